@@ -556,7 +556,7 @@ TEST_F(ResolverTest, TwoResolversAtOnceEndWithOneStableFileHoldingEveryRow) {
     firstFiles.beforeCall = [&, released](Op op, const fs::path& path) {
         if (op == Op::copyFile && path == legacy) {
             firstCopying.set_value();
-            released.wait_for(30s);
+            released.wait_for(10s);
         }
     };
     secondFiles.beforeCall = [&](Op op, const fs::path&) {
@@ -569,10 +569,10 @@ TEST_F(ResolverTest, TwoResolversAtOnceEndWithOneStableFileHoldingEveryRow) {
     std::optional<ResolvedDatabase> second;
     std::thread firstThread(
         [&] { first = resolver(firstFiles).resolveMainDatabasePath("u1", std::nullopt); });
-    ASSERT_EQ(firstCopying.get_future().wait_for(30s), std::future_status::ready);
+    ASSERT_EQ(firstCopying.get_future().wait_for(10s), std::future_status::ready);
     std::thread secondThread(
         [&] { second = resolver(secondFiles).resolveMainDatabasePath("u1", std::nullopt); });
-    const bool secondReachedTheLock = secondLocking.get_future().wait_for(30s) == std::future_status::ready;
+    const bool secondReachedTheLock = secondLocking.get_future().wait_for(10s) == std::future_status::ready;
     release.set_value();
     firstThread.join();
     secondThread.join();
