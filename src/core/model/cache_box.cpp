@@ -15,14 +15,20 @@ bool isPlainName(std::string_view name) {
            name.find_first_of("/\\:") == std::string_view::npos && name.find('\0') == std::string_view::npos;
 }
 
-} // namespace
+using Entries = std::map<std::string, nlohmann::ordered_json, std::less<>>;
 
-std::optional<nlohmann::ordered_json> MemoryCacheBox::get(std::string_view key) const {
-    const auto it = entries_.find(key);
-    if (it == entries_.end()) {
+std::optional<nlohmann::ordered_json> lookUp(const Entries& entries, std::string_view key) {
+    const auto it = entries.find(key);
+    if (it == entries.end()) {
         return std::nullopt;
     }
     return it->second;
+}
+
+} // namespace
+
+std::optional<nlohmann::ordered_json> MemoryCacheBox::get(std::string_view key) const {
+    return lookUp(entries_, key);
 }
 
 void MemoryCacheBox::put(std::string_view key, nlohmann::ordered_json value) {
@@ -125,11 +131,7 @@ void FileCacheBox::append(const nlohmann::ordered_json& line) {
 }
 
 std::optional<nlohmann::ordered_json> FileCacheBox::get(std::string_view key) const {
-    const auto it = entries_.find(key);
-    if (it == entries_.end()) {
-        return std::nullopt;
-    }
-    return it->second;
+    return lookUp(entries_, key);
 }
 
 void FileCacheBox::put(std::string_view key, nlohmann::ordered_json value) {

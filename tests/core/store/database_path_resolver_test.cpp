@@ -224,12 +224,29 @@ TEST_F(ResolverTest, FolderNamedLikeACandidateDoesNotCount) {
     EXPECT_TRUE(fs::is_directory(data() / "u1.sqlite"));
 }
 
-TEST_F(ResolverTest, BareIdFileMovesWithItsCompanions) {
-    testing::writeFile(data() / "u1", "database");
-    testing::writeFile(data() / "u1.lock", "lock");
-    testing::writeFile(data() / "u1.note", "note");
-    testing::writeFile(data() / "u1.management" / "access.dat", "access");
-    testing::writeFile(data() / "u1.management" / "nested" / "state.dat", "state");
+// Companions of the older object database travel with the file.
+struct CompanionCase {
+    std::string name;
+    std::string legacyName;
+    bool managementRenameFails;
+    friend void PrintTo(const CompanionCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CompanionsTravel : public ResolverTest, public ::testing::WithParamInterface<CompanionCase> {};
+
+TEST_P(CompanionsTravel, WithTheDatabaseFile) {
+    const auto legacy = data() / GetParam().legacyName;
+    const auto companion = [&](std::string_view suffix) {
+        return fs::path(legacy.string() + std::string(suffix));
+    };
+    testing::writeFile(legacy, "database");
+    testing::writeFile(companion(".lock"), "lock");
+    testing::writeFile(companion(".note"), "note");
+    testing::writeFile(companion(".management") / "access.dat", "access");
+    testing::writeFile(companion(".management") / "nested" / "state.dat", "state");
+    if (GetParam().managementRenameFails) {
+        files.failOn(Op::rename, companion(".management"));
+    }
 
     const auto resolved = resolve("u1");
 
@@ -237,24 +254,18 @@ TEST_F(ResolverTest, BareIdFileMovesWithItsCompanions) {
     EXPECT_EQ(testing::readFile(stable()), "database");
     EXPECT_EQ(testing::readFile(data() / "halvex.sqlite.lock"), "lock");
     EXPECT_EQ(testing::readFile(data() / "halvex.sqlite.note"), "note");
+    EXPECT_EQ(testing::readFile(data() / "halvex.sqlite.management" / "access.dat"), "access");
     EXPECT_EQ(testing::readFile(data() / "halvex.sqlite.management" / "nested" / "state.dat"), "state");
-    for (const auto* name : {"u1", "u1.lock", "u1.note", "u1.management"}) {
-        EXPECT_FALSE(fs::exists(data() / name)) << name;
+    for (const auto& gone : {legacy, companion(".lock"), companion(".note"), companion(".management")}) {
+        EXPECT_FALSE(fs::exists(gone)) << gone;
     }
 }
 
-TEST_F(ResolverTest, ManagementFolderThatCannotBeRenamedIsCopiedAndRemoved) {
-    testing::writeFile(data() / "u1.sqlite", "database");
-    testing::writeFile(data() / "u1.sqlite.management" / "access.dat", "access");
-    testing::writeFile(data() / "u1.sqlite.management" / "nested" / "state.dat", "state");
-    files.failOn(Op::rename, data() / "u1.sqlite.management");
-
-    resolve("u1");
-
-    EXPECT_EQ(testing::readFile(data() / "halvex.sqlite.management" / "access.dat"), "access");
-    EXPECT_EQ(testing::readFile(data() / "halvex.sqlite.management" / "nested" / "state.dat"), "state");
-    EXPECT_FALSE(fs::exists(data() / "u1.sqlite.management"));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Companions, CompanionsTravel,
+    ::testing::Values(CompanionCase{"bareIdFile", "u1", false},
+                      CompanionCase{"managementFolderCopiedWhenItCannotBeRenamed", "u1.sqlite", true}),
+    [](const ::testing::TestParamInfo<CompanionCase>& param) { return param.param.name; });
 
 TEST_F(ResolverTest, TemporaryArtefactsOfTheOldFileAreRemoved) {
     testing::writeFile(support() / "u1.sqlite", "database");
@@ -313,7 +324,12 @@ INSTANTIATE_TEST_SUITE_P(Faults, FailedMove,
                                            MoveFault{"renameIntoPlaceFails", Op::rename, false}),
                          [](const ::testing::TestParamInfo<MoveFault>& param) { return param.param.name; });
 
-TEST_F(ResolverTest, SourceThatCannotBeDeletedAfterItsCopyIsDeletedByTheLaterCleanUp) {
+// A legacy file whose copy reached the stable file but which could not be
+// deleted then: the later clean-up deletes it, unless it changed since.
+class LegacyFileLeftAfterItsCopy : public ResolverTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LegacyFileLeftAfterItsCopy, IsDeletedLaterOnlyWhenUnchanged) {
+    const bool changedSince = GetParam();
     const auto legacy = data() / "u1.sqlite";
     testing::writeFile(legacy, "database", kNow - 100h);
     files.failOn(Op::rename, legacy);
@@ -324,27 +340,21 @@ TEST_F(ResolverTest, SourceThatCannotBeDeletedAfterItsCopyIsDeletedByTheLaterCle
     EXPECT_EQ(testing::readFile(stable()), "database");
     EXPECT_TRUE(fs::exists(legacy));
 
-    files.heal();
-    cleanUp(resolved);
-    EXPECT_FALSE(fs::exists(legacy));
-    EXPECT_EQ(testing::readFile(stable()), "database");
-}
-
-TEST_F(ResolverTest, MigratedLegacyFileThatChangedSinceIsKept) {
-    const auto legacy = data() / "u1.sqlite";
-    testing::writeFile(legacy, "database", kNow - 100h);
-    files.failOn(Op::rename, legacy);
-    files.failOn(Op::remove, legacy);
-    const auto resolved = resolve("u1");
-    ASSERT_EQ(resolved.path, stable());
-
-    testing::writeFile(legacy, "database with a lap recorded afterwards");
+    if (changedSince) {
+        testing::writeFile(legacy, "database with a lap recorded afterwards");
+    }
     files.heal();
     cleanUp(resolved);
     cleanUp(resolve("u1"));
 
-    EXPECT_EQ(testing::readFile(legacy), "database with a lap recorded afterwards");
+    EXPECT_EQ(fs::exists(legacy), changedSince);
+    EXPECT_EQ(testing::readFile(stable()), "database");
 }
+
+INSTANTIATE_TEST_SUITE_P(Changes, LegacyFileLeftAfterItsCopy, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                             return param.param ? "changedSince" : "unchanged";
+                         });
 
 TEST_F(ResolverTest, ExistingStableFileNeverCausesUnmigratedLegacyFilesToBeDeleted) {
     testing::writeFile(stable(), "");
