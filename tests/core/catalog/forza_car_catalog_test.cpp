@@ -318,8 +318,16 @@ INSTANTIATE_TEST_SUITE_P(
                     BadListCase{"carName a list", withField("carName", ordered_json::array({"x"}))},
                     BadListCase{"carName missing", withoutField("carName")},
                     BadListCase{"shortName missing", withoutField("shortName")},
-                    BadListCase{"shortName an object", withField("shortName", ordered_json::object())},
-                    BadListCase{"more rows than the cap", overCap()}));
+                    BadListCase{"shortName an object", withField("shortName", ordered_json::object())}));
+
+// Built inside the test, not in the table above: a 10,001-element list in a
+// parameter table would be built at the start of every test process.
+TEST(ForzaCarReplacementRefusesMoreRowsThanTheCap, AndKeepsTheTableWhole) {
+    ForzaCarCatalog catalog({{"2017 Acura NSX", "Acura NSX", "Modern Sport GT", 2352}});
+    const auto before = catalog.table();
+    EXPECT_THROW(catalog.replaceFromContentList(overCap()), CarListError);
+    EXPECT_EQ(catalog.table(), before);
+}
 
 TEST(ForzaCarReplacement, ErrorNamesTheBadElement) {
     try {
