@@ -1,9 +1,6 @@
-#include "telemetry/telemetry_parser.h"
-
 #include "support/forza_datagram.h"
 #include "telemetry/byte_reader.h"
-
-#include <gtest/gtest.h>
+#include "telemetry/telemetry_parser.h"
 
 #include <cmath>
 #include <limits>
@@ -12,13 +9,17 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 namespace halvex::telemetry {
 namespace {
 
 using testing::ForzaDatagram;
 using testing::ForzaFormat;
 
-std::vector<std::uint8_t> encode(const ForzaDatagram& d, ForzaFormat f) { return d.encode(f); }
+std::vector<std::uint8_t> encode(const ForzaDatagram& d, ForzaFormat f) {
+    return d.encode(f);
+}
 
 // The documented offsets, checked against the writer, so that the fixtures
 // below stand for the games' layouts and not for the decoder's own table.
@@ -53,7 +54,9 @@ TEST(ForzaDatagramWriter, PutsFieldsAtTheDocumentedOffsets) {
     EXPECT_EQ(h.u8(323), d.horizonTail);
 }
 
-double f(float v) { return static_cast<double>(v); }
+double f(float v) {
+    return static_cast<double>(v);
+}
 
 struct ReaderCase {
     const char* name;
@@ -64,9 +67,13 @@ struct ReaderCase {
     bool fullDatagramOnly = false; // gives the fallback unless the packet is a whole Forza datagram
 };
 
-void PrintTo(const ReaderCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReaderCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
-bool isHorizon(ForzaFormat format) { return format == ForzaFormat::horizon; }
+bool isHorizon(ForzaFormat format) {
+    return format == ForzaFormat::horizon;
+}
 
 // clang-format off
 const ReaderCase kReaders[] = {
@@ -218,7 +225,8 @@ TEST(Readers, RaceOnOnlyForExactlyOne) {
 
 TEST(Readers, GearAsShown) {
     ForzaDatagram d;
-    const std::pair<std::uint8_t, const char*> cases[] = {{0, "R"}, {11, "N"}, {4, "4"}, {1, "1"}, {10, "10"}};
+    const std::pair<std::uint8_t, const char*> cases[] = {
+        {0, "R"}, {11, "N"}, {4, "4"}, {1, "1"}, {10, "10"}};
     for (const auto& [gear, shown] : cases) {
         d.gear = gear;
         EXPECT_EQ(getGear(encode(d, ForzaFormat::motorsport)), shown);
@@ -295,7 +303,9 @@ struct SeriesCase {
     double expected;
 };
 
-void PrintTo(const SeriesCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SeriesCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SeriesReducer : public ::testing::TestWithParam<SeriesCase> {};
 
