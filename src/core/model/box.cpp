@@ -47,6 +47,21 @@ ReadResult readObject(const std::filesystem::path& path) {
     }
 }
 
+// Records a change of `key`; an earlier change of the key is replaced only
+// when `replace` is set.
+void setChange(std::vector<std::pair<std::string, std::optional<Json>>>& changes, std::string_view key,
+               std::optional<Json> value, bool replace) {
+    for (auto& [changedKey, changedValue] : changes) {
+        if (changedKey == key) {
+            if (replace) {
+                changedValue = std::move(value);
+            }
+            return;
+        }
+    }
+    changes.emplace_back(std::string(key), std::move(value));
+}
+
 bool allNumbersFinite(const Json& value) {
     if (value.is_number_float()) {
         return std::isfinite(value.get<double>());
@@ -228,7 +243,7 @@ std::shared_future<void> Box::change(std::string_view key, std::optional<Json> v
         } else {
             data_.erase(std::string(key));
         }
-        pending_.changes.insert_or_assign(std::string(key), value);
+        setChange(pending_.changes, key, value, true);
         writeRequested_ = true;
         done = pendingFuture();
     }
@@ -301,7 +316,7 @@ void Box::writerLoop() {
             // keeps nothing, so a lasting fault cannot hold the loop.
             if (!stopping_) {
                 for (auto& [key, value] : batch.changes) {
-                    pending_.changes.try_emplace(key, std::move(value));
+                    setChange(pending_.changes, key, std::move(value), false);
                 }
             }
             lock.unlock();

@@ -39,6 +39,8 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace halvex::model {
 
@@ -118,7 +120,10 @@ public:
     [[nodiscard]] Subscription listen(std::string key, Listener listener);
 
 private:
-    using Changes = std::map<std::string, std::optional<Json>, std::less<>>;
+    // The keys changed since the last write, in the order of their first
+    // change, so that new keys reach the file in the order they were written.
+    // nullopt marks a removed key.
+    using Changes = std::vector<std::pair<std::string, std::optional<Json>>>;
     struct Batch {
         Changes changes;
         std::shared_ptr<std::promise<void>> done;
