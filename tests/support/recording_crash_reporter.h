@@ -77,7 +77,9 @@ public:
     }
 
     // Exceptions reported with the context "preference" = {"option": key}.
-    std::size_t preferenceReports(std::string_view key) const { return reportsWith("preference", "option", key); }
+    std::size_t preferenceReports(std::string_view key) const {
+        return reportsWith("preference", "option", key);
+    }
 
     // Exceptions reported with a context `name` whose member `member` is `value`.
     std::size_t reportsWith(std::string_view name, std::string_view member, std::string_view value) const {
@@ -106,7 +108,8 @@ public:
 
     // For reports made on another thread: true once `count` exceptions have
     // been recorded, false when `timeout` passes first.
-    bool waitForExceptions(std::size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const {
+    bool waitForExceptions(std::size_t count,
+                           std::chrono::milliseconds timeout = std::chrono::seconds(10)) const {
         std::unique_lock lock(mutex_);
         return changed_.wait_for(lock, timeout, [&] { return exceptions_.size() >= count; });
     }

@@ -78,13 +78,15 @@ bool allNumbersFinite(const Json& value) {
 
 void checkStorable(std::string_view key, const Json& value) {
     if (!allNumbersFinite(value)) {
-        throw std::invalid_argument("the value for \"" + std::string(key) + "\" holds a number that is not finite");
+        throw std::invalid_argument("the value for \"" + std::string(key) +
+                                    "\" holds a number that is not finite");
     }
     try {
         (void)Json(key).dump();
         (void)value.dump();
     } catch (const Json::type_error& e) {
-        throw std::invalid_argument("the value for \"" + std::string(key) + "\" cannot be stored: " + e.what());
+        throw std::invalid_argument("the value for \"" + std::string(key) +
+                                    "\" cannot be stored: " + e.what());
     }
 }
 
@@ -117,7 +119,9 @@ Box::Subscription& Box::Subscription::operator=(Subscription&& other) noexcept {
     return *this;
 }
 
-Box::Subscription::~Subscription() { cancel(); }
+Box::Subscription::~Subscription() {
+    cancel();
+}
 
 void Box::Subscription::cancel() {
     if (auto registry = registry_.lock()) {
@@ -214,8 +218,8 @@ std::optional<std::string> Box::getString(std::string_view key) const {
 }
 
 std::optional<double> Box::getDouble(std::string_view key) const {
-    auto value =
-        typed(get(key), name_, key, "a floating-point number", [](const Json& v) { return v.is_number_float(); });
+    auto value = typed(get(key), name_, key, "a floating-point number",
+                       [](const Json& v) { return v.is_number_float(); });
     return value ? std::optional<double>(value->get<double>()) : std::nullopt;
 }
 
@@ -232,7 +236,9 @@ std::shared_future<void> Box::put(std::string_view key, Json value) {
     return change(key, std::move(value));
 }
 
-std::shared_future<void> Box::remove(std::string_view key) { return change(key, std::nullopt); }
+std::shared_future<void> Box::remove(std::string_view key) {
+    return change(key, std::nullopt);
+}
 
 std::shared_future<void> Box::change(std::string_view key, std::optional<Json> value) {
     std::shared_future<void> done;
@@ -384,8 +390,8 @@ void Box::notify(std::string_view key, const std::optional<Json>& value) const {
 Box::Subscription Box::listen(std::string key, Listener listener) {
     std::lock_guard lock(listeners_->mutex);
     const std::uint64_t id = listeners_->nextId++;
-    listeners_->entries.emplace(id, Subscription::Registry::Entry{
-                                        std::move(key), std::make_shared<Listener>(std::move(listener))});
+    listeners_->entries.emplace(
+        id, Subscription::Registry::Entry{std::move(key), std::make_shared<Listener>(std::move(listener))});
     return Subscription(listeners_, id);
 }
 

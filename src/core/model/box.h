@@ -24,8 +24,6 @@
 
 #include "model/crash_reporter.h"
 
-#include <nlohmann/json.hpp>
-
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -41,6 +39,8 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace halvex::model {
 

@@ -23,7 +23,9 @@ public:
     void addBreadcrumb(Breadcrumb breadcrumb) override {
         installedClient().load()->addBreadcrumb(std::move(breadcrumb));
     }
-    void setUser(std::optional<CrashUser> user) override { installedClient().load()->setUser(std::move(user)); }
+    void setUser(std::optional<CrashUser> user) override {
+        installedClient().load()->setUser(std::move(user));
+    }
 };
 
 } // namespace

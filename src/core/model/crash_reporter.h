@@ -10,12 +10,12 @@
 // writes from its writer thread) and must be thread-safe. None of the calls may
 // throw.
 
-#include <nlohmann/json.hpp>
-
 #include <exception>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 namespace halvex::model {
 

@@ -19,7 +19,8 @@ std::filesystem::path executableFolder() {
 } // namespace
 
 std::filesystem::path dataFolder() {
-    if (const char* overridden = std::getenv("HALVEX_DATA_DIR"); overridden != nullptr && *overridden != '\0') {
+    if (const char* overridden = std::getenv("HALVEX_DATA_DIR");
+        overridden != nullptr && *overridden != '\0') {
         return overridden;
     }
     return executableFolder() / "data";

@@ -19,7 +19,8 @@ namespace {
 
 class Fd {
 public:
-    explicit Fd(int fd) : fd_(fd) {}
+    explicit Fd(int fd)
+        : fd_(fd) {}
     ~Fd() {
         if (fd_ >= 0) {
             ::close(fd_);

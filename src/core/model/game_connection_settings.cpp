@@ -37,7 +37,9 @@ Json GameConnectionSettings::toJson() const {
     return json;
 }
 
-std::string GameConnectionSettings::toJsonString() const { return toJson().dump(); }
+std::string GameConnectionSettings::toJsonString() const {
+    return toJson().dump();
+}
 
 GameConnectionSettings GameConnectionSettings::fromJson(const Json& json) {
     if (!json.is_object()) {

@@ -6,14 +6,14 @@
 
 #include "model/enums.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 namespace halvex::model {
 
@@ -29,11 +29,11 @@ bool isValidPort(GameId game, std::int64_t port);
 
 struct GameConnectionSettings {
     GameId gameId = GameId::forzaMotorsport;
-    std::int64_t port = 0;                         // UDP port; 0 for lmu
-    std::optional<std::string> multicastAddress;   // IPv4 group, used when useMulticast
+    std::int64_t port = 0;                       // UDP port; 0 for lmu
+    std::optional<std::string> multicastAddress; // IPv4 group, used when useMulticast
     bool useMulticast = false;
-    bool enabled = true;                           // stored and compared; nothing else reads it
-    std::optional<std::int64_t> refreshRateMs;     // no default or screen sets it
+    bool enabled = true;                       // stored and compared; nothing else reads it
+    std::optional<std::int64_t> refreshRateMs; // no default or screen sets it
 
     // Members in this order: "gameId", "port", "multicastAddress",
     // "useMulticast", "enabled", "refreshRateMs"; absent values are null.
@@ -75,5 +75,7 @@ struct GameConnectionDefaults {
 
 template <>
 struct std::hash<halvex::model::GameConnectionSettings> {
-    std::size_t operator()(const halvex::model::GameConnectionSettings& settings) const { return settings.hash(); }
+    std::size_t operator()(const halvex::model::GameConnectionSettings& settings) const {
+        return settings.hash();
+    }
 };

@@ -12,7 +12,7 @@ using Json = nlohmann::ordered_json;
 
 // Keys of displayName and description, by action index.
 constexpr std::array<std::string_view, enumCount<OverlayAction>()> kActionNameKeys{
-    "overlayActionToggleOverlay",    "overlayActionNavigateMenus",  "overlayActionIncreaseTotalLaps",
+    "overlayActionToggleOverlay",     "overlayActionNavigateMenus",     "overlayActionIncreaseTotalLaps",
     "overlayActionDecreaseTotalLaps", "overlayActionSelectCurrentTire", "overlayActionStartRecording",
     "overlayActionPauseRecording"};
 constexpr std::array<std::string_view, enumCount<OverlayAction>()> kActionDescriptionKeys{
@@ -20,10 +20,10 @@ constexpr std::array<std::string_view, enumCount<OverlayAction>()> kActionDescri
     "overlayActionDescIncreaseTotalLaps", "overlayActionDescDecreaseTotalLaps",
     "overlayActionDescSelectCurrentTire", "overlayActionDescStartRecording",
     "overlayActionDescPauseRecording"};
-constexpr std::array<std::string_view, enumCount<InputType>()> kInputTypeKeys{"inputTypeKeyboard", "inputTypeGamepad",
-                                                                             "inputTypeWheel"};
+constexpr std::array<std::string_view, enumCount<InputType>()> kInputTypeKeys{
+    "inputTypeKeyboard", "inputTypeGamepad", "inputTypeWheel"};
 constexpr std::array<std::string_view, enumCount<ModifierKey>()> kModifierTexts{"Alt", "capsLock", "Ctrl",
-                                                                               "fn",  "Win",      "Shift"};
+                                                                                "fn",  "Win",      "Shift"};
 
 constexpr std::string_view kUnassignedKey = "inputBindingUnassigned";
 
@@ -33,7 +33,9 @@ std::string_view lookupByIndex(const std::array<std::string_view, N>& table, E v
     return i < table.size() ? table[i] : std::string_view{};
 }
 
-[[noreturn]] void fail(const std::string& why) { throw InputBindingError("input binding: " + why); }
+[[noreturn]] void fail(const std::string& why) {
+    throw InputBindingError("input binding: " + why);
+}
 
 const Json* member(const Json& json, const char* name) {
     const auto it = json.find(name);
@@ -71,10 +73,18 @@ Json orNull(const std::optional<Value>& value) {
 
 } // namespace
 
-std::string toString(OverlayAction action) { return "OverlayAction." + std::string(enumName(action)); }
-std::string toString(InputType type) { return "InputType." + std::string(enumName(type)); }
-std::ostream& operator<<(std::ostream& os, OverlayAction action) { return os << toString(action); }
-std::ostream& operator<<(std::ostream& os, InputType type) { return os << toString(type); }
+std::string toString(OverlayAction action) {
+    return "OverlayAction." + std::string(enumName(action));
+}
+std::string toString(InputType type) {
+    return "InputType." + std::string(enumName(type));
+}
+std::ostream& operator<<(std::ostream& os, OverlayAction action) {
+    return os << toString(action);
+}
+std::ostream& operator<<(std::ostream& os, InputType type) {
+    return os << toString(type);
+}
 
 std::string displayName(OverlayAction action, const TextLookup& text) {
     return text(lookupByIndex(kActionNameKeys, action), {});
@@ -84,11 +94,16 @@ std::string description(OverlayAction action, const TextLookup& text) {
     return text(lookupByIndex(kActionDescriptionKeys, action), {});
 }
 
-std::string displayName(InputType type, const TextLookup& text) { return text(lookupByIndex(kInputTypeKeys, type), {}); }
+std::string displayName(InputType type, const TextLookup& text) {
+    return text(lookupByIndex(kInputTypeKeys, type), {});
+}
 
-std::string_view modifierText(ModifierKey key) { return lookupByIndex(kModifierTexts, key); }
+std::string_view modifierText(ModifierKey key) {
+    return lookupByIndex(kModifierTexts, key);
+}
 
-InputBinding InputBinding::keyboard(OverlayAction action, std::string key, std::vector<ModifierKey> modifiers) {
+InputBinding InputBinding::keyboard(OverlayAction action, std::string key,
+                                    std::vector<ModifierKey> modifiers) {
     return {action, InputType::keyboard, std::move(key), std::nullopt, std::nullopt, std::move(modifiers)};
 }
 
@@ -132,7 +147,8 @@ InputBinding InputBinding::fromJson(const Json& json) {
         }
         std::vector<ModifierKey> keys;
         for (const Json& name : *names) {
-            const auto key = name.is_string() ? enumFromName<ModifierKey>(name.get<std::string>()) : std::nullopt;
+            const auto key =
+                name.is_string() ? enumFromName<ModifierKey>(name.get<std::string>()) : std::nullopt;
             if (!key) {
                 fail("\"modifiers\" holds " + name.dump() + ", which is no modifier name");
             }
@@ -141,8 +157,9 @@ InputBinding InputBinding::fromJson(const Json& json) {
         binding.modifiers = std::move(keys);
     }
     if (const Json* button = member(json, "gamepadButton")) {
-        const auto parsed =
-            button->is_number_integer() ? enumFromIndex<GamepadButton>(button->get<long long>()) : std::nullopt;
+        const auto parsed = button->is_number_integer()
+                                ? enumFromIndex<GamepadButton>(button->get<long long>())
+                                : std::nullopt;
         if (!parsed) {
             fail("\"gamepadButton\" " + button->dump() + " is no button index 0 to 13");
         }

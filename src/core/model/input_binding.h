@@ -8,8 +8,6 @@
 #include "model/enums.h"
 #include "model/text_lookup.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cstddef>
 #include <optional>
 #include <ostream>
@@ -17,6 +15,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace halvex::model {
 
@@ -58,7 +58,7 @@ enum class GamepadButton {
 
 template <>
 struct EnumNames<OverlayAction> {
-    static constexpr std::array names{"toggleOverlay"sv,     "navigateMenus"sv,  "increaseTotalLaps"sv,
+    static constexpr std::array names{"toggleOverlay"sv,     "navigateMenus"sv,     "increaseTotalLaps"sv,
                                       "decreaseTotalLaps"sv, "selectCurrentTire"sv, "startRecording"sv,
                                       "pauseRecording"sv};
 };
@@ -113,7 +113,8 @@ struct InputBinding {
     // empty list: equality tells them apart.
     std::optional<std::vector<ModifierKey>> modifiers;
 
-    static InputBinding keyboard(OverlayAction action, std::string key, std::vector<ModifierKey> modifiers = {});
+    static InputBinding keyboard(OverlayAction action, std::string key,
+                                 std::vector<ModifierKey> modifiers = {});
     static InputBinding controller(OverlayAction action, GamepadButton button);
     static InputBinding wheel(OverlayAction action, std::string buttonId);
 

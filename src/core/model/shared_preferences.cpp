@@ -18,19 +18,42 @@ using Json = nlohmann::ordered_json;
 // "shiftLight", "manualShiftLights", "strategyWidgetOverlay" and
 // "lastRequestDate" have no accessor; they are loaded all the same, so a value
 // of another type under one of them fails the preload as under any other key.
-constexpr std::array<std::string_view, 26> kPreloadedBools{
-    "hotkeysEnabled",       "udpForwarding",        "overlay",
-    "autoOverlay",          "rpmLights",            "autoRecord",
-    "autoFullScreen",       "flashFullScreen",      "noFlashDashboard",
-    "optimalShiftSound",    "boxBoxSound",          "optInTracking",
-    "autoBackup",           "autoSync",             "windowMaximized",
-    "accelerometerOverlay", "raceNotificationsOverlay", "overlayMenuWidget",
-    "deltaBarWidget",       "miniDashboardOverlay", "telemetryGraphOverlay",
-    "deltaWidgetOverlay",   "startingRaceInputsOverlay", "lapTimesWidgetOverlay",
-    "manualShiftLights",    "strategyWidgetOverlay"};
-constexpr std::array<std::string_view, 10> kPreloadedTexts{
-    "refreshRate",      "updPort",       "speedUnits",           "tempUnits",       "referenceLap",
-    "displayLanguage",  "autoStopRecordingTime", "selectedShiftProfile", "lastRequestDate", "dashboardTheme"};
+constexpr std::array<std::string_view, 26> kPreloadedBools{"hotkeysEnabled",
+                                                           "udpForwarding",
+                                                           "overlay",
+                                                           "autoOverlay",
+                                                           "rpmLights",
+                                                           "autoRecord",
+                                                           "autoFullScreen",
+                                                           "flashFullScreen",
+                                                           "noFlashDashboard",
+                                                           "optimalShiftSound",
+                                                           "boxBoxSound",
+                                                           "optInTracking",
+                                                           "autoBackup",
+                                                           "autoSync",
+                                                           "windowMaximized",
+                                                           "accelerometerOverlay",
+                                                           "raceNotificationsOverlay",
+                                                           "overlayMenuWidget",
+                                                           "deltaBarWidget",
+                                                           "miniDashboardOverlay",
+                                                           "telemetryGraphOverlay",
+                                                           "deltaWidgetOverlay",
+                                                           "startingRaceInputsOverlay",
+                                                           "lapTimesWidgetOverlay",
+                                                           "manualShiftLights",
+                                                           "strategyWidgetOverlay"};
+constexpr std::array<std::string_view, 10> kPreloadedTexts{"refreshRate",
+                                                           "updPort",
+                                                           "speedUnits",
+                                                           "tempUnits",
+                                                           "referenceLap",
+                                                           "displayLanguage",
+                                                           "autoStopRecordingTime",
+                                                           "selectedShiftProfile",
+                                                           "lastRequestDate",
+                                                           "dashboardTheme"};
 constexpr std::array<std::string_view, 2> kPreloadedDoubles{"redLine", "shiftLight"};
 constexpr std::array<std::string_view, 2> kPreloadedObjects{"windowSize", "windowPosition"};
 constexpr std::array<std::string_view, 1> kPreloadedLists{"plannedStrategyCompounds"};
@@ -179,7 +202,8 @@ std::optional<std::string> SharedPreferences::readNullableText(std::string_view 
         });
 }
 
-SharedPreferences::DoubleMap SharedPreferences::readDoubleMap(std::string_view key, const DoubleMap& fallback) {
+SharedPreferences::DoubleMap SharedPreferences::readDoubleMap(std::string_view key,
+                                                              const DoubleMap& fallback) {
     return cached<DoubleMap>(
         key, [&fallback] { return fallback; },
         [](CacheValue& value) -> std::optional<DoubleMap> {
@@ -196,8 +220,8 @@ SharedPreferences::DoubleMap SharedPreferences::readDoubleMap(std::string_view k
             DoubleMap map;
             for (const auto& [name, member] : object->items()) {
                 if (!member.is_number_float()) {
-                    throw BoxTypeError("\"" + std::string(key) + "\": member \"" + name + "\" is " + member.dump() +
-                                       ", not a floating-point number");
+                    throw BoxTypeError("\"" + std::string(key) + "\": member \"" + name + "\" is " +
+                                       member.dump() + ", not a floating-point number");
                 }
                 map.emplace(name, member.get<double>());
             }
@@ -223,7 +247,8 @@ void SharedPreferences::write(std::string_view key, CacheValue cachedValue, Json
         } else {
             cache_.erase(it);
         }
-        reporter_->captureException(std::current_exception(), CrashContext{"preference", Json{{"option", key}}});
+        reporter_->captureException(std::current_exception(),
+                                    CrashContext{"preference", Json{{"option", key}}});
     }
 }
 
@@ -275,59 +300,165 @@ void SharedPreferences::reportOnce(std::string_view key, std::exception_ptr erro
 
 // Booleans. -------------------------------------------------------------------
 
-bool SharedPreferences::hotkeysEnabled() { return readBool("hotkeysEnabled", true); }
-void SharedPreferences::setHotkeysEnabled(bool value) { write("hotkeysEnabled", value, value); }
-bool SharedPreferences::udpForwarding() { return readBool("udpForwarding", false); }
-void SharedPreferences::setUdpForwarding(bool value) { write("udpForwarding", value, value); }
-bool SharedPreferences::overlay() { return readBool("overlay", true); }
-void SharedPreferences::setOverlay(bool value) { write("overlay", value, value); }
-bool SharedPreferences::autoOverlay() { return readBool("autoOverlay", true); }
-bool SharedPreferences::rpmLights() { return readBool("rpmLights", true); }
-void SharedPreferences::setRpmLights(bool value) { write("rpmLights", value, value); }
-bool SharedPreferences::autoRecord() { return readBool("autoRecord", true); }
-void SharedPreferences::setAutoRecord(bool value) { write("autoRecord", value, value); }
-bool SharedPreferences::autoFullScreen() { return readBool("autoFullScreen", true); }
-void SharedPreferences::setAutoFullScreen(bool value) { write("autoFullScreen", value, value); }
-bool SharedPreferences::flashFullScreen() { return readBool("flashFullScreen", false); }
-void SharedPreferences::setFlashFullScreen(bool value) { write("flashFullScreen", value, value); }
-bool SharedPreferences::noFlashDashboard() { return readBool("noFlashDashboard", false); }
-void SharedPreferences::setNoFlashDashboard(bool value) { write("noFlashDashboard", value, value); }
-bool SharedPreferences::optimalShiftSound() { return readBool("optimalShiftSound", false); }
-void SharedPreferences::setOptimalShiftSound(bool value) { write("optimalShiftSound", value, value); }
-bool SharedPreferences::boxBoxSound() { return readBool("boxBoxSound", true); }
-void SharedPreferences::setBoxBoxSound(bool value) { write("boxBoxSound", value, value); }
-bool SharedPreferences::optInTracking() { return readBool("optInTracking", true); }
-void SharedPreferences::setOptInTracking(bool value) { write("optInTracking", value, value); }
-bool SharedPreferences::autoBackup() { return readBool("autoBackup", true); }
-void SharedPreferences::setAutoBackup(bool value) { write("autoBackup", value, value); }
-bool SharedPreferences::autoSync() { return readBool("autoSync", false); }
-void SharedPreferences::setAutoSync(bool value) { write("autoSync", value, value); }
-bool SharedPreferences::windowMaximized() { return readBool("windowMaximized", true); }
-void SharedPreferences::setWindowMaximized(bool value) { write("windowMaximized", value, value); }
-bool SharedPreferences::accelerometerOverlay() { return readBool("accelerometerOverlay", true); }
-void SharedPreferences::setAccelerometerOverlay(bool value) { write("accelerometerOverlay", value, value); }
-bool SharedPreferences::raceNotificationsOverlay() { return readBool("raceNotificationsOverlay", true); }
-void SharedPreferences::setRaceNotificationsOverlay(bool value) { write("raceNotificationsOverlay", value, value); }
-bool SharedPreferences::overlayMenuWidget() { return readBool("overlayMenuWidget", true); }
-void SharedPreferences::setOverlayMenuWidget(bool value) { write("overlayMenuWidget", value, value); }
-bool SharedPreferences::deltaBarWidget() { return readBool("deltaBarWidget", true); }
-void SharedPreferences::setDeltaBarWidget(bool value) { write("deltaBarWidget", value, value); }
-bool SharedPreferences::miniDashboardOverlay() { return readBool("miniDashboardOverlay", true); }
-void SharedPreferences::setMiniDashboardOverlay(bool value) { write("miniDashboardOverlay", value, value); }
-bool SharedPreferences::telemetryGraphOverlay() { return readBool("telemetryGraphOverlay", true); }
-void SharedPreferences::setTelemetryGraphOverlay(bool value) { write("telemetryGraphOverlay", value, value); }
-bool SharedPreferences::deltaWidgetOverlay() { return readBool("deltaWidgetOverlay", true); }
-void SharedPreferences::setDeltaWidgetOverlay(bool value) { write("deltaWidgetOverlay", value, value); }
-bool SharedPreferences::startingRaceInputsOverlay() { return readBool("startingRaceInputsOverlay", true); }
-void SharedPreferences::setStartingRaceInputsOverlay(bool value) { write("startingRaceInputsOverlay", value, value); }
-bool SharedPreferences::lapTimesWidgetOverlay() { return readBool("lapTimesWidgetOverlay", true); }
-void SharedPreferences::setLapTimesWidgetOverlay(bool value) { write("lapTimesWidgetOverlay", value, value); }
-bool SharedPreferences::radarOverlay() { return readBool("radarOverlay", true); }
-void SharedPreferences::setRadarOverlay(bool value) { write("radarOverlay", value, value); }
-bool SharedPreferences::autoDetectGame() { return readBool("autoDetectGame", true); }
-void SharedPreferences::setAutoDetectGame(bool value) { write("autoDetectGame", value, value); }
-bool SharedPreferences::persistenceDebugLogging() { return readBool("persistenceDebugLogging", false); }
-void SharedPreferences::setPersistenceDebugLogging(bool value) { write("persistenceDebugLogging", value, value); }
+bool SharedPreferences::hotkeysEnabled() {
+    return readBool("hotkeysEnabled", true);
+}
+void SharedPreferences::setHotkeysEnabled(bool value) {
+    write("hotkeysEnabled", value, value);
+}
+bool SharedPreferences::udpForwarding() {
+    return readBool("udpForwarding", false);
+}
+void SharedPreferences::setUdpForwarding(bool value) {
+    write("udpForwarding", value, value);
+}
+bool SharedPreferences::overlay() {
+    return readBool("overlay", true);
+}
+void SharedPreferences::setOverlay(bool value) {
+    write("overlay", value, value);
+}
+bool SharedPreferences::autoOverlay() {
+    return readBool("autoOverlay", true);
+}
+bool SharedPreferences::rpmLights() {
+    return readBool("rpmLights", true);
+}
+void SharedPreferences::setRpmLights(bool value) {
+    write("rpmLights", value, value);
+}
+bool SharedPreferences::autoRecord() {
+    return readBool("autoRecord", true);
+}
+void SharedPreferences::setAutoRecord(bool value) {
+    write("autoRecord", value, value);
+}
+bool SharedPreferences::autoFullScreen() {
+    return readBool("autoFullScreen", true);
+}
+void SharedPreferences::setAutoFullScreen(bool value) {
+    write("autoFullScreen", value, value);
+}
+bool SharedPreferences::flashFullScreen() {
+    return readBool("flashFullScreen", false);
+}
+void SharedPreferences::setFlashFullScreen(bool value) {
+    write("flashFullScreen", value, value);
+}
+bool SharedPreferences::noFlashDashboard() {
+    return readBool("noFlashDashboard", false);
+}
+void SharedPreferences::setNoFlashDashboard(bool value) {
+    write("noFlashDashboard", value, value);
+}
+bool SharedPreferences::optimalShiftSound() {
+    return readBool("optimalShiftSound", false);
+}
+void SharedPreferences::setOptimalShiftSound(bool value) {
+    write("optimalShiftSound", value, value);
+}
+bool SharedPreferences::boxBoxSound() {
+    return readBool("boxBoxSound", true);
+}
+void SharedPreferences::setBoxBoxSound(bool value) {
+    write("boxBoxSound", value, value);
+}
+bool SharedPreferences::optInTracking() {
+    return readBool("optInTracking", true);
+}
+void SharedPreferences::setOptInTracking(bool value) {
+    write("optInTracking", value, value);
+}
+bool SharedPreferences::autoBackup() {
+    return readBool("autoBackup", true);
+}
+void SharedPreferences::setAutoBackup(bool value) {
+    write("autoBackup", value, value);
+}
+bool SharedPreferences::autoSync() {
+    return readBool("autoSync", false);
+}
+void SharedPreferences::setAutoSync(bool value) {
+    write("autoSync", value, value);
+}
+bool SharedPreferences::windowMaximized() {
+    return readBool("windowMaximized", true);
+}
+void SharedPreferences::setWindowMaximized(bool value) {
+    write("windowMaximized", value, value);
+}
+bool SharedPreferences::accelerometerOverlay() {
+    return readBool("accelerometerOverlay", true);
+}
+void SharedPreferences::setAccelerometerOverlay(bool value) {
+    write("accelerometerOverlay", value, value);
+}
+bool SharedPreferences::raceNotificationsOverlay() {
+    return readBool("raceNotificationsOverlay", true);
+}
+void SharedPreferences::setRaceNotificationsOverlay(bool value) {
+    write("raceNotificationsOverlay", value, value);
+}
+bool SharedPreferences::overlayMenuWidget() {
+    return readBool("overlayMenuWidget", true);
+}
+void SharedPreferences::setOverlayMenuWidget(bool value) {
+    write("overlayMenuWidget", value, value);
+}
+bool SharedPreferences::deltaBarWidget() {
+    return readBool("deltaBarWidget", true);
+}
+void SharedPreferences::setDeltaBarWidget(bool value) {
+    write("deltaBarWidget", value, value);
+}
+bool SharedPreferences::miniDashboardOverlay() {
+    return readBool("miniDashboardOverlay", true);
+}
+void SharedPreferences::setMiniDashboardOverlay(bool value) {
+    write("miniDashboardOverlay", value, value);
+}
+bool SharedPreferences::telemetryGraphOverlay() {
+    return readBool("telemetryGraphOverlay", true);
+}
+void SharedPreferences::setTelemetryGraphOverlay(bool value) {
+    write("telemetryGraphOverlay", value, value);
+}
+bool SharedPreferences::deltaWidgetOverlay() {
+    return readBool("deltaWidgetOverlay", true);
+}
+void SharedPreferences::setDeltaWidgetOverlay(bool value) {
+    write("deltaWidgetOverlay", value, value);
+}
+bool SharedPreferences::startingRaceInputsOverlay() {
+    return readBool("startingRaceInputsOverlay", true);
+}
+void SharedPreferences::setStartingRaceInputsOverlay(bool value) {
+    write("startingRaceInputsOverlay", value, value);
+}
+bool SharedPreferences::lapTimesWidgetOverlay() {
+    return readBool("lapTimesWidgetOverlay", true);
+}
+void SharedPreferences::setLapTimesWidgetOverlay(bool value) {
+    write("lapTimesWidgetOverlay", value, value);
+}
+bool SharedPreferences::radarOverlay() {
+    return readBool("radarOverlay", true);
+}
+void SharedPreferences::setRadarOverlay(bool value) {
+    write("radarOverlay", value, value);
+}
+bool SharedPreferences::autoDetectGame() {
+    return readBool("autoDetectGame", true);
+}
+void SharedPreferences::setAutoDetectGame(bool value) {
+    write("autoDetectGame", value, value);
+}
+bool SharedPreferences::persistenceDebugLogging() {
+    return readBool("persistenceDebugLogging", false);
+}
+void SharedPreferences::setPersistenceDebugLogging(bool value) {
+    write("persistenceDebugLogging", value, value);
+}
 
 // Enumerations. ---------------------------------------------------------------
 
@@ -340,14 +471,30 @@ Json nameOf(E value) {
 
 } // namespace
 
-SpeedUnit SharedPreferences::speedUnits() { return readEnum("speedUnits", SpeedUnit::miles); }
-void SharedPreferences::setSpeedUnits(SpeedUnit value) { write("speedUnits", value, nameOf(value)); }
-TempUnit SharedPreferences::tempUnits() { return readEnum("tempUnits", TempUnit::fahrenheit); }
-void SharedPreferences::setTempUnits(TempUnit value) { write("tempUnits", value, nameOf(value)); }
-ReferenceLapType SharedPreferences::referenceLap() { return readEnum("referenceLap", ReferenceLapType::bestLap); }
-void SharedPreferences::setReferenceLap(ReferenceLapType value) { write("referenceLap", value, nameOf(value)); }
-HXRefreshRate SharedPreferences::refreshRate() { return readEnum("refreshRate", HXRefreshRate::hz60); }
-void SharedPreferences::setRefreshRate(HXRefreshRate value) { write("refreshRate", value, nameOf(value)); }
+SpeedUnit SharedPreferences::speedUnits() {
+    return readEnum("speedUnits", SpeedUnit::miles);
+}
+void SharedPreferences::setSpeedUnits(SpeedUnit value) {
+    write("speedUnits", value, nameOf(value));
+}
+TempUnit SharedPreferences::tempUnits() {
+    return readEnum("tempUnits", TempUnit::fahrenheit);
+}
+void SharedPreferences::setTempUnits(TempUnit value) {
+    write("tempUnits", value, nameOf(value));
+}
+ReferenceLapType SharedPreferences::referenceLap() {
+    return readEnum("referenceLap", ReferenceLapType::bestLap);
+}
+void SharedPreferences::setReferenceLap(ReferenceLapType value) {
+    write("referenceLap", value, nameOf(value));
+}
+HXRefreshRate SharedPreferences::refreshRate() {
+    return readEnum("refreshRate", HXRefreshRate::hz60);
+}
+void SharedPreferences::setRefreshRate(HXRefreshRate value) {
+    write("refreshRate", value, nameOf(value));
+}
 AutoStopRecordingTime SharedPreferences::autoStopRecordingTime() {
     return readEnum("autoStopRecordingTime", AutoStopRecordingTime::twoMinutes);
 }
@@ -383,7 +530,9 @@ void SharedPreferences::setDashboardStyle(DashboardStyle value) {
     write("dashboardStyle", value, std::string(dashboardStyleKey(value)));
 }
 
-std::string_view SharedPreferences::speedUnitsName() { return speedUnits() == SpeedUnit::miles ? "MPH" : "KM/H"; }
+std::string_view SharedPreferences::speedUnitsName() {
+    return speedUnits() == SpeedUnit::miles ? "MPH" : "KM/H";
+}
 
 std::string_view SharedPreferences::tempUnitsName() {
     return tempUnits() == TempUnit::fahrenheit ? "\u00b0F" : "\u00b0C";
@@ -395,7 +544,9 @@ std::string SharedPreferences::displayLanguage() {
     constexpr std::string_view key = "displayLanguage";
     return cached<std::string>(
         key,
-        [this] { return deviceLanguage(options_.deviceLocales ? options_.deviceLocales() : systemLocales()); },
+        [this] {
+            return deviceLanguage(options_.deviceLocales ? options_.deviceLocales() : systemLocales());
+        },
         [](CacheValue& value) -> std::optional<std::string> {
             if (const auto* text = std::get_if<std::string>(&value); text != nullptr && !text->empty()) {
                 return *text;
@@ -408,9 +559,13 @@ std::string SharedPreferences::displayLanguage() {
         });
 }
 
-void SharedPreferences::setDisplayLanguage(const std::string& code) { write("displayLanguage", code, code); }
+void SharedPreferences::setDisplayLanguage(const std::string& code) {
+    write("displayLanguage", code, code);
+}
 
-std::string SharedPreferences::updPort() { return readText("updPort", "5300"); }
+std::string SharedPreferences::updPort() {
+    return readText("updPort", "5300");
+}
 
 std::optional<std::string> SharedPreferences::selectedShiftProfile() {
     return readNullableText("selectedShiftProfile");
@@ -420,7 +575,9 @@ void SharedPreferences::setSelectedShiftProfile(const std::optional<std::string>
     write("selectedShiftProfile", toCache(id), id ? Json(*id) : Json(nullptr));
 }
 
-std::optional<std::string> SharedPreferences::dashboardTheme() { return readNullableText("dashboardTheme"); }
+std::optional<std::string> SharedPreferences::dashboardTheme() {
+    return readNullableText("dashboardTheme");
+}
 
 std::string SharedPreferences::activeConnectionGameId() {
     constexpr std::string_view key = "activeConnectionGameId";
@@ -455,7 +612,9 @@ SharedPreferences::DoubleMap SharedPreferences::windowSize() {
     return readDoubleMap("windowSize", defaultWindowSize());
 }
 
-void SharedPreferences::setWindowSize(const DoubleMap& size) { write("windowSize", size, objectOf(size)); }
+void SharedPreferences::setWindowSize(const DoubleMap& size) {
+    write("windowSize", size, objectOf(size));
+}
 
 SharedPreferences::DoubleMap SharedPreferences::windowPosition() {
     return readDoubleMap("windowPosition", defaultWindowPosition());
@@ -541,7 +700,9 @@ std::optional<std::string> SharedPreferences::inputBindingsJson() {
     }
 }
 
-void SharedPreferences::setInputBindingsJson(const std::string& json) { write(kInputBindingsKey, json, json); }
+void SharedPreferences::setInputBindingsJson(const std::string& json) {
+    write(kInputBindingsKey, json, json);
+}
 
 std::optional<TimePoint> SharedPreferences::leaderboardLastSync() {
     try {
@@ -588,7 +749,8 @@ void SharedPreferences::setConnectionSettingsJson(GameId game, const std::string
         storage().put(key, json);
         cache_.insert_or_assign(key, json);
     } catch (...) {
-        reporter_->captureException(std::current_exception(), CrashContext{"preference", Json{{"option", key}}});
+        reporter_->captureException(std::current_exception(),
+                                    CrashContext{"preference", Json{{"option", key}}});
     }
 }
 

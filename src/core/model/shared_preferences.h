@@ -29,8 +29,6 @@
 #include "model/enums.h"
 #include "model/iso8601.h"
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -43,6 +41,8 @@
 #include <unordered_set>
 #include <variant>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace halvex::model {
 

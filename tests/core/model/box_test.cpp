@@ -1,11 +1,7 @@
 #include "model/box.h"
-
 #include "model/file_io.h"
 #include "support/recording_crash_reporter.h"
 #include "support/temp_folder.h"
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <fstream>
@@ -13,6 +9,9 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace halvex::model {
 namespace {
@@ -96,8 +95,9 @@ TEST_F(BoxTest, AWriteIsReadAtOnceAndReachesTheFileAndItsBackup) {
     EXPECT_EQ(box->getString("speedUnits"), "kilometer");
 
     box->flush();
-    const Json expected = {
-        {"speedUnits", "kilometer"}, {"windowSize", {{"width", 1280.0}, {"height", 720.0}}}, {"tempUnits", "\u00b0C"}};
+    const Json expected = {{"speedUnits", "kilometer"},
+                           {"windowSize", {{"width", 1280.0}, {"height", 720.0}}},
+                           {"tempUnits", "\u00b0C"}};
     EXPECT_EQ(fileJson("Prefs.json"), expected);
     EXPECT_EQ(readWholeFile(folder / "Prefs.bak"), readWholeFile(folder / "Prefs.json"));
     // The floating-point width stays a double on the disk.
@@ -173,7 +173,8 @@ TEST_F(BoxTest, TwoBoxesOnOneFileKeepEachOthersKeys) {
 
     // The overlay's copy still held "gone" and no "connection.f125"; its
     // write changed only its own key.
-    EXPECT_EQ(fileJson("Prefs.json"), Json({{"shared", 1}, {"connection.f125", "{}"}, {"radarOverlay", false}}));
+    EXPECT_EQ(fileJson("Prefs.json"),
+              Json({{"shared", 1}, {"connection.f125", "{}"}, {"radarOverlay", false}}));
     EXPECT_EQ(fileJson("Prefs.bak"), fileJson("Prefs.json"));
 }
 

@@ -1,10 +1,10 @@
 #include "model/game_connection_settings.h"
 
-#include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
 #include <unordered_set>
+
+#include <gtest/gtest.h>
 
 namespace halvex::model {
 namespace {
@@ -72,7 +72,8 @@ TEST(ConnectionSettings, EveryMemberIsTaken) {
     const auto settings = GameConnectionSettings::fromJson(Json::parse(
         R"({"gameId":"projectMotorRacing","port":1,"multicastAddress":"239.1.2.3","useMulticast":false,)"
         R"("enabled":false,"refreshRateMs":16})"));
-    EXPECT_EQ(settings, (GameConnectionSettings{GameId::projectMotorRacing, 1, "239.1.2.3", false, false, 16}));
+    EXPECT_EQ(settings,
+              (GameConnectionSettings{GameId::projectMotorRacing, 1, "239.1.2.3", false, false, 16}));
     EXPECT_EQ(GameConnectionSettings::fromJson(settings.toJson()), settings);
 }
 
@@ -104,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RejectedCase{"NegativePort", R"({"gameId":"f125","port":-1})"},
                     RejectedCase{"PortZeroOutsideLmu", R"({"gameId":"forzaMotorsport","port":0})"},
                     RejectedCase{"EnabledAsText", R"({"gameId":"f125","port":20777,"enabled":"yes"})"},
-                    RejectedCase{"MulticastFlagAsNumber", R"({"gameId":"f125","port":20777,"useMulticast":1})"},
+                    RejectedCase{"MulticastFlagAsNumber",
+                                 R"({"gameId":"f125","port":20777,"useMulticast":1})"},
                     RejectedCase{"AddressAsNumber", R"({"gameId":"f125","port":20777,"multicastAddress":5})"},
                     RejectedCase{"RefreshAsDouble", R"({"gameId":"f125","port":20777,"refreshRateMs":16.0})"},
                     RejectedCase{"NotAnObject", R"([{"gameId":"f125","port":20777}])"}),
@@ -120,8 +122,9 @@ TEST(ConnectionSettings, PortRangeEdges) {
 }
 
 TEST(ConnectionSettings, EqualRecordsHashEqualAndEveryFieldCounts) {
-    const auto json = Json::parse(R"({"gameId":"projectMotorRacing","port":7576,"multicastAddress":"224.0.0.150",)"
-                                  R"("useMulticast":true})");
+    const auto json =
+        Json::parse(R"({"gameId":"projectMotorRacing","port":7576,"multicastAddress":"224.0.0.150",)"
+                    R"("useMulticast":true})");
     const auto a = GameConnectionSettings::fromJson(json);
     const auto b = GameConnectionSettings::fromJson(json);
     EXPECT_EQ(a, b);
@@ -141,12 +144,14 @@ TEST(ConnectionSettings, EqualRecordsHashEqualAndEveryFieldCounts) {
 
 TEST(ConnectionSettings, PrintsForTheLog) {
     EXPECT_EQ(GameConnectionDefaults::pmr().toString(),
-              "GameConnectionSettings(gameId: GameId.projectMotorRacing, port: 7576, multicastAddress: 224.0.0.150, "
+              "GameConnectionSettings(gameId: GameId.projectMotorRacing, port: 7576, multicastAddress: "
+              "224.0.0.150, "
               "useMulticast: true, enabled: true, refreshRateMs: null)");
     auto f1 = GameConnectionDefaults::f125();
     f1.refreshRateMs = 16;
-    EXPECT_EQ(f1.toString(), "GameConnectionSettings(gameId: GameId.f125, port: 20777, multicastAddress: null, "
-                             "useMulticast: false, enabled: true, refreshRateMs: 16)");
+    EXPECT_EQ(f1.toString(),
+              "GameConnectionSettings(gameId: GameId.f125, port: 20777, multicastAddress: null, "
+              "useMulticast: false, enabled: true, refreshRateMs: 16)");
 }
 
 } // namespace

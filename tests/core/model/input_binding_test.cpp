@@ -1,10 +1,10 @@
 #include "model/input_binding.h"
 
-#include <gtest/gtest.h>
-
 #include <map>
 #include <ostream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace halvex::model {
 namespace {
@@ -66,52 +66,59 @@ InputBinding keyboardWithoutKey(std::vector<ModifierKey> modifiers) {
 INSTANTIATE_TEST_SUITE_P(
     Bindings, BindingForms,
     testing::Values(
-        BindingCase{"CtrlShiftR",
-                    InputBinding::keyboard(toggleOverlay, "R", {ModifierKey::control, ModifierKey::shift}),
-                    R"({"action":"toggleOverlay","inputType":"keyboard","keyboardKey":"R","gamepadButton":null,)"
-                    R"("directInputButton":null,"modifiers":["control","shift"]})",
-                    "Ctrl + Shift + R"},
+        BindingCase{
+            "CtrlShiftR",
+            InputBinding::keyboard(toggleOverlay, "R", {ModifierKey::control, ModifierKey::shift}),
+            R"({"action":"toggleOverlay","inputType":"keyboard","keyboardKey":"R","gamepadButton":null,)"
+            R"("directInputButton":null,"modifiers":["control","shift"]})",
+            "Ctrl + Shift + R"},
         BindingCase{"NoModifiers", InputBinding::keyboard(increaseTotalLaps, "Arrow Up"),
                     R"({"action":"increaseTotalLaps","inputType":"keyboard","keyboardKey":"Arrow Up",)"
                     R"("gamepadButton":null,"directInputButton":null,"modifiers":[]})",
                     "Arrow Up"},
-        BindingCase{"EveryModifierInOrder",
-                    InputBinding::keyboard(startRecording, "F5",
-                                           {ModifierKey::meta, ModifierKey::alt, ModifierKey::fn,
-                                            ModifierKey::capsLock}),
-                    R"({"action":"startRecording","inputType":"keyboard","keyboardKey":"F5","gamepadButton":null,)"
-                    R"("directInputButton":null,"modifiers":["meta","alt","fn","capsLock"]})",
-                    "Win + Alt + fn + capsLock + F5"},
-        BindingCase{"KeyboardWithoutKey", keyboardWithoutKey({}),
-                    R"({"action":"toggleOverlay","inputType":"keyboard","keyboardKey":null,"gamepadButton":null,)"
-                    R"("directInputButton":null,"modifiers":[]})",
-                    "Unassigned"},
-        BindingCase{"ModifiersWithoutKey", keyboardWithoutKey({ModifierKey::control}),
-                    R"({"action":"toggleOverlay","inputType":"keyboard","keyboardKey":null,"gamepadButton":null,)"
-                    R"("directInputButton":null,"modifiers":["control"]})",
-                    "Ctrl + Unassigned"},
+        BindingCase{
+            "EveryModifierInOrder",
+            InputBinding::keyboard(startRecording, "F5",
+                                   {ModifierKey::meta, ModifierKey::alt, ModifierKey::fn,
+                                    ModifierKey::capsLock}),
+            R"({"action":"startRecording","inputType":"keyboard","keyboardKey":"F5","gamepadButton":null,)"
+            R"("directInputButton":null,"modifiers":["meta","alt","fn","capsLock"]})",
+            "Win + Alt + fn + capsLock + F5"},
+        BindingCase{
+            "KeyboardWithoutKey", keyboardWithoutKey({}),
+            R"({"action":"toggleOverlay","inputType":"keyboard","keyboardKey":null,"gamepadButton":null,)"
+            R"("directInputButton":null,"modifiers":[]})",
+            "Unassigned"},
+        BindingCase{
+            "ModifiersWithoutKey", keyboardWithoutKey({ModifierKey::control}),
+            R"({"action":"toggleOverlay","inputType":"keyboard","keyboardKey":null,"gamepadButton":null,)"
+            R"("directInputButton":null,"modifiers":["control"]})",
+            "Ctrl + Unassigned"},
         BindingCase{"Gamepad", InputBinding::controller(navigateMenus, GamepadButton::rightThumb),
                     R"({"action":"navigateMenus","inputType":"gamepad","keyboardKey":null,"gamepadButton":7,)"
                     R"("directInputButton":null,"modifiers":null})",
                     "RIGHT_THUMB"},
-        BindingCase{"GamepadLastButton", InputBinding::controller(pauseRecording, GamepadButton::yButton),
-                    R"({"action":"pauseRecording","inputType":"gamepad","keyboardKey":null,"gamepadButton":13,)"
-                    R"("directInputButton":null,"modifiers":null})",
-                    "Y_BUTTON"},
+        BindingCase{
+            "GamepadLastButton", InputBinding::controller(pauseRecording, GamepadButton::yButton),
+            R"({"action":"pauseRecording","inputType":"gamepad","keyboardKey":null,"gamepadButton":13,)"
+            R"("directInputButton":null,"modifiers":null})",
+            "Y_BUTTON"},
         BindingCase{"GamepadWithoutButton",
                     InputBinding{selectCurrentTire, InputType::gamepad, {}, {}, {}, {}},
                     R"({"action":"selectCurrentTire","inputType":"gamepad","keyboardKey":null,)"
                     R"("gamepadButton":null,"directInputButton":null,"modifiers":null})",
                     "Unassigned"},
-        BindingCase{"Wheel", InputBinding::wheel(toggleOverlay, "WHEEL_X_BUTTON"),
-                    R"({"action":"toggleOverlay","inputType":"wheel","keyboardKey":null,"gamepadButton":null,)"
-                    R"("directInputButton":"WHEEL_X_BUTTON","modifiers":null})",
-                    "Wheel: WHEEL_X_BUTTON"},
-        BindingCase{"WheelShowingAGamepadButton",
-                    InputBinding{decreaseTotalLaps, InputType::wheel, {}, GamepadButton::dpadDown, {}, {}},
-                    R"({"action":"decreaseTotalLaps","inputType":"wheel","keyboardKey":null,"gamepadButton":1,)"
-                    R"("directInputButton":null,"modifiers":null})",
-                    "DPAD_DOWN"},
+        BindingCase{
+            "Wheel", InputBinding::wheel(toggleOverlay, "WHEEL_X_BUTTON"),
+            R"({"action":"toggleOverlay","inputType":"wheel","keyboardKey":null,"gamepadButton":null,)"
+            R"("directInputButton":"WHEEL_X_BUTTON","modifiers":null})",
+            "Wheel: WHEEL_X_BUTTON"},
+        BindingCase{
+            "WheelShowingAGamepadButton",
+            InputBinding{decreaseTotalLaps, InputType::wheel, {}, GamepadButton::dpadDown, {}, {}},
+            R"({"action":"decreaseTotalLaps","inputType":"wheel","keyboardKey":null,"gamepadButton":1,)"
+            R"("directInputButton":null,"modifiers":null})",
+            "DPAD_DOWN"},
         BindingCase{"WheelWithoutButton", InputBinding{decreaseTotalLaps, InputType::wheel, {}, {}, {}, {}},
                     R"({"action":"decreaseTotalLaps","inputType":"wheel","keyboardKey":null,)"
                     R"("gamepadButton":null,"directInputButton":null,"modifiers":null})",
@@ -140,7 +147,8 @@ TEST(InputBinding, ActionsAndTypesAreShownThroughTheTable) {
 TEST(InputBinding, PrintsForTheLog) {
     EXPECT_EQ(toString(toggleOverlay), "OverlayAction.toggleOverlay");
     EXPECT_EQ(toString(InputType::wheel), "InputType.wheel");
-    EXPECT_EQ(InputBinding::keyboard(toggleOverlay, "R", {ModifierKey::control, ModifierKey::shift}).toString(kEnglish),
+    EXPECT_EQ(InputBinding::keyboard(toggleOverlay, "R", {ModifierKey::control, ModifierKey::shift})
+                  .toString(kEnglish),
               "InputBinding(action: OverlayAction.toggleOverlay, inputType: InputType.keyboard, "
               "displayText: Ctrl + Shift + R)");
 }
@@ -159,27 +167,28 @@ TEST_P(BindingRejected, FailsWithoutAPartialBinding) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stored, BindingRejected,
-    testing::Values(RejectedCase{"Button14", R"({"action":"toggleOverlay","inputType":"gamepad","gamepadButton":14})"},
-                    RejectedCase{"NegativeButton",
-                                 R"({"action":"toggleOverlay","inputType":"gamepad","gamepadButton":-1})"},
-                    RejectedCase{"ButtonAsDouble",
-                                 R"({"action":"toggleOverlay","inputType":"gamepad","gamepadButton":7.0})"},
-                    RejectedCase{"ButtonByName",
-                                 R"({"action":"toggleOverlay","inputType":"gamepad","gamepadButton":"RIGHT_THUMB"})"},
-                    // "Ctrl" is how control is shown, not its stored name.
-                    RejectedCase{"ModifierDisplayText",
-                                 R"({"action":"toggleOverlay","inputType":"keyboard","modifiers":["Ctrl"]})"},
-                    RejectedCase{"ModifierNotAList",
-                                 R"({"action":"toggleOverlay","inputType":"keyboard","modifiers":"control"})"},
-                    RejectedCase{"ModifierByIndex",
-                                 R"({"action":"toggleOverlay","inputType":"keyboard","modifiers":[2]})"},
-                    RejectedCase{"UnknownAction", R"({"action":"toggle","inputType":"keyboard"})"},
-                    RejectedCase{"NoAction", R"({"inputType":"keyboard"})"},
-                    RejectedCase{"UnknownInputType", R"({"action":"toggleOverlay","inputType":"mouse"})"},
-                    RejectedCase{"KeyAsNumber", R"({"action":"toggleOverlay","inputType":"keyboard","keyboardKey":5})"},
-                    RejectedCase{"WheelIdAsBoolean",
-                                 R"({"action":"toggleOverlay","inputType":"wheel","directInputButton":true})"},
-                    RejectedCase{"NotAnObject", R"(["toggleOverlay"])"}),
+    testing::Values(
+        RejectedCase{"Button14", R"({"action":"toggleOverlay","inputType":"gamepad","gamepadButton":14})"},
+        RejectedCase{"NegativeButton",
+                     R"({"action":"toggleOverlay","inputType":"gamepad","gamepadButton":-1})"},
+        RejectedCase{"ButtonAsDouble",
+                     R"({"action":"toggleOverlay","inputType":"gamepad","gamepadButton":7.0})"},
+        RejectedCase{"ButtonByName",
+                     R"({"action":"toggleOverlay","inputType":"gamepad","gamepadButton":"RIGHT_THUMB"})"},
+        // "Ctrl" is how control is shown, not its stored name.
+        RejectedCase{"ModifierDisplayText",
+                     R"({"action":"toggleOverlay","inputType":"keyboard","modifiers":["Ctrl"]})"},
+        RejectedCase{"ModifierNotAList",
+                     R"({"action":"toggleOverlay","inputType":"keyboard","modifiers":"control"})"},
+        RejectedCase{"ModifierByIndex",
+                     R"({"action":"toggleOverlay","inputType":"keyboard","modifiers":[2]})"},
+        RejectedCase{"UnknownAction", R"({"action":"toggle","inputType":"keyboard"})"},
+        RejectedCase{"NoAction", R"({"inputType":"keyboard"})"},
+        RejectedCase{"UnknownInputType", R"({"action":"toggleOverlay","inputType":"mouse"})"},
+        RejectedCase{"KeyAsNumber", R"({"action":"toggleOverlay","inputType":"keyboard","keyboardKey":5})"},
+        RejectedCase{"WheelIdAsBoolean",
+                     R"({"action":"toggleOverlay","inputType":"wheel","directInputButton":true})"},
+        RejectedCase{"NotAnObject", R"(["toggleOverlay"])"}),
     [](const auto& testCase) { return testCase.param.why; });
 
 TEST(InputBinding, MissingMembersReadAsNull) {
@@ -226,9 +235,10 @@ TEST(InputBindingList, RoundTripsInOrderAsCompactJson) {
 }
 
 TEST(InputBindingList, OneBadElementMakesTheWholeListUnreadable) {
-    EXPECT_THROW(inputBindingsFromJsonText(R"([{"action":"toggleOverlay","inputType":"keyboard"},)"
-                                           R"({"action":"toggleOverlay","inputType":"gamepad","gamepadButton":14}])"),
-                 InputBindingError);
+    EXPECT_THROW(
+        inputBindingsFromJsonText(R"([{"action":"toggleOverlay","inputType":"keyboard"},)"
+                                  R"({"action":"toggleOverlay","inputType":"gamepad","gamepadButton":14}])"),
+        InputBindingError);
     EXPECT_THROW(inputBindingsFromJsonText(R"({"action":"toggleOverlay"})"), InputBindingError);
     EXPECT_THROW(inputBindingsFromJsonText("[{"), InputBindingError);
 }

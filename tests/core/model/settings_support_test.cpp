@@ -7,12 +7,12 @@
 #include "model/iso8601.h"
 #include "support/recording_crash_reporter.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace halvex::model {
 namespace {
@@ -41,16 +41,13 @@ INSTANTIATE_TEST_SUITE_P(
                     IsoCase{"2025-03-09T16:05:07+02:00", "2025-03-09T14:05:07.000Z"},
                     IsoCase{"2025-03-09T09:35:07-0430", "2025-03-09T14:05:07.000Z"},
                     IsoCase{"2025-03-09T15:05:07+01", "2025-03-09T14:05:07.000Z"},
-                    IsoCase{"2024-02-29T00:00:00Z", "2024-02-29T00:00:00.000Z"},
-                    IsoCase{"", std::nullopt},
-                    IsoCase{"yesterday", std::nullopt},
-                    IsoCase{"2025-02-30T00:00:00Z", std::nullopt},
+                    IsoCase{"2024-02-29T00:00:00Z", "2024-02-29T00:00:00.000Z"}, IsoCase{"", std::nullopt},
+                    IsoCase{"yesterday", std::nullopt}, IsoCase{"2025-02-30T00:00:00Z", std::nullopt},
                     IsoCase{"2025-13-01T00:00:00Z", std::nullopt},
                     IsoCase{"2025-03-09T24:00:00Z", std::nullopt},
                     IsoCase{"2025-03-09T14:60:00Z", std::nullopt},
                     IsoCase{"2025-03-09T14:05:07.Z", std::nullopt},
-                    IsoCase{"2025-03-09T14:05:07Z junk", std::nullopt},
-                    IsoCase{"2025-0309", std::nullopt}));
+                    IsoCase{"2025-03-09T14:05:07Z junk", std::nullopt}, IsoCase{"2025-0309", std::nullopt}));
 
 TEST(Iso8601, ATimeWithoutAZoneIsLocalTime) {
     const auto local = parseIso8601("2025-03-09T14:05:07");
@@ -75,14 +72,17 @@ struct LocaleCase {
 
 class LanguageSubtag : public testing::TestWithParam<LocaleCase> {};
 
-TEST_P(LanguageSubtag, IsLowerCasedAndUpToDate) { EXPECT_EQ(languageSubtag(GetParam().locale), GetParam().language); }
+TEST_P(LanguageSubtag, IsLowerCasedAndUpToDate) {
+    EXPECT_EQ(languageSubtag(GetParam().locale), GetParam().language);
+}
 
 INSTANTIATE_TEST_SUITE_P(Locales, LanguageSubtag,
                          testing::Values(LocaleCase{"iw", "he"}, LocaleCase{"iw_IL.UTF-8", "he"},
-                                         LocaleCase{"in-ID", "id"}, LocaleCase{"ji", "yi"}, LocaleCase{"jw", "jv"},
-                                         LocaleCase{"mo_MD", "ro"}, LocaleCase{"en_GB.UTF-8", "en"},
-                                         LocaleCase{"pt-BR", "pt"}, LocaleCase{"ES", "es"},
-                                         LocaleCase{"sr@latin", "sr"}, LocaleCase{"he", "he"}));
+                                         LocaleCase{"in-ID", "id"}, LocaleCase{"ji", "yi"},
+                                         LocaleCase{"jw", "jv"}, LocaleCase{"mo_MD", "ro"},
+                                         LocaleCase{"en_GB.UTF-8", "en"}, LocaleCase{"pt-BR", "pt"},
+                                         LocaleCase{"ES", "es"}, LocaleCase{"sr@latin", "sr"},
+                                         LocaleCase{"he", "he"}));
 
 TEST(DeviceLanguage, IsTheFirstLocalesLanguageElseEnglish) {
     EXPECT_EQ(deviceLanguage({"iw_IL", "en_US"}), "he");

@@ -1,17 +1,16 @@
-#include "model/shared_preferences.h"
-
 #include "model/file_io.h"
+#include "model/shared_preferences.h"
 #include "support/recording_crash_reporter.h"
 #include "support/temp_folder.h"
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include <fstream>
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace halvex::model {
 namespace {
@@ -66,8 +65,12 @@ std::string text(const DoubleMap& map) {
     return out;
 }
 
-std::string text(const std::vector<std::string>& list) { return Json(list).dump(); }
-std::string text(const std::optional<std::string>& value) { return value ? *value : "null"; }
+std::string text(const std::vector<std::string>& list) {
+    return Json(list).dump();
+}
+std::string text(const std::optional<std::string>& value) {
+    return value ? *value : "null";
+}
 
 // Booleans ----------------------------------------------------------------------
 
@@ -116,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
         BoolCase{"autoSync", &P::autoSync, &P::setAutoSync, false},
         BoolCase{"windowMaximized", &P::windowMaximized, &P::setWindowMaximized, true},
         BoolCase{"accelerometerOverlay", &P::accelerometerOverlay, &P::setAccelerometerOverlay, true},
-        BoolCase{"raceNotificationsOverlay", &P::raceNotificationsOverlay, &P::setRaceNotificationsOverlay, true},
+        BoolCase{"raceNotificationsOverlay", &P::raceNotificationsOverlay, &P::setRaceNotificationsOverlay,
+                 true},
         BoolCase{"overlayMenuWidget", &P::overlayMenuWidget, &P::setOverlayMenuWidget, true},
         BoolCase{"deltaBarWidget", &P::deltaBarWidget, &P::setDeltaBarWidget, true},
         BoolCase{"miniDashboardOverlay", &P::miniDashboardOverlay, &P::setMiniDashboardOverlay, true},
@@ -216,26 +220,25 @@ TEST_P(EnumSetting, ReadsTheStoredNameAndRemovesOneThatMatchesNothing) {
     EXPECT_TRUE(reporter->exceptions().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, EnumSetting,
-    testing::Values(EnumCase{"speedUnits", std::nullopt, "miles", false},
-                    EnumCase{"speedUnits", "kilometer", "kilometer", true},
-                    EnumCase{"speedUnits", "knots", "miles", false},
-                    EnumCase{"speedUnits", "", "miles", true},
-                    EnumCase{"speedUnits", "Kilometer", "miles", false},
-                    EnumCase{"tempUnits", "celsius", "celsius", true},
-                    EnumCase{"tempUnits", "kelvin", "fahrenheit", false},
-                    EnumCase{"referenceLap", "lastLap", "lastLap", true},
-                    EnumCase{"referenceLap", "best", "bestLap", false},
-                    EnumCase{"refreshRate", "hz30", "hz30", true},
-                    EnumCase{"refreshRate", "hz120", "hz60", false},
-                    EnumCase{"autoStopRecordingTime", "off", "off", true},
-                    EnumCase{"autoStopRecordingTime", "never", "twoMinutes", false},
-                    // The dashboard style is stored by key, and a key that
-                    // matches nothing reads modern without being removed.
-                    EnumCase{"dashboardStyle", "spc_iracing", "spcIRacing", true},
-                    EnumCase{"dashboardStyle", "spcIRacing", "modern", true},
-                    EnumCase{"dashboardStyle", "", "modern", true}));
+INSTANTIATE_TEST_SUITE_P(Names, EnumSetting,
+                         testing::Values(EnumCase{"speedUnits", std::nullopt, "miles", false},
+                                         EnumCase{"speedUnits", "kilometer", "kilometer", true},
+                                         EnumCase{"speedUnits", "knots", "miles", false},
+                                         EnumCase{"speedUnits", "", "miles", true},
+                                         EnumCase{"speedUnits", "Kilometer", "miles", false},
+                                         EnumCase{"tempUnits", "celsius", "celsius", true},
+                                         EnumCase{"tempUnits", "kelvin", "fahrenheit", false},
+                                         EnumCase{"referenceLap", "lastLap", "lastLap", true},
+                                         EnumCase{"referenceLap", "best", "bestLap", false},
+                                         EnumCase{"refreshRate", "hz30", "hz30", true},
+                                         EnumCase{"refreshRate", "hz120", "hz60", false},
+                                         EnumCase{"autoStopRecordingTime", "off", "off", true},
+                                         EnumCase{"autoStopRecordingTime", "never", "twoMinutes", false},
+                                         // The dashboard style is stored by key, and a key that
+                                         // matches nothing reads modern without being removed.
+                                         EnumCase{"dashboardStyle", "spc_iracing", "spcIRacing", true},
+                                         EnumCase{"dashboardStyle", "spcIRacing", "modern", true},
+                                         EnumCase{"dashboardStyle", "", "modern", true}));
 
 TEST_F(PreferencesTest, AnEnumerationWriteStoresTheNameAndReadsBackDecoded) {
     prefs().setSpeedUnits(SpeedUnit::kilometer);
@@ -261,7 +264,9 @@ struct WrongTypeCase {
     std::function<std::string(SharedPreferences&)> read;
     std::string reads; // the default
     bool preloadFails; // the key is preloaded with a type the value does not have
-    friend void PrintTo(const WrongTypeCase& c, std::ostream* os) { *os << c.key << " = " << c.stored.dump(); }
+    friend void PrintTo(const WrongTypeCase& c, std::ostream* os) {
+        *os << c.key << " = " << c.stored.dump();
+    }
 };
 
 class WrongType : public PreferencesTest, public testing::WithParamInterface<WrongTypeCase> {};
@@ -282,16 +287,20 @@ INSTANTIATE_TEST_SUITE_P(
     Values, WrongType,
     testing::Values(
         WrongTypeCase{"autoRecord", "yes", [](P& p) { return Json(p.autoRecord()).dump(); }, "true", true},
-        WrongTypeCase{"referenceLap", 1, [](P& p) { return std::string(enumName(p.referenceLap())); }, "bestLap",
+        WrongTypeCase{"referenceLap", 1, [](P& p) { return std::string(enumName(p.referenceLap())); },
+                      "bestLap", true},
+        WrongTypeCase{"refreshRate", 60, [](P& p) { return std::string(enumName(p.refreshRate())); }, "hz60",
                       true},
-        WrongTypeCase{"refreshRate", 60, [](P& p) { return std::string(enumName(p.refreshRate())); }, "hz60", true},
         // Integer members: the object itself preloads, its reader fails.
-        WrongTypeCase{"windowSize", {{"width", 1280}, {"height", 720}}, [](P& p) { return text(p.windowSize()); },
-                      "height=768.0 width=1024.0 ", false},
-        WrongTypeCase{"windowPosition", "0,0", [](P& p) { return text(p.windowPosition()); }, "x=-1.0 y=-1.0 ",
-                      true},
-        WrongTypeCase{"plannedStrategyCompounds", "soft", [](P& p) { return text(p.plannedStrategyCompounds()); },
-                      "[]", true},
+        WrongTypeCase{"windowSize",
+                      {{"width", 1280}, {"height", 720}},
+                      [](P& p) { return text(p.windowSize()); },
+                      "height=768.0 width=1024.0 ",
+                      false},
+        WrongTypeCase{"windowPosition", "0,0", [](P& p) { return text(p.windowPosition()); },
+                      "x=-1.0 y=-1.0 ", true},
+        WrongTypeCase{"plannedStrategyCompounds", "soft",
+                      [](P& p) { return text(p.plannedStrategyCompounds()); }, "[]", true},
         WrongTypeCase{"displayLanguage", 7, [](P& p) { return p.displayLanguage(); }, "en", true},
         WrongTypeCase{"selectedShiftProfile", 12, [](P& p) { return text(p.selectedShiftProfile()); }, "null",
                       true},
@@ -411,8 +420,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, DisplayLanguage,
                                          LanguageCase{{"mo"}, std::nullopt, "ro"},
                                          LanguageCase{{"pt_BR"}, std::nullopt, "pt"},
                                          LanguageCase{{"DE-de"}, std::nullopt, "de"},
-                                         LanguageCase{{}, std::nullopt, "en"},
-                                         LanguageCase{{"iw"}, "", "he"},
+                                         LanguageCase{{}, std::nullopt, "en"}, LanguageCase{{"iw"}, "", "he"},
                                          LanguageCase{{"iw"}, "es", "es"}));
 
 TEST_F(PreferencesTest, TheDeviceLanguageFoundOnceStaysForTheProcess) {
@@ -464,18 +472,18 @@ TEST_P(InputBindingsJson, IsReadFromTheFileThenTheBackupThenTheBox) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, InputBindingsJson,
-    testing::Values(
-        BindingsCase{"FileFirst", R"({"inputBindingsJson":"[1]"})", R"({"inputBindingsJson":"[2]"})", "[1]"},
-        BindingsCase{"EmptyInFileFallsToBackup", R"({"inputBindingsJson":""})", R"({"inputBindingsJson":"[2]"})",
-                     "[2]"},
-        BindingsCase{"DamagedFileFallsToBackup", R"({"inputBindingsJson":"[1)", R"({"inputBindingsJson":"[2]"})",
-                     "[2]"},
-        BindingsCase{"EmptyFileFallsToBackup", "", R"({"inputBindingsJson":"[2]"})", "[2]"},
-        BindingsCase{"NoTextInFileFallsToBackup", R"({"inputBindingsJson":[1]})", R"({"inputBindingsJson":"[2]"})",
-                     "[2]"},
-        BindingsCase{"OnlyTheBackup", std::nullopt, R"({"inputBindingsJson":"[2]"})", "[2]"},
-        BindingsCase{"NeitherHoldsOne", R"({"overlay":true})", "{}", std::nullopt},
-        BindingsCase{"NoFiles", std::nullopt, std::nullopt, std::nullopt}),
+    testing::Values(BindingsCase{"FileFirst", R"({"inputBindingsJson":"[1]"})",
+                                 R"({"inputBindingsJson":"[2]"})", "[1]"},
+                    BindingsCase{"EmptyInFileFallsToBackup", R"({"inputBindingsJson":""})",
+                                 R"({"inputBindingsJson":"[2]"})", "[2]"},
+                    BindingsCase{"DamagedFileFallsToBackup", R"({"inputBindingsJson":"[1)",
+                                 R"({"inputBindingsJson":"[2]"})", "[2]"},
+                    BindingsCase{"EmptyFileFallsToBackup", "", R"({"inputBindingsJson":"[2]"})", "[2]"},
+                    BindingsCase{"NoTextInFileFallsToBackup", R"({"inputBindingsJson":[1]})",
+                                 R"({"inputBindingsJson":"[2]"})", "[2]"},
+                    BindingsCase{"OnlyTheBackup", std::nullopt, R"({"inputBindingsJson":"[2]"})", "[2]"},
+                    BindingsCase{"NeitherHoldsOne", R"({"overlay":true})", "{}", std::nullopt},
+                    BindingsCase{"NoFiles", std::nullopt, std::nullopt, std::nullopt}),
     [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(PreferencesTest, InputBindingsWrittenByTheOtherProcessAreSeen) {
@@ -520,13 +528,12 @@ TEST_P(LeaderboardLastSync, IsTheStoredTimeOrNone) {
     EXPECT_EQ(reporter->preferenceReports("leaderboardLastSync"), GetParam().reported ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stored, LeaderboardLastSync,
-                         testing::Values(SyncCase{"2025-03-09T14:05:07.250Z", "2025-03-09T14:05:07.250Z", false},
-                                         SyncCase{"2025-03-09T16:05:07+02:00", "2025-03-09T14:05:07.000Z", false},
-                                         SyncCase{"yesterday", std::nullopt, false},
-                                         SyncCase{"", std::nullopt, false},
-                                         SyncCase{nullptr, std::nullopt, false},
-                                         SyncCase{1741529107, std::nullopt, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Stored, LeaderboardLastSync,
+    testing::Values(SyncCase{"2025-03-09T14:05:07.250Z", "2025-03-09T14:05:07.250Z", false},
+                    SyncCase{"2025-03-09T16:05:07+02:00", "2025-03-09T14:05:07.000Z", false},
+                    SyncCase{"yesterday", std::nullopt, false}, SyncCase{"", std::nullopt, false},
+                    SyncCase{nullptr, std::nullopt, false}, SyncCase{1741529107, std::nullopt, true}));
 
 TEST_F(PreferencesTest, TheLeaderboardSyncTimeIsStoredAsIsoTextOnDisk) {
     const auto time = *parseIso8601("2025-03-09T14:05:07.250Z");
