@@ -123,14 +123,7 @@ std::string GameConnectionSettings::toString() const {
 }
 
 std::size_t GameConnectionSettings::hash() const {
-    std::size_t seed = 0;
-    hashCombine(seed, gameId);
-    hashCombine(seed, port);
-    hashCombine(seed, multicastAddress);
-    hashCombine(seed, useMulticast);
-    hashCombine(seed, enabled);
-    hashCombine(seed, refreshRateMs);
-    return seed;
+    return hashValues(gameId, port, multicastAddress, useMulticast, enabled, refreshRateMs);
 }
 
 GameConnectionSettings GameConnectionDefaults::forGame(GameId game) {

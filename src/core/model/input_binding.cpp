@@ -199,12 +199,7 @@ std::string InputBinding::toString(const TextLookup& text) const {
 }
 
 std::size_t InputBinding::hash() const {
-    std::size_t seed = 0;
-    hashCombine(seed, action);
-    hashCombine(seed, inputType);
-    hashCombine(seed, keyboardKey);
-    hashCombine(seed, gamepadButton);
-    hashCombine(seed, directInputButton);
+    std::size_t seed = hashValues(action, inputType, keyboardKey, gamepadButton, directInputButton);
     // A null list and an empty list are different bindings and hash apart.
     hashCombine(seed, modifiers.has_value());
     if (modifiers) {

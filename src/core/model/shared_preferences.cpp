@@ -96,6 +96,19 @@ Box& SharedPreferences::storage() {
     return *box_;
 }
 
+namespace {
+
+// The cached value when it is already a T.
+template <typename T, typename Variant>
+std::optional<T> cachedAs(const Variant& value) {
+    if (const T* typed = std::get_if<T>(&value)) {
+        return *typed;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 // The typed read every getter goes through. `accept` answers from a cache
 // entry, possibly decoding it in place, or gives nothing; `reader` reads the
 // box and gives nothing when no usable value is stored, and the default is
@@ -125,13 +138,7 @@ T SharedPreferences::cached(std::string_view key, Fallback fallback, Accept acce
 
 bool SharedPreferences::readBool(std::string_view key, bool fallback) {
     return cached<bool>(
-        key, [fallback] { return fallback; },
-        [](CacheValue& value) -> std::optional<bool> {
-            if (const bool* b = std::get_if<bool>(&value)) {
-                return *b;
-            }
-            return std::nullopt;
-        },
+        key, [fallback] { return fallback; }, [](CacheValue& value) { return cachedAs<bool>(value); },
         [&] { return storage().getBool(key); });
 }
 
@@ -140,8 +147,8 @@ E SharedPreferences::readEnum(std::string_view key, E fallback) {
     return cached<E>(
         key, [fallback] { return fallback; },
         [](CacheValue& value) -> std::optional<E> {
-            if (const E* decoded = std::get_if<E>(&value)) {
-                return *decoded;
+            if (auto decoded = cachedAs<E>(value)) {
+                return decoded;
             }
             // A name the preload or a setter left: decode it once, in place.
             if (const auto* name = std::get_if<std::string>(&value); name != nullptr && !name->empty()) {
@@ -165,9 +172,9 @@ E SharedPreferences::readEnum(std::string_view key, E fallback) {
         });
 }
 
-std::string SharedPreferences::readText(std::string_view key, std::string_view fallback) {
+std::string SharedPreferences::readText(std::string_view key, const std::function<std::string()>& fallback) {
     return cached<std::string>(
-        key, [fallback] { return std::string(fallback); },
+        key, fallback,
         [](CacheValue& value) -> std::optional<std::string> {
             if (const auto* text = std::get_if<std::string>(&value); text != nullptr && !text->empty()) {
                 return *text;
@@ -205,13 +212,7 @@ std::optional<std::string> SharedPreferences::readNullableText(std::string_view 
 SharedPreferences::DoubleMap SharedPreferences::readDoubleMap(std::string_view key,
                                                               const DoubleMap& fallback) {
     return cached<DoubleMap>(
-        key, [&fallback] { return fallback; },
-        [](CacheValue& value) -> std::optional<DoubleMap> {
-            if (const auto* map = std::get_if<DoubleMap>(&value)) {
-                return *map;
-            }
-            return std::nullopt;
-        },
+        key, [&fallback] { return fallback; }, [](CacheValue& value) { return cachedAs<DoubleMap>(value); },
         [&]() -> std::optional<DoubleMap> {
             const auto object = storage().getObject(key);
             if (!object) {
@@ -300,165 +301,47 @@ void SharedPreferences::reportOnce(std::string_view key, std::exception_ptr erro
 
 // Booleans. -------------------------------------------------------------------
 
-bool SharedPreferences::hotkeysEnabled() {
-    return readBool("hotkeysEnabled", true);
-}
-void SharedPreferences::setHotkeysEnabled(bool value) {
-    write("hotkeysEnabled", value, value);
-}
-bool SharedPreferences::udpForwarding() {
-    return readBool("udpForwarding", false);
-}
-void SharedPreferences::setUdpForwarding(bool value) {
-    write("udpForwarding", value, value);
-}
-bool SharedPreferences::overlay() {
-    return readBool("overlay", true);
-}
-void SharedPreferences::setOverlay(bool value) {
-    write("overlay", value, value);
-}
-bool SharedPreferences::autoOverlay() {
-    return readBool("autoOverlay", true);
-}
-bool SharedPreferences::rpmLights() {
-    return readBool("rpmLights", true);
-}
-void SharedPreferences::setRpmLights(bool value) {
-    write("rpmLights", value, value);
-}
-bool SharedPreferences::autoRecord() {
-    return readBool("autoRecord", true);
-}
-void SharedPreferences::setAutoRecord(bool value) {
-    write("autoRecord", value, value);
-}
-bool SharedPreferences::autoFullScreen() {
-    return readBool("autoFullScreen", true);
-}
-void SharedPreferences::setAutoFullScreen(bool value) {
-    write("autoFullScreen", value, value);
-}
-bool SharedPreferences::flashFullScreen() {
-    return readBool("flashFullScreen", false);
-}
-void SharedPreferences::setFlashFullScreen(bool value) {
-    write("flashFullScreen", value, value);
-}
-bool SharedPreferences::noFlashDashboard() {
-    return readBool("noFlashDashboard", false);
-}
-void SharedPreferences::setNoFlashDashboard(bool value) {
-    write("noFlashDashboard", value, value);
-}
-bool SharedPreferences::optimalShiftSound() {
-    return readBool("optimalShiftSound", false);
-}
-void SharedPreferences::setOptimalShiftSound(bool value) {
-    write("optimalShiftSound", value, value);
-}
-bool SharedPreferences::boxBoxSound() {
-    return readBool("boxBoxSound", true);
-}
-void SharedPreferences::setBoxBoxSound(bool value) {
-    write("boxBoxSound", value, value);
-}
-bool SharedPreferences::optInTracking() {
-    return readBool("optInTracking", true);
-}
-void SharedPreferences::setOptInTracking(bool value) {
-    write("optInTracking", value, value);
-}
-bool SharedPreferences::autoBackup() {
-    return readBool("autoBackup", true);
-}
-void SharedPreferences::setAutoBackup(bool value) {
-    write("autoBackup", value, value);
-}
-bool SharedPreferences::autoSync() {
-    return readBool("autoSync", false);
-}
-void SharedPreferences::setAutoSync(bool value) {
-    write("autoSync", value, value);
-}
-bool SharedPreferences::windowMaximized() {
-    return readBool("windowMaximized", true);
-}
-void SharedPreferences::setWindowMaximized(bool value) {
-    write("windowMaximized", value, value);
-}
-bool SharedPreferences::accelerometerOverlay() {
-    return readBool("accelerometerOverlay", true);
-}
-void SharedPreferences::setAccelerometerOverlay(bool value) {
-    write("accelerometerOverlay", value, value);
-}
-bool SharedPreferences::raceNotificationsOverlay() {
-    return readBool("raceNotificationsOverlay", true);
-}
-void SharedPreferences::setRaceNotificationsOverlay(bool value) {
-    write("raceNotificationsOverlay", value, value);
-}
-bool SharedPreferences::overlayMenuWidget() {
-    return readBool("overlayMenuWidget", true);
-}
-void SharedPreferences::setOverlayMenuWidget(bool value) {
-    write("overlayMenuWidget", value, value);
-}
-bool SharedPreferences::deltaBarWidget() {
-    return readBool("deltaBarWidget", true);
-}
-void SharedPreferences::setDeltaBarWidget(bool value) {
-    write("deltaBarWidget", value, value);
-}
-bool SharedPreferences::miniDashboardOverlay() {
-    return readBool("miniDashboardOverlay", true);
-}
-void SharedPreferences::setMiniDashboardOverlay(bool value) {
-    write("miniDashboardOverlay", value, value);
-}
-bool SharedPreferences::telemetryGraphOverlay() {
-    return readBool("telemetryGraphOverlay", true);
-}
-void SharedPreferences::setTelemetryGraphOverlay(bool value) {
-    write("telemetryGraphOverlay", value, value);
-}
-bool SharedPreferences::deltaWidgetOverlay() {
-    return readBool("deltaWidgetOverlay", true);
-}
-void SharedPreferences::setDeltaWidgetOverlay(bool value) {
-    write("deltaWidgetOverlay", value, value);
-}
-bool SharedPreferences::startingRaceInputsOverlay() {
-    return readBool("startingRaceInputsOverlay", true);
-}
-void SharedPreferences::setStartingRaceInputsOverlay(bool value) {
-    write("startingRaceInputsOverlay", value, value);
-}
-bool SharedPreferences::lapTimesWidgetOverlay() {
-    return readBool("lapTimesWidgetOverlay", true);
-}
-void SharedPreferences::setLapTimesWidgetOverlay(bool value) {
-    write("lapTimesWidgetOverlay", value, value);
-}
-bool SharedPreferences::radarOverlay() {
-    return readBool("radarOverlay", true);
-}
-void SharedPreferences::setRadarOverlay(bool value) {
-    write("radarOverlay", value, value);
-}
-bool SharedPreferences::autoDetectGame() {
-    return readBool("autoDetectGame", true);
-}
-void SharedPreferences::setAutoDetectGame(bool value) {
-    write("autoDetectGame", value, value);
-}
-bool SharedPreferences::persistenceDebugLogging() {
-    return readBool("persistenceDebugLogging", false);
-}
-void SharedPreferences::setPersistenceDebugLogging(bool value) {
-    write("persistenceDebugLogging", value, value);
-}
+// The getter has the name of its key.
+#define HALVEX_BOOL_SETTING(key, fallback)                                                                   \
+    bool SharedPreferences::key() {                                                                          \
+        return readBool(#key, fallback);                                                                     \
+    }
+#define HALVEX_BOOL_SETTING_WITH_SETTER(key, setter, fallback)                                               \
+    HALVEX_BOOL_SETTING(key, fallback)                                                                       \
+    void SharedPreferences::setter(bool value) {                                                             \
+        write(#key, value, value);                                                                           \
+    }
+
+HALVEX_BOOL_SETTING_WITH_SETTER(hotkeysEnabled, setHotkeysEnabled, true)
+HALVEX_BOOL_SETTING_WITH_SETTER(udpForwarding, setUdpForwarding, false)
+HALVEX_BOOL_SETTING_WITH_SETTER(overlay, setOverlay, true)
+HALVEX_BOOL_SETTING(autoOverlay, true)
+HALVEX_BOOL_SETTING_WITH_SETTER(rpmLights, setRpmLights, true)
+HALVEX_BOOL_SETTING_WITH_SETTER(autoRecord, setAutoRecord, true)
+HALVEX_BOOL_SETTING_WITH_SETTER(autoFullScreen, setAutoFullScreen, true)
+HALVEX_BOOL_SETTING_WITH_SETTER(flashFullScreen, setFlashFullScreen, false)
+HALVEX_BOOL_SETTING_WITH_SETTER(noFlashDashboard, setNoFlashDashboard, false)
+HALVEX_BOOL_SETTING_WITH_SETTER(optimalShiftSound, setOptimalShiftSound, false)
+HALVEX_BOOL_SETTING_WITH_SETTER(boxBoxSound, setBoxBoxSound, true)
+HALVEX_BOOL_SETTING_WITH_SETTER(optInTracking, setOptInTracking, true)
+HALVEX_BOOL_SETTING_WITH_SETTER(autoBackup, setAutoBackup, true)
+HALVEX_BOOL_SETTING_WITH_SETTER(autoSync, setAutoSync, false)
+HALVEX_BOOL_SETTING_WITH_SETTER(windowMaximized, setWindowMaximized, true)
+HALVEX_BOOL_SETTING_WITH_SETTER(accelerometerOverlay, setAccelerometerOverlay, true)
+HALVEX_BOOL_SETTING_WITH_SETTER(raceNotificationsOverlay, setRaceNotificationsOverlay, true)
+HALVEX_BOOL_SETTING_WITH_SETTER(overlayMenuWidget, setOverlayMenuWidget, true)
+HALVEX_BOOL_SETTING_WITH_SETTER(deltaBarWidget, setDeltaBarWidget, true)
+HALVEX_BOOL_SETTING_WITH_SETTER(miniDashboardOverlay, setMiniDashboardOverlay, true)
+HALVEX_BOOL_SETTING_WITH_SETTER(telemetryGraphOverlay, setTelemetryGraphOverlay, true)
+HALVEX_BOOL_SETTING_WITH_SETTER(deltaWidgetOverlay, setDeltaWidgetOverlay, true)
+HALVEX_BOOL_SETTING_WITH_SETTER(startingRaceInputsOverlay, setStartingRaceInputsOverlay, true)
+HALVEX_BOOL_SETTING_WITH_SETTER(lapTimesWidgetOverlay, setLapTimesWidgetOverlay, true)
+HALVEX_BOOL_SETTING_WITH_SETTER(radarOverlay, setRadarOverlay, true)
+HALVEX_BOOL_SETTING_WITH_SETTER(autoDetectGame, setAutoDetectGame, true)
+HALVEX_BOOL_SETTING_WITH_SETTER(persistenceDebugLogging, setPersistenceDebugLogging, false)
+
+#undef HALVEX_BOOL_SETTING_WITH_SETTER
+#undef HALVEX_BOOL_SETTING
 
 // Enumerations. ---------------------------------------------------------------
 
@@ -471,36 +354,22 @@ Json nameOf(E value) {
 
 } // namespace
 
-SpeedUnit SharedPreferences::speedUnits() {
-    return readEnum("speedUnits", SpeedUnit::miles);
-}
-void SharedPreferences::setSpeedUnits(SpeedUnit value) {
-    write("speedUnits", value, nameOf(value));
-}
-TempUnit SharedPreferences::tempUnits() {
-    return readEnum("tempUnits", TempUnit::fahrenheit);
-}
-void SharedPreferences::setTempUnits(TempUnit value) {
-    write("tempUnits", value, nameOf(value));
-}
-ReferenceLapType SharedPreferences::referenceLap() {
-    return readEnum("referenceLap", ReferenceLapType::bestLap);
-}
-void SharedPreferences::setReferenceLap(ReferenceLapType value) {
-    write("referenceLap", value, nameOf(value));
-}
-HXRefreshRate SharedPreferences::refreshRate() {
-    return readEnum("refreshRate", HXRefreshRate::hz60);
-}
-void SharedPreferences::setRefreshRate(HXRefreshRate value) {
-    write("refreshRate", value, nameOf(value));
-}
-AutoStopRecordingTime SharedPreferences::autoStopRecordingTime() {
-    return readEnum("autoStopRecordingTime", AutoStopRecordingTime::twoMinutes);
-}
-void SharedPreferences::setAutoStopRecordingTime(AutoStopRecordingTime value) {
-    write("autoStopRecordingTime", value, nameOf(value));
-}
+// The getter has the name of its key; the setter stores the value's name.
+#define HALVEX_ENUM_SETTING(key, setter, Type, fallback)                                                     \
+    Type SharedPreferences::key() {                                                                          \
+        return readEnum(#key, Type::fallback);                                                               \
+    }                                                                                                        \
+    void SharedPreferences::setter(Type value) {                                                             \
+        write(#key, value, nameOf(value));                                                                   \
+    }
+
+HALVEX_ENUM_SETTING(speedUnits, setSpeedUnits, SpeedUnit, miles)
+HALVEX_ENUM_SETTING(tempUnits, setTempUnits, TempUnit, fahrenheit)
+HALVEX_ENUM_SETTING(referenceLap, setReferenceLap, ReferenceLapType, bestLap)
+HALVEX_ENUM_SETTING(refreshRate, setRefreshRate, HXRefreshRate, hz60)
+HALVEX_ENUM_SETTING(autoStopRecordingTime, setAutoStopRecordingTime, AutoStopRecordingTime, twoMinutes)
+
+#undef HALVEX_ENUM_SETTING
 
 DashboardStyle SharedPreferences::dashboardStyle() {
     constexpr std::string_view key = "dashboardStyle";
@@ -541,22 +410,9 @@ std::string_view SharedPreferences::tempUnitsName() {
 // Texts, lists and objects. ---------------------------------------------------
 
 std::string SharedPreferences::displayLanguage() {
-    constexpr std::string_view key = "displayLanguage";
-    return cached<std::string>(
-        key,
-        [this] {
-            return deviceLanguage(options_.deviceLocales ? options_.deviceLocales() : systemLocales());
-        },
-        [](CacheValue& value) -> std::optional<std::string> {
-            if (const auto* text = std::get_if<std::string>(&value); text != nullptr && !text->empty()) {
-                return *text;
-            }
-            return std::nullopt;
-        },
-        [&]() -> std::optional<std::string> {
-            auto text = storage().getString(key);
-            return text && !text->empty() ? text : std::nullopt;
-        });
+    return readText("displayLanguage", [this] {
+        return deviceLanguage(options_.deviceLocales ? options_.deviceLocales() : systemLocales());
+    });
 }
 
 void SharedPreferences::setDisplayLanguage(const std::string& code) {
@@ -564,7 +420,7 @@ void SharedPreferences::setDisplayLanguage(const std::string& code) {
 }
 
 std::string SharedPreferences::updPort() {
-    return readText("updPort", "5300");
+    return readText("updPort", [] { return std::string("5300"); });
 }
 
 std::optional<std::string> SharedPreferences::selectedShiftProfile() {
@@ -583,12 +439,7 @@ std::string SharedPreferences::activeConnectionGameId() {
     constexpr std::string_view key = "activeConnectionGameId";
     return cached<std::string>(
         key, [] { return std::string(enumName(GameId::forzaMotorsport)); },
-        [](CacheValue& value) -> std::optional<std::string> {
-            if (const auto* text = std::get_if<std::string>(&value)) {
-                return *text;
-            }
-            return std::nullopt;
-        },
+        [](CacheValue& value) { return cachedAs<std::string>(value); },
         [&] { return storage().getString(key); });
 }
 
@@ -628,13 +479,7 @@ std::vector<std::string> SharedPreferences::plannedStrategyCompounds() {
     constexpr std::string_view key = "plannedStrategyCompounds";
     using Texts = std::vector<std::string>;
     return cached<Texts>(
-        key, [] { return Texts(); },
-        [](CacheValue& value) -> std::optional<Texts> {
-            if (const auto* texts = std::get_if<Texts>(&value)) {
-                return *texts;
-            }
-            return std::nullopt;
-        },
+        key, [] { return Texts(); }, [](CacheValue& value) { return cachedAs<Texts>(value); },
         [&]() -> std::optional<Texts> {
             const auto list = storage().getList(key);
             if (!list) {

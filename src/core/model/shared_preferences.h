@@ -226,7 +226,8 @@ private:
     bool readBool(std::string_view key, bool fallback);
     template <typename E>
     E readEnum(std::string_view key, E fallback);
-    std::string readText(std::string_view key, std::string_view fallback);
+    // A text setting of which an empty text reads as the default.
+    std::string readText(std::string_view key, const std::function<std::string()>& fallback);
     std::optional<std::string> readNullableText(std::string_view key);
     DoubleMap readDoubleMap(std::string_view key, const DoubleMap& fallback);
 
