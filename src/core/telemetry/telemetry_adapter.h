@@ -23,12 +23,20 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
 namespace halvex::telemetry {
 
 using Datagram = std::span<const std::uint8_t>;
+
+// Thrown by an adapter from a builder it does not implement; the engine then
+// treats the datagram as one the adapter did not accept.
+class UnsupportedAdapterOperation : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
 
 class TelemetryAdapter {
 public:

@@ -1,0 +1,198 @@
+#pragma once
+
+// The datagram loop of the telemetry source: what happens to one datagram
+// read from the game socket, in a fixed order. The adapter chooser picks the
+// adapter; its snapshot and frame are built; the values screens use to show
+// that telemetry arrives are kept (telemetryReceiving, raceOn, lastRawPacket);
+// then the datagram goes to the game's handler and the recorder when the game
+// reports running play, and in every case to the overlay and the forwarder.
+//
+// The loop owns no socket and no timer: the application reads the socket,
+// passes each datagram in with the time it was read, and arms the timers the
+// loop asks for through its ports (source_ports.h). Single-threaded.
+//
+// A datagram that no adapter accepts changes nothing but raceOn, which falls
+// once no datagram has been accepted for 1.5 s: it is not kept, recorded,
+// shown on the overlay or forwarded.
+
+#include "model/crash_reporter.h"
+#include "model/enums.h"
+#include "model/shared_preferences.h"
+#include "telemetry/debug_log.h"
+#include "telemetry/source/beta_access.h"
+#include "telemetry/source/source_ports.h"
+#include "telemetry/source/source_time.h"
+#include "telemetry/telemetry_adapter.h"
+#include "telemetry/telemetry_frame.h"
+#include "telemetry/telemetry_overlay_snapshot.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace halvex::telemetry {
+
+// Time without an accepted datagram after which the telemetry counts as stale.
+inline constexpr auto kTelemetryStaleAfter = std::chrono::milliseconds(1500);
+
+// The race-on verdict: the snapshot's for Project Motor Racing; for the other
+// games the snapshot's, or a speed above 1 mph (Forza reports race-off in
+// some replays and menus while the car drives).
+bool raceOnVerdict(model::GameId game, const TelemetryOverlaySnapshot& snapshot, const TelemetryFrame& frame);
+
+// The race length after the F1 25 game reported `reported` laps: taken when it
+// is 1 to 100 and longer than what is known (or nothing is known, 1 or less).
+std::int64_t raceLengthAfterF1Report(std::int64_t known, std::int64_t reported);
+
+// The starting compound of an F1 25 visual tyre compound: 16 Soft, 17 Medium,
+// 18 Hard, and the wet-weather classic numbering 7 Medium, 8 Hard; none for
+// any other number.
+std::optional<model::TireType> startingTireFromF1Compound(std::int64_t visualTyreCompound);
+
+// Where the loop hands datagrams on. A null pointer stands for the neighbour's
+// null implementation.
+struct DatagramLoopPorts {
+    GameHandlers* handlers = nullptr;
+    LiveCoreAccess* live = nullptr;
+    RecorderAccess* recorder = nullptr;
+    ForwarderAccess* forwarder = nullptr;
+    AutoDetectSwitch* autoDetect = nullptr;
+    OverlaySink* overlay = nullptr;
+    AutoStopTimer* autoStop = nullptr;
+    // The extras of the engine's Project Motor Racing and F1 25 adapters;
+    // null while the list has none.
+    PmrAdapterControl* pmr = nullptr;
+    const F1AdapterFacts* f1 = nullptr;
+};
+
+// The Project Motor Racing handler's flags that the loop sets.
+struct PmrLoopFlags {
+    bool autoRecordArmed = false; // a new session may start a recording
+    bool lapHadPitStop = false;
+    bool nextLapOutLap = false;
+    bool pitStopMarked = false; // the current stop has been counted
+    bool wasInPits = false;     // the previous datagram's in-pits flag
+
+    bool operator==(const PmrLoopFlags&) const = default;
+};
+
+class DatagramLoop {
+public:
+    struct Options {
+        // The engine's adapters; the chooser orders them. Not owned.
+        std::vector<TelemetryAdapter*> adapters;
+        DatagramLoopPorts ports;
+        model::SharedPreferences* settings = nullptr;   // required: autoStopRecordingTime, udpForwarding
+        BetaAccess* beta = nullptr;                     // required
+        std::shared_ptr<model::CrashReporter> reporter; // null for processCrashReporter()
+        DebugLog log = standardErrorLog();
+    };
+
+    enum class Outcome {
+        notAccepted, // no adapter took it, or it was empty
+        notAllowed,  // the adapter's game is gated for this user
+        failed,      // an adapter or a neighbour threw; reported
+        shownOnly,   // kept and shown, but no running play: handlers and recorder skipped
+        processed,   // through the handlers (and the recorder while recording)
+    };
+
+    explicit DatagramLoop(Options options);
+    DatagramLoop(const DatagramLoop&) = delete;
+    DatagramLoop& operator=(const DatagramLoop&) = delete;
+
+    // One datagram read at `now`. Never throws.
+    Outcome handleDatagram(Datagram datagram, SourceTime now);
+    // A socket event that carried no datagram: raceOn falls when stale.
+    void handleNonDatagramEvent(SourceTime now);
+
+    // Stores the frame as the newest and gives it to its game's handler; the
+    // Le Mans Ultimate poll calls this for its frames too.
+    void processTelemetry(Datagram datagram, TelemetryFrame frame);
+
+    // Set by the socket side: false on silence, receive errors or no socket.
+    void setTelemetryReceiving(bool receiving);
+    // From now on, telemetryReceiving falling also lowers raceOn and, while
+    // recording, arms the auto-stop timer (installed at start-up).
+    void watchTelemetryReceiving() { watchingReceiving_ = true; }
+    // The auto-stop timer ended.
+    void autoStopFired();
+
+    // The socket is bound to the Project Motor Racing port or joined a
+    // configured multicast group: only that adapter is asked.
+    void setListeningToPmrPort(bool listening) { listeningToPmrPort_ = listening; }
+    bool listeningToPmrPort() const { return listeningToPmrPort_; }
+
+    const TelemetryAdapterChooser& chooser() const { return chooser_; }
+    TelemetryAdapter* activeAdapter() const { return activeAdapter_; }
+    // The game of the active adapter (initially Project Motor Racing's).
+    model::GameId activeAdapterGame() const;
+
+    bool telemetryReceiving() const { return telemetryReceiving_; }
+    bool raceOn() const { return raceOn_; }
+    const std::vector<std::uint8_t>& lastRawPacket() const { return lastRawPacket_; }
+    SourceTime lastTelemetryAt() const { return lastTelemetryAt_; }
+    bool isTelemetryStale(SourceTime now) const { return now - lastTelemetryAt_ > kTelemetryStaleAfter; }
+    const std::optional<TelemetryFrame>& currentFrame() const { return currentFrame_; }
+    const std::optional<TelemetryFrame>& previousFrame() const { return previousFrame_; }
+    bool lmuForwardedSource() const { return lmuForwardedSource_; }
+    double liveClutch() const { return liveClutch_; }
+    double liveSteering() const { return liveSteering_; }
+    double liveMaxRpm() const { return liveMaxRpm_; }
+    std::int64_t totalLaps() const { return totalLaps_; }
+    void setTotalLaps(std::int64_t laps) { totalLaps_ = laps; }
+    std::optional<model::TireType> startingTire() const { return startingTire_; }
+    void setStartingTire(std::optional<model::TireType> tire) { startingTire_ = tire; }
+    PmrLoopFlags& pmrFlags() { return pmrFlags_; }
+    const PmrLoopFlags& pmrFlags() const { return pmrFlags_; }
+
+    // Called after each change of the value.
+    std::function<void(bool)> telemetryReceivingChanged;
+    std::function<void(bool)> raceOnChanged;
+
+    ~DatagramLoop();
+
+private:
+    struct NullPorts; // stand-ins for the ports not given
+    static DatagramLoopPorts withNullPorts(DatagramLoopPorts ports, NullPorts& nulls);
+
+    void setRaceOn(bool on);
+    // Steps after the adapter has built the records; may throw.
+    Outcome handleAccepted(Datagram datagram, const TelemetryOverlaySnapshot& snapshot, TelemetryFrame frame,
+                           SourceTime now);
+    void adoptF1RaceFacts();
+    void resetForPmrSession();
+    void trackPmrPits(bool inPits);
+    void armAutoStopIfIdle();
+    void forward(Datagram datagram, model::GameId game);
+    void report(std::exception_ptr error) const;
+
+    model::SharedPreferences& settings_;
+    BetaAccess& beta_;
+    std::shared_ptr<model::CrashReporter> reporter_;
+    DebugLog log_;
+    std::unique_ptr<NullPorts> nulls_;
+    DatagramLoopPorts ports_;
+    TelemetryAdapterChooser chooser_;
+    TelemetryAdapter* activeAdapter_ = nullptr;
+    bool listeningToPmrPort_ = false;
+    bool watchingReceiving_ = false;
+
+    bool telemetryReceiving_ = false;
+    bool raceOn_ = false;
+    std::vector<std::uint8_t> lastRawPacket_;
+    SourceTime lastTelemetryAt_{};
+    std::optional<TelemetryFrame> currentFrame_;
+    std::optional<TelemetryFrame> previousFrame_;
+    bool lmuForwardedSource_ = false;
+    double liveClutch_ = 0.0;
+    double liveSteering_ = 0.0;
+    double liveMaxRpm_ = 0.0;
+    std::int64_t totalLaps_ = 1;
+    std::optional<model::TireType> startingTire_;
+    PmrLoopFlags pmrFlags_;
+};
+
+} // namespace halvex::telemetry

@@ -1,0 +1,189 @@
+#pragma once
+
+// What the datagram loop hands on, and to whom: the neighbours of the
+// telemetry source, each behind a small interface so that the game handlers,
+// the live core, the recorder, forwarding, auto-detection and the game
+// adapters' extras plug in without touching the loop. Each has a null
+// implementation that does nothing (and says "no" where asked), which is what
+// the loop uses until the real neighbour is wired in.
+
+#include "model/enums.h"
+#include "telemetry/overlay_datagram.h"
+#include "telemetry/telemetry_adapter.h"
+#include "telemetry/telemetry_frame.h"
+#include "telemetry/telemetry_overlay_snapshot.h"
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace halvex::telemetry {
+
+// The per-game live handlers, which update the live state through the
+// per-frame live core. Called only for datagrams of running play (always for
+// Project Motor Racing).
+class GameHandlers {
+public:
+    virtual ~GameHandlers() = default;
+    virtual void processForzaTelemetry(const TelemetryFrame& frame,
+                                       Datagram datagram) = 0; // both Forza games
+    virtual void processF1Telemetry(const TelemetryFrame& frame, Datagram datagram) = 0;
+    virtual void processProjectMotorRacingTelemetry(const TelemetryFrame& frame, Datagram datagram) = 0;
+    virtual void processLmuTelemetry(const TelemetryFrame& frame) = 0;
+    // The Project Motor Racing sector display from the snapshot, after its handler.
+    virtual void updateSectorsFromPmr(const TelemetryOverlaySnapshot& snapshot) = 0;
+};
+
+// The live core's state, as far as the loop writes and the overlay reads it.
+class LiveCoreAccess {
+public:
+    virtual ~LiveCoreAccess() = default;
+    virtual void setLivePower(double power) = 0;
+    // The live session moved to another game: forget the track and top speed.
+    virtual void resetTrackForNewGame() = 0;
+    // Project Motor Racing started a new session: first the lap series are
+    // emptied, then (after the recorder's session reset) the sector, split
+    // and delta values are zeroed.
+    virtual void clearLapSeriesForSessionReset() = 0;
+    virtual void clearSectorsAndDeltaForSessionReset() = 0;
+    // The values the overlay datagram carries or falls back to.
+    virtual OverlayLiveValues overlayLiveValues() const = 0;
+};
+
+// The recorder and the session that live values are attributed to.
+class RecorderAccess {
+public:
+    virtual ~RecorderAccess() = default;
+    virtual bool recordingActive() const = 0;
+    virtual std::optional<model::GameId> recordingGameId() const = 0;
+    // The datagram, or for Project Motor Racing the recording packet built
+    // from the adapter's state, of running play while recording.
+    virtual void processRecordingData(const TelemetryFrame& frame, Datagram packet) = 0;
+    virtual void stopRecording() = 0;
+    // The session reset of a new session or game.
+    virtual void resetSessionIfNewLap(bool reset) = 0;
+    virtual model::GameId currentSessionGame() const = 0;
+    // Writes the game into the current session.
+    virtual void updateCurrentSessionGame(model::GameId game) = 0;
+    // A new unsaved practice session and lap become current (start-up).
+    virtual void createPlaceholderSession() = 0;
+};
+
+// The forwarding of raw datagrams to the user's UDP targets.
+class ForwarderAccess {
+public:
+    virtual ~ForwarderAccess() = default;
+    virtual bool hasTargets() const = 0;
+    // Starts the worker if needed and gives it a copy of the datagram; sends
+    // nothing while the worker is not ready. May throw.
+    virtual void forward(Datagram datagram, bool bypassRateLimit) = 0;
+    // Loads the stored targets and gives them to the worker (start-up).
+    virtual void loadTargets() = 0;
+    virtual void ensureForwarder() = 0;
+};
+
+// The game switch by datagram while a single game's socket listens.
+class AutoDetectSwitch {
+public:
+    virtual ~AutoDetectSwitch() = default;
+    virtual void handleAutoDetectGame(model::GameId game) = 0;
+};
+
+// Where every accepted datagram's snapshot goes.
+class OverlaySink {
+public:
+    virtual ~OverlaySink() = default;
+    virtual void sendOverlayInstant(const TelemetryOverlaySnapshot& snapshot) = 0;
+    // The next datagrams carry -1 as distance (a Project Motor Racing session reset).
+    virtual void startDistanceResetCountdown() = 0;
+};
+
+// The engine's Project Motor Racing adapter, beyond the adapter contract.
+class PmrAdapterControl {
+public:
+    virtual ~PmrAdapterControl() = default;
+    // True once after the game started a new session.
+    virtual bool consumeSessionReset() = 0;
+    virtual bool isPaused() const = 0;
+    // The recording packet of the adapter's current state; none when it has
+    // nothing to record.
+    virtual std::optional<std::vector<std::uint8_t>> serializeCurrentState() = 0;
+    // Forgets the decoding state (the game socket closed).
+    virtual void reset() = 0;
+    virtual std::vector<OverlayRadarVehicle> radarVehicles() const = 0;
+};
+
+// The engine's F1 25 adapter, beyond the adapter contract: the values of the
+// player's car that the race length, the starting tyre and the overlay's F1
+// tail come from.
+class F1AdapterFacts {
+public:
+    virtual ~F1AdapterFacts() = default;
+    virtual OverlayF1Values f1Values() const = 0;
+};
+
+// The one-shot timer that stops a recording when play has stopped.
+class AutoStopTimer {
+public:
+    virtual ~AutoStopTimer() = default;
+    virtual bool isArmed() const = 0;
+    // When it ends the owner calls DatagramLoop::autoStopFired.
+    virtual void arm(std::chrono::seconds delay) = 0;
+    virtual void cancel() = 0;
+};
+
+struct NullGameHandlers final : GameHandlers {
+    void processForzaTelemetry(const TelemetryFrame&, Datagram) override {}
+    void processF1Telemetry(const TelemetryFrame&, Datagram) override {}
+    void processProjectMotorRacingTelemetry(const TelemetryFrame&, Datagram) override {}
+    void processLmuTelemetry(const TelemetryFrame&) override {}
+    void updateSectorsFromPmr(const TelemetryOverlaySnapshot&) override {}
+};
+
+struct NullLiveCore final : LiveCoreAccess {
+    void setLivePower(double) override {}
+    void resetTrackForNewGame() override {}
+    void clearLapSeriesForSessionReset() override {}
+    void clearSectorsAndDeltaForSessionReset() override {}
+    OverlayLiveValues overlayLiveValues() const override { return {}; }
+};
+
+// Never records. The current session stays on Forza Motorsport until the
+// loop moves it.
+struct NullRecorder final : RecorderAccess {
+    bool recordingActive() const override { return false; }
+    std::optional<model::GameId> recordingGameId() const override { return std::nullopt; }
+    void processRecordingData(const TelemetryFrame&, Datagram) override {}
+    void stopRecording() override {}
+    void resetSessionIfNewLap(bool) override {}
+    model::GameId currentSessionGame() const override { return game; }
+    void updateCurrentSessionGame(model::GameId g) override { game = g; }
+    void createPlaceholderSession() override { game = model::GameId::forzaMotorsport; }
+
+    model::GameId game = model::GameId::forzaMotorsport;
+};
+
+struct NullForwarder final : ForwarderAccess {
+    bool hasTargets() const override { return false; }
+    void forward(Datagram, bool) override {}
+    void loadTargets() override {}
+    void ensureForwarder() override {}
+};
+
+struct NullAutoDetectSwitch final : AutoDetectSwitch {
+    void handleAutoDetectGame(model::GameId) override {}
+};
+
+struct NullOverlaySink final : OverlaySink {
+    void sendOverlayInstant(const TelemetryOverlaySnapshot&) override {}
+    void startDistanceResetCountdown() override {}
+};
+
+struct NullAutoStopTimer final : AutoStopTimer {
+    bool isArmed() const override { return false; }
+    void arm(std::chrono::seconds) override {}
+    void cancel() override {}
+};
+
+} // namespace halvex::telemetry
