@@ -1,0 +1,51 @@
+#include "app/live/live_clock.h"
+
+#include <utility>
+
+#include <QObject>
+#include <QTimer>
+
+namespace halvex::app {
+
+namespace {
+
+class QtOneShotTimer final : public OneShotTimer {
+public:
+    QtOneShotTimer() {
+        timer_.setSingleShot(true);
+        // The overlay slot is 16 ms; a coarse timer could be 5 % late.
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            // The callback may start this timer again, which replaces onFire_.
+            auto fire = onFire_;
+            if (fire) {
+                fire();
+            }
+        });
+    }
+
+    void start(std::chrono::milliseconds delay, std::function<void()> onFire) override {
+        onFire_ = std::move(onFire);
+        timer_.start(delay);
+    }
+    void stop() override { timer_.stop(); }
+    bool isActive() const override { return timer_.isActive(); }
+
+private:
+    QTimer timer_;
+    std::function<void()> onFire_;
+};
+
+class SystemLiveClock final : public LiveClock {
+public:
+    telemetry::SourceTime now() const override { return telemetry::SourceClock::now(); }
+    std::unique_ptr<OneShotTimer> createTimer() override { return std::make_unique<QtOneShotTimer>(); }
+};
+
+} // namespace
+
+std::shared_ptr<LiveClock> systemLiveClock() {
+    return std::make_shared<SystemLiveClock>();
+}
+
+} // namespace halvex::app
