@@ -19,6 +19,7 @@ namespace {
 const char* const kPmrMulticastGroup = "224.0.0.150";
 // Larger than any UDP datagram, so that one read takes a whole one.
 constexpr std::size_t kMaxDatagram = 65536;
+constexpr int kReceiveBufferBytes = 1 << 20;
 
 template <typename T>
 T* required(T* dependency, const char* what) {
@@ -102,6 +103,10 @@ void TelemetrySource::openGameSocket(std::int64_t port, const model::GameConnect
     }
     // Nothing this socket sends should leave the local network segment.
     socket->setSocketOption(QAbstractSocket::MulticastTtlOption, QVariant(1));
+    // Room for a burst while the main thread is busy elsewhere (F1 25 sends
+    // several packets per frame); the system's default holds only about a
+    // hundred datagrams. The system may grant less.
+    socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, QVariant(kReceiveBufferBytes));
     socket_ = socket;
 
     std::optional<QString> group;
