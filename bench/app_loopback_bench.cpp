@@ -13,6 +13,7 @@
 #include "model/game_connection_settings.h"
 #include "model/shared_preferences.h"
 #include "support/forza_datagram.h"
+#include "support/settings_in_folder.h"
 #include "support/temp_folder.h"
 #include "telemetry/source/source_ports.h"
 
@@ -88,10 +89,7 @@ void BM_LoopbackDatagrams(benchmark::State& state) {
 
     test_support::TempFolder folder;
     auto reporter = std::make_shared<model::NullCrashReporter>();
-    model::SharedPreferences prefs({.dataFolder = folder.path(),
-                                    .box = model::Box::open(folder.path(), "SharedPreferences", reporter),
-                                    .crashReporter = reporter,
-                                    .deviceLocales = {}});
+    model::SharedPreferences prefs(test_support::settingsInFolder(folder.path(), reporter));
     QUdpSocket portProbe;
     portProbe.bind(QHostAddress(QHostAddress::AnyIPv4), 0);
     const quint16 gamePort = portProbe.localPort();

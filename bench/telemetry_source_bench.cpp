@@ -5,6 +5,7 @@
 #include "model/box.h"
 #include "model/shared_preferences.h"
 #include "support/forza_datagram.h"
+#include "support/settings_in_folder.h"
 #include "support/temp_folder.h"
 #include "telemetry/forza/forza_horizon_telemetry_adapter.h"
 #include "telemetry/forza/forza_telemetry_adapter.h"
@@ -51,10 +52,7 @@ void BM_DatagramToOverlaySnapshot(benchmark::State& state) {
     const bool buildOverlay = state.range(0) != 0;
     test_support::TempFolder folder;
     auto reporter = std::make_shared<model::NullCrashReporter>();
-    model::SharedPreferences prefs({.dataFolder = folder.path(),
-                                    .box = model::Box::open(folder.path(), "SharedPreferences", reporter),
-                                    .crashReporter = reporter,
-                                    .deviceLocales = {}});
+    model::SharedPreferences prefs(test_support::settingsInFolder(folder.path(), reporter));
     BetaAccess beta({}, steadyNow());
     StatefulForzaTelemetryAdapter motorsport{TrackLookup{}};
     StatefulForzaHorizonTelemetryAdapter horizon{TrackLookup{}};

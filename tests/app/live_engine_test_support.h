@@ -12,6 +12,7 @@
 #include "model/game_connection_settings.h"
 #include "model/shared_preferences.h"
 #include "support/recording_crash_reporter.h"
+#include "support/settings_in_folder.h"
 #include "support/temp_folder.h"
 
 #include <chrono>
@@ -189,10 +190,7 @@ protected:
     test_support::TempFolder folder;
     std::shared_ptr<test_support::RecordingCrashReporter> reporter =
         std::make_shared<test_support::RecordingCrashReporter>();
-    model::SharedPreferences prefs{{.dataFolder = folder.path(),
-                                    .box = model::Box::open(folder.path(), "SharedPreferences", reporter),
-                                    .crashReporter = reporter,
-                                    .deviceLocales = {}}};
+    model::SharedPreferences prefs{test_support::settingsInFolder(folder.path(), reporter)};
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
     DatagramInbox overlayInbox;
     QUdpSocket sender;

@@ -87,10 +87,7 @@ protected:
     test_support::TempFolder folder;
     std::shared_ptr<test_support::RecordingCrashReporter> reporter =
         std::make_shared<test_support::RecordingCrashReporter>();
-    model::SharedPreferences prefs{{.dataFolder = folder.path(),
-                                    .box = model::Box::open(folder.path(), "SharedPreferences", reporter),
-                                    .crashReporter = reporter,
-                                    .deviceLocales = {}}};
+    model::SharedPreferences prefs{test_support::settingsInFolder(folder.path(), reporter)};
     testing::ManualClock clock;
     halvex::testing::CallLog calls;
     halvex::testing::RecordingLiveCore live{calls};

@@ -1,5 +1,6 @@
 #include "model/box.h"
 #include "support/recording_crash_reporter.h"
+#include "support/settings_in_folder.h"
 #include "support/temp_folder.h"
 #include "telemetry/source/connection_settings_manager.h"
 
@@ -29,9 +30,9 @@ const SourceTime kStart = SourceTime{} + 1000s;
 struct ProgramRun {
     ProgramRun(const std::filesystem::path& folder,
                std::shared_ptr<test_support::RecordingCrashReporter> reporter)
-        : box(Box::open(folder, "SharedPreferences", reporter))
-        , prefs(std::make_unique<model::SharedPreferences>(model::SharedPreferences::Options{
-              .dataFolder = folder, .box = box, .crashReporter = reporter, .deviceLocales = {}}))
+        : options(test_support::settingsInFolder(folder, reporter))
+        , box(options.box)
+        , prefs(std::make_unique<model::SharedPreferences>(options))
         , beta([this](std::string_view l) { lines.emplace_back(l); }, [this] { return now; })
         , manager({.settings = prefs.get(),
                    .beta = &beta,
@@ -42,6 +43,7 @@ struct ProgramRun {
         return box->getString(model::SharedPreferences::connectionSettingsKey(game));
     }
 
+    model::SharedPreferences::Options options;
     std::shared_ptr<Box> box;
     std::unique_ptr<model::SharedPreferences> prefs;
     std::vector<std::string> lines;

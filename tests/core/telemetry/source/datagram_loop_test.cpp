@@ -3,6 +3,7 @@
 #include "support/forza_datagram.h"
 #include "support/recording_crash_reporter.h"
 #include "support/recording_source_ports.h"
+#include "support/settings_in_folder.h"
 #include "support/temp_folder.h"
 #include "telemetry/forza/forza_horizon_telemetry_adapter.h"
 #include "telemetry/forza/forza_telemetry_adapter.h"
@@ -75,10 +76,7 @@ protected:
     test_support::TempFolder folder;
     std::shared_ptr<test_support::RecordingCrashReporter> reporter =
         std::make_shared<test_support::RecordingCrashReporter>();
-    model::SharedPreferences prefs{{.dataFolder = folder.path(),
-                                    .box = model::Box::open(folder.path(), "SharedPreferences", reporter),
-                                    .crashReporter = reporter,
-                                    .deviceLocales = {}}};
+    model::SharedPreferences prefs{test_support::settingsInFolder(folder.path(), reporter)};
     std::vector<std::string> lines;
     SourceTime now = kStart;
     BetaAccess beta{[this](std::string_view l) { lines.emplace_back(l); }, [this] { return now; }};
