@@ -1,6 +1,5 @@
 #include "model/object_id.h"
 
-#include <algorithm>
 #include <atomic>
 #include <random>
 
@@ -77,15 +76,6 @@ std::optional<ObjectId> ObjectId::fromHex(std::string_view hex) {
         }
         b[i] = static_cast<std::uint8_t>(high * 16 + low);
     }
-    return ObjectId(b);
-}
-
-std::optional<ObjectId> ObjectId::fromBytes(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() != kSize) {
-        return std::nullopt;
-    }
-    Bytes b{};
-    std::copy(bytes.begin(), bytes.end(), b.begin());
     return ObjectId(b);
 }
 

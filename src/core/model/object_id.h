@@ -6,6 +6,7 @@
 // every other producer of this format, so ids made later sort later within a
 // process and the first 8 hex digits read as the creation time.
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <compare>
@@ -34,7 +35,14 @@ public:
     static std::optional<ObjectId> fromHex(std::string_view hex);
 
     // The id stored as exactly 12 bytes; none for any other length.
-    static std::optional<ObjectId> fromBytes(std::span<const std::uint8_t> bytes);
+    static std::optional<ObjectId> fromBytes(std::span<const std::uint8_t> bytes) {
+        if (bytes.size() != kSize) {
+            return std::nullopt;
+        }
+        ObjectId id;
+        std::copy(bytes.begin(), bytes.end(), id.bytes_.begin());
+        return id;
+    }
 
     // 24 lower-case hex digits.
     std::string toHex() const;

@@ -58,13 +58,17 @@ using Table = detail::RecordTable<Record>;
 
 Database::Database(const std::filesystem::path& file, OpenOptions options)
     : file_(file)
-    , db_(std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)) {
+    , db_(std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE |
+                                                                SQLite::OPEN_NOMUTEX)) {
     db_->setBusyTimeout(static_cast<int>(options.busyTimeout.count()));
     // WAL lets the lap writer, the main window and the overlay work on the
     // file at once. FULL syncs the WAL at every commit, so a committed lap
     // survives a power cut, not only a crash of the program.
     db_->execAndGet("PRAGMA journal_mode = WAL");
     db_->exec("PRAGMA synchronous = FULL");
+    // 32 MiB of page cache (the default is 2 MB): a listing of every session
+    // then stays in memory between visits instead of being read again.
+    db_->exec("PRAGMA cache_size = -32768");
     applySchema(*db_, options.recordTypes);
     hub_ = ChangeHub::forFile(hubKey(file));
 }

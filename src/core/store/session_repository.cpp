@@ -159,34 +159,68 @@ std::vector<model::FMLap> SessionRepository::lapsOfSession(const model::ObjectId
 }
 
 std::vector<model::FMSession> SessionRepository::sessionsByDate(const SessionPage& page) const {
-    const std::string window = newestFirst() + " LIMIT ? OFFSET ?";
-    SQLite::Statement query(db_, "SELECT " + SessionTable::columnList() + " FROM \"FMSession\"" + window);
+    SQLite::Statement query(db_, "SELECT " + SessionTable::columnList() + " FROM \"FMSession\"" +
+                                     newestFirst() + " LIMIT ? OFFSET ?");
     query.bind(1, sqlLimit(page.limit));
     query.bind(2, static_cast<std::int64_t>(page.offset));
+    // Reserving up front saves moving thousands of records as the list grows.
+    const std::size_t total = sessionCount();
+    const std::size_t available = total > page.offset ? total - page.offset : 0;
     std::vector<model::FMSession> sessions;
+    sessions.reserve(page.limit ? std::min(*page.limit, available) : available);
     while (query.executeStep()) {
         sessions.push_back(SessionTable::read(query));
     }
-
-    // The lists of all sessions in the window in one query, matched by id.
-    std::vector<std::pair<model::ObjectId, std::size_t>> index;
-    index.reserve(sessions.size());
-    for (std::size_t i = 0; i < sessions.size(); ++i) {
-        index.emplace_back(sessions[i].id, i);
+    if (sessions.empty()) {
+        return sessions;
     }
-    std::sort(index.begin(), index.end());
-    SQLite::Statement links(db_, "SELECT \"session_id\", \"lap_id\" FROM " + sqlName(kSessionLapsTable) +
-                                     " WHERE \"session_id\" IN (SELECT \"_id\" FROM \"FMSession\"" + window +
-                                     ") ORDER BY \"session_id\", \"position\"");
-    links.bind(1, sqlLimit(page.limit));
-    links.bind(2, static_cast<std::int64_t>(page.offset));
-    while (links.executeStep()) {
-        const auto sessionId = objectIdAt(links, 0);
-        const auto found =
-            std::lower_bound(index.begin(), index.end(), std::make_pair(sessionId, std::size_t{0}));
-        if (found != index.end() && found->first == sessionId) {
-            sessions[found->second].laps.push_back(objectIdAt(links, 1));
+
+    // A short page looks its lists up session by session; a long one reads
+    // the whole link table once, which costs less than thousands of lookups.
+    constexpr std::size_t kLookupsUpTo = 256;
+    if (sessions.size() <= kLookupsUpTo) {
+        SQLite::Statement lookup(db_, "SELECT \"lap_id\" FROM " + sqlName(kSessionLapsTable) +
+                                          " WHERE \"session_id\" = ? ORDER BY \"position\"");
+        for (auto& session : sessions) {
+            bindId(lookup, 1, session.id);
+            session.laps = idsFrom(lookup);
+            lookup.reset();
         }
+        return sessions;
+    }
+    // Both sides in id order, so one merging walk matches them.
+    std::vector<std::pair<model::ObjectId, std::size_t>> byId;
+    byId.reserve(sessions.size());
+    for (std::size_t i = 0; i < sessions.size(); ++i) {
+        byId.emplace_back(sessions[i].id, i);
+    }
+    std::sort(byId.begin(), byId.end());
+    SQLite::Statement links(db_, "SELECT \"session_id\", \"lap_id\" FROM " + sqlName(kSessionLapsTable) +
+                                     " ORDER BY \"session_id\", \"position\"");
+    // The rows of one session arrive together; each list is given its ids
+    // at once rather than grown one by one.
+    auto next = byId.begin();
+    std::vector<model::ObjectId> run;
+    const auto flush = [&] {
+        if (!run.empty()) {
+            sessions[next->second].laps.assign(run.begin(), run.end());
+            run.clear();
+        }
+    };
+    while (next != byId.end() && links.executeStep()) {
+        const auto sessionId = objectIdAt(links, 0);
+        if (sessionId != next->first) {
+            flush();
+            while (next != byId.end() && next->first < sessionId) {
+                ++next;
+            }
+        }
+        if (next != byId.end() && next->first == sessionId) {
+            run.push_back(objectIdAt(links, 1));
+        }
+    }
+    if (next != byId.end()) {
+        flush();
     }
     return sessions;
 }

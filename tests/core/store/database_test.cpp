@@ -3,6 +3,7 @@
 #include "store/store_error.h"
 #include "temp_dir.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -332,6 +333,43 @@ TEST_F(DatabaseTest, SessionsListNewestFirstWithTheirLapsAndPage) {
     EXPECT_EQ(page[1].id, expected[2]);
     EXPECT_TRUE(db_.sessionsByDate({.offset = 5, .limit = std::nullopt}).empty());
     EXPECT_EQ(db_.sessionCount(), 5u);
+}
+
+// Long listings match the link table to the sessions in one pass instead of
+// one lookup per session; the lists must come out the same.
+TEST_F(DatabaseTest, ALongListingGivesEverySessionItsOwnLapsInOrder) {
+    std::vector<FMSession> sessions;
+    std::vector<FMLap> laps;
+    for (int i = 0; i < 400; ++i) {
+        sessions.push_back(makeSession(kDay + std::chrono::minutes((i * 37) % 400)));
+        for (int l = 0; l < i % 4; ++l) { // some sessions have no laps
+            laps.push_back(makeLap(l, 0));
+            sessions.back().laps.insert(sessions.back().laps.begin(), laps.back().id); // not creation order
+        }
+    }
+    db_.write([&](Writer& w) {
+        for (const auto& lap : laps) {
+            w.put(lap);
+        }
+        for (const auto& s : sessions) {
+            w.put(s);
+        }
+    });
+
+    for (const SessionPage page : {SessionPage{}, SessionPage{.offset = 10, .limit = std::nullopt},
+                                   SessionPage{.offset = 3, .limit = 300}}) {
+        const auto listed = db_.sessionsByDate(page);
+        EXPECT_EQ(listed.size(), page.limit ? *page.limit : 400 - page.offset);
+        for (const auto& session : listed) {
+            const auto original = std::find_if(sessions.begin(), sessions.end(),
+                                               [&](const FMSession& s) { return s.id == session.id; });
+            ASSERT_NE(original, sessions.end());
+            EXPECT_EQ(session.laps, original->laps);
+        }
+        for (std::size_t i = 1; i < listed.size(); ++i) {
+            EXPECT_GE(listed[i - 1].date, listed[i].date);
+        }
+    }
 }
 
 TEST_F(DatabaseTest, NameSearchFindsWholeWordsIgnoringCaseAndAccents) {
