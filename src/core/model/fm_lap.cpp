@@ -71,11 +71,11 @@ void FMLap::setGameId(GameId game) {
 }
 
 std::optional<LapType> FMLap::lapType() const {
-    return lapType_ ? enumFromName<LapType>(*lapType_) : std::nullopt;
+    return enumFromStoredName<LapType>(lapType_);
 }
 
 void FMLap::setLapType(std::optional<LapType> type) {
-    lapType_ = type ? std::optional<std::string>(enumName(*type)) : std::nullopt;
+    lapType_ = storedEnumName(type);
 }
 
 double FMLap::tireWear() const {

@@ -54,11 +54,11 @@ void FMSession::setGameId(GameId game) {
 }
 
 std::optional<SessionType> FMSession::sessionType() const {
-    return sessionType_ ? enumFromName<SessionType>(*sessionType_) : std::nullopt;
+    return enumFromStoredName<SessionType>(sessionType_);
 }
 
 void FMSession::setSessionType(std::optional<SessionType> type) {
-    sessionType_ = type ? std::optional<std::string>(enumName(*type)) : std::nullopt;
+    sessionType_ = storedEnumName(type);
 }
 
 nlohmann::ordered_json FMSession::toExtendedJson() const {

@@ -6,6 +6,7 @@
 // index. The extended-JSON codec and the SQLite store both walk this one list,
 // so names, order and types cannot drift apart between them.
 
+#include "model/enums.h"
 #include "model/object_id.h"
 
 #include <chrono>
@@ -39,6 +40,18 @@ struct SessionLink {
 
     friend bool operator==(const SessionLink& a, const SessionLink& b) { return a.id == b.id; }
 };
+
+// A nullable enumeration column: none when null, empty or naming no value.
+template <typename E>
+std::optional<E> enumFromStoredName(const std::optional<std::string>& stored) {
+    return stored ? enumFromName<E>(*stored) : std::nullopt;
+}
+
+// What a nullable enumeration column stores for `value`: its name, or null.
+template <typename E>
+std::optional<std::string> storedEnumName(std::optional<E> value) {
+    return value ? std::optional<std::string>(enumName(*value)) : std::nullopt;
+}
 
 enum class IndexKind { none, primaryKey, regular, fullText };
 
