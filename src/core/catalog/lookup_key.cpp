@@ -4,13 +4,12 @@
 
 namespace halvex::catalog {
 
-std::string trimmedLowerKey(std::string_view text) {
-    const auto trimmed = trimUnicodeWhitespace(text);
+std::string lowerCaseLatin(std::string_view text) {
     std::string out;
-    out.reserve(trimmed.size());
-    for (std::size_t i = 0; i < trimmed.size(); ++i) {
-        const auto b = static_cast<unsigned char>(trimmed[i]);
-        const auto next = i + 1 < trimmed.size() ? static_cast<unsigned char>(trimmed[i + 1]) : 0U;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0U;
         if (b >= 'A' && b <= 'Z') {
             out.push_back(static_cast<char>(b + ('a' - 'A')));
         } else if (b == 0xC3 && next >= 0x80 && next <= 0x9E && next != 0x97) {
@@ -18,7 +17,7 @@ std::string trimmedLowerKey(std::string_view text) {
             out.push_back(static_cast<char>(b));
             out.push_back(static_cast<char>(next + 0x20));
             ++i;
-        } else if (b == 0xE2 && trimmed.substr(i, 3) == "\xE2\x84\xAA") { // KELVIN SIGN
+        } else if (b == 0xE2 && text.substr(i, 3) == "\xE2\x84\xAA") { // KELVIN SIGN
             out.push_back('k');
             i += 2;
         } else {
@@ -26,6 +25,10 @@ std::string trimmedLowerKey(std::string_view text) {
         }
     }
     return out;
+}
+
+std::string trimmedLowerKey(std::string_view text) {
+    return lowerCaseLatin(trimUnicodeWhitespace(text));
 }
 
 } // namespace halvex::catalog
