@@ -1,7 +1,5 @@
 #include "catalog/display_helpers.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -12,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace halvex::catalog {
 namespace {
@@ -36,7 +36,9 @@ struct TrackCase {
     std::string_view country;
     double lengthKm;
     int pitStopSeconds;
-    friend void PrintTo(const TrackCase& c, std::ostream* os) { *os << model::enumName(c.game) << " " << c.ordinal; }
+    friend void PrintTo(const TrackCase& c, std::ostream* os) {
+        *os << model::enumName(c.game) << " " << c.ordinal;
+    }
 };
 
 class TrackHelpers : public testing::TestWithParam<TrackCase> {};
@@ -51,7 +53,8 @@ TEST_P(TrackHelpers, NameCountryLengthAndPitStop) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forza, TrackHelpers,
-    testing::Values(TrackCase{GameId::forzaMotorsport, 32, "Nürburgring (Nordschleife)", "DEU", 20.830474609375, 37},
+    testing::Values(TrackCase{GameId::forzaMotorsport, 32, "Nürburgring (Nordschleife)", "DEU",
+                              20.830474609375, 37},
                     TrackCase{GameId::forzaHorizon5, 540, "Bathurst Circuit", "AUS", 6.21317919921875, 30},
                     TrackCase{GameId::forzaMotorsport, 100, "track100", "FRA", 13.62655859375, 48},
                     TrackCase{GameId::forzaMotorsport, 0, "track0", "USA", 3.6027373046875, 61},
@@ -174,24 +177,24 @@ TEST_P(LapTimeFormat, GivesTheText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Times, LapTimeFormat,
-    testing::Values(LapTimeCase{83.456, false, std::nullopt, "01:23.456"},
-                    // Whole milliseconds: truncating the floating-point parts would give .006 and .099.
-                    LapTimeCase{61.007, false, std::nullopt, "01:01.007"},
-                    LapTimeCase{95.1, false, std::nullopt, "01:35.100"},
-                    LapTimeCase{83.456, true, std::nullopt, "01:23"},
-                    // The flag drops the milliseconds; it does not round the seconds.
-                    LapTimeCase{83.9, true, std::nullopt, "01:23"},
-                    LapTimeCase{59.9996, false, std::nullopt, "01:00.000"},
-                    LapTimeCase{3600.25, false, std::nullopt, "60:00.250"},
-                    LapTimeCase{6000.0, false, std::nullopt, "100:00.000"},
-                    LapTimeCase{166.912, false, 2.0, "01:23.456"}, LapTimeCase{0.0, false, std::nullopt, "00:00.000"},
-                    LapTimeCase{-5.5, false, std::nullopt, "-00:05.500"},
-                    LapTimeCase{-65.25, true, std::nullopt, "-01:05"},
-                    LapTimeCase{-0.0001, false, std::nullopt, "00:00.000"},
-                    LapTimeCase{kInf, false, std::nullopt, "00:00:000"},
-                    LapTimeCase{-kInf, true, std::nullopt, "00:00:000"},
-                    LapTimeCase{kNaN, false, std::nullopt, "00:00:000"},
-                    LapTimeCase{83.456, false, 0.0, "00:00:000"}, LapTimeCase{1e300, false, std::nullopt, "00:00:000"}));
+    testing::Values(
+        LapTimeCase{83.456, false, std::nullopt, "01:23.456"},
+        // Whole milliseconds: truncating the floating-point parts would give .006 and .099.
+        LapTimeCase{61.007, false, std::nullopt, "01:01.007"},
+        LapTimeCase{95.1, false, std::nullopt, "01:35.100"}, LapTimeCase{83.456, true, std::nullopt, "01:23"},
+        // The flag drops the milliseconds; it does not round the seconds.
+        LapTimeCase{83.9, true, std::nullopt, "01:23"},
+        LapTimeCase{59.9996, false, std::nullopt, "01:00.000"},
+        LapTimeCase{3600.25, false, std::nullopt, "60:00.250"},
+        LapTimeCase{6000.0, false, std::nullopt, "100:00.000"}, LapTimeCase{166.912, false, 2.0, "01:23.456"},
+        LapTimeCase{0.0, false, std::nullopt, "00:00.000"},
+        LapTimeCase{-5.5, false, std::nullopt, "-00:05.500"},
+        LapTimeCase{-65.25, true, std::nullopt, "-01:05"},
+        LapTimeCase{-0.0001, false, std::nullopt, "00:00.000"},
+        LapTimeCase{kInf, false, std::nullopt, "00:00:000"},
+        LapTimeCase{-kInf, true, std::nullopt, "00:00:000"},
+        LapTimeCase{kNaN, false, std::nullopt, "00:00:000"}, LapTimeCase{83.456, false, 0.0, "00:00:000"},
+        LapTimeCase{1e300, false, std::nullopt, "00:00:000"}));
 
 TEST(GetSpeedFormatNum, ConvertsMphForKilometres) {
     EXPECT_DOUBLE_EQ(getSpeedFormatNum(model::SpeedUnit::kilometer, 100.0), 160.9344);
@@ -203,7 +206,9 @@ struct SectorCase {
     double time;
     std::optional<double> divisor;
     int sector;
-    friend void PrintTo(const SectorCase& c, std::ostream* os) { *os << c.sectors.size() << " sectors, t " << c.time; }
+    friend void PrintTo(const SectorCase& c, std::ostream* os) {
+        *os << c.sectors.size() << " sectors, t " << c.time;
+    }
 };
 
 class SectorToolTip : public testing::TestWithParam<SectorCase> {};
@@ -219,7 +224,8 @@ INSTANTIATE_TEST_SUITE_P(Sectors, SectorToolTip,
                                          SectorCase{{30, 31, 29}, 45, std::nullopt, 2},
                                          SectorCase{{30, 31, 29}, 100, std::nullopt, 3},
                                          SectorCase{{30, 31, 29}, 180, 2.0, 3},
-                                         SectorCase{{30, 31, 29}, 120, 2.0, 2}, SectorCase{{}, 10, std::nullopt, 0},
+                                         SectorCase{{30, 31, 29}, 120, 2.0, 2},
+                                         SectorCase{{}, 10, std::nullopt, 0},
                                          SectorCase{{kNaN, 31, 29}, 10, std::nullopt, 3},
                                          SectorCase{{30, 31, 29}, kNaN, std::nullopt, 3}));
 
