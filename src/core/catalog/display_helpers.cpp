@@ -24,14 +24,15 @@ constexpr int kDefaultPitStopSeconds = 35;
 constexpr int kDefaultF1PitStopSeconds = 25;
 constexpr ArgbColor kDefaultClassColor = 0xFFC7368E; // class E
 
-std::string translated(const TextLookup& translate, std::string key) {
+// A lookup that fails gives `fallback`, untranslated.
+std::string translated(const TextLookup& translate, std::string key, std::string_view fallback) {
     if (!translate) {
         return key;
     }
     try {
         return translate(key);
     } catch (...) {
-        return key;
+        return std::string(fallback);
     }
 }
 
@@ -78,8 +79,8 @@ std::string getTrackName(std::int64_t trackOrdinal, GameId gameId, const TextLoo
     const auto* track = findForzaTrack(trackOrdinal);
     // An unknown ordinal's fallback goes through the text table too: it is no
     // key, so it comes back unchanged.
-    return translated(translate,
-                      track != nullptr ? std::string(track->nameKey) : unknownNumberName(trackOrdinal));
+    auto fallback = unknownNumberName(trackOrdinal);
+    return translated(translate, track != nullptr ? std::string(track->nameKey) : fallback, fallback);
 }
 
 std::string_view getTrackCountryCode(std::int64_t trackOrdinal, GameId gameId) {

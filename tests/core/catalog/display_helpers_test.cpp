@@ -84,9 +84,9 @@ TEST(GetTrackName, DefaultsToForzaWithoutTranslation) {
     EXPECT_EQ(getTrackDistance(100), 13.62655859375);
 }
 
-TEST(GetTrackName, AFailingTextLookupGivesTheUntranslatedText) {
+TEST(GetTrackName, AFailingTextLookupGivesTheFallbackName) {
     const TextLookup failing = [](std::string_view) -> std::string { throw std::runtime_error("no table"); };
-    EXPECT_EQ(getTrackName(32, GameId::forzaMotorsport, failing), "track32");
+    EXPECT_EQ(getTrackName(32, GameId::forzaMotorsport, failing), "Unknown #32");
 }
 
 TEST(DisplayTables, HoldTheTranscribedRows) {
