@@ -30,7 +30,7 @@ std::string translated(const TextLookup& translate, std::string key, std::string
         return key;
     }
     try {
-        return translate(key);
+        return translate(key, {});
     } catch (...) {
         return std::string(fallback);
     }

@@ -7,6 +7,7 @@
 
 #include "catalog/display_tables.h"
 #include "model/enums.h"
+#include "model/text_lookup.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,10 +18,9 @@
 
 namespace halvex::catalog {
 
-// Looks a key up in the user-interface text table of the current language; a
-// text that is not a key comes back unchanged. An empty function stands for
-// that identity.
-using TextLookup = std::function<std::string(std::string_view key)>;
+// The user-interface text table of the current language; an empty function
+// stands for the identity (a key comes back as itself).
+using model::TextLookup;
 
 // Forza track names go through `translate` (their table holds text keys,
 // "track" and the ordinal); the other games' names are shown as they are.

@@ -22,7 +22,7 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // A stand-in for the user-interface text table in English.
-std::string englishText(std::string_view key) {
+std::string englishText(std::string_view key, std::initializer_list<model::TextParam>) {
     static const std::map<std::string, std::string, std::less<>> texts{
         {"track32", "Nürburgring (Nordschleife)"}, {"track540", "Bathurst Circuit"}};
     const auto it = texts.find(key);
@@ -85,7 +85,9 @@ TEST(GetTrackName, DefaultsToForzaWithoutTranslation) {
 }
 
 TEST(GetTrackName, AFailingTextLookupGivesTheFallbackName) {
-    const TextLookup failing = [](std::string_view) -> std::string { throw std::runtime_error("no table"); };
+    const TextLookup failing = [](std::string_view, std::initializer_list<model::TextParam>) -> std::string {
+        throw std::runtime_error("no table");
+    };
     EXPECT_EQ(getTrackName(32, GameId::forzaMotorsport, failing), "Unknown #32");
 }
 
