@@ -1,6 +1,7 @@
 #include "telemetry/track_lookup.h"
 
 #include "catalog/display_helpers.h"
+#include "catalog/forza_car_catalog.h"
 
 #include <cmath>
 #include <utility>
@@ -11,7 +12,7 @@ std::string TrackLookup::nameOf(std::int64_t ordinal, model::GameId game) const 
     if (trackName) {
         return trackName(ordinal, game);
     }
-    return "Unknown #" + std::to_string(ordinal);
+    return catalog::unknownNumberName(ordinal);
 }
 
 double TrackLookup::distanceOf(std::int64_t ordinal, model::GameId game) const {
