@@ -1,8 +1,8 @@
 #include "model/fm_lap.h"
 #include "model/fm_session.h"
 #include "store/database.h"
+#include "support/temp_folder.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -16,29 +16,10 @@ using halvex::model::ObjectId;
 using halvex::model::Timestamp;
 using halvex::store::Database;
 using halvex::store::Writer;
+using halvex::test_support::TempFolder;
 using namespace std::chrono_literals;
 
 const Timestamp kDay{1'718'000'000'000ms};
-
-// A folder of its own under the temporary folder, removed afterwards.
-class BenchDir {
-public:
-    BenchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "halvex-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            std::abort();
-        }
-        path_ = pattern;
-    }
-    ~BenchDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::filesystem::path file() const { return path_ / std::string(Database::kFileName); }
-
-private:
-    std::filesystem::path path_;
-};
 
 // 90 s at 60 packets per second, 300 bytes each.
 FMLap recordedLap(const FMSession& session) {
@@ -62,8 +43,8 @@ FMSession session(Timestamp date) {
 }
 
 void WriteLapOf5400Packets(benchmark::State& state) {
-    BenchDir dir;
-    Database db(dir.file());
+    const TempFolder dir;
+    Database db(dir / std::string(Database::kFileName));
     FMSession owner = session(kDay);
     db.write([&](Writer& w) { w.put(owner); });
     for (auto _ : state) {
@@ -83,8 +64,8 @@ void WriteLapOf5400Packets(benchmark::State& state) {
 BENCHMARK(WriteLapOf5400Packets)->Unit(benchmark::kMillisecond);
 
 void ReadLapOf5400Packets(benchmark::State& state) {
-    BenchDir dir;
-    Database db(dir.file());
+    const TempFolder dir;
+    Database db(dir / std::string(Database::kFileName));
     FMSession owner = session(kDay);
     const FMLap lap = recordedLap(owner);
     owner.laps.push_back(lap.id);
@@ -101,8 +82,8 @@ void ReadLapOf5400Packets(benchmark::State& state) {
 BENCHMARK(ReadLapOf5400Packets)->Unit(benchmark::kMillisecond);
 
 void ListTenThousandSessionsByDate(benchmark::State& state) {
-    BenchDir dir;
-    Database db(dir.file());
+    const TempFolder dir;
+    Database db(dir / std::string(Database::kFileName));
     db.write([&](Writer& w) {
         for (int i = 0; i < 10'000; ++i) {
             FMSession s = session(kDay + std::chrono::minutes((i * 7919) % 10'000));

@@ -1,5 +1,6 @@
 #include "store/database.h"
 
+#include "store/database_path_resolver.h"
 #include "store/record_table.h"
 #include "store/schema.h"
 #include "store/session_repository.h"
@@ -12,6 +13,9 @@
 #include <sqlite3.h>
 
 namespace halvex::store {
+
+static_assert(Database::kFileName == DatabasePathResolver::kStableFileName,
+              "the database opens the file the resolver places");
 
 namespace {
 

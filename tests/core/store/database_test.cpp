@@ -1,7 +1,7 @@
 #include "store/database.h"
 #include "store/session_repository.h"
 #include "store/store_error.h"
-#include "temp_dir.h"
+#include "support/temp_folder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,7 +50,7 @@ FMLap makeLap(std::int64_t number, int packets = 3) {
 
 class DatabaseTest : public ::testing::Test {
 protected:
-    std::filesystem::path path() const { return dir_.file(std::string(Database::kFileName)); }
+    std::filesystem::path path() const { return dir_ / std::string(Database::kFileName); }
 
     // A session with laps linked both ways, written in one write.
     FMSession writeSessionWithLaps(std::vector<FMLap>& laps, FMSession session = makeSession()) {
@@ -67,7 +67,7 @@ protected:
         return session;
     }
 
-    testing::TempDir dir_;
+    test_support::TempFolder dir_;
     Database db_{path()};
 };
 

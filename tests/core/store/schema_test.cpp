@@ -2,7 +2,7 @@
 #include "store/game_id_repair.h"
 #include "store/schema.h"
 #include "store/store_error.h"
-#include "temp_dir.h"
+#include "support/temp_folder.h"
 
 #include <set>
 #include <string>
@@ -126,8 +126,8 @@ void writeVersion13File(const std::filesystem::path& path, bool withLinkTable) {
 
 class SchemaTest : public ::testing::Test {
 protected:
-    std::filesystem::path path() const { return dir_.file("halvex.sqlite"); }
-    testing::TempDir dir_;
+    std::filesystem::path path() const { return dir_ / "halvex.sqlite"; }
+    test_support::TempFolder dir_;
 };
 
 TEST_F(SchemaTest, NewFileHasVersion14AndEveryTable) {
@@ -270,7 +270,7 @@ TEST_F(SchemaTest, AHandleForSomeTypesCreatesOnlyThoseAndTheRestComeWithTheFullH
         EXPECT_EQ(tablesOf(overlay.connection()), std::set<std::string>{"ShiftProfile"});
     }
     {
-        Database transfer(dir_.file("transfer.hxb"), OpenOptions{.recordTypes = {RecordType::lap}});
+        Database transfer(dir_ / "transfer.hxb", OpenOptions{.recordTypes = {RecordType::lap}});
         EXPECT_EQ(tablesOf(transfer.connection()),
                   (std::set<std::string>{"FMLap", "FMSession", "FMSession_laps"}));
     }

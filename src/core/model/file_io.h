@@ -1,0 +1,46 @@
+#pragma once
+
+// The few file operations the settings boxes need, behind functions so that a
+// Windows build can swap the POSIX implementation (file_io_posix.cpp) for its
+// own without touching the callers.
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace halvex::model {
+
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The whole file as bytes; nullopt when it does not exist. Any other failure
+// throws FileError.
+std::optional<std::string> readWholeFile(const std::filesystem::path& path);
+
+// Replaces `path` by a file holding `bytes` so that a reader, or a crash at
+// any moment, sees either the old file or the new one complete: the bytes go
+// to a temporary file in the same folder, are flushed to the disk, and the
+// temporary file is renamed over `path`. Throws FileError; on failure `path`
+// is left as it was and the temporary file is removed.
+void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// An exclusive advisory lock on a lock file, held from construction to
+// destruction. It excludes other processes and other FileLock objects of this
+// process on the same file (each lock has its own open file). Blocks until the
+// lock is free; throws FileError when the lock file cannot be opened.
+class FileLock {
+public:
+    explicit FileLock(const std::filesystem::path& lockFile);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+} // namespace halvex::model

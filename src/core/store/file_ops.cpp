@@ -1,0 +1,246 @@
+#include "store/file_ops.h"
+
+#include "model/file_io.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace halvex::store {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+// Closes the descriptor on every path out of a scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd)
+        : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    // A failed close can be the first report of a failed write.
+    std::error_code close() {
+        const int fd = std::exchange(fd_, -1);
+        return ::close(fd) == 0 ? std::error_code{} : lastError();
+    }
+
+private:
+    int fd_;
+};
+
+void writeAll(int fd, const char* data, std::size_t size, const fs::path& path) {
+    while (size > 0) {
+        const auto written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw FileOpError("write", path, lastError());
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+}
+
+void syncAndClose(Descriptor& descriptor, const fs::path& path) {
+    if (::fsync(descriptor.get()) != 0) {
+        throw FileOpError("flush", path, lastError());
+    }
+    if (const auto error = descriptor.close()) {
+        throw FileOpError("close", path, error);
+    }
+}
+
+FileKind kindOf(mode_t mode) {
+    if (S_ISREG(mode)) {
+        return FileKind::file;
+    }
+    if (S_ISDIR(mode)) {
+        return FileKind::folder;
+    }
+    return FileKind::other;
+}
+
+// The settings boxes' advisory lock, held for the life of this object.
+class HeldLock final : public FileLock {
+public:
+    explicit HeldLock(const fs::path& lockFile)
+        : lock_(lockFile) {}
+
+private:
+    model::FileLock lock_;
+};
+
+} // namespace
+
+FileOpError::FileOpError(std::string_view operation, const fs::path& path, std::error_code error)
+    : std::runtime_error(std::string(operation) + " " + path.string() + ": " + error.message())
+    , error_(error) {}
+
+FileStatus SystemFileOps::status(const fs::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return {};
+        }
+        throw FileOpError("status", path, lastError());
+    }
+    FileStatus result;
+    result.kind = kindOf(info.st_mode);
+    result.size = result.kind == FileKind::file ? static_cast<std::uintmax_t>(info.st_size) : 0;
+    result.modified =
+        std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::seconds(info.st_mtim.tv_sec) + std::chrono::nanoseconds(info.st_mtim.tv_nsec)));
+    return result;
+}
+
+std::vector<FolderEntry> SystemFileOps::list(const fs::path& folder) {
+    std::error_code error;
+    fs::directory_iterator it(folder, error);
+    if (error) {
+        throw FileOpError("list", folder, error);
+    }
+    std::vector<FolderEntry> entries;
+    for (const fs::directory_iterator end; it != end; it.increment(error)) {
+        if (error) {
+            throw FileOpError("list", folder, error);
+        }
+        struct stat info {};
+        const auto& path = it->path();
+        const FileKind kind = ::lstat(path.c_str(), &info) == 0 ? kindOf(info.st_mode) : FileKind::none;
+        entries.push_back({path, kind});
+    }
+    if (error) {
+        throw FileOpError("list", folder, error);
+    }
+    return entries;
+}
+
+void SystemFileOps::createFolders(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) {
+        throw FileOpError("create folder", folder, error);
+    }
+}
+
+void SystemFileOps::rename(const fs::path& from, const fs::path& to) {
+#ifdef __linux__
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        throw FileOpError("rename to " + to.string() + ":", from, lastError());
+    }
+    // The file system cannot refuse to replace by itself; check first. Our own
+    // callers hold the migration lock while they rename.
+#endif
+    struct stat info {};
+    if (::lstat(to.c_str(), &info) == 0) {
+        throw FileOpError("rename to " + to.string() + ":", from,
+                          std::make_error_code(std::errc::file_exists));
+    }
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        throw FileOpError("rename to " + to.string() + ":", from, lastError());
+    }
+}
+
+void SystemFileOps::copyFile(const fs::path& from, const fs::path& to) {
+    Descriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!source.valid()) {
+        throw FileOpError("open", from, lastError());
+    }
+    Descriptor destination(::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (!destination.valid()) {
+        throw FileOpError("create", to, lastError());
+    }
+    std::vector<char> buffer(1 << 20);
+    for (;;) {
+        const auto got = ::read(source.get(), buffer.data(), buffer.size());
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw FileOpError("read", from, lastError());
+        }
+        if (got == 0) {
+            break;
+        }
+        writeAll(destination.get(), buffer.data(), static_cast<std::size_t>(got), to);
+    }
+    syncAndClose(destination, to);
+}
+
+void SystemFileOps::remove(const fs::path& path) {
+    std::error_code error;
+    fs::remove(path, error);
+    if (error) {
+        throw FileOpError("delete", path, error);
+    }
+}
+
+void SystemFileOps::removeAll(const fs::path& path) {
+    std::error_code error;
+    fs::remove_all(path, error);
+    if (error) {
+        throw FileOpError("delete", path, error);
+    }
+}
+
+std::string SystemFileOps::readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw FileOpError("open", path, std::make_error_code(std::errc::io_error));
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        throw FileOpError("read", path, std::make_error_code(std::errc::io_error));
+    }
+    return text;
+}
+
+void SystemFileOps::appendToFile(const fs::path& path, std::string_view text) {
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
+    if (!file.valid()) {
+        throw FileOpError("open", path, lastError());
+    }
+    writeAll(file.get(), text.data(), text.size(), path);
+    syncAndClose(file, path);
+}
+
+void SystemFileOps::syncFolder(const fs::path& folder) {
+    Descriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!descriptor.valid()) {
+        throw FileOpError("open", folder, lastError());
+    }
+    syncAndClose(descriptor, folder);
+}
+
+std::unique_ptr<FileLock> SystemFileOps::lockExclusive(const fs::path& lockFile) {
+    return lockFileExclusive(lockFile);
+}
+
+std::unique_ptr<FileLock> lockFileExclusive(const fs::path& lockFile) {
+    return std::make_unique<HeldLock>(lockFile);
+}
+
+} // namespace halvex::store

@@ -1,0 +1,99 @@
+#pragma once
+
+// The file operations that move and clean up database files, behind one small
+// interface so that tests can make any of them fail on request.
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace halvex::store {
+
+class FileOpError : public std::runtime_error {
+public:
+    FileOpError(std::string_view operation, const std::filesystem::path& path, std::error_code error);
+    const std::error_code& code() const { return error_; }
+
+private:
+    std::error_code error_;
+};
+
+enum class FileKind { none, file, folder, other };
+
+struct FileStatus {
+    FileKind kind = FileKind::none;
+    std::uintmax_t size = 0; // bytes; 0 for anything but a file
+    std::chrono::system_clock::time_point modified{};
+};
+
+struct FolderEntry {
+    std::filesystem::path path;
+    FileKind kind = FileKind::none; // of the entry itself: a symbolic link is `other`
+};
+
+// Held while a cross-process lock is taken; dropping it releases the lock.
+class FileLock {
+public:
+    virtual ~FileLock() = default;
+};
+
+class FileOps {
+public:
+    virtual ~FileOps() = default;
+
+    // Follows symbolic links. An absent path is kind `none`; throws FileOpError
+    // when the status cannot be read.
+    virtual FileStatus status(const std::filesystem::path& path) = 0;
+    // Direct entries of a folder, links not followed.
+    virtual std::vector<FolderEntry> list(const std::filesystem::path& folder) = 0;
+    // With missing parents; an existing folder is fine.
+    virtual void createFolders(const std::filesystem::path& folder) = 0;
+    // Never replaces an existing destination: a rename onto an existing entry
+    // fails, as it does on Windows, so that nothing is overwritten by accident.
+    virtual void rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    // Creates or truncates `to`, copies every byte of `from` and flushes `to` to
+    // the disk before returning. When it fails `to` may hold a partial file.
+    virtual void copyFile(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    // A file, or an empty folder; an absent path is not an error.
+    virtual void remove(const std::filesystem::path& path) = 0;
+    // A folder with everything inside it (links inside are removed, not followed);
+    // an absent path is not an error.
+    virtual void removeAll(const std::filesystem::path& path) = 0;
+    virtual std::string readFile(const std::filesystem::path& path) = 0;
+    // Appends `text` to the file (created when absent) and flushes it to the disk.
+    virtual void appendToFile(const std::filesystem::path& path, std::string_view text) = 0;
+    // Flushes a folder's entries to the disk, so that a rename into it survives a power cut.
+    virtual void syncFolder(const std::filesystem::path& folder) = 0;
+    // Blocks until this process holds the exclusive lock on `lockFile` (created when absent).
+    virtual std::unique_ptr<FileLock> lockExclusive(const std::filesystem::path& lockFile) = 0;
+};
+
+// The operations on the real file system.
+class SystemFileOps final : public FileOps {
+public:
+    FileStatus status(const std::filesystem::path& path) override;
+    std::vector<FolderEntry> list(const std::filesystem::path& folder) override;
+    void createFolders(const std::filesystem::path& folder) override;
+    void rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+    void copyFile(const std::filesystem::path& from, const std::filesystem::path& to) override;
+    void remove(const std::filesystem::path& path) override;
+    void removeAll(const std::filesystem::path& path) override;
+    std::string readFile(const std::filesystem::path& path) override;
+    void appendToFile(const std::filesystem::path& path, std::string_view text) override;
+    void syncFolder(const std::filesystem::path& folder) override;
+    std::unique_ptr<FileLock> lockExclusive(const std::filesystem::path& lockFile) override;
+};
+
+// An advisory lock on `lockFile` (the settings boxes' model::FileLock), shared with every other process
+// and every other open of the file in this process. Blocks until it is granted.
+// The lock file is left in place afterwards: removing it would let two
+// processes lock two different files of the same name.
+std::unique_ptr<FileLock> lockFileExclusive(const std::filesystem::path& lockFile);
+
+} // namespace halvex::store
