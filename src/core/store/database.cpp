@@ -74,7 +74,10 @@ Database::Database(const std::filesystem::path& file, OpenOptions options)
     // then stays in memory between visits instead of being read again.
     db_->exec("PRAGMA cache_size = -32768");
     applySchema(*db_, options.recordTypes);
-    hub_ = ChangeHub::forFile(hubKey(file));
+    // An in-memory database is its own file; every other path shares the hub
+    // of its file.
+    const bool inMemory = file.empty() || file == ":memory:";
+    hub_ = inMemory ? std::make_shared<ChangeHub>() : ChangeHub::forFile(hubKey(file));
 }
 
 Database::~Database() = default;

@@ -4,6 +4,8 @@
 #include "store/store_error.h"
 #include "support/temp_folder.h"
 
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -244,6 +246,17 @@ TEST_F(SchemaTest, AFileOfANewerVersionIsRefusedAndLeftAsItWas) {
     SQLite::Database db(path().string());
     EXPECT_EQ(db.execAndGet("PRAGMA user_version").getInt(), 15);
     EXPECT_EQ(tablesOf(db), std::set<std::string>{"FMSession"});
+}
+
+TEST_F(SchemaTest, AFileThatIsNotADatabaseIsRefusedAndLeftAsItWas) {
+    const std::string text = "{\"notes\": \"not a database, but the user's own file\"}\n";
+    {
+        std::ofstream out(path(), std::ios::binary);
+        out << text;
+    }
+    EXPECT_THROW(Database{path()}, SQLite::Exception);
+    std::ifstream in(path(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text);
 }
 
 TEST_F(SchemaTest, AnUpgradeThatFailsLeavesTheFileAsItWas) {
