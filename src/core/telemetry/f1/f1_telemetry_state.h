@@ -28,8 +28,8 @@ struct F1PacketHeader;
 // game's track id, and team display names by team id (none for an id the
 // table lacks).
 struct F1Catalogue {
-    TrackLookup tracks;
-    std::function<std::optional<std::string>(std::int64_t teamId)> teamName;
+    TrackLookup tracks{};
+    std::function<std::optional<std::string>(std::int64_t teamId)> teamName{};
 };
 
 // The player's latest values. Wheel arrays keep the game's order: rear left,
