@@ -3,12 +3,12 @@
 #include "telemetry/f1/f1_packet_readers.h"
 #include "telemetry/f1/f1_recording_packet.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
 #include <ostream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace halvex::telemetry {
 namespace {
@@ -17,7 +17,8 @@ using test::F1Datagram;
 using test::F1Header;
 using test::recordAt;
 
-std::vector<std::uint8_t> bytesOf(std::size_t size, std::uint16_t format, std::uint8_t idAt5, std::uint8_t idAt6) {
+std::vector<std::uint8_t> bytesOf(std::size_t size, std::uint16_t format, std::uint8_t idAt5,
+                                  std::uint8_t idAt6) {
     std::vector<std::uint8_t> bytes(size, 0);
     bytes[0] = static_cast<std::uint8_t>(format & 0xFF);
     bytes[1] = static_cast<std::uint8_t>(format >> 8);
@@ -108,7 +109,9 @@ struct WriterCase {
     std::size_t hxf1Size;
 };
 
-void PrintTo(const WriterCase& c, std::ostream* os) { *os << "packet id " << int(c.id); }
+void PrintTo(const WriterCase& c, std::ostream* os) {
+    *os << "packet id " << int(c.id);
+}
 
 class F1RecordingPacketSize : public testing::TestWithParam<WriterCase> {};
 
@@ -203,7 +206,9 @@ struct ReaderCase {
     bool (*sameFromBoth)(const std::vector<std::uint8_t>& raw, const std::vector<std::uint8_t>& hxf1);
 };
 
-void PrintTo(const ReaderCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReaderCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 template <typename Reader>
 bool sameValues(Reader read, const std::vector<std::uint8_t>& raw, const std::vector<std::uint8_t>& hxf1) {
@@ -219,7 +224,8 @@ class F1ReaderRoundTrip : public testing::TestWithParam<ReaderCase> {};
 TEST_P(F1ReaderRoundTrip, RawAndHxf1ReadAlike) {
     const ReaderCase c = GetParam();
     for (const std::uint8_t player : {0, 5, 21}) {
-        const F1Datagram raw = F1Datagram::perCar({.packetId = c.id, .player = player}, c.stride, 2).fillPattern();
+        const F1Datagram raw =
+            F1Datagram::perCar({.packetId = c.id, .player = player}, c.stride, 2).fillPattern();
         const auto hxf1 = buildF1RecordingPacketHxf1V1(raw.bytes());
         ASSERT_TRUE(hxf1);
         ASSERT_NE(*hxf1, raw.bytes());
@@ -255,29 +261,28 @@ bool lapDataReadsAlike(const std::vector<std::uint8_t>& raw, const std::vector<s
 
 INSTANTIATE_TEST_SUITE_P(
     EachReader, F1ReaderRoundTrip,
-    testing::Values(
-        ReaderCase{"lap data", 2, test::kLapStride, lapDataReadsAlike},
-        ReaderCase{"car telemetry", 6, test::kTelemetryStride,
-                   +[](const std::vector<std::uint8_t>& r, const std::vector<std::uint8_t>& h) {
-                       return sameValues(parseF1CarTelemetryPacket, r, h);
-                   }},
-        ReaderCase{"motion", 0, test::kMotionStride,
-                   +[](const std::vector<std::uint8_t>& r, const std::vector<std::uint8_t>& h) {
-                       return sameValues(parseF1MotionPacket, r, h);
-                   }},
-        ReaderCase{"car status", 7, test::kStatusStride,
-                   +[](const std::vector<std::uint8_t>& r, const std::vector<std::uint8_t>& h) {
-                       return sameValues(parseF1CarStatusPacket, r, h) &&
-                              sameValues(parseF1FuelStatusPacket, r, h);
-                   }},
-        ReaderCase{"car damage 2025", 10, test::kDamageStride2025,
-                   +[](const std::vector<std::uint8_t>& r, const std::vector<std::uint8_t>& h) {
-                       return sameValues(parseF1CarDamagePacket, r, h);
-                   }},
-        ReaderCase{"car damage 2024", 10, test::kDamageStride2024,
-                   +[](const std::vector<std::uint8_t>& r, const std::vector<std::uint8_t>& h) {
-                       return sameValues(parseF1CarDamagePacket, r, h);
-                   }}));
+    testing::Values(ReaderCase{"lap data", 2, test::kLapStride, lapDataReadsAlike},
+                    ReaderCase{"car telemetry", 6, test::kTelemetryStride,
+                               +[](const std::vector<std::uint8_t>& r, const std::vector<std::uint8_t>& h) {
+                                   return sameValues(parseF1CarTelemetryPacket, r, h);
+                               }},
+                    ReaderCase{"motion", 0, test::kMotionStride,
+                               +[](const std::vector<std::uint8_t>& r, const std::vector<std::uint8_t>& h) {
+                                   return sameValues(parseF1MotionPacket, r, h);
+                               }},
+                    ReaderCase{"car status", 7, test::kStatusStride,
+                               +[](const std::vector<std::uint8_t>& r, const std::vector<std::uint8_t>& h) {
+                                   return sameValues(parseF1CarStatusPacket, r, h) &&
+                                          sameValues(parseF1FuelStatusPacket, r, h);
+                               }},
+                    ReaderCase{"car damage 2025", 10, test::kDamageStride2025,
+                               +[](const std::vector<std::uint8_t>& r, const std::vector<std::uint8_t>& h) {
+                                   return sameValues(parseF1CarDamagePacket, r, h);
+                               }},
+                    ReaderCase{"car damage 2024", 10, test::kDamageStride2024,
+                               +[](const std::vector<std::uint8_t>& r, const std::vector<std::uint8_t>& h) {
+                                   return sameValues(parseF1CarDamagePacket, r, h);
+                               }}));
 
 TEST(F1LapDataReader, ReadsThePlayersRecord) {
     F1Datagram d = F1Datagram::perCar({.packetId = 2}, test::kLapStride, 2);
@@ -340,12 +345,13 @@ TEST(F1DamageReader, ReadsEveryStrideThatHoldsTheWear) {
 TEST(F1FuelReaders, LapFiguresComeFromTheCarStatusPackets) {
     const auto status = [](float fuel, float capacity) {
         F1Datagram d = F1Datagram::perCar({.packetId = 7}, test::kStatusStride);
-        d.put<float>(recordAt(test::kStatusStride) + 5, fuel).put<float>(recordAt(test::kStatusStride) + 9, capacity);
+        d.put<float>(recordAt(test::kStatusStride) + 5, fuel)
+            .put<float>(recordAt(test::kStatusStride) + 9, capacity);
         return d.bytes();
     };
     const std::vector<std::uint8_t> lap = F1Datagram::perCar({.packetId = 2}, test::kLapStride).bytes();
-    const std::vector<std::vector<std::uint8_t>> falling{lap, status(50.0f, 110.0f), lap,
-                                                         *buildF1RecordingPacketHxf1V1(status(48.5f, 100.0f))};
+    const std::vector<std::vector<std::uint8_t>> falling{
+        lap, status(50.0f, 110.0f), lap, *buildF1RecordingPacketHxf1V1(status(48.5f, 100.0f))};
     EXPECT_EQ(computeF1FuelConsumedKgFromLapPackets(falling), 1.5);
     EXPECT_EQ(inferF1FuelCapacityKgFromLapPackets(falling), 100.0);
 
@@ -356,7 +362,9 @@ TEST(F1FuelReaders, LapFiguresComeFromTheCarStatusPackets) {
     const std::vector<std::vector<std::uint8_t>> none{lap, status(-1.0f, 110.0f), status(10.0f, 0.0f)};
     EXPECT_FALSE(computeF1FuelConsumedKgFromLapPackets(none));
     EXPECT_FALSE(inferF1FuelCapacityKgFromLapPackets(none));
-    EXPECT_EQ(computeF1FuelConsumedKgFromLapPackets(std::vector<std::vector<std::uint8_t>>{status(10.0f, 110.0f)}), 0.0);
+    EXPECT_EQ(
+        computeF1FuelConsumedKgFromLapPackets(std::vector<std::vector<std::uint8_t>>{status(10.0f, 110.0f)}),
+        0.0);
 }
 
 TEST(F1CurrentRaceTime, HeaderTimeElseTheLapTime) {
@@ -370,8 +378,8 @@ TEST(F1CurrentRaceTime, HeaderTimeElseTheLapTime) {
 
 TEST(F1FormulaType, TheTwoThousandTwentyFourAndFiveTable) {
     const std::vector<std::pair<std::int64_t, std::string>> table{
-        {0, "F1 Modern"}, {1, "F1 Classic"},    {2, "F2"},         {3, "F1 Generic"},
-        {4, "Beta"},      {5, "Unknown #5"},    {6, "Esports"},    {7, "Unknown #7"},
+        {0, "F1 Modern"}, {1, "F1 Classic"},     {2, "F2"},           {3, "F1 Generic"},
+        {4, "Beta"},      {5, "Unknown #5"},     {6, "Esports"},      {7, "Unknown #7"},
         {8, "F1 World"},  {9, "F1 Elimination"}, {10, "Unknown #10"}, {255, "Unknown #255"}};
     for (const auto& [id, name] : table) {
         EXPECT_EQ(getF1FormulaType(id), name) << id;

@@ -9,17 +9,17 @@
 #include "telemetry/f1/f1_recording_packet.h"
 #include "telemetry/f1/f1_telemetry_adapter.h"
 
-#include <gtest/gtest.h>
-
 #include <map>
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace halvex::telemetry {
 namespace {
 
 using test::F1Header;
-using test::realF1Datagram;
 using test::readF1Expected;
+using test::realF1Datagram;
 using Json = nlohmann::json;
 
 constexpr std::array<std::uint16_t, 2> kFormats{2024, 2025};
@@ -28,21 +28,27 @@ std::string stem(std::uint16_t format, int id) {
     return "f1_" + std::to_string(format) + "_id" + (id < 10 ? "0" : "") + std::to_string(id) + "_actual";
 }
 
-float f(const Json& v) { return v.get<float>(); }
-float f(double v) { return static_cast<float>(v); }
+float f(const Json& v) {
+    return v.get<float>();
+}
+float f(double v) {
+    return static_cast<float>(v);
+}
 
 // The enumerations the expected JSON writes by name, as the game's codes.
-const std::map<std::string, std::int64_t> kDriverStatus{{"IN_GARAGE", 0}, {"FLYING_LAP", 1}, {"IN_LAP", 2},
-                                                        {"OUT_LAP", 3},   {"ON_TRACK", 4}};
-const std::map<std::string, std::int64_t> kResultStatus{{"INVALID", 0},  {"INACTIVE", 1}, {"ACTIVE", 2},
-                                                        {"FINISHED", 3}, {"DID_NOT_FINISH", 4}};
+const std::map<std::string, std::int64_t> kDriverStatus{
+    {"IN_GARAGE", 0}, {"FLYING_LAP", 1}, {"IN_LAP", 2}, {"OUT_LAP", 3}, {"ON_TRACK", 4}};
+const std::map<std::string, std::int64_t> kResultStatus{
+    {"INVALID", 0}, {"INACTIVE", 1}, {"ACTIVE", 2}, {"FINISHED", 3}, {"DID_NOT_FINISH", 4}};
 const std::map<std::string, std::int64_t> kPitStatus{{"NONE", 0}, {"PITTING", 1}, {"IN_PIT_AREA", 2}};
 const std::map<std::string, std::int64_t> kActualCompound{{"Unknown", 0}, {"C5", 16}, {"C4", 17}, {"C3", 18}};
 const std::map<std::string, std::int64_t> kVisualCompound{{"Unknown", 0}, {"Soft", 16}, {"Medium", 17}};
-const std::map<std::string, std::int64_t> kDeployMode{{"None", 0}, {"Medium", 1}, {"Hotlap", 2}, {"Overtake", 3}};
-const std::map<std::string, std::int64_t> kTeam{
-    {"Mercedes", 0}, {"Ferrari", 1}, {"Red Bull Racing", 2}, {"Williams", 3}, {"Aston Martin", 4}, {"Alpine", 5},
-    {"VCARB", 6},    {"RB", 6},      {"Haas", 7},            {"McLaren", 8},  {"Mclaren", 8},      {"Sauber", 9}};
+const std::map<std::string, std::int64_t> kDeployMode{
+    {"None", 0}, {"Medium", 1}, {"Hotlap", 2}, {"Overtake", 3}};
+const std::map<std::string, std::int64_t> kTeam{{"Mercedes", 0}, {"Ferrari", 1},      {"Red Bull Racing", 2},
+                                                {"Williams", 3}, {"Aston Martin", 4}, {"Alpine", 5},
+                                                {"VCARB", 6},    {"RB", 6},           {"Haas", 7},
+                                                {"McLaren", 8},  {"Mclaren", 8},      {"Sauber", 9}};
 
 template <typename Check>
 void forEveryPlayer(std::uint16_t format, int id, const char* listKey, Check check) {
@@ -50,9 +56,10 @@ void forEveryPlayer(std::uint16_t format, int id, const char* listKey, Check che
     const Json& cars = expected.at(listKey);
     for (std::size_t i = 0; i < cars.size(); ++i) {
         SCOPED_TRACE(stem(format, id) + " car " + std::to_string(i));
-        const auto datagram = realF1Datagram(
-            stem(format, id), F1Header{.format = format, .packetId = static_cast<std::uint8_t>(id),
-                                       .player = static_cast<std::uint8_t>(i)});
+        const auto datagram =
+            realF1Datagram(stem(format, id), F1Header{.format = format,
+                                                      .packetId = static_cast<std::uint8_t>(id),
+                                                      .player = static_cast<std::uint8_t>(i)});
         const auto hxf1 = buildF1RecordingPacketHxf1V1(datagram);
         ASSERT_TRUE(hxf1);
         check(datagram, *hxf1, cars[i]);
@@ -92,8 +99,8 @@ TEST(F1RealData, LapData) {
             EXPECT_EQ(frame.currentLapInvalid, e["current-lap-invalid"].get<bool>());
             EXPECT_EQ(f(*frame.lapDistance), f(e["lap-distance"].get<double>() / 1000.0));
             EXPECT_EQ(f(*frame.totalDistance), f(e["total-distance"].get<double>() / 1000.0));
-            const double sector1 =
-                e["sector-1-time-minutes"].get<int>() * 60.0 + e["sector-1-time-in-ms"].get<double>() / 1000.0;
+            const double sector1 = e["sector-1-time-minutes"].get<int>() * 60.0 +
+                                   e["sector-1-time-in-ms"].get<double>() / 1000.0;
             EXPECT_EQ(f(adapter.currentSectorTimes()[0]), f(sector1));
         });
     }
@@ -115,8 +122,10 @@ TEST(F1RealData, CarTelemetry) {
                 EXPECT_EQ(t->engineTemperature, e["engine-temperature"].get<int>());
                 for (std::size_t w = 0; w < 4; ++w) {
                     EXPECT_EQ(t->brakesTemperatureRlRrFlFr[w], e["brakes-temperature"][w].get<int>());
-                    EXPECT_EQ(t->tyresSurfaceTemperatureRlRrFlFr[w], e["tyres-surface-temperature"][w].get<int>());
-                    EXPECT_EQ(t->tyresInnerTemperatureRlRrFlFr[w], e["tyres-inner-temperature"][w].get<int>());
+                    EXPECT_EQ(t->tyresSurfaceTemperatureRlRrFlFr[w],
+                              e["tyres-surface-temperature"][w].get<int>());
+                    EXPECT_EQ(t->tyresInnerTemperatureRlRrFlFr[w],
+                              e["tyres-inner-temperature"][w].get<int>());
                     EXPECT_EQ(f(t->tyresPressureRlRrFlFr[w]), f(e["tyres-pressure"][w]));
                 }
             }

@@ -38,7 +38,8 @@ inline constexpr std::size_t kSessionBody = 724;
 
 class F1Datagram {
 public:
-    F1Datagram(const F1Header& h, std::size_t bodyBytes) : bytes_(kHeader + bodyBytes, 0) {
+    F1Datagram(const F1Header& h, std::size_t bodyBytes)
+        : bytes_(kHeader + bodyBytes, 0) {
         put<std::uint16_t>(0, h.format);
         put<std::uint8_t>(2, 25);
         put<std::uint8_t>(6, h.packetId);
