@@ -74,11 +74,11 @@ public:
 // What the live engine hands over when a lap ends.
 struct F1LapCompletion {
     // The adapter's sectors of the lap the game completed.
-    std::span<const double> adapterSectors;
+    std::span<const double> adapterSectors{};
     std::array<double, 3> controllerBestSectors{0.0, 0.0, 0.0};
     std::int64_t lapNumber = 0; // the number of the lap that begins
-    std::optional<double> sector2StartDistance;
-    std::optional<double> sector3StartDistance;
+    std::optional<double> sector2StartDistance{};
+    std::optional<double> sector3StartDistance{};
     double bestLapTime = 0.0;
     double lastLapTime = 0.0;
     double lapTime = 0.0; // of the lap that ended
@@ -88,10 +88,10 @@ struct F1LapCompletion {
 
 // What the recorder hands over when a recording stops.
 struct F1StopRecording {
-    std::span<const double> adapterSectors;
-    std::span<const double> currentSectors; // the controller's sectors of the lap stored
+    std::span<const double> adapterSectors{};
+    std::span<const double> currentSectors{}; // the controller's sectors of the lap stored
     bool hasGameLastLapTime = false;
-    std::optional<double> snapshotLapTime;
+    std::optional<double> snapshotLapTime{};
     double gameLastLapTime = 0.0;
     bool useSnapshot = false;
 };
