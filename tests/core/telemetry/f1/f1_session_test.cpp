@@ -1,13 +1,13 @@
 #include "f1_test_datagrams.h"
 #include "telemetry/f1/f1_session.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
 #include <regex>
 #include <stdexcept>
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace halvex::telemetry {
 namespace {
@@ -23,7 +23,8 @@ struct LogCapture {
         return [this](std::string_view line) { lines.emplace_back(line); };
     }
     bool contains(std::string_view prefix) const {
-        return std::any_of(lines.begin(), lines.end(), [&](const auto& l) { return l.rfind(prefix, 0) == 0; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const auto& l) { return l.rfind(prefix, 0) == 0; });
     }
 };
 
@@ -33,7 +34,8 @@ F1SessionData inSector(std::int64_t sector) {
     return data;
 }
 
-model::LapTelemetry lapWith(std::vector<double> distances, std::vector<double> times, std::vector<double> fuel = {}) {
+model::LapTelemetry lapWith(std::vector<double> distances, std::vector<double> times,
+                            std::vector<double> fuel = {}) {
     model::LapTelemetry lap;
     lap.distanceSamples = std::move(distances);
     lap.timeSamples = std::move(times);
@@ -57,7 +59,8 @@ model::LapTelemetry evenLap(double lapTime) {
 TEST(F1Session, ParsesDatagramsThroughItsOwnAdapter) {
     F1Session session;
     F1Datagram lap = F1Datagram::perCar({.packetId = 2}, test::kLapStride, 2);
-    lap.put<std::uint32_t>(recordAt(test::kLapStride) + 4, 45000).put<std::uint8_t>(recordAt(test::kLapStride) + 33, 3);
+    lap.put<std::uint32_t>(recordAt(test::kLapStride) + 4, 45000)
+        .put<std::uint8_t>(recordAt(test::kLapStride) + 33, 3);
     lap.put<std::uint8_t>(recordAt(test::kLapStride) + 36, 1);
     ASSERT_TRUE(session.isValidPacket(lap.bytes()));
     const F1SessionData first = session.parsePacket(lap.bytes());
@@ -68,8 +71,8 @@ TEST(F1Session, ParsesDatagramsThroughItsOwnAdapter) {
 
     const F1SessionData second = session.parsePacket(lap.bytes());
     EXPECT_NE(first.sessionId, second.sessionId);
-    EXPECT_TRUE(std::regex_match(first.sessionId,
-                                 std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
+    EXPECT_TRUE(std::regex_match(
+        first.sessionId, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
 
     const std::vector<std::uint8_t> notF1(331, 0);
     EXPECT_FALSE(session.isValidPacket(notF1));
@@ -87,10 +90,18 @@ TEST(F1Session, ParsesDatagramsThroughItsOwnAdapter) {
 
 TEST(F1Session, SessionCodesOfTheTwoThousandTwentyFourAndFiveFormats) {
     const std::vector<std::pair<std::optional<std::int64_t>, SessionType>> table{
-        {std::nullopt, SessionType::unknown}, {0, SessionType::unknown},   {1, SessionType::practice},
-        {4, SessionType::practice},           {5, SessionType::qualifying}, {9, SessionType::qualifying},
-        {10, SessionType::qualifying},        {14, SessionType::qualifying}, {15, SessionType::race},
-        {16, SessionType::race},              {17, SessionType::race},       {18, SessionType::timeTrial},
+        {std::nullopt, SessionType::unknown},
+        {0, SessionType::unknown},
+        {1, SessionType::practice},
+        {4, SessionType::practice},
+        {5, SessionType::qualifying},
+        {9, SessionType::qualifying},
+        {10, SessionType::qualifying},
+        {14, SessionType::qualifying},
+        {15, SessionType::race},
+        {16, SessionType::race},
+        {17, SessionType::race},
+        {18, SessionType::timeTrial},
         {19, SessionType::unknown}};
     for (const auto& [code, kind] : table) {
         EXPECT_EQ(f1SessionKind(code), kind) << code.value_or(-1);
@@ -110,14 +121,15 @@ TEST(F1SessionData, WritesItsKeysInOrder) {
     for (const auto& [key, value] : json.items()) {
         keys.push_back(key);
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{
-                        "sessionId",   "lastUpdate",     "isActive",      "sessionTime",   "sessionType",
-                        "gameType",    "trackName",      "trackId",       "totalLaps",     "sessionTimeRemaining",
-                        "speed",       "currentRpm",     "gear",          "throttle",      "brake",
-                        "ersStoreEnergy", "ersDeployMode", "drsStatus",   "fuelMix",       "tireCompound",
-                        "tireAge",     "avgTireWear",    "fuelInTank",    "fuelPercent",   "currentLapNum",
-                        "currentLapTime", "lastLapTime", "bestLapTime",   "racePosition",  "penalties",
-                        "warnings",    "totalDamage"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{
+                  "sessionId",      "lastUpdate",    "isActive",    "sessionTime",  "sessionType",
+                  "gameType",       "trackName",     "trackId",     "totalLaps",    "sessionTimeRemaining",
+                  "speed",          "currentRpm",    "gear",        "throttle",     "brake",
+                  "ersStoreEnergy", "ersDeployMode", "drsStatus",   "fuelMix",      "tireCompound",
+                  "tireAge",        "avgTireWear",   "fuelInTank",  "fuelPercent",  "currentLapNum",
+                  "currentLapTime", "lastLapTime",   "bestLapTime", "racePosition", "penalties",
+                  "warnings",       "totalDamage"}));
     EXPECT_EQ(json["sessionType"], "race");
     EXPECT_EQ(json["gameType"], "f1");
     EXPECT_EQ(json["tireCompound"], "Unknown");
@@ -212,7 +224,9 @@ struct SectorCase {
     const char* logLine;
 };
 
-void PrintTo(const SectorCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SectorCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class F1FinalSectors : public testing::TestWithParam<SectorCase> {};
 
@@ -226,8 +240,8 @@ TEST_P(F1FinalSectors, PrefersTheGameThenTheSplits) {
         session.processSectorDetection(inSector(1), c.split2);
         session.processSectorDetection(inSector(2), c.split2 + 0.05);
     }
-    const auto sectors =
-        session.calculateFinalSectors(c.adapter, std::nullopt, std::nullopt, model::LapTelemetry{}, c.lapTime, 5.0);
+    const auto sectors = session.calculateFinalSectors(c.adapter, std::nullopt, std::nullopt,
+                                                       model::LapTelemetry{}, c.lapTime, 5.0);
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_NEAR(sectors[i], c.expected[i], 1e-9) << i;
     }
@@ -237,19 +251,36 @@ TEST_P(F1FinalSectors, PrefersTheGameThenTheSplits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, F1FinalSectors,
-    testing::Values(SectorCase{"AllAdapterSectors", {30.1, 31.2, 29.9}, 30.0, 61.5, 92.0, {30.1, 31.2, 29.9},
+    testing::Values(SectorCase{"AllAdapterSectors",
+                               {30.1, 31.2, 29.9},
+                               30.0,
+                               61.5,
+                               92.0,
+                               {30.1, 31.2, 29.9},
                                "F1 Using adapter sectors (UDP): S1=30.100s, S2=31.200s, S3=29.900s"},
-                    SectorCase{"AdapterS1S2WithS3FromTheLap", {30.1, 31.2, 0.0}, 0.0, 0.0, 92.0, {30.1, 31.2, 30.7},
+                    SectorCase{"AdapterS1S2WithS3FromTheLap",
+                               {30.1, 31.2, 0.0},
+                               0.0,
+                               0.0,
+                               92.0,
+                               {30.1, 31.2, 30.7},
                                "F1 Using adapter S1/S2 + calculated S3: S1=30.100s, S2=31.200s, S3=30.700s"},
-                    SectorCase{"SplitsWhenTheAdapterHasNone", {0.0, 0.0, 0.0}, 30.0, 61.5, 92.0, {30.0, 31.5, 30.5},
-                               "F1 Partial adapter sectors: adapter=[0.000, 0.000, 0.000] \u2192 using [30.000, "
-                               "31.500, 30.500]"}));
+                    SectorCase{
+                        "SplitsWhenTheAdapterHasNone",
+                        {0.0, 0.0, 0.0},
+                        30.0,
+                        61.5,
+                        92.0,
+                        {30.0, 31.5, 30.5},
+                        "F1 Partial adapter sectors: adapter=[0.000, 0.000, 0.000] \u2192 using [30.000, "
+                        "31.500, 30.500]"}));
 
 TEST(F1FinalSectors, ReconstructsFromTheLapSeriesAtDefaultBoundaries) {
     LogCapture log;
     F1Session session({}, log.sink());
     // 0.35 and 0.7 of a 5.0 km track: 1.75 and 3.5 km.
-    const auto sectors = session.calculateFinalSectors({}, std::nullopt, std::nullopt, evenLap(100.0), 100.0, 5.0);
+    const auto sectors =
+        session.calculateFinalSectors({}, std::nullopt, std::nullopt, evenLap(100.0), 100.0, 5.0);
     EXPECT_NEAR(sectors[0], 35.0, 1e-9);
     EXPECT_NEAR(sectors[1], 35.0, 1e-9);
     EXPECT_NEAR(sectors[2], 30.0, 1e-9);
@@ -280,7 +311,8 @@ TEST(F1LapCompletion, TheFirstLapHasNoDeltaAndBecomesTheReference) {
     F1Session session;
     const std::array<double, 3> sectors{30.0, 31.0, 31.0};
     const auto result = session.onLapComplete(
-        evenLap(92.0), {.adapterSectors = sectors, .lapNumber = 2, .bestLapTime = 0.0, .lapTime = 92.0, .trackLength = 5.0});
+        evenLap(92.0),
+        {.adapterSectors = sectors, .lapNumber = 2, .bestLapTime = 0.0, .lapTime = 92.0, .trackLength = 5.0});
     EXPECT_EQ(result.delta, 0.0);
     EXPECT_FALSE(result.isOutLap);
     EXPECT_EQ(result.finalSectors, sectors);
@@ -293,11 +325,16 @@ TEST(F1LapCompletion, TheFirstLapHasNoDeltaAndBecomesTheReference) {
 TEST(F1LapCompletion, AFasterLapReplacesTheBestReferenceAndASlowerOneDoesNot) {
     F1Session session;
     session.onLapComplete(evenLap(92.0), {.lapNumber = 2, .lapTime = 92.0, .trackLength = 5.0});
-    auto result = session.onLapComplete(evenLap(91.0), {.lapNumber = 3, .bestLapTime = 92.0, .lapTime = 91.0, .trackLength = 5.0});
+    auto result = session.onLapComplete(
+        evenLap(91.0), {.lapNumber = 3, .bestLapTime = 92.0, .lapTime = 91.0, .trackLength = 5.0});
     EXPECT_DOUBLE_EQ(result.delta, -1.0);
     EXPECT_EQ(session.bestLapReference().lapTime, 91.0);
-    result = session.onLapComplete(evenLap(93.0), {.lapNumber = 4, .bestLapTime = 91.0, .lastLapTime = 91.0,
-                                                  .lapTime = 93.0, .trackLength = 5.0, .useLastLapReference = true});
+    result = session.onLapComplete(evenLap(93.0), {.lapNumber = 4,
+                                                   .bestLapTime = 91.0,
+                                                   .lastLapTime = 91.0,
+                                                   .lapTime = 93.0,
+                                                   .trackLength = 5.0,
+                                                   .useLastLapReference = true});
     EXPECT_DOUBLE_EQ(result.delta, 2.0);
     EXPECT_EQ(session.bestLapReference().lapTime, 91.0);
     EXPECT_EQ(session.lastLapReference().lapTime, 93.0);
@@ -309,9 +346,12 @@ TEST(F1LapCompletion, AnOutLapKeepsTheReferenceButItsSectorsStillCount) {
     auto outLap = evenLap(80.0);
     outLap.fuelSamples = {40.0, 40.0}; // no fuel used
     const std::array<double, 3> sectors{20.0, 30.0, 30.0};
-    const auto result = session.onLapComplete(
-        outLap, {.adapterSectors = sectors, .controllerBestSectors = {0.0, 0.0, 0.0}, .lapNumber = 3,
-                 .bestLapTime = 92.0, .lapTime = 80.0, .trackLength = 5.0});
+    const auto result = session.onLapComplete(outLap, {.adapterSectors = sectors,
+                                                       .controllerBestSectors = {0.0, 0.0, 0.0},
+                                                       .lapNumber = 3,
+                                                       .bestLapTime = 92.0,
+                                                       .lapTime = 80.0,
+                                                       .trackLength = 5.0});
     EXPECT_TRUE(result.isOutLap);
     EXPECT_EQ(session.bestLapReference().lapTime, 92.0);
     EXPECT_EQ(result.bestSectors[0], 20.0); // through the session's best sectors
@@ -329,7 +369,8 @@ TEST(F1StopRecording, RecomputesTheThirdSectorFromTheLapTime) {
     const std::vector<double> unusable{0.0, 31.0, 30.0};
 
     std::vector<double> current{30.0, 31.0, 30.9};
-    StopRecordingResult r = session.onStopRecording(lap, {.adapterSectors = unusable, .currentSectors = current});
+    StopRecordingResult r =
+        session.onStopRecording(lap, {.adapterSectors = unusable, .currentSectors = current});
     EXPECT_EQ(r.lapTime, 92.0);
     EXPECT_EQ(r.sectors, (std::array{30.0, 31.0, 31.0}));
     EXPECT_FALSE(r.sectorsRecalculated);
@@ -339,8 +380,10 @@ TEST(F1StopRecording, RecomputesTheThirdSectorFromTheLapTime) {
     EXPECT_EQ(r.sectors[2], 30.9995);
 
     const std::vector<double> adapter{29.0, 30.0, 33.0};
-    r = session.onStopRecording(lap, {.adapterSectors = adapter, .currentSectors = current,
-                                      .hasGameLastLapTime = true, .gameLastLapTime = 93.0});
+    r = session.onStopRecording(lap, {.adapterSectors = adapter,
+                                      .currentSectors = current,
+                                      .hasGameLastLapTime = true,
+                                      .gameLastLapTime = 93.0});
     EXPECT_EQ(r.lapTime, 93.0);
     EXPECT_EQ(r.sectors, (std::array{29.0, 30.0, 34.0}));
 
