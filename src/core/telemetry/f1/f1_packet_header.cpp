@@ -6,8 +6,9 @@ namespace halvex::telemetry {
 
 namespace {
 
-// Field offsets of the two game header layouts.
-struct GameHeaderLayout {
+// Field offsets of the two game header layouts and of the HXF1 header.
+struct HeaderLayout {
+    std::size_t packetFormat;
     std::size_t packetId;
     std::size_t sessionUid;
     std::size_t sessionTime;
@@ -15,59 +16,24 @@ struct GameHeaderLayout {
     std::optional<std::size_t> overallFrameIdentifier;
     std::size_t playerCarIndex;
     std::size_t size;
+    bool isHxf1;
 };
 
-constexpr GameHeaderLayout kShortLayout{5, 6, 14, 18, std::nullopt, 22, kF1ShortHeaderSize};
-constexpr GameHeaderLayout kFullLayout{6, 7, 15, 19, 23, 27, kF1HeaderSize};
+constexpr HeaderLayout kShortLayout{0, 5, 6, 14, 18, std::nullopt, 22, kF1ShortHeaderSize, false};
+constexpr HeaderLayout kFullLayout{0, 6, 7, 15, 19, 23, 27, kF1HeaderSize, false};
+constexpr HeaderLayout kHxf1Layout{8, 5, 10, 26, 18, 22, 7, kHxf1HeaderSize, true};
 
 // The first packet format with the 29-byte header.
 constexpr std::uint16_t kFirstFullHeaderFormat = 2024;
 
-std::optional<F1PacketHeader> parseHxf1(const ByteReader& r) {
-    const auto id = r.u8(5);
-    const auto player = r.u8(7);
-    const auto format = r.u16(8);
-    const auto uid = r.u64(10);
-    const auto frame = r.u32(18);
-    const auto overall = r.u32(22);
-    const auto time = r.f32(26);
-    if (!id || !player || !format || !uid || !frame || !overall || !time) {
-        return std::nullopt;
-    }
-    return F1PacketHeader{.packetFormat = *format,
-                          .packetId = *id,
-                          .sessionUid = *uid,
-                          .sessionTime = *time,
-                          .frameIdentifier = *frame,
-                          .overallFrameIdentifier = *overall,
-                          .playerCarIndex = *player,
-                          .headerSize = kHxf1HeaderSize,
-                          .isHxf1 = true};
-}
-
-} // namespace
-
-bool F1PacketHeader::looksLikeHxf1(std::span<const std::uint8_t> bytes) {
-    return bytes.size() >= kHxf1HeaderSize && ByteReader(bytes).matches(0, "HXF1");
-}
-
-std::optional<F1PacketHeader> F1PacketHeader::tryParseGame(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < kF1ShortHeaderSize) {
-        return std::nullopt;
-    }
-    const ByteReader r(bytes);
-    const auto format = r.u16(0);
-    if (!format) {
-        return std::nullopt;
-    }
-    const GameHeaderLayout& layout =
-        (*format < kFirstFullHeaderFormat || bytes.size() < kF1HeaderSize) ? kShortLayout : kFullLayout;
+std::optional<F1PacketHeader> readHeader(const ByteReader& r, const HeaderLayout& layout) {
+    const auto format = r.u16(layout.packetFormat);
     const auto id = r.u8(layout.packetId);
     const auto uid = r.u64(layout.sessionUid);
     const auto time = r.f32(layout.sessionTime);
     const auto frame = r.u32(layout.frameIdentifier);
     const auto player = r.u8(layout.playerCarIndex);
-    if (!id || !uid || !time || !frame || !player) {
+    if (!format || !id || !uid || !time || !frame || !player) {
         return std::nullopt;
     }
     std::optional<std::uint32_t> overall;
@@ -85,12 +51,31 @@ std::optional<F1PacketHeader> F1PacketHeader::tryParseGame(std::span<const std::
                           .overallFrameIdentifier = overall,
                           .playerCarIndex = *player,
                           .headerSize = layout.size,
-                          .isHxf1 = false};
+                          .isHxf1 = layout.isHxf1};
+}
+
+} // namespace
+
+bool F1PacketHeader::looksLikeHxf1(std::span<const std::uint8_t> bytes) {
+    return bytes.size() >= kHxf1HeaderSize && ByteReader(bytes).matches(0, "HXF1");
+}
+
+std::optional<F1PacketHeader> F1PacketHeader::tryParseGame(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < kF1ShortHeaderSize) {
+        return std::nullopt;
+    }
+    const ByteReader r(bytes);
+    const auto format = r.u16(0);
+    if (!format) {
+        return std::nullopt;
+    }
+    const bool shortLayout = *format < kFirstFullHeaderFormat || bytes.size() < kF1HeaderSize;
+    return readHeader(r, shortLayout ? kShortLayout : kFullLayout);
 }
 
 std::optional<F1PacketHeader> F1PacketHeader::tryParse(std::span<const std::uint8_t> bytes) {
     if (looksLikeHxf1(bytes)) {
-        return parseHxf1(ByteReader(bytes));
+        return readHeader(ByteReader(bytes), kHxf1Layout);
     }
     return tryParseGame(bytes);
 }

@@ -21,6 +21,15 @@ inline constexpr std::size_t kF1ShortHeaderSize = 24;
 inline constexpr std::size_t kF1HeaderSize = 29;
 inline constexpr std::size_t kHxf1HeaderSize = 30;
 
+// Per-car record sizes of the 2024 and 2025 formats. Damage records are 42
+// bytes in 2024 and 46 in 2025; the tyre wear, all that is read of them, is
+// their first 16.
+inline constexpr std::size_t kF1MotionRecordBytes = 60;
+inline constexpr std::size_t kF1LapDataRecordBytes = 57;
+inline constexpr std::size_t kF1CarTelemetryRecordBytes = 60;
+inline constexpr std::size_t kF1CarStatusRecordBytes = 55;
+inline constexpr std::size_t kF1DamageTyreWearBytes = 16;
+
 // Packet ids of the game's published format.
 namespace f1_packet_id {
 inline constexpr std::uint8_t motion = 0;

@@ -79,15 +79,12 @@ private:
     bool hxf1_;
 };
 
-// Record sizes of the 2024 and 2025 formats, and the part of each that the
-// readers need.
-constexpr std::size_t kLapDataRecord = 57;
-constexpr std::size_t kCarTelemetryRecord = 60;
-constexpr std::size_t kMotionRecord = 60;
-constexpr std::size_t kCarStatusRecord = 55;
-// The tyre wear at the front of a damage record: 42-byte records in 2024,
-// 46-byte ones in 2025.
-constexpr std::size_t kDamageTyreWearBytes = 16;
+constexpr std::size_t kLapDataRecord = kF1LapDataRecordBytes;
+constexpr std::size_t kCarTelemetryRecord = kF1CarTelemetryRecordBytes;
+constexpr std::size_t kMotionRecord = kF1MotionRecordBytes;
+constexpr std::size_t kCarStatusRecord = kF1CarStatusRecordBytes;
+constexpr std::size_t kDamageTyreWearBytes = kF1DamageTyreWearBytes;
+// The fuel fields at the front of a car-status record.
 constexpr std::size_t kFuelFieldsBytes = 13;
 
 double pitMillisecondsToSeconds(std::uint16_t milliseconds) {

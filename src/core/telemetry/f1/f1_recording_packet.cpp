@@ -127,20 +127,20 @@ std::optional<std::vector<std::uint8_t>> tryReduce(const F1PacketHeader& h, cons
     };
     switch (h.packetId) {
     case f1_packet_id::motion:
-        return reduceAt(h, r, fixedStrideRecord(h, length, 60), kMotionFields);
+        return reduceAt(h, r, fixedStrideRecord(h, length, kF1MotionRecordBytes), kMotionFields);
     case f1_packet_id::session:
         return reduceAt(h, r, length >= h.headerSize + 9 ? std::optional(h.headerSize) : std::nullopt,
                         kSessionFields);
     case f1_packet_id::lapData:
-        return reduceAt(h, r, perCar(57), kLapDataFields);
+        return reduceAt(h, r, perCar(kF1LapDataRecordBytes), kLapDataFields);
     case f1_packet_id::carSetups:
         return reduceAt(h, r, fixedStrideRecord(h, length, 50), kCarSetupFields);
     case f1_packet_id::carTelemetry:
-        return reduceAt(h, r, perCar(60), kCarTelemetryFields);
+        return reduceAt(h, r, perCar(kF1CarTelemetryRecordBytes), kCarTelemetryFields);
     case f1_packet_id::carStatus:
-        return reduceAt(h, r, perCar(55), kCarStatusFields);
+        return reduceAt(h, r, perCar(kF1CarStatusRecordBytes), kCarStatusFields);
     case f1_packet_id::carDamage:
-        return reduceAt(h, r, perCar(16), kCarDamageFields);
+        return reduceAt(h, r, perCar(kF1DamageTyreWearBytes), kCarDamageFields);
     case f1_packet_id::tyreSets:
     case f1_packet_id::motionEx:
         return reduceBlocks(h, r);

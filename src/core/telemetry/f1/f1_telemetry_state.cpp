@@ -22,11 +22,11 @@ constexpr std::int64_t kUnknownTeam = 255;
 constexpr std::int64_t kMyTeam = 104;
 constexpr std::int64_t kResetFrames = 5;
 
-// Record sizes and the bytes each reader needs.
-constexpr std::size_t kLapDataRecord = 57;
+// The bytes of a record each reader needs.
+constexpr std::size_t kLapDataRecord = kF1LapDataRecordBytes;
 constexpr std::size_t kCarTelemetryMinimum = 18;
 constexpr std::size_t kCarStatusMinimum = 27;
-constexpr std::size_t kDamageMinimum = 16;
+constexpr std::size_t kDamageMinimum = kF1DamageTyreWearBytes;
 // The name field of a participant record: 48 bytes in the 2024 format,
 // 32 in 2025.
 constexpr std::size_t kParticipantNameOffset = 7;
