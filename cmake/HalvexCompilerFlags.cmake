@@ -12,3 +12,13 @@ if(HALVEX_SANITIZE)
   add_compile_options(${HALVEX_SANITIZER_FLAGS})
   add_link_options(${HALVEX_SANITIZER_FLAGS})
 endif()
+
+# The fuzz preset: coverage for libFuzzer in every library, the fuzzer's own
+# main only in the fuzz targets (tests/fuzz).
+if(HALVEX_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "HALVEX_FUZZ needs clang (libFuzzer); use the fuzz preset")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()

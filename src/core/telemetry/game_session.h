@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -37,6 +38,8 @@ public:
     virtual ~SessionData() = default;
     virtual nlohmann::ordered_json toJson() const = 0;
 
+    bool operator==(const SessionData&) const = default;
+
 protected:
     SessionData() = default;
     SessionData(const SessionData&) = default;
@@ -58,6 +61,9 @@ protected:
     BaseGameSession(const BaseGameSession&) = default;
     BaseGameSession& operator=(const BaseGameSession&) = default;
 };
+
+// A random version-4 UUID in its usual lower-case text form, for a session's id.
+std::string newSessionId();
 
 // What a session gives the recorder when a recording stops: the lap time and
 // sectors to store for the lap in progress.

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <ctime>
 #include <limits>
-#include <random>
 #include <stdexcept>
 
 namespace halvex::telemetry {
@@ -26,34 +25,6 @@ std::string fixed3(double value) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.3f", value);
     return buffer;
-}
-
-std::string newUuidV4() {
-    thread_local std::mt19937_64 generator{[] {
-        std::random_device device;
-        std::seed_seq seed{device(), device(), device(), device(), device(), device(), device(), device()};
-        return std::mt19937_64(seed);
-    }()};
-    std::array<std::uint8_t, 16> bytes{};
-    for (std::size_t i = 0; i < bytes.size(); i += 8) {
-        const std::uint64_t word = generator();
-        for (std::size_t k = 0; k < 8; ++k) {
-            bytes[i + k] = static_cast<std::uint8_t>(word >> (8 * k));
-        }
-    }
-    bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40); // version 4
-    bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80); // RFC 4122 variant
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(36);
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (i == 4 || i == 6 || i == 8 || i == 10) {
-            text += '-';
-        }
-        text += kHex[bytes[i] >> 4];
-        text += kHex[bytes[i] & 0x0F];
-    }
-    return text;
 }
 
 // Local time as "YYYY-MM-DDTHH:MM:SS.mmm", without a zone.
@@ -148,7 +119,7 @@ F1SessionData F1Session::parsePacket(std::span<const std::uint8_t> datagram) {
 
 F1SessionData F1Session::convertFrameToSessionData(const TelemetryFrame& frame) const {
     F1SessionData data;
-    data.sessionId = newUuidV4();
+    data.sessionId = newSessionId();
     data.lastUpdate = std::chrono::system_clock::now();
     data.isActive = frame.isRaceOn;
     data.sessionTime = frame.currentRaceTime;

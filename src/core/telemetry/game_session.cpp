@@ -1,0 +1,32 @@
+#include "telemetry/game_session.h"
+
+#include <random>
+
+namespace halvex::telemetry {
+
+std::string newSessionId() {
+    static thread_local std::mt19937_64 rng{std::random_device{}()};
+    std::array<std::uint8_t, 16> bytes{};
+    for (std::size_t i = 0; i < bytes.size(); i += 8) {
+        auto word = rng();
+        for (std::size_t j = 0; j < 8; ++j, word >>= 8) {
+            bytes[i + j] = static_cast<std::uint8_t>(word & 0xFF);
+        }
+    }
+    bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40); // version 4
+    bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80); // RFC 4122 variant
+
+    constexpr char kHex[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(36);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) {
+            text.push_back('-');
+        }
+        text.push_back(kHex[bytes[i] >> 4]);
+        text.push_back(kHex[bytes[i] & 0x0F]);
+    }
+    return text;
+}
+
+} // namespace halvex::telemetry

@@ -1,0 +1,377 @@
+#include "telemetry/telemetry_parser.h"
+
+#include "model/numeric.h"
+#include "telemetry/byte_reader.h"
+#include "telemetry/forza/forza_layout.h"
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+namespace halvex::telemetry {
+
+namespace {
+
+namespace sled = forza::sled;
+
+const forza::DashLayout& dash(Packet packet) {
+    return forza::dashLayout(packet.size());
+}
+
+double f32At(Packet packet, std::size_t offset) {
+    return static_cast<double>(ByteReader(packet).readOr<float>(offset, 0.0f));
+}
+
+// A byte 0..255 as a percentage; the quotient is not rounded.
+double percentAt(Packet packet, std::size_t offset) {
+    return ByteReader(packet).readOr<std::uint8_t>(offset, 0) * 100 / 255.0;
+}
+
+double insightAt(Packet packet, std::size_t offset) {
+    return forza::isForzaSize(packet.size()) ? f32At(packet, offset) : 0.0;
+}
+
+constexpr std::array<std::string_view, 9> kCarClasses{"E", "D", "C", "B", "A", "S", "R", "P", "X"};
+constexpr std::array<std::string_view, 3> kDrivetrains{"FWD", "RWD", "AWD"};
+
+template <std::size_t N>
+std::string labelAt(Packet packet, std::size_t offset, const std::array<std::string_view, N>& labels) {
+    const auto index = ByteReader(packet).i32(offset);
+    if (!index || *index < 0 || static_cast<std::size_t>(*index) >= N) {
+        return "???";
+    }
+    return std::string(labels[static_cast<std::size_t>(*index)]);
+}
+
+double mean(std::span<const double> samples) {
+    if (samples.empty()) {
+        return 0.0;
+    }
+    double sum = 0.0;
+    for (const double s : samples) {
+        sum += s;
+    }
+    return sum / static_cast<double>(samples.size());
+}
+
+template <typename Pred>
+double shareInPercent(std::span<const double> samples, Pred pred) {
+    if (samples.empty()) {
+        return 0.0;
+    }
+    std::size_t count = 0;
+    for (const double s : samples) {
+        count += pred(s) ? 1 : 0;
+    }
+    return static_cast<double>(count) / static_cast<double>(samples.size()) * 100.0;
+}
+
+template <typename Better>
+double extreme(std::span<const double> samples, Better better) {
+    if (samples.empty()) {
+        return 0.0;
+    }
+    double result = samples.front();
+    for (const double s : samples) {
+        if (better(s, result)) {
+            result = s;
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+// Sled block.
+
+bool getRaceOn(Packet packet) {
+    return ByteReader(packet).i32(sled::raceOn) == 1;
+}
+
+double getTimeStamp(Packet packet) {
+    return ByteReader(packet).readOr<std::int32_t>(sled::timestampMs, 0) / 1000.0;
+}
+
+double getEngineMaxRpm(Packet packet) {
+    return f32At(packet, sled::engineMaxRpm);
+}
+double getCurrentRPM(Packet packet) {
+    return f32At(packet, sled::currentEngineRpm);
+}
+double getAccelerationX(Packet packet) {
+    return f32At(packet, sled::accelerationX);
+}
+double getAccelerationY(Packet packet) {
+    return f32At(packet, sled::accelerationY);
+}
+double getAccelerationZ(Packet packet) {
+    return f32At(packet, sled::accelerationZ);
+}
+double getVelocityX(Packet packet) {
+    return f32At(packet, sled::velocityX);
+}
+double getVelocityZ(Packet packet) {
+    return f32At(packet, sled::velocityZ);
+}
+double getPitch(Packet packet) {
+    return f32At(packet, sled::angularVelocityY);
+}
+double getRoll(Packet packet) {
+    return f32At(packet, sled::angularVelocityZ);
+}
+double getYaw(Packet packet) {
+    return f32At(packet, sled::yaw);
+}
+
+double getSuspensionTravelFL(Packet packet) {
+    return f32At(packet, sled::suspensionTravelNormalized[0]);
+}
+double getSuspensionTravelFR(Packet packet) {
+    return f32At(packet, sled::suspensionTravelNormalized[1]);
+}
+double getSuspensionTravelRL(Packet packet) {
+    return f32At(packet, sled::suspensionTravelNormalized[2]);
+}
+double getSuspensionTravelRR(Packet packet) {
+    return f32At(packet, sled::suspensionTravelNormalized[3]);
+}
+double getTireSlipRatioFL(Packet packet) {
+    return f32At(packet, sled::tireSlipRatio[0]);
+}
+double getTireSlipRatioFR(Packet packet) {
+    return f32At(packet, sled::tireSlipRatio[1]);
+}
+double getTireSlipRatioRL(Packet packet) {
+    return f32At(packet, sled::tireSlipRatio[2]);
+}
+double getTireSlipRatioRR(Packet packet) {
+    return f32At(packet, sled::tireSlipRatio[3]);
+}
+double getWheelRotationSpeedFL(Packet packet) {
+    return f32At(packet, sled::wheelRotationSpeed[0]);
+}
+double getWheelRotationSpeedFR(Packet packet) {
+    return f32At(packet, sled::wheelRotationSpeed[1]);
+}
+double getWheelRotationSpeedRL(Packet packet) {
+    return f32At(packet, sled::wheelRotationSpeed[2]);
+}
+double getWheelRotationSpeedRR(Packet packet) {
+    return f32At(packet, sled::wheelRotationSpeed[3]);
+}
+double getTireCombinedSlipFL(Packet packet) {
+    return f32At(packet, sled::tireCombinedSlip[0]);
+}
+double getTireCombinedSlipFR(Packet packet) {
+    return f32At(packet, sled::tireCombinedSlip[1]);
+}
+double getTireCombinedSlipRL(Packet packet) {
+    return f32At(packet, sled::tireCombinedSlip[2]);
+}
+double getTireCombinedSlipRR(Packet packet) {
+    return f32At(packet, sled::tireCombinedSlip[3]);
+}
+
+std::int64_t getCarOrdinal(Packet packet) {
+    return ByteReader(packet).readOr<std::int32_t>(sled::carOrdinal, -1);
+}
+std::string getCarClass(Packet packet) {
+    return labelAt(packet, sled::carClass, kCarClasses);
+}
+std::int64_t getCarPerformanceIndex(Packet packet) {
+    return ByteReader(packet).readOr<std::int32_t>(sled::carPerformanceIndex, 0);
+}
+std::string getDrivetrainType(Packet packet) {
+    return labelAt(packet, sled::drivetrainType, kDrivetrains);
+}
+
+double getSuspensionTravelFLInsight(Packet packet) {
+    return insightAt(packet, sled::suspensionTravelNormalized[0]);
+}
+double getSuspensionTravelFRInsight(Packet packet) {
+    return insightAt(packet, sled::suspensionTravelNormalized[1]);
+}
+double getSuspensionTravelRLInsight(Packet packet) {
+    return insightAt(packet, sled::suspensionTravelNormalized[2]);
+}
+double getSuspensionTravelRRInsight(Packet packet) {
+    return insightAt(packet, sled::suspensionTravelNormalized[3]);
+}
+double getTireCombinedSlipFLInsight(Packet packet) {
+    return insightAt(packet, sled::tireCombinedSlip[0]);
+}
+double getTireCombinedSlipFRInsight(Packet packet) {
+    return insightAt(packet, sled::tireCombinedSlip[1]);
+}
+double getTireCombinedSlipRLInsight(Packet packet) {
+    return insightAt(packet, sled::tireCombinedSlip[2]);
+}
+double getTireCombinedSlipRRInsight(Packet packet) {
+    return insightAt(packet, sled::tireCombinedSlip[3]);
+}
+
+// Dash block.
+
+double getPositionX(Packet packet) {
+    return f32At(packet, dash(packet).positionX);
+}
+double getPositionY(Packet packet) {
+    return f32At(packet, dash(packet).positionY);
+}
+double getPositionZ(Packet packet) {
+    return f32At(packet, dash(packet).positionZ);
+}
+// 2.237, not 2.23694: the figure every stored lap's speeds were computed with.
+double getSpeed(Packet packet) {
+    return f32At(packet, dash(packet).speed) * 2.237;
+}
+double getPower(Packet packet) {
+    return f32At(packet, dash(packet).power) / 748.5406770833333;
+}
+double getTorque(Packet packet) {
+    return f32At(packet, dash(packet).torque);
+}
+double getTireTempFrontLeft(Packet packet) {
+    return f32At(packet, dash(packet).tireTemp[0]);
+}
+double getTireTempFrontRight(Packet packet) {
+    return f32At(packet, dash(packet).tireTemp[1]);
+}
+double getTireTempRearLeft(Packet packet) {
+    return f32At(packet, dash(packet).tireTemp[2]);
+}
+double getTireTempRearRight(Packet packet) {
+    return f32At(packet, dash(packet).tireTemp[3]);
+}
+double getBoost(Packet packet) {
+    return f32At(packet, dash(packet).boost);
+}
+double getFuel(Packet packet) {
+    return f32At(packet, dash(packet).fuel);
+}
+double getDistanceTraveled(Packet packet) {
+    return f32At(packet, dash(packet).distanceTraveled) / 1000.0;
+}
+double getBestLap(Packet packet) {
+    return f32At(packet, dash(packet).bestLap);
+}
+double getLastLap(Packet packet) {
+    return f32At(packet, dash(packet).lastLap);
+}
+double getCurrentLap(Packet packet) {
+    return f32At(packet, dash(packet).currentLap);
+}
+
+double getCurrentRaceTime(Packet packet) {
+    // A zero in a Forza datagram is a genuine zero and never falls through to
+    // another packet format.
+    return forza::isForzaSize(packet.size()) ? f32At(packet, dash(packet).currentRaceTime) : 0.0;
+}
+
+std::int64_t getLapNumber(Packet packet) {
+    return ByteReader(packet).readOr<std::uint16_t>(dash(packet).lapNumber, 0);
+}
+std::int64_t getRacePosition(Packet packet) {
+    return ByteReader(packet).readOr<std::uint8_t>(dash(packet).racePosition, 0);
+}
+double getAccel(Packet packet) {
+    return percentAt(packet, dash(packet).accel);
+}
+double getBrake(Packet packet) {
+    return percentAt(packet, dash(packet).brake);
+}
+double getClutch(Packet packet) {
+    return percentAt(packet, dash(packet).clutch);
+}
+std::int64_t getRawGear(Packet packet) {
+    return ByteReader(packet).readOr<std::uint8_t>(dash(packet).gear, 0);
+}
+
+std::string getGear(Packet packet) {
+    const auto gear = ByteReader(packet).u8(dash(packet).gear);
+    if (!gear) {
+        return "1";
+    }
+    if (*gear == 0) {
+        return "R";
+    }
+    if (*gear == 11) {
+        return "N";
+    }
+    return std::to_string(*gear);
+}
+
+double getSteering(Packet packet) {
+    return ByteReader(packet).readOr<std::int8_t>(dash(packet).steer, 0);
+}
+std::int64_t getNormalizedDrivingLine(Packet packet) {
+    return ByteReader(packet).readOr<std::int8_t>(dash(packet).drivingLine, 0);
+}
+
+double getTireWearFrontLeft(Packet packet) {
+    return f32At(packet, dash(packet).tireWear[0]) * 100.0;
+}
+double getTireWearFrontRight(Packet packet) {
+    return f32At(packet, dash(packet).tireWear[1]) * 100.0;
+}
+double getTireWearRearLeft(Packet packet) {
+    return f32At(packet, dash(packet).tireWear[2]) * 100.0;
+}
+double getTireWearRearRight(Packet packet) {
+    return f32At(packet, dash(packet).tireWear[3]) * 100.0;
+}
+
+std::int64_t getTrackOrdinal(Packet packet) {
+    return ByteReader(packet).readOr<std::int32_t>(dash(packet).trackOrdinal, -1);
+}
+
+double normalizeForzaBoost(double boost) {
+    if (!std::isfinite(boost)) {
+        return 0.0;
+    }
+    constexpr double kAtmosphereKpa = 101.325;
+    constexpr double kPsiPerKpa = 0.145038;
+    constexpr double kAtmospherePsi = 14.696;
+    const double psi = boost > 50.0 ? (boost - kAtmosphereKpa) * kPsiPerKpa : boost - kAtmospherePsi;
+    return psi <= 0.5 ? 0.0 : psi;
+}
+
+std::string getSpeedFormat(model::SpeedUnit unit, double mph) {
+    const double shown = unit == model::SpeedUnit::miles ? mph : mph * 1.609344;
+    return std::to_string(model::roundOr<std::int64_t>(shown, 0));
+}
+
+// Series reducers.
+
+double getTireWear(std::span<const double> samples) {
+    return samples.empty() ? 0.0 : samples.back() - samples.front();
+}
+
+double getFuelConsumption(std::span<const double> samples) {
+    return samples.empty() ? 0.0 : samples.front() - samples.back();
+}
+
+double getFullBrake(std::span<const double> samples) {
+    return shareInPercent(samples, [](double s) { return s >= 5.0; });
+}
+
+double getFullThrottle(std::span<const double> samples) {
+    return shareInPercent(samples, [](double s) { return s >= 100.0; });
+}
+
+double getMinSpeed(std::span<const double> samples) {
+    return extreme(samples, [](double s, double best) { return s < best; });
+}
+
+double getMaxSpeed(std::span<const double> samples) {
+    return extreme(samples, [](double s, double best) { return s > best; });
+}
+
+double getAverageSpeed(std::span<const double> samples) {
+    return mean(samples);
+}
+double getAverageGrip(std::span<const double> samples) {
+    return mean(samples);
+}
+
+} // namespace halvex::telemetry

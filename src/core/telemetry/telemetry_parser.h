@@ -1,0 +1,129 @@
+#pragma once
+
+// Field readers: small stateless functions that each read one value out of
+// one packet. A packet is a live Forza datagram or one stored packet of a
+// recorded lap. The Forza adapters and the Forza session decode live
+// datagrams with them; the dashboards and analysis screens read stored
+// packets with them.
+//
+// Every reader takes the layout of the packet's size (forza/forza_layout.h):
+// 324 bytes is Forza Horizon 5, anything else is read at the Forza Motorsport
+// offsets. No reader throws or reads past the end: a packet too short for the
+// field, or a Horizon datagram for a field only Motorsport sends (tyre wear,
+// track ordinal), gives the reader's default, which callers cannot tell from
+// a genuine value. Readers do not check which game sent a packet beyond that;
+// callers that hold packets of several games pick the game's own readers.
+
+#include "model/enums.h"
+#include "telemetry/telemetry_adapter.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace halvex::telemetry {
+
+using Packet = std::span<const std::uint8_t>;
+
+// Sled block (bytes 0-231, the same in both games).
+bool getRaceOn(Packet packet);      // the s32 at 0 is exactly 1
+double getTimeStamp(Packet packet); // s
+double getEngineMaxRpm(Packet packet);
+double getCurrentRPM(Packet packet);
+double getAccelerationX(Packet packet); // m/s²
+double getAccelerationY(Packet packet);
+double getAccelerationZ(Packet packet);
+double getVelocityX(Packet packet); // m/s
+double getVelocityZ(Packet packet);
+// Angular velocities about Y and Z (rad/s), not the pitch and roll angles
+// that the datagram also carries; consumers rely on these values.
+double getPitch(Packet packet);
+double getRoll(Packet packet);
+double getYaw(Packet packet);                // rad
+double getSuspensionTravelFL(Packet packet); // normalised 0..1
+double getSuspensionTravelFR(Packet packet);
+double getSuspensionTravelRL(Packet packet);
+double getSuspensionTravelRR(Packet packet);
+double getTireSlipRatioFL(Packet packet);
+double getTireSlipRatioFR(Packet packet);
+double getTireSlipRatioRL(Packet packet);
+double getTireSlipRatioRR(Packet packet);
+double getWheelRotationSpeedFL(Packet packet); // rad/s
+double getWheelRotationSpeedFR(Packet packet);
+double getWheelRotationSpeedRL(Packet packet);
+double getWheelRotationSpeedRR(Packet packet);
+double getTireCombinedSlipFL(Packet packet);
+double getTireCombinedSlipFR(Packet packet);
+double getTireCombinedSlipRL(Packet packet);
+double getTireCombinedSlipRR(Packet packet);
+std::int64_t getCarOrdinal(Packet packet);          // -1 when absent
+std::string getCarClass(Packet packet);             // "E" .. "X"; "???" otherwise
+std::int64_t getCarPerformanceIndex(Packet packet); // 0 when absent
+std::string getDrivetrainType(Packet packet);       // "FWD", "RWD", "AWD"; "???" otherwise
+
+// The lap-insight variants: a Forza datagram (331 or 324 bytes) gives the
+// sled value; a packet of any other kind gives 0, since no other stored
+// format carries these fields.
+double getSuspensionTravelFLInsight(Packet packet);
+double getSuspensionTravelFRInsight(Packet packet);
+double getSuspensionTravelRLInsight(Packet packet);
+double getSuspensionTravelRRInsight(Packet packet);
+double getTireCombinedSlipFLInsight(Packet packet);
+double getTireCombinedSlipFRInsight(Packet packet);
+double getTireCombinedSlipRLInsight(Packet packet);
+double getTireCombinedSlipRRInsight(Packet packet);
+
+// Dash block (offsets by size).
+double getPositionX(Packet packet); // m
+double getPositionY(Packet packet);
+double getPositionZ(Packet packet);
+double getSpeed(Packet packet);             // mph (m/s × 2.237)
+double getPower(Packet packet);             // W ÷ 748.5406770833333
+double getTorque(Packet packet);            // N·m
+double getTireTempFrontLeft(Packet packet); // °F as the game sends it
+double getTireTempFrontRight(Packet packet);
+double getTireTempRearLeft(Packet packet);
+double getTireTempRearRight(Packet packet);
+double getBoost(Packet packet); // as sent; see normalizeForzaBoost
+double getFuel(Packet packet);
+double getDistanceTraveled(Packet packet); // km; negative before the start line of a race
+double getBestLap(Packet packet);          // s
+double getLastLap(Packet packet);          // s
+double getCurrentLap(Packet packet);       // s
+// s; Motorsport at 296, Horizon at 308; 0 for a packet of any other size.
+double getCurrentRaceTime(Packet packet);
+std::int64_t getLapNumber(Packet packet); // counted from 0
+std::int64_t getRacePosition(Packet packet);
+double getAccel(Packet packet);                       // 0..100
+double getBrake(Packet packet);                       // 0..100
+double getClutch(Packet packet);                      // 0..100
+std::int64_t getRawGear(Packet packet);               // 0 reverse, 11 neutral
+std::string getGear(Packet packet);                   // "R", "N" or the number; "1" when absent
+double getSteering(Packet packet);                    // -128..127, not clamped
+std::int64_t getNormalizedDrivingLine(Packet packet); // -128..127
+double getTireWearFrontLeft(Packet packet);           // %; Motorsport only, 0 for Horizon
+double getTireWearFrontRight(Packet packet);
+double getTireWearRearLeft(Packet packet);
+double getTireWearRearRight(Packet packet);
+std::int64_t getTrackOrdinal(Packet packet); // Motorsport only; -1 for Horizon and when absent
+
+// Boost as sent by the game, in psi above atmospheric pressure: a value above
+// 50 is taken as absolute kPa, any other as absolute psi. Non-finite values
+// and results of 0.5 or less give 0.
+double normalizeForzaBoost(double boost);
+
+// A speed in mph as text in the user's unit, without decimals.
+std::string getSpeedFormat(model::SpeedUnit unit, double mph);
+
+// Reducers over one lap's series, for the recorder's lap summary. Each
+// gives 0 for an empty series.
+double getTireWear(std::span<const double> samples);        // last minus first
+double getFuelConsumption(std::span<const double> samples); // first minus last, not clamped
+double getFullBrake(std::span<const double> samples);       // % of samples at 5 or more
+double getFullThrottle(std::span<const double> samples);    // % of samples at 100 or more
+double getMinSpeed(std::span<const double> samples);
+double getMaxSpeed(std::span<const double> samples);
+double getAverageSpeed(std::span<const double> samples);
+double getAverageGrip(std::span<const double> samples);
+
+} // namespace halvex::telemetry
