@@ -2,6 +2,7 @@
 #include "telemetry/f1/f1_packet_header.h"
 #include "telemetry/f1/f1_packet_readers.h"
 #include "telemetry/f1/f1_recording_packet.h"
+#include "telemetry/telemetry_parser.h"
 
 #include <cmath>
 #include <limits>
@@ -355,8 +356,11 @@ TEST(F1FuelReaders, LapFiguresComeFromTheCarStatusPackets) {
     EXPECT_EQ(computeF1FuelConsumedKgFromLapPackets(falling), 1.5);
     EXPECT_EQ(inferF1FuelCapacityKgFromLapPackets(falling), 100.0);
 
+    // A tank that rose over the lap used nothing, while the plain series
+    // reducer gives the negative difference.
     const std::vector<std::vector<std::uint8_t>> rising{status(40.0f, 110.0f), status(41.0f, 110.0f)};
     EXPECT_EQ(computeF1FuelConsumedKgFromLapPackets(rising), 0.0);
+    EXPECT_EQ(getFuelConsumption(std::vector{40.0, 41.0}), -1.0);
 
     // Samples with a negative tank or no capacity are absent.
     const std::vector<std::vector<std::uint8_t>> none{lap, status(-1.0f, 110.0f), status(10.0f, 0.0f)};

@@ -1,6 +1,6 @@
-// Datagrams come from anyone on the network. Truncated real packets, random
-// bytes and the fuzz corpus go through every F1 entry point; the sanitizers
-// of the test build catch any read outside the bytes.
+// Datagrams come from anyone on the network. Truncated real packets and random
+// bytes go through every F1 entry point; the sanitizers of the test build
+// catch any read outside the bytes. (tests/fuzz holds the libFuzzer targets.)
 
 #include "f1_fixtures.h"
 #include "telemetry/f1/f1_car_setup.h"
@@ -10,12 +10,9 @@
 #include "telemetry/f1/f1_telemetry_adapter.h"
 
 #include <cmath>
-#include <filesystem>
 #include <random>
 
 #include <gtest/gtest.h>
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace halvex::telemetry {
 namespace {
@@ -113,20 +110,6 @@ TEST(F1Robustness, CountsFromThePacketNeverIndexPastTheirArray) {
     EXPECT_TRUE(adapter.supports(history));
     adapter.buildFrame(history);
     EXPECT_EQ(buildF1RecordingPacketHxf1V1(history), history);
-}
-
-TEST(F1Robustness, FuzzCorpusReplays) {
-    const std::filesystem::path corpus =
-        std::filesystem::path(HALVEX_TEST_FIXTURES_DIR) / "../fuzz/corpus/f1";
-    std::size_t files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                              std::istreambuf_iterator<char>()};
-        EXPECT_EQ(LLVMFuzzerTestOneInput(bytes.data(), bytes.size()), 0) << entry.path();
-        ++files;
-    }
-    EXPECT_GT(files, 0u);
 }
 
 } // namespace
