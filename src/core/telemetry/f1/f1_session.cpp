@@ -41,6 +41,34 @@ std::string localIso8601(std::chrono::system_clock::time_point when) {
     return buffer;
 }
 
+// The time at `distance` along parallel distance and time samples (the first
+// `n` of each, n >= 1): the end times outside them, no extrapolation; within,
+// linear between the bracketing samples, or the earlier sample's time where
+// the distance does not grow.
+double timeAtDistance(const std::vector<double>& d, const std::vector<double>& t, std::size_t n,
+                      double distance) {
+    if (distance <= d[0]) {
+        return t[0];
+    }
+    if (distance >= d[n - 1]) {
+        return t[n - 1];
+    }
+    std::size_t lo = 0;
+    std::size_t hi = n - 1;
+    while (hi - lo > 1) {
+        const std::size_t mid = (lo + hi) / 2;
+        if (d[mid] > distance) {
+            hi = mid;
+        } else {
+            lo = mid;
+        }
+    }
+    if (!(d[hi] > d[lo])) {
+        return t[lo];
+    }
+    return t[lo] + (t[hi] - t[lo]) * (distance - d[lo]) / (d[hi] - d[lo]);
+}
+
 } // namespace
 
 SessionType f1SessionKind(std::optional<std::int64_t> code) {
@@ -202,26 +230,7 @@ std::optional<double> F1Session::calculateDelta(bool useLastLapReference, double
     if (n < 2) {
         return std::nullopt;
     }
-    if (lapDistance <= d[0]) {
-        return currentLapTime - t[0];
-    }
-    if (lapDistance >= d[n - 1]) {
-        return currentLapTime - t[n - 1];
-    }
-    std::size_t lo = 0;
-    std::size_t hi = n - 1;
-    while (hi - lo > 1) {
-        const std::size_t mid = (lo + hi) / 2;
-        if (d[mid] > lapDistance) {
-            hi = mid;
-        } else {
-            lo = mid;
-        }
-    }
-    if (d[hi] == d[lo]) {
-        return currentLapTime - t[lo];
-    }
-    return currentLapTime - (t[lo] + (t[hi] - t[lo]) * (lapDistance - d[lo]) / (d[hi] - d[lo]));
+    return currentLapTime - timeAtDistance(d, t, n, lapDistance);
 }
 
 model::LapCompletionResult F1Session::onLapComplete(const model::LapTelemetry& lapTelemetry,
@@ -404,26 +413,7 @@ double F1Session::interpolateTimeAtDistance(const std::vector<double>& d, const 
     if (n == 0 || !positive(distance)) {
         return 0.0;
     }
-    if (distance <= d[0]) {
-        return t[0];
-    }
-    if (distance >= d[n - 1]) {
-        return t[n - 1];
-    }
-    std::size_t lo = 0;
-    std::size_t hi = n - 1;
-    while (hi - lo > 1) {
-        const std::size_t mid = (lo + hi) / 2;
-        if (d[mid] > distance) {
-            hi = mid;
-        } else {
-            lo = mid;
-        }
-    }
-    if (!(d[hi] > d[lo])) {
-        return t[lo];
-    }
-    return t[lo] + (t[hi] - t[lo]) * (distance - d[lo]) / (d[hi] - d[lo]);
+    return timeAtDistance(d, t, n, distance);
 }
 
 StopRecordingResult F1Session::onStopRecording(const model::LapTelemetry& lapTelemetry,
