@@ -1,5 +1,6 @@
 #include "telemetry/f1/f1_telemetry_state.h"
 
+#include "catalog/display_tables.h"
 #include "model/numeric.h"
 #include "telemetry/byte_reader.h"
 #include "telemetry/f1/f1_packet_header.h"
@@ -771,6 +772,18 @@ TelemetryOverlaySnapshot F1TelemetryState::buildOverlaySnapshot() const {
         .tireWearPerLap = 0.0,
         .tireLifeLaps = -1,
     };
+}
+
+F1Catalogue catalogF1Catalogue(model::TextLookup translate) {
+    F1Catalogue catalogue;
+    catalogue.tracks = catalogTrackLookup(std::move(translate));
+    catalogue.teamName = [](std::int64_t teamId) -> std::optional<std::string> {
+        if (const auto name = catalog::f1TeamName(teamId)) {
+            return std::string(*name);
+        }
+        return std::nullopt;
+    };
+    return catalogue;
 }
 
 } // namespace halvex::telemetry

@@ -32,6 +32,9 @@ struct F1Catalogue {
     std::function<std::optional<std::string>(std::int64_t teamId)> teamName{};
 };
 
+// Track names and lengths and the team names of the catalogue's tables.
+F1Catalogue catalogF1Catalogue(model::TextLookup translate = {});
+
 // The player's latest values. Wheel arrays keep the game's order: rear left,
 // rear right, front left, front right (f1_wheel).
 struct F1PlayerSnapshot {

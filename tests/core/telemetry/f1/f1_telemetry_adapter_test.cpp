@@ -396,6 +396,12 @@ TEST(F1TelemetryAdapter, CarNameComesFromTheTeamTableElseTheDriver) {
     EXPECT_EQ(odd.buildFrame(participants({.team = 5, .name = "P\xC9REZ"})).carName, "P\xEF\xBF\xBDREZ");
 }
 
+TEST(F1TelemetryAdapter, TheCatalogueNamesTeamsAndTracks) {
+    F1TelemetryAdapter adapter = F1TelemetryAdapter::f125(catalogF1Catalogue());
+    EXPECT_EQ(adapter.buildFrame(participants({.team = 1, .name = "LECLERC"})).carName, "Ferrari");
+    EXPECT_EQ(adapter.buildFrame(participants({.team = 0, .name = "RUSSELL"})).carName, "Mercedes");
+}
+
 TEST(F1TelemetryAdapter, ParticipantNamesStayInsideTheirField) {
     // A 2025 record holds a 32-byte name followed by other fields.
     F1TelemetryAdapter adapter = F1TelemetryAdapter::f125();
