@@ -219,6 +219,7 @@ void F1Session::resetSession() {
     bestSectors_.fill(kInfinity);
     lastLapReference_ = {};
     bestLapReference_ = {};
+    fuelUseSeen_ = false;
 }
 
 std::optional<double> F1Session::calculateDelta(bool useLastLapReference, double lapDistance,
@@ -289,7 +290,13 @@ void F1Session::updateReferenceLaps(const model::LapTelemetry& lapTelemetry, boo
 bool F1Session::detectOutLap(const model::LapTelemetry& lapTelemetry) {
     const auto& fuel = lapTelemetry.fuelSamples;
     const double used = fuel.size() >= 2 ? fuel.front() - fuel.back() : 0.0;
-    return used == 0.0;
+    // With fuel use off in the game every reading is unchanged; such a lap is
+    // an out-lap only once this session has shown that fuel is simulated.
+    const bool outLap = used == 0.0 && fuelUseSeen_;
+    if (used != 0.0 && std::isfinite(used)) {
+        fuelUseSeen_ = true;
+    }
+    return outLap;
 }
 
 std::array<double, 3> F1Session::calculateFinalSectors(std::span<const double> adapterSectors,

@@ -145,7 +145,7 @@ public:
 
 private:
     F1SessionData convertFrameToSessionData(const TelemetryFrame& frame) const;
-    static bool detectOutLap(const model::LapTelemetry& lapTelemetry);
+    bool detectOutLap(const model::LapTelemetry& lapTelemetry);
     static bool areSectorsValid(const std::array<double, 3>& sectors, double lapTime);
     std::array<double, 3> reconstructSectorsFromTelemetry(std::optional<double> sector2StartDistance,
                                                           std::optional<double> sector3StartDistance,
@@ -165,6 +165,7 @@ private:
     std::vector<double> temperatureSamples_;
     model::LapTelemetry lastLapReference_;
     model::LapTelemetry bestLapReference_;
+    bool fuelUseSeen_ = false; // a lap of this session used fuel, so fuel is simulated
 };
 
 } // namespace halvex::telemetry

@@ -360,6 +360,20 @@ TEST(F1LapCompletion, AnOutLapKeepsTheReferenceButItsSectorsStillCount) {
     EXPECT_TRUE(session.bestLapReference().distanceSamples.empty());
 }
 
+TEST(F1LapCompletion, WithFuelUseOffNoLapIsAnOutLap) {
+    F1Session session;
+    auto still = [](double lapTime) {
+        auto lap = evenLap(lapTime);
+        lap.fuelSamples = {40.0, 40.0};
+        return lap;
+    };
+    session.onLapComplete(still(92.0), {.lapNumber = 2, .lapTime = 92.0, .trackLength = 5.0});
+    const auto result = session.onLapComplete(
+        still(91.0), {.lapNumber = 3, .bestLapTime = 92.0, .lapTime = 91.0, .trackLength = 5.0});
+    EXPECT_FALSE(result.isOutLap);
+    EXPECT_EQ(session.bestLapReference().lapTime, 91.0); // the reference does not freeze
+}
+
 // ------------------------------------------------------------------ stop
 
 TEST(F1StopRecording, RecomputesTheThirdSectorFromTheLapTime) {
