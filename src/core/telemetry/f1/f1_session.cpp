@@ -1,5 +1,7 @@
 #include "telemetry/f1/f1_session.h"
 
+#include "model/iso8601.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -27,18 +29,8 @@ std::string fixed3(double value) {
     return buffer;
 }
 
-// Local time as "YYYY-MM-DDTHH:MM:SS.mmm", without a zone.
 std::string localIso8601(std::chrono::system_clock::time_point when) {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    const auto millis =
-        std::chrono::duration_cast<std::chrono::milliseconds>(when.time_since_epoch()).count() % 1000;
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", local.tm_year + 1900,
-                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
-                  static_cast<int>(millis < 0 ? millis + 1000 : millis));
-    return buffer;
+    return model::formatIso8601Local(when, 3);
 }
 
 // The time at `distance` along parallel distance and time samples (the first
