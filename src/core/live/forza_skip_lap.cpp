@@ -28,8 +28,8 @@ bool containsForzaNegativeDistanceSignal(std::span<const StoredPacket> packets) 
     return false;
 }
 
-bool isLikelyForzaSkipLapTransition(std::span<const StoredPacket> lapA, std::span<const StoredPacket> lapB) {
-    return containsForzaNegativeDistanceSignal(lapA) || containsForzaNegativeDistanceSignal(lapB);
+bool isLikelyForzaSkipLapTransition(const model::FMLap& lapA, const model::FMLap& lapB) {
+    return containsForzaNegativeDistanceSignal(lapA.data) || containsForzaNegativeDistanceSignal(lapB.data);
 }
 
 } // namespace halvex::live

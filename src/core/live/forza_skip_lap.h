@@ -6,20 +6,22 @@
 // the pits or a restart. The session lists and the session analysis use it
 // when they look for pit stops between laps.
 
+#include "model/fm_lap.h"
+
 #include <cstdint>
 #include <span>
 #include <vector>
 
 namespace halvex::live {
 
-using StoredPacket = std::vector<std::uint8_t>;
+using StoredPacket = model::Bytes;
 
 // True when some packet is a Forza Motorsport datagram (exactly 331 bytes)
 // whose distance traveled is finite and below -0.001 km; packets of other
 // sizes are skipped.
 bool containsForzaNegativeDistanceSignal(std::span<const StoredPacket> packets);
 
-// The stored packets of the two laps; true when either holds the signal.
-bool isLikelyForzaSkipLapTransition(std::span<const StoredPacket> lapA, std::span<const StoredPacket> lapB);
+// True when either lap's stored packets hold the signal.
+bool isLikelyForzaSkipLapTransition(const model::FMLap& lapA, const model::FMLap& lapB);
 
 } // namespace halvex::live

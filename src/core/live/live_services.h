@@ -10,6 +10,7 @@
 #include "model/crash_reporter.h"
 #include "model/enums.h"
 #include "telemetry/debug_log.h"
+#include "telemetry/f1/f1_session.h"
 #include "telemetry/forza/forza_session.h"
 #include "telemetry/telemetry_frame.h"
 #include "telemetry/track_lookup.h"
@@ -68,6 +69,22 @@ private:
     telemetry::ForzaSession& session_;
 };
 
+// The real F1Session behind LiveGameSession; it does not own the session.
+class F1SessionLink final : public LiveGameSession {
+public:
+    explicit F1SessionLink(telemetry::F1Session& session)
+        : session_(session) {}
+
+    std::optional<double> calculateDelta(bool useLastLapReference, double lapDistance,
+                                         double currentLapTime) const override {
+        return session_.calculateDelta(useLastLapReference, lapDistance, currentLapTime);
+    }
+    double bestLapTime() const override { return session_.bestLapReference().lapTime; }
+
+private:
+    telemetry::F1Session& session_;
+};
+
 // The engine-health watcher fed with full-throttle samples.
 class EngineDamageMonitor {
 public:
@@ -112,11 +129,15 @@ public:
 using CarNameLookup = std::function<std::string(std::int64_t carOrdinal,
                                                 const std::optional<std::string>& carName, model::GameId)>;
 
+// The catalogue's car names (catalog::getCarNameByGame).
+std::string catalogueCarName(std::int64_t carOrdinal, const std::optional<std::string>& carName,
+                             model::GameId game);
+
 struct LiveCoreServices {
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
     telemetry::TrackLookup tracks;
-    CarNameLookup carName; // unset: "Unknown #<ordinal>"
+    CarNameLookup carName = catalogueCarName; // empty: "Unknown #<ordinal>"
     // Not owned; set by the owner once the sessions exist. A frame that needs
     // one that is still unset ends with a reported error.
     ForzaLiveSession* forzaSession = nullptr;

@@ -28,6 +28,12 @@ std::vector<StoredPacket> lapAt(std::initializer_list<float> metres) {
     return packets;
 }
 
+model::FMLap storedLap(std::vector<StoredPacket> packets) {
+    auto lap = model::FMLap::empty();
+    lap.data = std::move(packets);
+    return lap;
+}
+
 TEST(ForzaNegativeDistanceSignal, NeedsAMotorsportPacketBehindTheLine) {
     EXPECT_FALSE(containsForzaNegativeDistanceSignal({}));
     EXPECT_FALSE(containsForzaNegativeDistanceSignal(lapAt({10.0f, 4000.0f})));
@@ -48,11 +54,12 @@ TEST(ForzaNegativeDistanceSignal, SkipsPacketsOfOtherSizes) {
 }
 
 TEST(ForzaSkipLapTransition, EitherLapMayHoldTheSignal) {
-    const auto clean = lapAt({10.0f, 2000.0f});
-    const auto behindTheLine = lapAt({-150.0f, 10.0f});
+    const auto clean = storedLap(lapAt({10.0f, 2000.0f}));
+    const auto behindTheLine = storedLap(lapAt({-150.0f, 10.0f}));
     EXPECT_FALSE(isLikelyForzaSkipLapTransition(clean, clean));
     EXPECT_TRUE(isLikelyForzaSkipLapTransition(behindTheLine, clean));
     EXPECT_TRUE(isLikelyForzaSkipLapTransition(clean, behindTheLine));
+    EXPECT_FALSE(isLikelyForzaSkipLapTransition(storedLap({}), storedLap({})));
 }
 
 } // namespace
