@@ -1,5 +1,7 @@
 #include "catalog/forza_car_catalog.h"
+#include "catalog/lmu_car_registry.h"
 #include "catalog/lmu_track_registry.h"
+#include "catalog/pmr_car_registry.h"
 
 #include <string>
 
@@ -7,7 +9,9 @@
 
 namespace {
 
+using halvex::catalog::LmuCarOrdinalRegistry;
 using halvex::catalog::LmuTrackOrdinalRegistry;
+using halvex::catalog::PmrCarOrdinalRegistry;
 
 // Le Mans Ultimate sends its track as text; a frame without a stored ordinal
 // resolves it again, so this runs at the telemetry rate.
@@ -35,5 +39,37 @@ void BM_ForzaMotorsportCarName(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ForzaMotorsportCarName);
+
+// Car names, resolved like the track names on every frame without an ordinal.
+// An exact name key: two normalisations and one hash lookup.
+void BM_LmuResolveExactKey(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(LmuCarOrdinalRegistry::resolve("12 Porsche 963", "LMDh"));
+    }
+}
+BENCHMARK(BM_LmuResolveExactKey);
+
+// An entry name that falls through to the team keys, the slowest path.
+void BM_LmuResolveTeamKey(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(LmuCarOrdinalRegistry::resolve("United Autosports 2025 #22", "LMP2"));
+    }
+}
+BENCHMARK(BM_LmuResolveTeamKey);
+
+void BM_LmuResolveMiss(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            LmuCarOrdinalRegistry::resolve("Some Privateer Entry 2025 #123", "Hypercar"));
+    }
+}
+BENCHMARK(BM_LmuResolveMiss);
+
+void BM_PmrResolve(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PmrCarOrdinalRegistry::resolve("  Huracán GT3 Evo2 "));
+    }
+}
+BENCHMARK(BM_PmrResolve);
 
 } // namespace

@@ -83,6 +83,26 @@ std::string formatIso8601Utc(TimePoint time) {
     return text + "Z";
 }
 
+std::string formatIso8601Local(TimePoint time, int fractionDigits) {
+    const auto micros = floor<microseconds>(time).time_since_epoch().count();
+    auto secs = static_cast<std::time_t>(micros / 1'000'000);
+    auto fraction = micros % 1'000'000;
+    if (fraction < 0) {
+        fraction += 1'000'000;
+        --secs;
+    }
+    std::tm local{};
+    localtime_r(&secs, &local);
+    const bool millisOnly = fractionDigits <= 3;
+    char buffer[96]; // room for any int the fields can hold
+    std::snprintf(buffer, sizeof buffer,
+                  millisOnly ? "%04d-%02d-%02dT%02d:%02d:%02d.%03lld"
+                             : "%04d-%02d-%02dT%02d:%02d:%02d.%06lld",
+                  local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                  local.tm_sec, static_cast<long long>(millisOnly ? fraction / 1000 : fraction));
+    return buffer;
+}
+
 std::optional<TimePoint> parseIso8601(std::string_view text) {
     Cursor in(text);
     const auto y = in.digits(4);

@@ -15,6 +15,10 @@ using TimePoint = std::chrono::system_clock::time_point;
 // "2025-03-09T14:05:07.250Z", "2025-03-09T14:05:07.250125Z".
 std::string formatIso8601Utc(TimePoint time);
 
+// Local time without a zone and with `fractionDigits` (3 or 6) digits of the
+// second: "2025-03-09T15:05:07.250" or "2025-03-09T15:05:07.250125".
+std::string formatIso8601Local(TimePoint time, int fractionDigits);
+
 // Reads "YYYY-MM-DD" or "YYYYMMDD", optionally followed by 'T' or a blank and
 // "HH", "HH:MM", "HH:MM:SS" or "HH:MM:SS.fraction" (the colons may be left
 // out, ',' may stand for '.'), optionally followed by "Z" or an offset

@@ -1,5 +1,7 @@
 #include "store/file_ops.h"
 
+#include "model/file_io.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
@@ -7,7 +9,6 @@
 #include <utility>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -79,13 +80,14 @@ FileKind kindOf(mode_t mode) {
     return FileKind::other;
 }
 
-class FlockHold final : public FileLock {
+// The settings boxes' advisory lock, held for the life of this object.
+class HeldLock final : public FileLock {
 public:
-    explicit FlockHold(int fd)
-        : descriptor_(fd) {}
+    explicit HeldLock(const fs::path& lockFile)
+        : lock_(lockFile) {}
 
 private:
-    Descriptor descriptor_;
+    model::FileLock lock_;
 };
 
 } // namespace
@@ -238,17 +240,7 @@ std::unique_ptr<FileLock> SystemFileOps::lockExclusive(const fs::path& lockFile)
 }
 
 std::unique_ptr<FileLock> lockFileExclusive(const fs::path& lockFile) {
-    const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        throw FileOpError("open lock file", lockFile, lastError());
-    }
-    auto hold = std::make_unique<FlockHold>(fd);
-    while (::flock(fd, LOCK_EX) != 0) {
-        if (errno != EINTR) {
-            throw FileOpError("lock", lockFile, lastError());
-        }
-    }
-    return hold;
+    return std::make_unique<HeldLock>(lockFile);
 }
 
 } // namespace halvex::store

@@ -90,7 +90,7 @@ public:
     std::unique_ptr<FileLock> lockExclusive(const std::filesystem::path& lockFile) override;
 };
 
-// An advisory lock (POSIX flock) on `lockFile`, shared with every other process
+// An advisory lock on `lockFile` (the settings boxes' model::FileLock), shared with every other process
 // and every other open of the file in this process. Blocks until it is granted.
 // The lock file is left in place afterwards: removing it would let two
 // processes lock two different files of the same name.

@@ -2,6 +2,7 @@
 
 #include "model/numeric.h"
 #include "telemetry/byte_reader.h"
+#include "telemetry/f1/f1_packet_readers.h"
 #include "telemetry/forza/forza_layout.h"
 
 #include <array>
@@ -265,7 +266,10 @@ double getCurrentLap(Packet packet) {
 double getCurrentRaceTime(Packet packet) {
     // A zero in a Forza datagram is a genuine zero and never falls through to
     // another packet format.
-    return forza::isForzaSize(packet.size()) ? f32At(packet, dash(packet).currentRaceTime) : 0.0;
+    if (forza::isForzaSize(packet.size())) {
+        return f32At(packet, dash(packet).currentRaceTime);
+    }
+    return f1CurrentRaceTime(packet).value_or(0.0);
 }
 
 std::int64_t getLapNumber(Packet packet) {

@@ -6,6 +6,7 @@
 // by the application and to small stubs in tests.
 
 #include "model/enums.h"
+#include "model/text_lookup.h"
 
 #include <cstdint>
 #include <functional>
@@ -25,5 +26,9 @@ struct TrackLookup {
     // The length, or 0 when no length function is set or it gives no finite value.
     double distanceOf(std::int64_t ordinal, model::GameId game) const;
 };
+
+// The lookup over the catalogue's track tables; Forza track names go through
+// `translate` (the user-interface text table).
+TrackLookup catalogTrackLookup(model::TextLookup translate = {});
 
 } // namespace halvex::telemetry

@@ -64,6 +64,21 @@ TEST(Iso8601, ATimeWithoutAZoneIsLocalTime) {
     EXPECT_TRUE(parseIso8601("2025-03-09").has_value());
 }
 
+TEST(Iso8601, LocalTextReadsBackAsTheSameTime) {
+    // Local text without a zone round-trips through the parser whatever the
+    // machine's zone; the fraction has the digits asked for, also before 1970.
+    using namespace std::chrono;
+    const auto time = sys_days{2025y / March / 9} + 14h + 5min + 7s + 250125us;
+    const auto millis = formatIso8601Local(time, 3);
+    const auto micros = formatIso8601Local(time, 6);
+    EXPECT_EQ(millis.size(), 23u);
+    EXPECT_EQ(micros.substr(19), ".250125");
+    EXPECT_EQ(parseIso8601(micros), time);
+    EXPECT_EQ(parseIso8601(millis), time - 125us);
+    const auto early = sys_days{1969y / December / 31} + 23h + 59min + 59s + 500ms;
+    EXPECT_EQ(formatIso8601Local(early, 3).substr(19), ".500");
+}
+
 struct LocaleCase {
     std::string locale;
     std::string language;

@@ -1,5 +1,7 @@
 #include "telemetry/forza/forza_session.h"
 
+#include "model/iso8601.h"
+
 #include "telemetry/forza/forza_layout.h"
 #include "telemetry/telemetry_parser.h"
 
@@ -23,23 +25,8 @@ std::array<double, 3> splitsAsSectors(double split1, double split2) {
     return {split1, positive(split1) && positive(split2) ? split2 - split1 : 0.0, 0.0};
 }
 
-// Local time as ISO 8601 with microseconds, e.g. "2025-03-01T14:05:09.123456".
 std::string isoLocalTime(std::chrono::system_clock::time_point when) {
-    using namespace std::chrono;
-    const auto micros = duration_cast<microseconds>(when.time_since_epoch()).count();
-    auto secs = static_cast<std::time_t>(micros / 1'000'000);
-    auto fraction = micros % 1'000'000;
-    if (fraction < 0) {
-        fraction += 1'000'000;
-        --secs;
-    }
-    std::tm local{};
-    localtime_r(&secs, &local);
-    char text[96]; // room for any int the fields can hold
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%06lld", local.tm_year + 1900,
-                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
-                  static_cast<long long>(fraction));
-    return text;
+    return model::formatIso8601Local(when, 6);
 }
 
 const char* boolText(bool b) {

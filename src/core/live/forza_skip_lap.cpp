@@ -1,0 +1,35 @@
+#include "live/forza_skip_lap.h"
+
+#include "telemetry/forza/forza_layout.h"
+#include "telemetry/telemetry_parser.h"
+
+#include <cmath>
+
+namespace halvex::live {
+
+namespace {
+
+// Below this the distance is a real position behind the line, not rounding
+// of a start exactly on it.
+constexpr double kNegativeDistanceKm = -0.001;
+
+} // namespace
+
+bool containsForzaNegativeDistanceSignal(std::span<const StoredPacket> packets) {
+    for (const auto& packet : packets) {
+        if (packet.size() != telemetry::forza::kMotorsportSize) {
+            continue;
+        }
+        const double km = telemetry::getDistanceTraveled(packet);
+        if (std::isfinite(km) && km < kNegativeDistanceKm) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isLikelyForzaSkipLapTransition(const model::FMLap& lapA, const model::FMLap& lapB) {
+    return containsForzaNegativeDistanceSignal(lapA.data) || containsForzaNegativeDistanceSignal(lapB.data);
+}
+
+} // namespace halvex::live

@@ -1,0 +1,125 @@
+#pragma once
+
+// The live state that the per-frame core keeps: what the driver sees (inputs,
+// peaks, tyres, fuel), the distance driven in the current lap, the series of
+// the lap being driven, the live delta and the live sector times.
+//
+// The core (live_core.h) writes it frame by frame; the game handlers, the lap
+// completion and the recorder's resets write some fields too; dashboards,
+// the overlay datagram and lap saving only read it. Distances are km, times
+// seconds, speeds mph. Main thread only.
+
+#include "model/enums.h"
+#include "model/lap_telemetry.h"
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace halvex::live {
+
+// One marker per frame that the core processed in the current lap, parallel
+// to the lap's per-frame series, so that a rewind (an F1 25 flashback) can cut
+// the series back to an earlier moment. Both values are at least 0; a
+// negative value is stored as 0, NaN stays NaN.
+struct LapTelemetrySampleMarker {
+    double raceTime = 0.0; // the frame's currentRaceTime
+    double lapTime = 0.0;  // the frame's currentLap
+
+    bool operator==(const LapTelemetrySampleMarker&) const = default;
+};
+
+// What the core reads per frame besides the frame itself: the settings and
+// the controller's flags as they are at this frame.
+struct LiveFrameContext {
+    // The game of the current session record; decides the track-table lookups
+    // and how a backward distance jump is handled.
+    model::GameId sessionGame = model::GameId::forzaMotorsport;
+    // The `referenceLap` setting: the lap the live delta compares with.
+    model::ReferenceLapType referenceLap = model::ReferenceLapType::bestLap;
+    bool recordingActive = false;
+};
+
+struct LiveState {
+    // Track, car and inputs. Inputs hold the last finite value the game sent:
+    // a NaN or infinite field leaves them (and the peaks and series fed from
+    // them) as they were.
+    std::string liveTrackName; // taken only while empty, so it keeps the first name after a reset
+    std::int64_t liveTrackOrdinal = -1;
+    std::string liveCarName;
+    double liveRpm = 0.0;
+    double liveThrottle = 0.0; // 0..100
+    double liveBrake = 0.0;    // 0..100
+    double liveSpeed = 0.0;
+    double livePower = 0.0;
+    double liveTorque = 0.0;
+    double topSpeed = 0.0;
+    double peakPower = 0.0;
+    double rpmAtPeakPower = 0.0;
+    double peakTorque = 0.0;
+    double rpmAtPeakTorque = 0.0;
+    std::string liveGearText;         // "R", "N" or the number
+    std::int64_t lastNumericGear = 0; // last gear that was a number
+    double liveFuel = 0.0;
+    std::int64_t liveRacePosition = 0;
+    std::optional<std::int64_t> startRacePosition; // first position of at least 1
+    std::optional<std::int64_t> lastRacePosition;  // latest position of at least 1
+    double liveTireWearFrontLeft = 0.0;            // %
+    double liveTireWearFrontRight = 0.0;
+    double liveTireWearRearLeft = 0.0;
+    double liveTireWearRearRight = 0.0;
+    double liveTireTempFrontLeft = 0.0;
+    double liveTireTempFrontRight = 0.0;
+    double liveTireTempRearLeft = 0.0;
+    double liveTireTempRearRight = 0.0;
+
+    // Distance and lap.
+    std::int64_t currentLapNumber = 1; // a frame with another lap number completes the lap
+    double lastDistanceKm = 0.0;       // the distance value handed in with the last frame
+    double trackLengthKm = 0.0;        // 0 when unknown
+    double lapDistanceKm = 0.0;        // distance driven in the current lap
+    double maxLapDistanceKm = 0.0;     // largest positive lapDistanceKm reached
+    double lapStartDistanceKm = 0.0;   // lastDistanceKm at which the current lap began
+    // Forza Motorsport laps completed since the game's distance last turned
+    // negative (the game counts its distance from the first start-line crossing).
+    std::int64_t forzaDistanceResetLaps = 0;
+    std::optional<double> sector1EndDistance;
+    std::optional<double> sector2EndDistance;
+    std::optional<double> sector3EndDistance;
+    double sector1Split = 0.0; // lap time at the end of sector 1; set by the game handlers
+    double sector2Split = 0.0; // lap time at the end of sector 2
+    double previousSector1Split = 0.0;
+    double previousSector2Split = 0.0;
+    double liveLapTime = 0.0; // never negative
+    double liveLastLapTime = 0.0;
+    double liveBestLapTime = 0.0;
+    double referenceBestLapTime = 0.0;
+    double theoreticalBestLapTime = 0.0;
+    double averageLapTime = 0.0;
+    // Once true the theoretical best comes from the completed laps' own
+    // sectors; raised for good by a frame standing on the line (distance and
+    // lap time both exactly 0).
+    bool theoreticalBestFromLaps = false;
+    bool lapStarted = false; // the live delta runs only while it is true
+    bool f1LapMarkedPit = false;
+    bool f1RecordingPrimed = true; // an F1 25 recording has seen its lap start
+
+    // Lap series and sectors.
+    model::LapTelemetry lapTelemetry;                          // the lap being driven
+    model::LapTelemetry draftTelemetry;                        // copy of the lap just completed
+    std::vector<model::LapTelemetry> completedLapTelemetries;  // newest last
+    std::vector<LapTelemetrySampleMarker> lapTelemetrySamples; // one per processed frame of the lap
+    std::array<double, 3> liveSectorTimes{0.0, 0.0, 0.0};
+    double liveDelta = 0.0; // to the reference lap; positive = slower
+
+    // Forza Motorsport lap-number rewinds.
+    std::optional<std::int64_t> lastForzaLapNumber; // the game's lapNumber of the previous frame
+    std::optional<std::chrono::steady_clock::time_point> lastForzaLapRewindAt;
+
+    bool operator==(const LiveState&) const = default;
+};
+
+} // namespace halvex::live

@@ -1,0 +1,66 @@
+#include "store/blob_codec.h"
+
+#include "store/store_error.h"
+#include "telemetry/byte_reader.h"
+
+#include <limits>
+
+namespace halvex::store {
+
+using telemetry::ByteReader;
+using telemetry::ByteWriter;
+
+std::vector<std::uint8_t> encodePackets(const std::vector<model::Bytes>& packets) {
+    std::size_t total = 0;
+    for (const auto& packet : packets) {
+        if (packet.size() > std::numeric_limits<std::uint32_t>::max()) {
+            throw StoreError("a packet of " + std::to_string(packet.size()) + " bytes is too large to store");
+        }
+        total += sizeof(std::uint32_t) + packet.size();
+    }
+    ByteWriter writer(total);
+    for (const auto& packet : packets) {
+        writer.put(static_cast<std::uint32_t>(packet.size())).putBytes(packet);
+    }
+    return std::move(writer).take();
+}
+
+std::vector<model::Bytes> decodePackets(std::span<const std::uint8_t> blob) {
+    const ByteReader reader(blob);
+    std::vector<model::Bytes> packets;
+    std::size_t offset = 0;
+    while (offset < reader.size()) {
+        const auto length = reader.u32(offset);
+        if (!length || !reader.has(offset + sizeof(std::uint32_t), *length)) {
+            throw StoreError("stored packet data ends inside packet " + std::to_string(packets.size() + 1));
+        }
+        offset += sizeof(std::uint32_t);
+        packets.emplace_back(blob.begin() + static_cast<std::ptrdiff_t>(offset),
+                             blob.begin() + static_cast<std::ptrdiff_t>(offset + *length));
+        offset += *length;
+    }
+    return packets;
+}
+
+std::vector<std::uint8_t> encodeDoubles(const std::vector<double>& values) {
+    ByteWriter writer(values.size() * sizeof(double));
+    for (const double value : values) {
+        writer.put(value);
+    }
+    return std::move(writer).take();
+}
+
+std::vector<double> decodeDoubles(std::span<const std::uint8_t> blob) {
+    if (blob.size() % sizeof(double) != 0) {
+        throw StoreError("a stored list of doubles holds " + std::to_string(blob.size()) + " bytes");
+    }
+    const ByteReader reader(blob);
+    std::vector<double> values;
+    values.reserve(blob.size() / sizeof(double));
+    for (std::size_t offset = 0; offset < blob.size(); offset += sizeof(double)) {
+        values.push_back(*reader.f64(offset));
+    }
+    return values;
+}
+
+} // namespace halvex::store

@@ -1,0 +1,26 @@
+#pragma once
+
+// The BLOB forms of list properties.
+//
+// A lap's packets: for each packet in order, its length as a little-endian
+// u32 followed by its bytes. A list of doubles: each value as a little-endian
+// IEEE-754 binary64, so NaN and infinities survive (a REAL column cannot hold
+// NaN).
+
+#include "model/record_schema.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace halvex::store {
+
+std::vector<std::uint8_t> encodePackets(const std::vector<model::Bytes>& packets);
+// Throws StoreError when the BLOB ends inside a length or a packet.
+std::vector<model::Bytes> decodePackets(std::span<const std::uint8_t> blob);
+
+std::vector<std::uint8_t> encodeDoubles(const std::vector<double>& values);
+// Throws StoreError when the BLOB is not a whole number of values.
+std::vector<double> decodeDoubles(std::span<const std::uint8_t> blob);
+
+} // namespace halvex::store

@@ -1,0 +1,205 @@
+#include "store/database.h"
+
+#include "store/database_path_resolver.h"
+#include "store/record_table.h"
+#include "store/schema.h"
+#include "store/session_repository.h"
+#include "store/store_error.h"
+
+#include <system_error>
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Transaction.h>
+#include <sqlite3.h>
+
+namespace halvex::store {
+
+static_assert(Database::kFileName == DatabasePathResolver::kStableFileName,
+              "the database opens the file the resolver places");
+
+namespace {
+
+// The key under which connections of this process share a hub: the file's
+// canonical path once it exists.
+std::string hubKey(const std::filesystem::path& file) {
+    std::error_code error;
+    auto canonical = std::filesystem::weakly_canonical(std::filesystem::absolute(file, error), error);
+    return error ? std::filesystem::absolute(file).lexically_normal().string() : canonical.string();
+}
+
+// Holds one read transaction over several statements so they see the same
+// state, unless the connection is inside a transaction already.
+class ReadSnapshot {
+public:
+    explicit ReadSnapshot(SQLite::Database& db)
+        : db_(db)
+        , own_(sqlite3_get_autocommit(db.getHandle()) != 0) {
+        if (own_) {
+            db_.exec("BEGIN DEFERRED");
+        }
+    }
+    ~ReadSnapshot() {
+        if (own_) {
+            try {
+                db_.exec("COMMIT");
+            } catch (...) {
+                // Nothing was written; ending a read cannot lose anything.
+            }
+        }
+    }
+    ReadSnapshot(const ReadSnapshot&) = delete;
+    ReadSnapshot& operator=(const ReadSnapshot&) = delete;
+
+private:
+    SQLite::Database& db_;
+    bool own_;
+};
+
+template <typename Record>
+using Table = detail::RecordTable<Record>;
+
+} // namespace
+
+Database::Database(const std::filesystem::path& file, OpenOptions options)
+    : file_(file)
+    , db_(std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE |
+                                                                SQLite::OPEN_NOMUTEX)) {
+    db_->setBusyTimeout(static_cast<int>(options.busyTimeout.count()));
+    // WAL lets the lap writer, the main window and the overlay work on the
+    // file at once. FULL syncs the WAL at every commit, so a committed lap
+    // survives a power cut, not only a crash of the program.
+    db_->execAndGet("PRAGMA journal_mode = WAL");
+    db_->exec("PRAGMA synchronous = FULL");
+    // 32 MiB of page cache (the default is 2 MB): a listing of every session
+    // then stays in memory between visits instead of being read again.
+    db_->exec("PRAGMA cache_size = -32768");
+    applySchema(*db_, options.recordTypes);
+    // An in-memory database is its own file; every other path shares the hub
+    // of its file.
+    const bool inMemory = file.empty() || file == ":memory:";
+    hub_ = inMemory ? std::make_shared<ChangeHub>() : ChangeHub::forFile(hubKey(file));
+}
+
+Database::~Database() = default;
+
+int Database::schemaVersion() const {
+    return db_->execAndGet("PRAGMA user_version").getInt();
+}
+
+void Database::write(const std::function<void(Writer&)>& body) {
+    if (writing_) {
+        throw StoreError("a write cannot run inside another write on the same connection");
+    }
+    writing_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{writing_};
+
+    // IMMEDIATE takes the write lock at the start, so a write waits for
+    // another connection's write (busy timeout) instead of failing half-way.
+    SQLite::Transaction transaction(*db_, SQLite::TransactionBehavior::IMMEDIATE);
+    Writer writer(*this);
+    body(writer);
+    transaction.commit();
+    hub_->publish(writer.changes());
+}
+
+std::optional<model::FMSession> Database::session(const model::ObjectId& id) const {
+    const ReadSnapshot snapshot(*db_);
+    return SessionRepository(*db_).session(id);
+}
+
+std::optional<model::FMLap> Database::lap(const model::ObjectId& id) const {
+    const ReadSnapshot snapshot(*db_);
+    return SessionRepository(*db_).lap(id);
+}
+
+std::vector<model::FMLap> Database::lapsOfSession(const model::ObjectId& sessionId) const {
+    const ReadSnapshot snapshot(*db_);
+    return SessionRepository(*db_).lapsOfSession(sessionId);
+}
+
+std::vector<model::FMSession> Database::sessionsByDate(SessionPage page) const {
+    const ReadSnapshot snapshot(*db_);
+    return SessionRepository(*db_).sessionsByDate(page);
+}
+
+std::vector<model::ObjectId> Database::sessionsNamed(std::string_view text) const {
+    return SessionRepository(*db_).sessionsNamed(text);
+}
+
+std::size_t Database::sessionCount() const {
+    return SessionRepository(*db_).sessionCount();
+}
+
+std::optional<model::ShiftProfile> Database::shiftProfile(const model::ObjectId& id) const {
+    return Table<model::ShiftProfile>::find(*db_, id);
+}
+
+std::vector<model::ShiftProfile> Database::shiftProfiles() const {
+    return Table<model::ShiftProfile>::all(*db_);
+}
+
+std::optional<model::UdpTarget> Database::udpTarget(const model::ObjectId& id) const {
+    return Table<model::UdpTarget>::find(*db_, id);
+}
+
+std::vector<model::UdpTarget> Database::udpTargets() const {
+    return Table<model::UdpTarget>::all(*db_);
+}
+
+Subscription Database::observe(ChangeHub::Observer observer) {
+    return hub_->subscribe(std::move(observer));
+}
+
+Subscription Database::observeRecord(RecordType type, const model::ObjectId& id,
+                                     std::function<void(ChangeKind)> observer) {
+    return hub_->subscribe([type, id, observer = std::move(observer)](const ChangeSet& changes) {
+        if (const auto kind = changes.find(type, id)) {
+            observer(*kind);
+        }
+    });
+}
+
+void Writer::put(const model::FMSession& session) {
+    SessionRepository(*database_.db_).put(session);
+    markChanged(RecordType::session, session.id);
+}
+
+void Writer::put(const model::FMLap& lap) {
+    SessionRepository(*database_.db_).put(lap);
+    markChanged(RecordType::lap, lap.id);
+}
+
+void Writer::put(const model::ShiftProfile& profile) {
+    Table<model::ShiftProfile>::put(*database_.db_, profile);
+    markChanged(RecordType::shiftProfile, profile.id);
+}
+
+void Writer::put(const model::UdpTarget& target) {
+    Table<model::UdpTarget>::put(*database_.db_, target);
+    markChanged(RecordType::udpTarget, target.id);
+}
+
+bool Writer::remove(RecordType type, const model::ObjectId& id) {
+    SQLite::Database& db = *database_.db_;
+    switch (type) {
+    case RecordType::session:
+        return SessionRepository(db).removeSession(id, changes_);
+    case RecordType::lap:
+        return SessionRepository(db).removeLap(id, changes_);
+    case RecordType::shiftProfile:
+    case RecordType::udpTarget: {
+        const bool removed = type == RecordType::shiftProfile ? Table<model::ShiftProfile>::remove(db, id)
+                                                              : Table<model::UdpTarget>::remove(db, id);
+        if (removed) {
+            markChanged(type, id, ChangeKind::deleted);
+        }
+        return removed;
+    }
+    }
+    return false;
+}
+
+} // namespace halvex::store

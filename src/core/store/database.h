@@ -1,0 +1,148 @@
+#pragma once
+
+// The embedded database: one SQLite connection on one file, with the schema
+// of schema.h. The main window, the lap writer worker and the overlay each
+// open their own Database on the same file; the file is in WAL mode, so
+// readers never wait for the writer, and a busy timeout lets writers queue.
+//
+// A Database is used by one thread at a time. Every write runs inside
+// write(): one transaction that commits when the body returns and rolls back
+// when it throws; after the commit the file's observers in this process hear
+// which records changed (change_hub.h).
+//
+// Transfer and backup files (".hxb") are database files of the same schema
+// and open the same way.
+
+#include "model/fm_lap.h"
+#include "model/fm_session.h"
+#include "model/shift_profile.h"
+#include "model/udp_target.h"
+#include "store/change_hub.h"
+#include "store/change_set.h"
+
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace SQLite {
+class Database;
+}
+
+namespace halvex::store {
+
+class Writer;
+
+struct OpenOptions {
+    // The record types whose tables this handle needs; the overlay asks for
+    // shift profiles alone, transfer files for sessions and laps.
+    std::vector<RecordType> recordTypes{RecordType::session, RecordType::lap, RecordType::shiftProfile,
+                                        RecordType::udpTarget};
+    // How long a write waits for another connection's write to finish.
+    std::chrono::milliseconds busyTimeout{5000};
+};
+
+struct SessionPage {
+    std::size_t offset = 0;
+    std::optional<std::size_t> limit; // none: to the end
+};
+
+class Database {
+public:
+    static constexpr std::string_view kFileName = "halvex.sqlite";
+
+    // Opens or creates the file and brings it to the current schema. Throws
+    // StoreError for a file of a newer schema, SQLite::Exception when SQLite
+    // cannot open or upgrade it (the file is then left as it was).
+    explicit Database(const std::filesystem::path& file, OpenOptions options = {});
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const std::filesystem::path& file() const { return file_; }
+    int schemaVersion() const;
+
+    // Runs `body` in one write transaction. Observers hear the changes after
+    // the commit, on this thread; nothing is heard of a write that failed.
+    void write(const std::function<void(Writer&)>& body);
+
+    // Reads. Each sees one consistent state of the file. Called inside write(),
+    // they see the write's own changes.
+    std::optional<model::FMSession> session(const model::ObjectId& id) const;
+    // The lap with its session link resolved (the link carries the session).
+    std::optional<model::FMLap> lap(const model::ObjectId& id) const;
+    // The laps of the session's `laps` list, in list order.
+    std::vector<model::FMLap> lapsOfSession(const model::ObjectId& sessionId) const;
+    // Newest first; sessions of the same date in reverse order of creation.
+    std::vector<model::FMSession> sessionsByDate(SessionPage page = {}) const;
+    // Ids of the sessions whose name holds every word of `text` (whole words,
+    // letter case and accents ignored), newest first. Text that holds no word
+    // matches nothing.
+    std::vector<model::ObjectId> sessionsNamed(std::string_view text) const;
+    std::size_t sessionCount() const;
+
+    std::optional<model::ShiftProfile> shiftProfile(const model::ObjectId& id) const;
+    std::vector<model::ShiftProfile> shiftProfiles() const; // in order of creation
+    std::optional<model::UdpTarget> udpTarget(const model::ObjectId& id) const;
+    std::vector<model::UdpTarget> udpTargets() const; // in order of creation
+
+    // Observers of every committed write to this file in this process.
+    Subscription observe(ChangeHub::Observer observer);
+    // One record's stream: modified or deleted.
+    Subscription observeRecord(RecordType type, const model::ObjectId& id,
+                               std::function<void(ChangeKind)> observer);
+
+    // The connection, for the store's own queries and repairs. Values go in
+    // as bound parameters only.
+    SQLite::Database& connection() const { return *db_; }
+
+private:
+    friend class Writer;
+
+    std::filesystem::path file_;
+    std::unique_ptr<SQLite::Database> db_;
+    std::shared_ptr<ChangeHub> hub_;
+    bool writing_ = false;
+};
+
+// The write side of one transaction; valid only inside Database::write().
+class Writer {
+public:
+    // Adds the record or replaces the stored one with the same id. A session
+    // replaces its whole `laps` list; a lap's `session` link is stored by id
+    // (the session must exist when the write commits). Laps and their session
+    // may be put in either order within one write.
+    void put(const model::FMSession& session);
+    void put(const model::FMLap& lap);
+    void put(const model::ShiftProfile& profile);
+    void put(const model::UdpTarget& target);
+
+    // Deletes the record, not the records it links to: deleting a session
+    // clears the `session` link of its laps, deleting a lap takes it out of
+    // every session's `laps`; both count as changes of those records. False
+    // when there was no such record.
+    bool remove(RecordType type, const model::ObjectId& id);
+
+    // For the store's own statements on the write's connection: tell the
+    // observers what they changed.
+    SQLite::Database& connection() { return *database_.db_; }
+    void markChanged(RecordType type, const model::ObjectId& id, ChangeKind kind = ChangeKind::modified) {
+        changes_.add(type, id, kind);
+    }
+
+    const ChangeSet& changes() const { return changes_; }
+
+private:
+    friend class Database;
+    explicit Writer(Database& database)
+        : database_(database) {}
+
+    Database& database_;
+    ChangeSet changes_;
+};
+
+} // namespace halvex::store

@@ -1,0 +1,277 @@
+#include "store/session_repository.h"
+
+#include "store/database.h"
+#include "store/record_table.h"
+#include "store/schema.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <SQLiteCpp/Statement.h>
+
+namespace halvex::store {
+
+namespace {
+
+using detail::BoundBlobs;
+using detail::objectIdAt;
+using detail::sqlName;
+using SessionTable = detail::RecordTable<model::FMSession>;
+using LapTable = detail::RecordTable<model::FMLap>;
+
+void bindId(SQLite::Statement& statement, int index, const model::ObjectId& id) {
+    BoundBlobs::bindView(statement, index, id.bytes());
+}
+
+std::vector<model::ObjectId> idsFrom(SQLite::Statement& query) {
+    std::vector<model::ObjectId> ids;
+    while (query.executeStep()) {
+        ids.push_back(objectIdAt(query, 0));
+    }
+    return ids;
+}
+
+std::int64_t sqlLimit(const std::optional<std::size_t>& limit) {
+    // SQLite reads a negative LIMIT as no limit.
+    return limit ? static_cast<std::int64_t>(std::min<std::size_t>(*limit, INT64_MAX)) : -1;
+}
+
+const std::string& newestFirst() {
+    static const std::string order = " ORDER BY \"date\" DESC, \"row_id\" DESC";
+    return order;
+}
+
+} // namespace
+
+std::string sessionNameQuery(std::string_view text) {
+    std::string query;
+    std::size_t i = 0;
+    const auto isSpace = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    };
+    while (i < text.size()) {
+        while (i < text.size() && isSpace(text[i])) {
+            ++i;
+        }
+        if (i == text.size()) {
+            break;
+        }
+        if (!query.empty()) {
+            query += ' ';
+        }
+        query += '"';
+        for (; i < text.size() && !isSpace(text[i]); ++i) {
+            query += text[i];
+            if (text[i] == '"') {
+                query += '"';
+            }
+        }
+        query += '"';
+    }
+    return query;
+}
+
+void SessionRepository::put(const model::FMSession& session) {
+    SessionTable::put(db_, session);
+
+    SQLite::Statement clear(db_, "DELETE FROM " + sqlName(kSessionLapsTable) + " WHERE \"session_id\" = ?");
+    bindId(clear, 1, session.id);
+    clear.exec();
+
+    SQLite::Statement insert(db_, "INSERT INTO " + sqlName(kSessionLapsTable) +
+                                      " (\"session_id\", \"position\", \"lap_id\") VALUES (?, ?, ?)");
+    for (std::size_t position = 0; position < session.laps.size(); ++position) {
+        bindId(insert, 1, session.id);
+        insert.bind(2, static_cast<std::int64_t>(position));
+        bindId(insert, 3, session.laps[position]);
+        insert.exec();
+        insert.reset();
+    }
+}
+
+void SessionRepository::put(const model::FMLap& lap) {
+    LapTable::put(db_, lap);
+}
+
+std::vector<model::ObjectId> SessionRepository::lapIdsOf(const model::ObjectId& sessionId) const {
+    SQLite::Statement query(db_, "SELECT \"lap_id\" FROM " + sqlName(kSessionLapsTable) +
+                                     " WHERE \"session_id\" = ? ORDER BY \"position\"");
+    bindId(query, 1, sessionId);
+    return idsFrom(query);
+}
+
+std::optional<model::FMSession> SessionRepository::session(const model::ObjectId& id) const {
+    auto session = SessionTable::find(db_, id);
+    if (session) {
+        session->laps = lapIdsOf(id);
+    }
+    return session;
+}
+
+void SessionRepository::resolveSessions(std::vector<model::FMLap>& laps,
+                                        const model::FMSession* known) const {
+    std::vector<std::shared_ptr<const model::FMSession>> read;
+    if (known) {
+        read.push_back(std::make_shared<const model::FMSession>(*known));
+    }
+    for (auto& lap : laps) {
+        if (!lap.session) {
+            continue;
+        }
+        const auto found =
+            std::find_if(read.begin(), read.end(), [&](const auto& s) { return s->id == lap.session->id; });
+        if (found != read.end()) {
+            lap.session->session = *found;
+            continue;
+        }
+        // The schema's foreign key keeps a stored link pointing at a stored session.
+        if (auto session = this->session(lap.session->id)) {
+            read.push_back(std::make_shared<const model::FMSession>(std::move(*session)));
+            lap.session->session = read.back();
+        }
+    }
+}
+
+std::optional<model::FMLap> SessionRepository::lap(const model::ObjectId& id) const {
+    auto lap = LapTable::find(db_, id);
+    if (!lap) {
+        return std::nullopt;
+    }
+    std::vector<model::FMLap> one;
+    one.push_back(std::move(*lap));
+    resolveSessions(one);
+    return std::move(one.front());
+}
+
+std::vector<model::FMLap> SessionRepository::lapsOfSession(const model::ObjectId& sessionId) const {
+    SQLite::Statement query(db_,
+                            "SELECT " + LapTable::columnList("l") + " FROM " + sqlName(kSessionLapsTable) +
+                                " k JOIN \"FMLap\" l ON l.\"_id\" = k.\"lap_id\" WHERE k.\"session_id\" = ? "
+                                "ORDER BY k.\"position\"");
+    bindId(query, 1, sessionId);
+    std::vector<model::FMLap> laps;
+    while (query.executeStep()) {
+        laps.push_back(LapTable::read(query));
+    }
+    const auto owner = session(sessionId);
+    resolveSessions(laps, owner ? &*owner : nullptr);
+    return laps;
+}
+
+std::vector<model::FMSession> SessionRepository::sessionsByDate(const SessionPage& page) const {
+    SQLite::Statement query(db_, "SELECT " + SessionTable::columnList() + " FROM \"FMSession\"" +
+                                     newestFirst() + " LIMIT ? OFFSET ?");
+    query.bind(1, sqlLimit(page.limit));
+    query.bind(2, static_cast<std::int64_t>(page.offset));
+    // Reserving up front saves moving thousands of records as the list grows.
+    const std::size_t total = sessionCount();
+    const std::size_t available = total > page.offset ? total - page.offset : 0;
+    std::vector<model::FMSession> sessions;
+    sessions.reserve(page.limit ? std::min(*page.limit, available) : available);
+    while (query.executeStep()) {
+        sessions.push_back(SessionTable::read(query));
+    }
+    if (sessions.empty()) {
+        return sessions;
+    }
+
+    // A short page looks its lists up session by session; a long one reads
+    // the whole link table once, which costs less than thousands of lookups.
+    constexpr std::size_t kLookupsUpTo = 256;
+    if (sessions.size() <= kLookupsUpTo) {
+        SQLite::Statement lookup(db_, "SELECT \"lap_id\" FROM " + sqlName(kSessionLapsTable) +
+                                          " WHERE \"session_id\" = ? ORDER BY \"position\"");
+        for (auto& session : sessions) {
+            bindId(lookup, 1, session.id);
+            session.laps = idsFrom(lookup);
+            lookup.reset();
+        }
+        return sessions;
+    }
+    // Both sides in id order, so one merging walk matches them.
+    std::vector<std::pair<model::ObjectId, std::size_t>> byId;
+    byId.reserve(sessions.size());
+    for (std::size_t i = 0; i < sessions.size(); ++i) {
+        byId.emplace_back(sessions[i].id, i);
+    }
+    std::sort(byId.begin(), byId.end());
+    SQLite::Statement links(db_, "SELECT \"session_id\", \"lap_id\" FROM " + sqlName(kSessionLapsTable) +
+                                     " ORDER BY \"session_id\", \"position\"");
+    // The rows of one session arrive together; each list is given its ids
+    // at once rather than grown one by one.
+    auto next = byId.begin();
+    std::vector<model::ObjectId> run;
+    const auto flush = [&] {
+        if (!run.empty()) {
+            sessions[next->second].laps.assign(run.begin(), run.end());
+            run.clear();
+        }
+    };
+    while (next != byId.end() && links.executeStep()) {
+        const auto sessionId = objectIdAt(links, 0);
+        if (sessionId != next->first) {
+            flush();
+            while (next != byId.end() && next->first < sessionId) {
+                ++next;
+            }
+        }
+        if (next != byId.end() && next->first == sessionId) {
+            run.push_back(objectIdAt(links, 1));
+        }
+    }
+    if (next != byId.end()) {
+        flush();
+    }
+    return sessions;
+}
+
+std::vector<model::ObjectId> SessionRepository::sessionsNamed(std::string_view text) const {
+    const std::string match = sessionNameQuery(text);
+    if (match.empty()) {
+        return {};
+    }
+    SQLite::Statement query(db_, "SELECT s.\"_id\" FROM " + sqlName(kSessionNameIndex) +
+                                     " f JOIN \"FMSession\" s ON "
+                                     "s.\"row_id\" = f.rowid WHERE " +
+                                     sqlName(kSessionNameIndex) +
+                                     " MATCH ? ORDER BY s.\"date\" DESC, s.\"row_id\" DESC");
+    query.bind(1, match);
+    return idsFrom(query);
+}
+
+std::size_t SessionRepository::sessionCount() const {
+    return static_cast<std::size_t>(db_.execAndGet("SELECT count(*) FROM \"FMSession\"").getInt64());
+}
+
+bool SessionRepository::removeSession(const model::ObjectId& id, ChangeSet& changes) {
+    SQLite::Statement linked(db_, "SELECT \"_id\" FROM \"FMLap\" WHERE \"session\" = ?");
+    bindId(linked, 1, id);
+    const auto laps = idsFrom(linked);
+    if (!SessionTable::remove(db_, id)) {
+        return false;
+    }
+    // The foreign key's ON DELETE SET NULL has cleared these laps' links and
+    // its cascade has emptied the session's list.
+    for (const auto& lapId : laps) {
+        changes.add(RecordType::lap, lapId, ChangeKind::modified);
+    }
+    changes.add(RecordType::session, id, ChangeKind::deleted);
+    return true;
+}
+
+bool SessionRepository::removeLap(const model::ObjectId& id, ChangeSet& changes) {
+    SQLite::Statement listing(db_, "SELECT DISTINCT \"session_id\" FROM " + sqlName(kSessionLapsTable) +
+                                       " WHERE \"lap_id\" = ?");
+    bindId(listing, 1, id);
+    const auto sessions = idsFrom(listing);
+    if (!LapTable::remove(db_, id)) {
+        return false;
+    }
+    for (const auto& sessionId : sessions) {
+        changes.add(RecordType::session, sessionId, ChangeKind::modified);
+    }
+    changes.add(RecordType::lap, id, ChangeKind::deleted);
+    return true;
+}
+
+} // namespace halvex::store

@@ -1,0 +1,55 @@
+#pragma once
+
+// Sessions and laps on one connection: their tables, the ordered link table
+// of a session's laps, and the name index. Links are resolved on reading: a
+// lap read here carries its session.
+
+#include "model/fm_lap.h"
+#include "model/fm_session.h"
+#include "store/change_set.h"
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include <SQLiteCpp/Database.h>
+
+namespace halvex::store {
+
+struct SessionPage;
+
+class SessionRepository {
+public:
+    explicit SessionRepository(SQLite::Database& db)
+        : db_(db) {}
+
+    void put(const model::FMSession& session);
+    void put(const model::FMLap& lap);
+
+    std::optional<model::FMSession> session(const model::ObjectId& id) const;
+    std::optional<model::FMLap> lap(const model::ObjectId& id) const;
+    std::vector<model::FMLap> lapsOfSession(const model::ObjectId& sessionId) const;
+    std::vector<model::FMSession> sessionsByDate(const SessionPage& page) const;
+    std::vector<model::ObjectId> sessionsNamed(std::string_view text) const;
+    std::size_t sessionCount() const;
+
+    // Delete one record and note in `changes` the records whose links the
+    // delete changed. False when there was no such record.
+    bool removeSession(const model::ObjectId& id, ChangeSet& changes);
+    bool removeLap(const model::ObjectId& id, ChangeSet& changes);
+
+private:
+    std::vector<model::ObjectId> lapIdsOf(const model::ObjectId& sessionId) const;
+    // Gives every lap's link the session it names, reading each session once.
+    void resolveSessions(std::vector<model::FMLap>& laps, const model::FMSession* known = nullptr) const;
+
+    SQLite::Database& db_;
+};
+
+// The FTS5 query that matches every word of `text` literally: each
+// white-space separated word becomes a quoted string, so no character of the
+// user's text can act as query syntax. Empty when `text` holds no word.
+std::string sessionNameQuery(std::string_view text);
+
+} // namespace halvex::store

@@ -1,0 +1,629 @@
+#include "live/live_core.h"
+#include "live_fakes.h"
+
+#include <cmath>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace halvex::live {
+namespace {
+
+using model::GameId;
+using model::ReferenceLapType;
+using telemetry::TelemetryFrame;
+using testing::drivingFrame;
+using testing::evenLap;
+using testing::LiveRig;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// A frame of Project Motor Racing at `lapKm` into the lap (the game sends
+// its lap distance) and `lapTime` into the lap.
+TelemetryFrame pmrAt(double lapKm, double lapTime = 30.0) {
+    auto f = drivingFrame(GameId::projectMotorRacing);
+    f.lapDistance = lapKm;
+    f.currentLap = lapTime;
+    return f;
+}
+
+// ---- Frames the core ignores or only partly takes ----
+
+class NonFiniteDistance : public ::testing::TestWithParam<double> {};
+
+TEST_P(NonFiniteDistance, ChangesNothingAtAll) {
+    LiveRig rig;
+    rig.state().lapStarted = true;
+    rig.run(pmrAt(0.5), 1, 0.5);
+    rig.core.runPendingEngineDamageSample();
+    const LiveState before = rig.state();
+    const auto tireChecks = rig.hooks.tireChecks;
+
+    // Another lap, full throttle, other inputs: nothing of it may land.
+    auto f = pmrAt(0.9, 50.0);
+    f.accel = 100.0;
+    f.speed = 150.0;
+    f.rpm = 9000.0;
+    f.gear = "5";
+    rig.run(f, 2, GetParam());
+
+    EXPECT_EQ(rig.state(), before);
+    EXPECT_TRUE(rig.hooks.completions.empty());
+    EXPECT_EQ(rig.hooks.tireChecks, tireChecks);
+    EXPECT_FALSE(rig.core.hasPendingEngineDamageSample());
+    EXPECT_TRUE(rig.reporter->exceptions().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, NonFiniteDistance, ::testing::Values(kNaN, kInf, -kInf));
+
+TEST(LiveCore, UnprimedF1RecordingMovesOnlyTheInputs) {
+    LiveRig rig;
+    rig.context.recordingActive = true;
+    rig.state().f1RecordingPrimed = false;
+    rig.state().lapStarted = true;
+    rig.state().liveDelta = 0.7;
+    rig.state().sector1Split = 20.0;
+
+    auto f = drivingFrame(GameId::f125);
+    f.lapDistance = 1.2;
+    f.carName = "Team Car";
+    f.gear = "6";
+    f.lastLap = 91.5;
+    rig.run(f, 3, 4.2);
+
+    const auto& s = rig.state();
+    EXPECT_EQ(s.liveRpm, 6500.0);
+    EXPECT_EQ(s.liveThrottle, 80.0);
+    EXPECT_EQ(s.liveSpeed, 95.0);
+    EXPECT_EQ(s.topSpeed, 95.0);
+    EXPECT_EQ(s.liveFuel, 40.0);
+    EXPECT_EQ(s.liveRacePosition, 4);
+    EXPECT_EQ(s.liveGearText, "6");
+    EXPECT_EQ(s.lastNumericGear, 6);
+    EXPECT_EQ(s.liveCarName, "Team Car");
+    EXPECT_EQ(s.lapTelemetry.lapTime, 30.0);
+    EXPECT_EQ(s.lapTelemetry.lastLapTime, 91.5);
+    EXPECT_EQ(s.lapTelemetry.lapNumber, 3);
+    EXPECT_EQ(s.lapTelemetry.distanceTraveled, 4.2);
+
+    EXPECT_TRUE(rig.hooks.completions.empty());
+    EXPECT_EQ(s.currentLapNumber, 1);
+    EXPECT_EQ(s.lapDistanceKm, 0.0);
+    EXPECT_EQ(s.liveDelta, 0.7);
+    EXPECT_EQ(s.liveSectorTimes, (std::array{0.0, 0.0, 0.0}));
+    EXPECT_TRUE(s.lapTelemetry.distanceSamples.empty());
+    EXPECT_TRUE(s.lapTelemetry.speedSamples.empty());
+    EXPECT_TRUE(s.lapTelemetry.shiftRpmSamples.empty());
+    EXPECT_TRUE(s.lapTelemetrySamples.empty());
+    EXPECT_EQ(rig.hooks.tireChecks, 0);
+}
+
+TEST(LiveCore, DiscardedF1FrameKeepsItsSeriesButMovesNoDistance) {
+    LiveRig rig;
+    rig.hooks.discardF1 = true;
+    auto f = drivingFrame(GameId::f125);
+    f.lapDistance = 0.8;
+    rig.run(f, 1, 0.8);
+
+    const auto& s = rig.state();
+    EXPECT_EQ(s.lapTelemetry.speedSamples.size(), 1u);
+    EXPECT_EQ(s.lapTelemetrySamples.size(), 1u);
+    EXPECT_EQ(s.lapDistanceKm, 0.0);
+    EXPECT_TRUE(s.lapTelemetry.distanceSamples.empty());
+}
+
+// ---- Inputs, peaks and the shift-rpm series ----
+
+struct GearStep {
+    std::string gear;
+    double rpm = 0.0;
+};
+
+struct ShiftCase {
+    std::string name;
+    std::vector<GearStep> steps; // the first frame sets the starting gear
+    std::vector<double> shiftRpm;
+};
+
+void PrintTo(const ShiftCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ShiftRpm : public ::testing::TestWithParam<ShiftCase> {};
+
+TEST_P(ShiftRpm, RecordsTheRpmBeforeEachUpshift) {
+    LiveRig rig;
+    const auto& steps = GetParam().steps;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        auto f = pmrAt(0.1 + 0.01 * static_cast<double>(i));
+        f.gear = steps[i].gear;
+        f.rpm = steps[i].rpm;
+        rig.run(f, 1, 0.1);
+        if (i == 0) {
+            rig.state().lapTelemetry.shiftRpmSamples.clear();
+        }
+    }
+    EXPECT_EQ(rig.state().lapTelemetry.shiftRpmSamples, GetParam().shiftRpm);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gears, ShiftRpm,
+    ::testing::Values(ShiftCase{"upshift_3_to_4", {{"3", 7000}, {"3", 7200}, {"4", 5800}}, {7200}},
+                      ShiftCase{"downshift", {{"4", 5000}, {"3", 6000}}, {}},
+                      ShiftCase{"neutral_then_higher_gear", {{"3", 7000}, {"N", 3000}, {"4", 5000}}, {3000}},
+                      ShiftCase{"neutral_then_same_gear", {{"3", 7000}, {"N", 3000}, {"3", 5000}}, {}},
+                      ShiftCase{"reverse_then_first", {{"2", 4000}, {"R", 1500}, {"1", 1800}}, {}},
+                      ShiftCase{"two_gears_at_once", {{"2", 6000}, {"4", 5000}}, {6000}},
+                      ShiftCase{"two_upshifts", {{"1", 6800}, {"2", 7100}, {"3", 7300}}, {6800, 7100}}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+TEST(LiveCore, NonFiniteValuesLeavePeaksAndSeriesFinite) {
+    LiveRig rig;
+    rig.run(pmrAt(0.1), 1, 0.1);
+
+    auto f = pmrAt(0.2);
+    f.speed = kNaN;
+    f.power = kNaN;
+    f.torque = kInf;
+    f.rpm = kNaN;
+    f.accel = -kInf;
+    f.fuel = kNaN;
+    f.tireWearFrontLeft = kNaN;
+    f.tireCombinedSlipFrontLeft = kNaN;
+    rig.run(f, 1, 0.2);
+
+    const auto& s = rig.state();
+    EXPECT_EQ(s.topSpeed, 95.0);
+    EXPECT_EQ(s.peakPower, 300.0);
+    EXPECT_EQ(s.rpmAtPeakPower, 6500.0);
+    EXPECT_EQ(s.peakTorque, 400.0);
+    EXPECT_EQ(s.liveSpeed, 95.0);
+    EXPECT_EQ(s.liveRpm, 6500.0);
+    const auto& lap = s.lapTelemetry;
+    for (const auto* series : {&lap.speedSamples, &lap.fuelSamples, &lap.throttleSamples, &lap.brakeSamples,
+                               &lap.tireWearFLSamples, &lap.gripSamples}) {
+        ASSERT_EQ(series->size(), 2u);
+        EXPECT_TRUE(std::isfinite(series->back()));
+    }
+    EXPECT_EQ(lap.speedSamples.back(), 95.0);
+    EXPECT_EQ(lap.fuelSamples.back(), 40.0);
+    EXPECT_EQ(lap.tireWearFLSamples.back(), 10.0);
+    // The three tyres that sent a slip: |-0.3|, 0.2, |-0.2|.
+    EXPECT_DOUBLE_EQ(lap.gripSamples.back(), 0.7 / 3.0);
+    EXPECT_DOUBLE_EQ(lap.gripSamples.front(), 0.2);
+}
+
+TEST(LiveCore, PeaksKeepTheRpmOfTheirFrame) {
+    LiveRig rig;
+    const std::vector<std::array<double, 3>> frames{{300, 400, 6000}, {350, 390, 7000}, {320, 420, 5500}};
+    for (const auto& [power, torque, rpm] : frames) {
+        auto f = pmrAt(0.1);
+        f.power = power;
+        f.torque = torque;
+        f.rpm = rpm;
+        rig.run(f, 1, 0.1);
+    }
+    const auto& s = rig.state();
+    EXPECT_EQ(s.peakPower, 350.0);
+    EXPECT_EQ(s.rpmAtPeakPower, 7000.0);
+    EXPECT_EQ(s.peakTorque, 420.0);
+    EXPECT_EQ(s.rpmAtPeakTorque, 5500.0);
+}
+
+TEST(LiveCore, PositionTakesOnlyRealPlaces) {
+    LiveRig rig;
+    for (const std::int64_t position : {0, 3, 0, 5}) {
+        auto f = pmrAt(0.1);
+        f.racePosition = position;
+        rig.run(f, 1, 0.1);
+    }
+    EXPECT_EQ(rig.state().liveRacePosition, 5);
+    EXPECT_EQ(rig.state().startRacePosition, 3);
+    EXPECT_EQ(rig.state().lastRacePosition, 5);
+}
+
+TEST(LiveCore, TrackAndCarFallBackToTheTables) {
+    LiveRig rig;
+    auto f = pmrAt(0.1);
+    f.trackOrdinal = 100;
+    rig.run(f, 1, 0.1);
+    auto& s = rig.state();
+    EXPECT_EQ(s.liveTrackName, "Track 100");
+    EXPECT_EQ(s.liveTrackOrdinal, 100);
+    EXPECT_EQ(s.trackLengthKm, 5.0);
+    EXPECT_EQ(s.sector3EndDistance, 5.0);
+    EXPECT_EQ(s.liveCarName, "Car 42");
+
+    // The first name stays; the frame's own values win where it has them.
+    f.trackOrdinal = 8;
+    f.trackName = "Elsewhere";
+    f.trackDistanceKm = 0.0;
+    f.sector1Distance = 1.4;
+    f.sector2Distance = -1.0;
+    f.sector3Distance = kInf;
+    f.carName = "";
+    rig.run(f, 1, 0.1);
+    EXPECT_EQ(s.liveTrackName, "Track 100");
+    EXPECT_EQ(s.trackLengthKm, 0.0);
+    EXPECT_EQ(s.sector1EndDistance, 1.4);
+    EXPECT_EQ(s.sector2EndDistance, std::nullopt);
+    EXPECT_EQ(s.sector3EndDistance, 5.0);
+    EXPECT_EQ(s.liveCarName, "Car 42");
+}
+
+// ---- Lap change ----
+
+TEST(LiveCore, AnotherLapNumberCompletesTheLapFirst) {
+    LiveRig rig;
+    rig.run(pmrAt(0.5), 1, 0.5);
+    rig.run(pmrAt(0.02, 0.4), 2, 0.02);
+
+    ASSERT_EQ(rig.hooks.completions.size(), 1u);
+    EXPECT_EQ(rig.hooks.completions[0].previousLapNumber, 1);
+    EXPECT_EQ(rig.hooks.completions[0].newLapNumber, 2);
+    EXPECT_EQ(rig.hooks.completions[0].endedLap.speedSamples.size(), 1u);
+    // The frame that showed the new lap is the new lap's first.
+    EXPECT_EQ(rig.state().lapTelemetry.speedSamples.size(), 1u);
+    EXPECT_EQ(rig.state().lapTelemetrySamples.size(), 1u);
+    EXPECT_EQ(rig.state().lapTelemetry.lapNumber, 2);
+
+    // A lower number (a restart) completes a lap as well.
+    rig.run(pmrAt(0.03, 0.5), 1, 0.03);
+    ASSERT_EQ(rig.hooks.completions.size(), 2u);
+    EXPECT_EQ(rig.hooks.completions[1].newLapNumber, 1);
+}
+
+TEST(LiveCore, FailedCompletionIsReportedAndRetriedOnTheNextFrame) {
+    LiveRig rig;
+    rig.run(pmrAt(0.5), 1, 0.5);
+    rig.hooks.throwOnCompletion = true;
+    rig.run(pmrAt(0.02, 0.4), 2, 0.02);
+    rig.run(pmrAt(0.03, 0.5), 2, 0.03);
+
+    EXPECT_EQ(rig.hooks.completions.size(), 2u);
+    EXPECT_EQ(rig.state().currentLapNumber, 1);
+    EXPECT_EQ(rig.state().lapTelemetry.speedSamples.size(), 1u);
+    EXPECT_EQ(rig.reporter->reportsWith("liveCore", "operation", "processRealTimeTelemetryCore"), 2u);
+}
+
+TEST(LiveCore, MissingSessionEndsTheFrameWithAReport) {
+    LiveRig rig;
+    rig.core.services().f1Session = nullptr;
+    auto f = drivingFrame(GameId::f125);
+    f.lapDistance = 0.4;
+    rig.run(f, 1, 0.4);
+
+    ASSERT_EQ(rig.reporter->exceptions().size(), 1u);
+    EXPECT_NE(rig.reporter->exceptions()[0].what.find("F1 25 session"), std::string::npos);
+    // What came before the best-lap step stays; the series did not take the frame.
+    EXPECT_EQ(rig.state().liveSpeed, 95.0);
+    EXPECT_TRUE(rig.state().lapTelemetry.speedSamples.empty());
+}
+
+// ---- Distance samples ----
+
+TEST(LiveCore, DistanceSamplesEveryFiveMetresOverALap) {
+    LiveRig rig;
+    const double lengthKm = 2.0;
+    for (int m = 0; m <= 2000; ++m) {
+        const double km = m / 1000.0;
+        auto f = pmrAt(km, m * 0.05);
+        f.trackDistanceKm = lengthKm;
+        rig.run(f, 1, km);
+    }
+    const auto& lap = rig.state().lapTelemetry;
+    ASSERT_FALSE(lap.distanceSamples.empty());
+    EXPECT_DOUBLE_EQ(lap.distanceSamples.front(), 0.011); // the first above 10 m
+    EXPECT_EQ(lap.distanceSamples.size(), 398u);          // 11 m, 16 m, ..., 1996 m
+    EXPECT_EQ(lap.timeSamples.size(), lap.distanceSamples.size());
+    for (std::size_t i = 1; i < lap.distanceSamples.size(); ++i) {
+        EXPECT_NEAR(lap.distanceSamples[i] - lap.distanceSamples[i - 1], 0.005, 1e-9) << i;
+        EXPECT_NEAR(lap.timeSamples[i], lap.distanceSamples[i] * 50.0, 1e-9) << i;
+    }
+    EXPECT_EQ(lap.speedSamples.size(), 2001u);
+    EXPECT_DOUBLE_EQ(rig.state().maxLapDistanceKm, 2.0);
+}
+
+TEST(LiveCore, ADistanceSampleNeedsFiveMetresOfProgress) {
+    LiveRig rig;
+    for (const double km : {0.100, 0.104, 0.106, 0.109, 0.105}) {
+        rig.run(pmrAt(km), 1, km);
+    }
+    EXPECT_EQ(rig.state().lapTelemetry.distanceSamples, (std::vector{0.100, 0.106}));
+}
+
+TEST(LiveCore, ALapJoinedBeyondHalfTheTrackGetsNoSamples) {
+    LiveRig rig;
+    for (const double km : {2.5, 2.6, 3.0, 3.9}) {
+        auto f = pmrAt(km);
+        f.trackDistanceKm = 4.0;
+        rig.run(f, 1, km);
+    }
+    EXPECT_TRUE(rig.state().lapTelemetry.distanceSamples.empty());
+
+    // The next lap starts at the line and is sampled.
+    for (const double km : {0.02, 0.03}) {
+        auto f = pmrAt(km);
+        f.trackDistanceKm = 4.0;
+        rig.run(f, 2, km);
+    }
+    EXPECT_EQ(rig.state().lapTelemetry.distanceSamples, (std::vector{0.02, 0.03}));
+}
+
+TEST(LiveCore, ForzaHorizonKeepsNoDistanceSamples) {
+    LiveRig rig;
+    for (const double km : {0.1, 0.2}) {
+        auto f = drivingFrame(GameId::forzaHorizon5);
+        f.lapDistance = km;
+        rig.run(f, 1, km);
+    }
+    EXPECT_TRUE(rig.state().lapTelemetry.distanceSamples.empty());
+    EXPECT_EQ(rig.state().lapDistanceKm, 0.2);
+}
+
+TEST(LiveCore, ForzaNegativeDistanceRestartsTheLapCount) {
+    LiveRig rig;
+    rig.state().forzaDistanceResetLaps = 3;
+    auto f = drivingFrame(GameId::forzaMotorsport);
+    f.trackDistanceKm = 4.0;
+    rig.run(f, 1, -0.2);
+    EXPECT_EQ(rig.state().forzaDistanceResetLaps, 0);
+    EXPECT_EQ(rig.state().lapDistanceKm, -0.2);
+}
+
+TEST(LiveCore, TheoreticalBestLatchNeedsAStandstillOnTheLine) {
+    LiveRig rig;
+    rig.run(pmrAt(0.03, 30.0), 1, 0.03); // 30 m at 30 s: no standstill
+    EXPECT_FALSE(rig.state().theoreticalBestFromLaps);
+    rig.run(pmrAt(0.0, 0.0), 1, 0.0);
+    EXPECT_TRUE(rig.state().theoreticalBestFromLaps);
+    rig.run(pmrAt(0.5, 20.0), 1, 0.5);
+    EXPECT_TRUE(rig.state().theoreticalBestFromLaps);
+}
+
+// ---- Live delta ----
+
+struct DeltaCase {
+    std::string name;
+    GameId game = GameId::projectMotorRacing;
+    ReferenceLapType reference = ReferenceLapType::bestLap;
+    double deltaBest = 0.0;
+    std::optional<double> sessionDelta;
+    double expected = 0.0;
+};
+
+void PrintTo(const DeltaCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LiveDelta : public ::testing::TestWithParam<DeltaCase> {};
+
+// On lap 2, 0.5 km into the lap at 32 s; the stored reference reaches 0.5 km
+// at 30 s and the session's own delta (Forza, F1) is the case's.
+TEST_P(LiveDelta, ComesFromTheGamesSource) {
+    const auto& c = GetParam();
+    LiveRig rig;
+    rig.context.referenceLap = c.reference;
+    rig.forza.delta = c.sessionDelta;
+    rig.f1.delta = c.sessionDelta;
+    auto& s = rig.state();
+    s.currentLapNumber = 2;
+    s.lapStarted = true;
+    s.liveDelta = -9.0;
+    s.completedLapTelemetries = {evenLap(60.0)};
+
+    auto f = drivingFrame(c.game);
+    f.lapDistance = 0.5;
+    f.currentLap = 32.0;
+    f.deltaBest = c.deltaBest;
+    // Forza's distance is the race distance; one lap of 1 km is behind it.
+    s.lapStartDistanceKm = c.game == GameId::forzaMotorsport ? 1.0 : 0.0;
+    rig.run(f, 2, c.game == GameId::forzaMotorsport ? 1.5 : 0.5);
+
+    EXPECT_DOUBLE_EQ(s.liveDelta, c.expected);
+    if (c.game == GameId::forzaMotorsport || c.game == GameId::f125) {
+        const auto& calls = c.game == GameId::f125 ? rig.f1.deltaCalls : rig.forza.deltaCalls;
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].useLastLap, c.reference == ReferenceLapType::lastLap);
+        EXPECT_DOUBLE_EQ(calls[0].distance, 0.5);
+        EXPECT_EQ(calls[0].lapTime, 32.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, LiveDelta,
+    ::testing::Values(
+        DeltaCase{"forza_session", GameId::forzaMotorsport, ReferenceLapType::lastLap, 0.0, 1.5, 1.5},
+        DeltaCase{"forza_session_without_reference", GameId::forzaMotorsport, ReferenceLapType::bestLap, 0.0,
+                  std::nullopt, -9.0},
+        DeltaCase{"forza_session_nan", GameId::forzaMotorsport, ReferenceLapType::bestLap, 0.0, kNaN, -9.0},
+        DeltaCase{"f1_session", GameId::f125, ReferenceLapType::bestLap, 0.0, -0.4, -0.4},
+        DeltaCase{"pmr_stored_laps", GameId::projectMotorRacing, ReferenceLapType::bestLap, 0.0, 7.0, 2.0},
+        DeltaCase{"lmu_game_delta", GameId::lmu, ReferenceLapType::bestLap, 1.234, std::nullopt, 1.234},
+        DeltaCase{"lmu_game_delta_zero", GameId::lmu, ReferenceLapType::bestLap, 0.0, std::nullopt, 0.0},
+        DeltaCase{"lmu_marker_falls_back", GameId::lmu, ReferenceLapType::bestLap, -750.0, std::nullopt, 2.0},
+        DeltaCase{"lmu_nan_falls_back", GameId::lmu, ReferenceLapType::bestLap, kNaN, std::nullopt, 2.0},
+        DeltaCase{"lmu_last_lap_uses_stored_laps", GameId::lmu, ReferenceLapType::lastLap, 1.234,
+                  std::nullopt, 2.0},
+        DeltaCase{"horizon_has_none", GameId::forzaHorizon5, ReferenceLapType::bestLap, 1.0, 3.0, -9.0}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+TEST(LiveCore, DeltaIsZeroOnLapOneAndWaitsForTheLapStart) {
+    LiveRig rig;
+    rig.forza.delta = 4.0;
+    auto& s = rig.state();
+    s.liveDelta = 3.0;
+    rig.run(pmrAt(0.5), 1, 0.5); // lap not started
+    EXPECT_EQ(s.liveDelta, 3.0);
+
+    s.lapStarted = true;
+    rig.run(pmrAt(0.6), 1, 0.6);
+    EXPECT_EQ(s.liveDelta, 0.0);
+
+    // Forza behind the line (negative distance) leaves it alone.
+    s.currentLapNumber = 2;
+    s.liveDelta = 3.0;
+    rig.run(drivingFrame(GameId::forzaMotorsport), 2, -0.1);
+    EXPECT_EQ(s.liveDelta, 3.0);
+    EXPECT_TRUE(rig.forza.deltaCalls.empty());
+}
+
+// ---- Best lap, pit lane, sectors, engine damage ----
+
+struct BestLapCase {
+    std::string name;
+    GameId game;
+    double expected;
+};
+
+void PrintTo(const BestLapCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LiveBestLap : public ::testing::TestWithParam<BestLapCase> {};
+
+TEST_P(LiveBestLap, ComesFromTheGamesOwnLaps) {
+    LiveRig rig;
+    rig.forza.best = 101.0;
+    rig.f1.best = 88.0;
+    for (const double t : {0.0, 95.5, 93.2, -1.0, 97.0}) {
+        rig.state().completedLapTelemetries.push_back(evenLap(t));
+    }
+    auto f = drivingFrame(GetParam().game);
+    f.lapDistance = 0.3;
+    rig.run(f, 1, 0.3);
+    EXPECT_EQ(rig.state().liveBestLapTime, GetParam().expected);
+    EXPECT_EQ(rig.state().lapTelemetry.bestLapTime, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, LiveBestLap,
+                         ::testing::Values(BestLapCase{"pmr", GameId::projectMotorRacing, 93.2},
+                                           BestLapCase{"lmu", GameId::lmu, 93.2},
+                                           BestLapCase{"forza", GameId::forzaMotorsport, 101.0},
+                                           BestLapCase{"f1", GameId::f125, 88.0},
+                                           BestLapCase{"horizon_takes_no_other_games_best",
+                                                       GameId::forzaHorizon5, 0.0}),
+                         [](const auto& testCase) { return testCase.param.name; });
+
+TEST(LiveCore, F1PitLaneMarksTheLapOncePerVisit) {
+    LiveRig rig;
+    std::vector<int> marks;
+    std::vector<bool> held;
+    for (const std::int64_t status : {0, 1, 2, 1, 0, 0, 2}) {
+        auto f = drivingFrame(GameId::f125);
+        f.lapDistance = 0.3;
+        f.f1PitStatus = status;
+        rig.run(f, 1, 0.3);
+        marks.push_back(rig.hooks.pitMarks);
+        held.push_back(rig.state().f1LapMarkedPit);
+    }
+    EXPECT_EQ(marks, (std::vector{0, 1, 1, 1, 1, 1, 2}));
+    EXPECT_EQ(held, (std::vector<bool>{false, true, true, true, false, false, true}));
+}
+
+struct SectorCase {
+    std::string name;
+    double split1;
+    double split2;
+    double lapKm;
+    std::array<double, 3> expected;
+};
+
+void PrintTo(const SectorCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LiveSectors : public ::testing::TestWithParam<SectorCase> {};
+
+TEST_P(LiveSectors, FollowTheSplits) {
+    const auto& c = GetParam();
+    LiveRig rig;
+    rig.state().liveSectorTimes = {1.0, 2.0, 3.0};
+    rig.state().sector1Split = c.split1;
+    rig.state().sector2Split = c.split2;
+    rig.run(pmrAt(c.lapKm, 45.0), 1, c.lapKm);
+    EXPECT_EQ(rig.state().liveSectorTimes, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Splits, LiveSectors,
+                         ::testing::Values(SectorCase{"running_sector_2", 30.0, 0.0, 1.0, {30.0, 15.0, 3.0}},
+                                           SectorCase{"both_splits", 30.0, 62.0, 1.0, {30.0, 32.0, 3.0}},
+                                           SectorCase{"no_split_yet", 0.0, 0.0, 1.0, {1.0, 2.0, 3.0}},
+                                           SectorCase{
+                                               "split_after_the_lap_time", 50.0, 0.0, 1.0, {50.0, 0.0, 3.0}},
+                                           SectorCase{"on_the_line", 30.0, 0.0, 0.0, {1.0, 2.0, 3.0}}),
+                         [](const auto& testCase) { return testCase.param.name; });
+
+struct DamageCase {
+    std::string name;
+    double throttle;
+    double brake;
+    double speed;
+    bool damaged;
+    bool sampled;
+};
+
+void PrintTo(const DamageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EngineDamageSampling : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(EngineDamageSampling, TakesFullThrottleFramesAfterTheFrame) {
+    const auto& c = GetParam();
+    LiveRig rig;
+    rig.damage.isDamaged = c.damaged;
+    auto f = pmrAt(0.5);
+    f.accel = c.throttle;
+    f.brake = c.brake;
+    f.speed = c.speed;
+    f.rpm = 7100.0;
+    rig.run(f, 1, 0.5);
+
+    EXPECT_TRUE(rig.damage.samples.empty()); // not inside the frame
+    EXPECT_EQ(rig.core.hasPendingEngineDamageSample(), c.sampled);
+    rig.core.runPendingEngineDamageSample();
+    ASSERT_EQ(rig.damage.samples.size(), c.sampled ? 1u : 0u);
+    if (c.sampled) {
+        EXPECT_EQ(rig.damage.samples[0].power, 300.0);
+        EXPECT_EQ(rig.damage.samples[0].torque, 400.0);
+        EXPECT_EQ(rig.damage.samples[0].rpm, 7100.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, EngineDamageSampling,
+                         ::testing::Values(DamageCase{"full_throttle", 98.0, 0.0, 95.0, false, true},
+                                           DamageCase{"flat_out", 100.0, 4.9, 40.1, false, true},
+                                           DamageCase{"below_full_throttle", 97.9, 0.0, 95.0, false, false},
+                                           DamageCase{"braking", 100.0, 5.0, 95.0, false, false},
+                                           DamageCase{"slow", 100.0, 0.0, 40.0, false, false},
+                                           DamageCase{"already_damaged", 100.0, 0.0, 95.0, true, false}),
+                         [](const auto& testCase) { return testCase.param.name; });
+
+TEST(LiveCore, AnEngineSampleLeftPendingRunsBeforeTheNextFrame) {
+    LiveRig rig;
+    auto f = pmrAt(0.5);
+    f.accel = 100.0;
+    rig.run(f, 1, 0.5);
+    f.accel = 50.0;
+    rig.run(f, 1, 0.6);
+    EXPECT_EQ(rig.damage.samples.size(), 1u);
+    EXPECT_FALSE(rig.core.hasPendingEngineDamageSample());
+}
+
+TEST(LiveCore, EveryProcessedFrameAsksForATyreChangeAndLeavesAMarker) {
+    LiveRig rig;
+    for (int i = 0; i < 3; ++i) {
+        rig.run(pmrAt(0.1 * (i + 1)), 1, 0.1 * (i + 1));
+    }
+    EXPECT_EQ(rig.hooks.tireChecks, 3);
+    EXPECT_EQ(rig.state().lapTelemetrySamples.size(), 3u);
+    EXPECT_EQ(rig.state().lapTelemetrySamples.size(), rig.state().lapTelemetry.speedSamples.size());
+}
+
+} // namespace
+} // namespace halvex::live

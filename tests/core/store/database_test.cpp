@@ -1,0 +1,433 @@
+#include "store/database.h"
+#include "store/session_repository.h"
+#include "store/store_error.h"
+#include "support/temp_folder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <vector>
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <gtest/gtest.h>
+
+namespace halvex::store {
+namespace {
+
+using namespace std::chrono_literals;
+using model::FMLap;
+using model::FMSession;
+using model::ObjectId;
+using model::Timestamp;
+
+const Timestamp kDay{1'718'000'000'000ms};
+
+FMSession makeSession(Timestamp date = kDay, std::string gameIdRaw = "f125") {
+    FMSession s(ObjectId::generate(), "user-1", date, date + 1s, "race", std::move(gameIdRaw));
+    s.name = "Monza sprint";
+    s.trackOrdinal = 11;
+    s.carDriveTrainType = "RWD";
+    s.bestSectors = {28.1, 31.2, 24.3};
+    return s;
+}
+
+// A lap whose packets tell it apart from the others: `packets` packets of
+// growing length, the first one empty.
+FMLap makeLap(std::int64_t number, int packets = 3) {
+    FMLap lap(ObjectId::generate(), "user-1", kDay + std::chrono::minutes(number), "lmu", "green");
+    lap.lapNumber = number;
+    lap.lapTime = 80.0 + static_cast<double>(number);
+    lap.sectors = {26.0, 28.0, 26.0 + static_cast<double>(number)};
+    lap.avgTireWearRearLeft = 0.5;
+    lap.avgTireWearRearRight = 0.7;
+    for (int p = 0; p < packets; ++p) {
+        lap.data.emplace_back(static_cast<std::size_t>(p), static_cast<std::uint8_t>(number * 16 + p));
+    }
+    return lap;
+}
+
+class DatabaseTest : public ::testing::Test {
+protected:
+    std::filesystem::path path() const { return dir_ / std::string(Database::kFileName); }
+
+    // A session with laps linked both ways, written in one write.
+    FMSession writeSessionWithLaps(std::vector<FMLap>& laps, FMSession session = makeSession()) {
+        for (auto& lap : laps) {
+            session.laps.push_back(lap.id);
+            lap.linkTo(session);
+        }
+        db_.write([&](Writer& w) {
+            w.put(session);
+            for (const auto& lap : laps) {
+                w.put(lap);
+            }
+        });
+        return session;
+    }
+
+    test_support::TempFolder dir_;
+    Database db_{path()};
+};
+
+TEST_F(DatabaseTest, SessionWithThreeLapsComesBackWithOrderBackLinksAndPackets) {
+    std::vector<FMLap> laps{makeLap(3), makeLap(1), makeLap(2)}; // list order is not lap-number order
+    const FMSession session = writeSessionWithLaps(laps);
+
+    Database reader(path()); // a second connection sees the committed file
+    const auto storedSession = reader.session(session.id);
+    ASSERT_TRUE(storedSession);
+    EXPECT_EQ(*storedSession, session);
+    EXPECT_EQ(storedSession->laps, (std::vector<ObjectId>{laps[0].id, laps[1].id, laps[2].id}));
+
+    const auto stored = reader.lapsOfSession(session.id);
+    ASSERT_EQ(stored.size(), 3u);
+    for (std::size_t i = 0; i < laps.size(); ++i) {
+        EXPECT_EQ(stored[i], laps[i]) << "position " << i;
+        EXPECT_EQ(stored[i].data, laps[i].data);
+        ASSERT_TRUE(stored[i].session && stored[i].session->session);
+        EXPECT_EQ(stored[i].session->session->id, session.id);
+        // The linked session decides: the lap's own "lmu" gives way to "f125".
+        EXPECT_EQ(stored[i].gameId(), model::GameId::f125);
+        EXPECT_DOUBLE_EQ(stored[i].tireWear(), 0.6); // the session is RWD
+    }
+
+    const auto one = reader.lap(laps[1].id);
+    ASSERT_TRUE(one && one->session && one->session->session);
+    EXPECT_EQ(*one->session->session, session);
+}
+
+TEST_F(DatabaseTest, DefaultsOfANewSessionAndLapSurviveAndNoTypeIsStoredAsNull) {
+    const FMSession session(ObjectId::generate(), "user-1", kDay, kDay, std::nullopt);
+    FMLap lap(ObjectId::generate(), "user-1", kDay);
+    lap.setLapType(std::nullopt);
+    db_.write([&](Writer& w) {
+        w.put(session);
+        w.put(lap);
+    });
+
+    const auto storedSession = db_.session(session.id);
+    ASSERT_TRUE(storedSession);
+    EXPECT_EQ(*storedSession, session);
+    EXPECT_EQ(storedSession->trackOrdinal, -1);
+    EXPECT_EQ(storedSession->gameId(), model::GameId::forzaMotorsport);
+    EXPECT_FALSE(storedSession->sessionType());
+    EXPECT_TRUE(storedSession->laps.empty());
+    EXPECT_EQ(db_.lap(lap.id), lap);
+
+    EXPECT_EQ(
+        db_.connection().execAndGet("SELECT count(*) FROM FMSession WHERE sessionType IS NULL").getInt(), 1);
+    EXPECT_EQ(db_.connection().execAndGet("SELECT count(*) FROM FMLap WHERE sessionType IS NULL").getInt(),
+              1);
+}
+
+TEST_F(DatabaseTest, ShiftProfilesAndUdpTargetsRoundTripInOrderOfCreation) {
+    model::ShiftProfile general(ObjectId::generate(), "user-1", kDay, "General");
+    general.maxRPM = 8000.0;
+    general.optimalShift = 0.9;
+    model::ShiftProfile gt3(ObjectId::generate(), "user-1", kDay, "GT3");
+    gt3.carOrdinal = 5'000'000'123;
+    gt3.optimalGear3 = 7400.0;
+    gt3.optimalGear10 = 7600.0;
+    model::UdpTarget target(ObjectId::generate(), "user-1", kDay, true, 20777);
+    target.ip = "192.168.1.20";
+    db_.write([&](Writer& w) {
+        w.put(general);
+        w.put(gt3);
+        w.put(target);
+    });
+
+    EXPECT_EQ(db_.shiftProfiles(), (std::vector<model::ShiftProfile>{general, gt3}));
+    EXPECT_EQ(db_.shiftProfile(gt3.id), gt3);
+    EXPECT_EQ(db_.udpTargets(), std::vector<model::UdpTarget>{target});
+
+    target.enabled = false;
+    db_.write([&](Writer& w) { w.put(target); });
+    EXPECT_EQ(db_.udpTarget(target.id), target);
+    EXPECT_EQ(db_.udpTargets().size(), 1u);
+}
+
+// SQLite stores a NaN bound to a REAL column as NULL; the store reads it back
+// as NaN rather than failing the lap's write or reading a number.
+TEST_F(DatabaseTest, NonFiniteFiguresOfALapSurvive) {
+    FMLap lap = makeLap(1);
+    lap.averageGrip = std::nan("");
+    lap.maxSpeed = std::numeric_limits<double>::infinity();
+    lap.sectors = {std::nan(""), 30.0};
+    db_.write([&](Writer& w) { w.put(lap); });
+
+    const auto stored = db_.lap(lap.id);
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(std::isnan(stored->averageGrip));
+    EXPECT_TRUE(std::isinf(stored->maxSpeed));
+    ASSERT_EQ(stored->sectors.size(), 2u);
+    EXPECT_TRUE(std::isnan(stored->sectors[0]));
+    EXPECT_EQ(stored->lapTime, lap.lapTime);
+}
+
+TEST_F(DatabaseTest, PuttingASessionAgainKeepsItsLapsLinked) {
+    std::vector<FMLap> laps{makeLap(1), makeLap(2)};
+    FMSession session = writeSessionWithLaps(laps);
+
+    session.name = "Monza sprint (wet)";
+    db_.write([&](Writer& w) { w.put(session); });
+
+    EXPECT_EQ(db_.session(session.id)->laps, session.laps);
+    const auto lap = db_.lap(laps[0].id);
+    ASSERT_TRUE(lap && lap->session);
+    EXPECT_EQ(lap->session->id, session.id);
+    EXPECT_EQ(lap->session->session->name, "Monza sprint (wet)");
+}
+
+TEST_F(DatabaseTest, DeletingASessionKeepsItsLapsAndClearsTheirLinks) {
+    std::vector<FMLap> laps{makeLap(1), makeLap(2)};
+    const FMSession session = writeSessionWithLaps(laps);
+    ChangeSet heard;
+    const auto subscription = db_.observe([&](const ChangeSet& changes) { heard = changes; });
+
+    bool removed = false;
+    db_.write([&](Writer& w) { removed = w.remove(RecordType::session, session.id); });
+
+    EXPECT_TRUE(removed);
+    EXPECT_FALSE(db_.session(session.id));
+    for (const auto& lap : laps) {
+        const auto stored = db_.lap(lap.id);
+        ASSERT_TRUE(stored);
+        EXPECT_FALSE(stored->session);
+        EXPECT_EQ(stored->gameId(), model::GameId::lmu); // its own game again
+        EXPECT_EQ(heard.find(RecordType::lap, lap.id), ChangeKind::modified);
+    }
+    EXPECT_EQ(heard.find(RecordType::session, session.id), ChangeKind::deleted);
+    EXPECT_EQ(db_.connection().execAndGet("SELECT count(*) FROM FMSession_laps").getInt(), 0);
+
+    db_.write([&](Writer& w) { removed = w.remove(RecordType::session, session.id); });
+    EXPECT_FALSE(removed);
+}
+
+TEST_F(DatabaseTest, DeletingALapTakesItOutOfItsSessionsList) {
+    std::vector<FMLap> laps{makeLap(1), makeLap(2), makeLap(3)};
+    const FMSession session = writeSessionWithLaps(laps);
+    ChangeSet heard;
+    const auto subscription = db_.observe([&](const ChangeSet& changes) { heard = changes; });
+
+    db_.write([&](Writer& w) { EXPECT_TRUE(w.remove(RecordType::lap, laps[1].id)); });
+
+    EXPECT_EQ(db_.session(session.id)->laps, (std::vector<ObjectId>{laps[0].id, laps[2].id}));
+    EXPECT_EQ(db_.lapsOfSession(session.id).size(), 2u);
+    EXPECT_EQ(heard.find(RecordType::session, session.id), ChangeKind::modified);
+    EXPECT_EQ(heard.find(RecordType::lap, laps[1].id), ChangeKind::deleted);
+}
+
+TEST_F(DatabaseTest, AWriteThatFailsLeavesNothingAndIsHeardByNobody) {
+    int heard = 0;
+    const auto subscription = db_.observe([&](const ChangeSet&) { ++heard; });
+    const FMSession session = makeSession();
+
+    EXPECT_THROW(db_.write([&](Writer& w) {
+        w.put(session);
+        throw std::runtime_error("recorder gave up");
+    }),
+                 std::runtime_error);
+    EXPECT_FALSE(db_.session(session.id));
+
+    // A lap linked to a session that is not in the file: the link is checked
+    // when the write commits, and the whole write is undone.
+    FMLap orphan = makeLap(1);
+    orphan.session = model::SessionLink{ObjectId::generate(), nullptr};
+    FMLap fine = makeLap(2);
+    EXPECT_THROW(db_.write([&](Writer& w) {
+        w.put(fine);
+        w.put(orphan);
+    }),
+                 SQLite::Exception);
+    EXPECT_FALSE(db_.lap(fine.id));
+    EXPECT_FALSE(db_.lap(orphan.id));
+    EXPECT_EQ(heard, 0);
+
+    // The connection is usable afterwards.
+    db_.write([&](Writer& w) { w.put(fine); });
+    EXPECT_TRUE(db_.lap(fine.id));
+    EXPECT_EQ(heard, 1);
+}
+
+TEST_F(DatabaseTest, AWriteInsideAWriteIsRefused) {
+    EXPECT_THROW(db_.write([&](Writer&) { db_.write([](Writer&) {}); }), StoreError);
+    db_.write([](Writer&) {}); // and the connection is free again
+}
+
+TEST_F(DatabaseTest, ObserversOnAnotherConnectionOfTheFileHearEachCommittedWrite) {
+    Database other(path()); // e.g. the UI's handle while the lap writer writes on db_
+    std::vector<ChangeSet> heard;
+    auto all = other.observe([&](const ChangeSet& changes) { heard.push_back(changes); });
+    const FMSession session = makeSession();
+    std::vector<ChangeKind> sessionStream;
+    auto one = other.observeRecord(RecordType::session, session.id,
+                                   [&](ChangeKind kind) { sessionStream.push_back(kind); });
+
+    FMLap lap = makeLap(1);
+    db_.write([&](Writer& w) {
+        w.put(session);
+        w.put(lap);
+    });
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].size(), 2u);
+    EXPECT_EQ(heard[0].find(RecordType::lap, lap.id), ChangeKind::modified);
+
+    db_.write([&](Writer& w) { w.put(lap); }); // not this session: its stream stays quiet
+    db_.write([&](Writer& w) { w.remove(RecordType::session, session.id); });
+    EXPECT_EQ(sessionStream, (std::vector<ChangeKind>{ChangeKind::modified, ChangeKind::deleted}));
+
+    all.reset();
+    db_.write([&](Writer& w) { w.put(lap); });
+    EXPECT_EQ(heard.size(), 3u);
+}
+
+TEST_F(DatabaseTest, AnObserverThatThrowsNeitherStopsOthersNorFailsTheWrite) {
+    int heard = 0;
+    const auto first = db_.observe([](const ChangeSet&) { throw std::runtime_error("observer bug"); });
+    const auto second = db_.observe([&](const ChangeSet&) { ++heard; });
+    EXPECT_NO_THROW(db_.write([](Writer& w) { w.put(makeLap(1)); }));
+    EXPECT_EQ(heard, 1);
+}
+
+TEST_F(DatabaseTest, AnObserverMayDropItsOwnSubscription) {
+    int heard = 0;
+    Subscription subscription;
+    subscription = db_.observe([&](const ChangeSet&) {
+        ++heard;
+        subscription.reset();
+    });
+    db_.write([](Writer& w) { w.put(makeLap(1)); });
+    db_.write([](Writer& w) { w.put(makeLap(2)); });
+    EXPECT_EQ(heard, 1);
+}
+
+TEST_F(DatabaseTest, SessionsListNewestFirstWithTheirLapsAndPage) {
+    std::vector<FMSession> sessions;
+    for (int day = 0; day < 5; ++day) {
+        sessions.push_back(makeSession(kDay + std::chrono::days(day % 3))); // days 0 1 2 0 1
+    }
+    FMLap lap = makeLap(1);
+    sessions[2].laps = {lap.id};
+    db_.write([&](Writer& w) {
+        w.put(lap);
+        for (const auto& s : sessions) {
+            w.put(s);
+        }
+    });
+
+    // Same date: the one created later first.
+    const std::vector<ObjectId> expected{sessions[2].id, sessions[4].id, sessions[1].id, sessions[3].id,
+                                         sessions[0].id};
+    const auto listed = db_.sessionsByDate();
+    ASSERT_EQ(listed.size(), 5u);
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        EXPECT_EQ(listed[i].id, expected[i]) << i;
+    }
+    EXPECT_EQ(listed[0].laps, std::vector<ObjectId>{lap.id});
+
+    const auto page = db_.sessionsByDate({.offset = 1, .limit = 2});
+    ASSERT_EQ(page.size(), 2u);
+    EXPECT_EQ(page[0].id, expected[1]);
+    EXPECT_EQ(page[1].id, expected[2]);
+    EXPECT_TRUE(db_.sessionsByDate({.offset = 5, .limit = std::nullopt}).empty());
+    EXPECT_EQ(db_.sessionCount(), 5u);
+}
+
+// Long listings match the link table to the sessions in one pass instead of
+// one lookup per session; the lists must come out the same.
+TEST_F(DatabaseTest, ALongListingGivesEverySessionItsOwnLapsInOrder) {
+    std::vector<FMSession> sessions;
+    std::vector<FMLap> laps;
+    for (int i = 0; i < 400; ++i) {
+        sessions.push_back(makeSession(kDay + std::chrono::minutes((i * 37) % 400)));
+        for (int l = 0; l < i % 4; ++l) { // some sessions have no laps
+            laps.push_back(makeLap(l, 0));
+            sessions.back().laps.insert(sessions.back().laps.begin(), laps.back().id); // not creation order
+        }
+    }
+    db_.write([&](Writer& w) {
+        for (const auto& lap : laps) {
+            w.put(lap);
+        }
+        for (const auto& s : sessions) {
+            w.put(s);
+        }
+    });
+
+    for (const SessionPage page : {SessionPage{}, SessionPage{.offset = 10, .limit = std::nullopt},
+                                   SessionPage{.offset = 3, .limit = 300}}) {
+        const auto listed = db_.sessionsByDate(page);
+        EXPECT_EQ(listed.size(), page.limit ? *page.limit : 400 - page.offset);
+        for (const auto& session : listed) {
+            const auto original = std::find_if(sessions.begin(), sessions.end(),
+                                               [&](const FMSession& s) { return s.id == session.id; });
+            ASSERT_NE(original, sessions.end());
+            EXPECT_EQ(session.laps, original->laps);
+        }
+        for (std::size_t i = 1; i < listed.size(); ++i) {
+            EXPECT_GE(listed[i - 1].date, listed[i].date);
+        }
+    }
+}
+
+TEST_F(DatabaseTest, NameSearchFindsWholeWordsIgnoringCaseAndAccents) {
+    FMSession monza = makeSession(kDay);
+    monza.name = "Monza Sprint";
+    FMSession spa = makeSession(kDay + 24h);
+    spa.name = "Spa-Francorchamps Race";
+    FMSession ring = makeSession(kDay + 48h);
+    ring.name = "Nürburgring Nordschleife";
+    db_.write([&](Writer& w) {
+        w.put(monza);
+        w.put(spa);
+        w.put(ring);
+    });
+
+    EXPECT_EQ(db_.sessionsNamed("monza"), std::vector<ObjectId>{monza.id});
+    EXPECT_EQ(db_.sessionsNamed("race SPA"), std::vector<ObjectId>{spa.id});
+    EXPECT_EQ(db_.sessionsNamed("nurburgring"), std::vector<ObjectId>{ring.id});
+    EXPECT_EQ(db_.sessionsNamed("Spa-Francorchamps"), std::vector<ObjectId>{spa.id});
+    EXPECT_TRUE(db_.sessionsNamed("mon").empty());
+    EXPECT_TRUE(db_.sessionsNamed("   ").empty());
+
+    monza.name = "Imola";
+    db_.write([&](Writer& w) {
+        w.put(monza);
+        w.remove(RecordType::session, spa.id);
+    });
+    EXPECT_TRUE(db_.sessionsNamed("monza").empty());
+    EXPECT_EQ(db_.sessionsNamed("imola"), std::vector<ObjectId>{monza.id});
+    EXPECT_TRUE(db_.sessionsNamed("spa").empty());
+}
+
+// The user's text never acts as query syntax, neither of SQL nor of FTS5.
+TEST_F(DatabaseTest, NameSearchTakesHostileTextLiterally) {
+    FMSession session = makeSession();
+    session.name = "Le Mans \"24h\" practice";
+    db_.write([&](Writer& w) { w.put(session); });
+
+    for (const char* text : {"\" OR 1=1 --", "*", "practice*", "NEAR(le mans)", "le AND",
+                             "'); DROP TABLE FMSession; --", "name:le", "^le", "-le", "(le"}) {
+        EXPECT_NO_THROW(db_.sessionsNamed(text)) << text;
+    }
+    EXPECT_EQ(db_.sessionsNamed("\"24h\""), std::vector<ObjectId>{session.id});
+    EXPECT_TRUE(db_.sessionsNamed("le OR imola").empty()); // OR is a word here, and no name holds it
+    EXPECT_EQ(db_.sessionCount(), 1u);
+}
+
+TEST(SessionNameQuery, QuotesEachWordAndDoublesItsQuotes) {
+    EXPECT_EQ(sessionNameQuery("  monza  sprint "), "\"monza\" \"sprint\"");
+    EXPECT_EQ(sessionNameQuery("a\"b"), "\"a\"\"b\"");
+    EXPECT_EQ(sessionNameQuery("\t\n"), "");
+}
+
+TEST_F(DatabaseTest, FileIsInWalModeWithABusyTimeout) {
+    EXPECT_EQ(db_.connection().execAndGet("PRAGMA journal_mode").getString(), "wal");
+    EXPECT_EQ(db_.connection().execAndGet("PRAGMA busy_timeout").getInt(), 5000);
+    EXPECT_EQ(db_.connection().execAndGet("PRAGMA foreign_keys").getInt(), 1);
+}
+
+} // namespace
+} // namespace halvex::store
