@@ -1,12 +1,15 @@
 #include "app/controllers/data_controller.h"
+#include "core/telemetry/f1/f1_fixtures.h"
 #include "live_engine_test_support.h"
 #include "support/fake_telemetry_adapter.h"
 #include "support/forza_datagram.h"
 #include "support/recording_source_ports.h"
 #include "telemetry/byte_reader.h"
+#include "telemetry/f1/f1_telemetry_adapter.h"
 #include "telemetry/forza/forza_horizon_telemetry_adapter.h"
 #include "telemetry/forza/forza_telemetry_adapter.h"
 #include "telemetry/overlay_datagram.h"
+#include "telemetry/source/f1_adapter_facts.h"
 
 #include <chrono>
 #include <cmath>
@@ -59,8 +62,8 @@ TelemetryOverlaySnapshot f1Snapshot() {
     return s;
 }
 
-// The engine with a stand-in F1 25 adapter (the real decoder is not part of
-// this build), so that F1 datagrams give the 314-byte datagram.
+// The engine with a stand-in F1 25 adapter in place of its own, which answers
+// with the snapshot the test sets, so that any value reaches the 314-byte datagram.
 class DataControllerTest : public LiveEngineTest {
 protected:
     DataController& makeEngine(LiveNeighbours neighbours = {}) {
@@ -92,12 +95,12 @@ protected:
         switch (game) {
         case GameId::forzaMotorsport: {
             const auto sent = halvex::testing::forzaMotorsportDatagram(forzaFields(41.5f));
-            telemetry::StatefulForzaTelemetryAdapter reference{telemetry::TrackLookup{}};
+            telemetry::StatefulForzaTelemetryAdapter reference{telemetry::catalogTrackLookup()};
             return {sent, builder.build(reference.buildOverlaySnapshot(sent), context)};
         }
         case GameId::forzaHorizon5: {
             const auto sent = halvex::testing::forzaHorizonDatagram(forzaFields(52.25f));
-            telemetry::StatefulForzaHorizonTelemetryAdapter reference{telemetry::TrackLookup{}};
+            telemetry::StatefulForzaHorizonTelemetryAdapter reference{telemetry::catalogTrackLookup()};
             return {sent, builder.build(reference.buildOverlaySnapshot(sent), context)};
         }
         case GameId::f125:
@@ -164,6 +167,36 @@ INSTANTIATE_TEST_SUITE_P(
                       LoopbackCase{GameId::forzaHorizon5, 290, 52.25 * 2.237, 6123.75, 4},
                       LoopbackCase{GameId::f125, 314, 186.5, 11234.0, 7}),
     [](const auto& p) { return std::string(model::enumName(p.param.game)); });
+
+// The engine's own F1 25 adapter on a car-telemetry packet the game sent.
+TEST_F(LiveEngineTest, RealF1CarTelemetryPacketReachesTheOverlay) {
+    namespace f1 = telemetry::test;
+    const auto expected = f1::readF1Expected("f1_2025_id06_actual").at("car-telemetry-data").at(0);
+    const auto datagram =
+        f1::realF1Datagram("f1_2025_id06_actual", f1::F1Header{.format = 2025, .packetId = 6, .player = 0});
+    makeController();
+    startUp();
+    send(datagram);
+    ASSERT_TRUE(overlayInbox.waitForCount(1));
+
+    auto reference = telemetry::F1TelemetryAdapter::f125(telemetry::catalogF1Catalogue());
+    const auto snapshot = reference.buildOverlaySnapshot(datagram);
+    reference.buildFrame(datagram);
+    telemetry::OverlayDatagramBuilder builder({}, reporter);
+    const auto golden = builder.build(
+        snapshot, {.game = GameId::f125, .f1 = telemetry::F1AdapterValues(reference).f1Values()});
+
+    const auto& overlay = overlayInbox.received[0];
+    ASSERT_EQ(overlay.size(), 314u);
+    EXPECT_EQ(overlay, golden);
+    const ByteReader r(overlay);
+    EXPECT_EQ(r.i32(100), 2);
+    EXPECT_NEAR(r.f64(40).value_or(0.0), expected.at("speed").get<double>() * 0.621371, 0.01);
+    // The rpm field carries F1 25's displayed rpm (from the rev lights), in the golden bytes.
+    EXPECT_EQ(r.i32(48), expected.at("gear").get<int>());
+    EXPECT_EQ(r.f64(24), 100.0);
+    EXPECT_TRUE(controller->raceOn());
+}
 
 TEST_F(DataControllerTest, F1TailAndRaceFactsFollowTheAdapter) {
     makeEngine();

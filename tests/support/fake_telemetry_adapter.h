@@ -1,10 +1,11 @@
 #pragma once
 
-// Stand-ins for the adapters whose games have no decoder in this build yet,
-// for tests of the telemetry source: an adapter that accepts the datagrams
-// beginning with its marker and answers with the snapshot and frame the test
-// gave it, plus the game's extras (F1 25 race facts, Project Motor Racing
-// session control and radar). Link halvex::telemetry.
+// A stand-in adapter for tests of the telemetry source, for the games without
+// a decoder in this build and to put any value through a game's path: it
+// accepts the datagrams beginning with its marker and answers with the
+// snapshot and frame the test gave it, plus the game's extras (F1 25 race
+// facts, Project Motor Racing session control and radar). Link
+// halvex::telemetry.
 //
 //     FakeTelemetryAdapter f1(GameId::f125);
 //     f1.snapshot.speed = 180.0;

@@ -1,9 +1,12 @@
 #include "app/controllers/data_controller.h"
 
 #include "app/logging.h"
+#include "telemetry/f1/f1_telemetry_adapter.h"
 #include "telemetry/forza/forza_horizon_telemetry_adapter.h"
 #include "telemetry/forza/forza_telemetry_adapter.h"
+#include "telemetry/source/f1_adapter_facts.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <functional>
@@ -69,11 +72,30 @@ DataController::DataController(Dependencies dependencies, QObject* parent)
     , clock_(dependencies.clock ? std::move(dependencies.clock) : systemLiveClock())
     , nulls_(std::make_unique<NullNeighbours>())
     , neighbours_(nulls_->fill(dependencies.neighbours)) {
-    adapters_.push_back(std::make_unique<telemetry::StatefulForzaTelemetryAdapter>(dependencies.tracks));
-    adapters_.push_back(
-        std::make_unique<telemetry::StatefulForzaHorizonTelemetryAdapter>(dependencies.tracks));
+    // The given adapters first: the chooser keeps the first of each game.
     for (auto& adapter : dependencies.extraAdapters) {
-        adapters_.push_back(std::move(adapter));
+        if (adapter) {
+            adapters_.push_back(std::move(adapter));
+        }
+    }
+    const auto given = [this](model::GameId game) {
+        return std::any_of(adapters_.begin(), adapters_.end(),
+                           [game](const auto& adapter) { return adapter->gameId() == game; });
+    };
+    const auto tracks = dependencies.tracks ? *dependencies.tracks : telemetry::catalogTrackLookup();
+    if (!given(model::GameId::forzaMotorsport)) {
+        adapters_.push_back(std::make_unique<telemetry::StatefulForzaTelemetryAdapter>(tracks));
+    }
+    if (!given(model::GameId::forzaHorizon5)) {
+        adapters_.push_back(std::make_unique<telemetry::StatefulForzaHorizonTelemetryAdapter>(tracks));
+    }
+    const telemetry::F1AdapterFacts* f1Facts = dependencies.f1;
+    if (!given(model::GameId::f125)) {
+        auto f1 = std::make_unique<telemetry::F1TelemetryAdapter>(
+            telemetry::F1TelemetryAdapter::f125(telemetry::catalogF1Catalogue()));
+        builtInF1Facts_ = std::make_unique<telemetry::F1AdapterValues>(*f1);
+        f1Facts = builtInF1Facts_.get();
+        adapters_.push_back(std::move(f1));
     }
     std::vector<telemetry::TelemetryAdapter*> adapterList;
     for (const auto& adapter : adapters_) {
@@ -91,7 +113,7 @@ DataController::DataController(Dependencies dependencies, QObject* parent)
         .settings = &settings_,
         .live = neighbours_.live,
         .overlayProcess = neighbours_.overlayProcess,
-        .f1 = dependencies.f1,
+        .f1 = f1Facts,
         .pmr = dependencies.pmr,
         .activeGame = [this] { return loop_->activeAdapterGame(); },
         .sendThroughGameSocket =
@@ -109,7 +131,7 @@ DataController::DataController(Dependencies dependencies, QObject* parent)
                                                    .overlay = overlay_.get(),
                                                    .autoStop = autoStop_.get(),
                                                    .pmr = dependencies.pmr,
-                                                   .f1 = dependencies.f1},
+                                                   .f1 = f1Facts},
                                          .settings = &settings_,
                                          .beta = beta_.get(),
                                          .reporter = reporter_,

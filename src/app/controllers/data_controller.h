@@ -61,11 +61,14 @@ public:
         model::SharedPreferences* settings = nullptr;   // null for SharedPreferences::instance()
         std::shared_ptr<model::CrashReporter> reporter; // null for processCrashReporter()
         std::shared_ptr<LiveClock> clock;               // null for systemLiveClock()
-        telemetry::TrackLookup tracks{};                // for the Forza adapters
-        // The adapters of the games besides the two Forza ones, which the
-        // controller always makes. Owned by the controller from now on.
+        // Track names and lengths for the adapters; none for the catalogue's.
+        std::optional<telemetry::TrackLookup> tracks{};
+        // Adapters of the games that have no built-in one (the controller
+        // makes Forza Motorsport's, Forza Horizon 5's and F1 25's), or that
+        // replace a built-in one of their game. Owned by the controller.
         std::vector<std::unique_ptr<telemetry::TelemetryAdapter>> extraAdapters;
-        // The extras of the engine's F1 25 and Project Motor Racing adapters.
+        // The extras of the F1 25 and Project Motor Racing adapters given in
+        // extraAdapters; the built-in F1 25 adapter's are the controller's own.
         const telemetry::F1AdapterFacts* f1 = nullptr;
         telemetry::PmrAdapterControl* pmr = nullptr;
         LiveNeighbours neighbours{};
@@ -131,6 +134,7 @@ private:
     std::unique_ptr<NullNeighbours> nulls_;
     LiveNeighbours neighbours_;
     std::vector<std::unique_ptr<telemetry::TelemetryAdapter>> adapters_;
+    std::unique_ptr<telemetry::F1AdapterFacts> builtInF1Facts_;
     std::unique_ptr<telemetry::BetaAccess> beta_;
     std::unique_ptr<telemetry::ConnectionSettingsManager> connection_;
     std::unique_ptr<ClockAutoStopTimer> autoStop_;
