@@ -25,6 +25,7 @@
 
 #include <QByteArray>
 #include <QHostAddress>
+#include <QNetworkInterface>
 #include <QString>
 #include <QTest>
 #include <QUdpSocket>
@@ -101,6 +102,17 @@ inline quint16 freeUdpPort() {
         return 0;
     }
     return probe.localPort();
+}
+
+// The loopback interface, for multicast joins that must not leave the machine.
+inline QNetworkInterface loopbackInterface() {
+    for (const auto& iface : QNetworkInterface::allInterfaces()) {
+        if (iface.flags().testFlag(QNetworkInterface::IsLoopBack)) {
+            return iface;
+        }
+    }
+    ADD_FAILURE() << "no loopback interface";
+    return {};
 }
 
 // The datagrams that reached a socket, read as they arrive.

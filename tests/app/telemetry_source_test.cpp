@@ -150,12 +150,13 @@ TEST_F(TelemetrySourceTest, MulticastSocketHearsOnlyProjectMotorRacing) {
     deps.extraAdapters.push_back(std::move(pmr));
     deps.pmr = fake;
     deps.neighbours.handlers = &handlers;
+    deps.multicastInterface = testing::loopbackInterface();
     makeController(std::move(deps));
     startUp();
     ASSERT_EQ(source().boundPort(), pmrPort);
     EXPECT_TRUE(controller->loop().listeningToPmrPort());
-    // A machine without a multicast route cannot join; the socket stays open for unicast.
-    EXPECT_LE(reporter->exceptions().size(), 1u);
+    // The group is joined on the loopback interface.
+    EXPECT_EQ(reporter->exceptions().size(), 0u);
 
     send(halvex::testing::forzaMotorsportDatagram(), pmrPort);
     EXPECT_TRUE(testing::waitFor([&] {

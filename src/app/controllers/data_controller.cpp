@@ -146,7 +146,8 @@ DataController::DataController(Dependencies dependencies, QObject* parent)
                                       .lmuPoll = neighbours_.lmuPoll,
                                       .overlayProcess = neighbours_.overlayProcess,
                                       .pmr = dependencies.pmr,
-                                      .reporter = reporter_});
+                                      .reporter = reporter_,
+                                      .multicastInterface = dependencies.multicastInterface});
     startupTimer_ = clock_->createTimer();
 
     autoStop_->onFire = [this] { loop_->autoStopFired(); };

@@ -31,6 +31,7 @@
 #include <optional>
 #include <vector>
 
+#include <QNetworkInterface>
 #include <QObject>
 #include <QString>
 
@@ -72,6 +73,8 @@ public:
         const telemetry::F1AdapterFacts* f1 = nullptr;
         telemetry::PmrAdapterControl* pmr = nullptr;
         LiveNeighbours neighbours{};
+        // Interface for multicast joins; none for the system's default.
+        std::optional<QNetworkInterface> multicastInterface{};
     };
 
     explicit DataController(Dependencies dependencies, QObject* parent = nullptr);

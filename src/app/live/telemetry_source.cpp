@@ -117,7 +117,11 @@ void TelemetrySource::openGameSocket(std::int64_t port, const model::GameConnect
     }
     if (group) {
         QHostAddress address;
-        if (!address.setAddress(*group) || !socket->joinMulticastGroup(address)) {
+        const bool joined =
+            address.setAddress(*group) &&
+            (deps_.multicastInterface ? socket->joinMulticastGroup(address, *deps_.multicastInterface)
+                                      : socket->joinMulticastGroup(address));
+        if (!joined) {
             // Unicast datagrams still arrive.
             reporter_->captureException(std::make_exception_ptr(std::runtime_error(
                 "Failed to join multicast group " + text(*group) + ": " + text(socket->errorString()))));
@@ -249,7 +253,11 @@ void TelemetrySource::closeGameSocket() {
     inactivityTimer_->stop();
     disconnect(socket, nullptr, this, nullptr);
     if (joinedGroup_) {
-        socket->leaveMulticastGroup(*joinedGroup_);
+        if (deps_.multicastInterface) {
+            socket->leaveMulticastGroup(*joinedGroup_, *deps_.multicastInterface);
+        } else {
+            socket->leaveMulticastGroup(*joinedGroup_);
+        }
         joinedGroup_.reset();
     }
     socket->close();

@@ -28,6 +28,7 @@
 
 #include <QByteArray>
 #include <QHostAddress>
+#include <QNetworkInterface>
 #include <QObject>
 
 class QUdpSocket;
@@ -56,6 +57,10 @@ public:
         OverlayProcessLink* overlayProcess = nullptr;               // required
         telemetry::PmrAdapterControl* pmr = nullptr;    // reset when the socket closes; may be null
         std::shared_ptr<model::CrashReporter> reporter; // null for processCrashReporter()
+        // Interface on which multicast groups are joined; none for the system's
+        // default. Tests give the loopback interface so that no membership
+        // report leaves the machine.
+        std::optional<QNetworkInterface> multicastInterface{};
     };
 
     explicit TelemetrySource(Dependencies dependencies, QObject* parent = nullptr);
