@@ -3,11 +3,10 @@
 
 #include "model/box.h"
 #include "model/shared_preferences.h"
+#include "support/temp_folder.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -18,27 +17,8 @@ using halvex::model::Box;
 using halvex::model::NullCrashReporter;
 using halvex::model::SharedPreferences;
 
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "halvex-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot create a temporary folder");
-        }
-        path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 struct Store {
-    ScratchFolder folder;
+    halvex::test_support::TempFolder folder;
     std::unique_ptr<SharedPreferences> prefs;
 
     Store() {
