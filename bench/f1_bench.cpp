@@ -6,10 +6,10 @@
 #include "telemetry/f1/f1_recording_packet.h"
 #include "telemetry/f1/f1_telemetry_adapter.h"
 
-#include <benchmark/benchmark.h>
-
 #include <cstdint>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -37,7 +37,8 @@ std::vector<std::uint8_t> datagram(std::uint8_t id, std::size_t stride, std::siz
         record.put<std::uint8_t>(4).put<std::uint8_t>(5).put<std::uint8_t>(0).put<std::uint8_t>(0);
         record.put<std::uint8_t>(1).zeros(7).put<std::uint8_t>(4).put<std::uint8_t>(2);
     }
-    std::copy(record.bytes().begin(), record.bytes().end(), bytes.begin() + 29 + 5 * static_cast<std::ptrdiff_t>(stride));
+    std::copy(record.bytes().begin(), record.bytes().end(),
+              bytes.begin() + 29 + 5 * static_cast<std::ptrdiff_t>(stride));
     return bytes;
 }
 
@@ -67,10 +68,18 @@ void enginePath(benchmark::State& state, const std::vector<std::uint8_t>& bytes)
     }
 }
 
-void BM_F1IngestCarTelemetry(benchmark::State& state) { ingest(state, carTelemetry()); }
-void BM_F1IngestLapData(benchmark::State& state) { ingest(state, lapData()); }
-void BM_F1EngineCarTelemetry(benchmark::State& state) { enginePath(state, carTelemetry()); }
-void BM_F1EngineLapData(benchmark::State& state) { enginePath(state, lapData()); }
+void BM_F1IngestCarTelemetry(benchmark::State& state) {
+    ingest(state, carTelemetry());
+}
+void BM_F1IngestLapData(benchmark::State& state) {
+    ingest(state, lapData());
+}
+void BM_F1EngineCarTelemetry(benchmark::State& state) {
+    enginePath(state, carTelemetry());
+}
+void BM_F1EngineLapData(benchmark::State& state) {
+    enginePath(state, lapData());
+}
 
 void BM_F1RecordingPacketLapData(benchmark::State& state) {
     for (auto _ : state) {

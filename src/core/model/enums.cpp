@@ -44,8 +44,8 @@ std::chrono::seconds enumToDuration(AutoStopRecordingTime time) {
 }
 
 namespace {
-constexpr std::array<std::string_view, enumCount<DashboardStyle>()> kDashboardStyleKeys{"modern", "spc_iracing",
-                                                                                      "custom"};
+constexpr std::array<std::string_view, enumCount<DashboardStyle>()> kDashboardStyleKeys{
+    "modern", "spc_iracing", "custom"};
 }
 
 std::string_view dashboardStyleKey(DashboardStyle style) {

@@ -54,7 +54,7 @@ struct EnumNames;
 #define HALVEX_ENUM_NAMES(E, ...)                                                                            \
     template <>                                                                                              \
     struct EnumNames<E> {                                                                                    \
-        static constexpr std::array names{__VA_ARGS__};                                                     \
+        static constexpr std::array names{__VA_ARGS__};                                                      \
     }
 
 using namespace std::string_view_literals;
@@ -131,7 +131,9 @@ constexpr std::optional<E> enumFromIndex(long long index) {
 // unknown name reads as forzaMotorsport.
 GameId gameIdFromStoredName(std::string_view name);
 
-constexpr bool isF1(GameId game) { return game == GameId::f125; }
+constexpr bool isF1(GameId game) {
+    return game == GameId::f125;
+}
 
 // Update period of the dashboard, the overlay and forwarding: 1000 ms divided
 // by the rate, truncated.

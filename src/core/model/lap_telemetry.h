@@ -24,8 +24,8 @@ namespace halvex::model {
 
 struct LapTelemetry {
     std::vector<double> speedSamples;
-    std::vector<double> fuelSamples; // lap fuel use is first minus last
-    double distanceTraveled = 0.0;   // km, as of the latest frame
+    std::vector<double> fuelSamples;     // lap fuel use is first minus last
+    double distanceTraveled = 0.0;       // km, as of the latest frame
     std::vector<double> shiftRpmSamples; // engine speed at each upshift, one per upshift
     std::vector<double> gripSamples;     // mean absolute combined slip of the four tyres
     double lapTime = 0.0;                // s; once complete, the lap's time
@@ -43,7 +43,7 @@ struct LapTelemetry {
     std::vector<double> tireWearFRSamples;
     std::vector<double> tireWearRLSamples;
     std::vector<double> tireWearRRSamples;
-    bool isPitLap = false; // an out lap, or the car was in the pits during it
+    bool isPitLap = false;        // an out lap, or the car was in the pits during it
     std::optional<TireType> tire; // filled once per lap by the overlay only
     bool isInvalid = false;       // the game's current-lap-invalid flag, latest frame
 

@@ -40,6 +40,8 @@ Int roundOr(double value, Int fallback) {
 }
 
 // `value` when finite, else `fallback`.
-constexpr double finiteOr(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
+constexpr double finiteOr(double value, double fallback) {
+    return std::isfinite(value) ? value : fallback;
+}
 
 } // namespace halvex::model

@@ -121,12 +121,13 @@ struct Backup {
 
     std::string path;
     std::chrono::system_clock::time_point date = std::chrono::system_clock::now(); // last-modified time
-    std::int64_t size = 0;                                                        // bytes
+    std::int64_t size = 0;                                                         // bytes
     bool isAutomatic = false;
 
     // A backup entry for a file; automatic when the file's name is exactly the
     // automatic backup name ("Old_Halvex_Auto_Backup.hxb" is a manual one).
-    static Backup forFile(std::string path, std::chrono::system_clock::time_point modified, std::int64_t size);
+    static Backup forFile(std::string path, std::chrono::system_clock::time_point modified,
+                          std::int64_t size);
 
     // The last component of a path, split at '/' and '\'.
     static std::string_view fileNameOf(std::string_view path);

@@ -26,7 +26,8 @@ concept LittleEndianScalar = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>
 class ByteReader {
 public:
     constexpr ByteReader() = default;
-    constexpr explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    constexpr explicit ByteReader(std::span<const std::uint8_t> bytes)
+        : bytes_(bytes) {}
     ByteReader(const void* data, std::size_t size)
         : bytes_(static_cast<const std::uint8_t*>(data), size) {}
 
@@ -80,8 +81,7 @@ public:
 
     // True when the buffer starts with exactly these bytes at `offset`.
     bool matches(std::size_t offset, std::string_view text) const {
-        return has(offset, text.size()) &&
-               std::memcmp(bytes_.data() + offset, text.data(), text.size()) == 0;
+        return has(offset, text.size()) && std::memcmp(bytes_.data() + offset, text.data(), text.size()) == 0;
     }
 
     // Bytes at `offset` up to the first NUL or `maxLength`, clipped to the buffer.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <exception>
-#include <utility>
 #include <string>
+#include <utility>
 
 namespace halvex::telemetry {
 

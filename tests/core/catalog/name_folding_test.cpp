@@ -1,9 +1,9 @@
 #include "catalog/name_folding.h"
 
-#include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace halvex::catalog {
 namespace {
@@ -16,7 +16,9 @@ struct FoldCase {
 
 class FoldName : public testing::TestWithParam<FoldCase> {};
 
-TEST_P(FoldName, GivesTheKey) { EXPECT_EQ(foldName(GetParam().input), GetParam().folded); }
+TEST_P(FoldName, GivesTheKey) {
+    EXPECT_EQ(foldName(GetParam().input), GetParam().folded);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Names, FoldName,

@@ -1,9 +1,9 @@
 #include "model/enums.h"
 
-#include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace halvex::model {
 namespace {
@@ -22,16 +22,14 @@ TEST_P(GameIdFromStoredName, ReadsExactNamesAndFallsBackToForzaMotorsport) {
     EXPECT_EQ(gameIdFromStoredName(GetParam().stored), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, GameIdFromStoredName,
-                         testing::Values(GameNameCase{"forzaMotorsport", GameId::forzaMotorsport},
-                                         GameNameCase{"forzaHorizon5", GameId::forzaHorizon5},
-                                         GameNameCase{"f125", GameId::f125},
-                                         GameNameCase{"projectMotorRacing", GameId::projectMotorRacing},
-                                         GameNameCase{"lmu", GameId::lmu},
-                                         GameNameCase{"F125", GameId::forzaMotorsport},
-                                         GameNameCase{"LMU", GameId::forzaMotorsport},
-                                         GameNameCase{"", GameId::forzaMotorsport},
-                                         GameNameCase{" f125", GameId::forzaMotorsport}));
+INSTANTIATE_TEST_SUITE_P(
+    Names, GameIdFromStoredName,
+    testing::Values(GameNameCase{"forzaMotorsport", GameId::forzaMotorsport},
+                    GameNameCase{"forzaHorizon5", GameId::forzaHorizon5}, GameNameCase{"f125", GameId::f125},
+                    GameNameCase{"projectMotorRacing", GameId::projectMotorRacing},
+                    GameNameCase{"lmu", GameId::lmu}, GameNameCase{"F125", GameId::forzaMotorsport},
+                    GameNameCase{"LMU", GameId::forzaMotorsport}, GameNameCase{"", GameId::forzaMotorsport},
+                    GameNameCase{" f125", GameId::forzaMotorsport}));
 
 TEST(GameId, IndicesAreFixedBecauseTheOverlayDatagramCarriesThem) {
     EXPECT_EQ(enumIndex(GameId::forzaMotorsport), 0u);
@@ -117,15 +115,14 @@ TEST_P(AutoStopDuration, MapsEachValueToItsDelay) {
     EXPECT_EQ(enumToDuration(GetParam().time), GetParam().delay);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, AutoStopDuration,
-    testing::Values(DurationCase{AutoStopRecordingTime::thirtySeconds, 30s},
-                    DurationCase{AutoStopRecordingTime::oneMinute, 60s},
-                    DurationCase{AutoStopRecordingTime::oneMinuteThirtySeconds, 90s},
-                    DurationCase{AutoStopRecordingTime::twoMinutes, 120s},
-                    DurationCase{AutoStopRecordingTime::twoMinutesThirtySeconds, 150s},
-                    DurationCase{AutoStopRecordingTime::threeMinutes, 180s},
-                    DurationCase{AutoStopRecordingTime::off, 0s}));
+INSTANTIATE_TEST_SUITE_P(Values, AutoStopDuration,
+                         testing::Values(DurationCase{AutoStopRecordingTime::thirtySeconds, 30s},
+                                         DurationCase{AutoStopRecordingTime::oneMinute, 60s},
+                                         DurationCase{AutoStopRecordingTime::oneMinuteThirtySeconds, 90s},
+                                         DurationCase{AutoStopRecordingTime::twoMinutes, 120s},
+                                         DurationCase{AutoStopRecordingTime::twoMinutesThirtySeconds, 150s},
+                                         DurationCase{AutoStopRecordingTime::threeMinutes, 180s},
+                                         DurationCase{AutoStopRecordingTime::off, 0s}));
 
 struct StyleKeyCase {
     std::string key;

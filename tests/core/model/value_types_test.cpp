@@ -1,9 +1,9 @@
 #include "model/value_types.h"
 
-#include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace halvex::model {
 namespace {
@@ -48,8 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BackupCase{"Halvex_Auto_Backup.hxb", true},
                     BackupCase{"/backups/Old_Halvex_Auto_Backup.hxb", false},
                     BackupCase{"/backups/Halvex_Backup_20261215_101500.hxb", false},
-                    BackupCase{"/backups/halvex_auto_backup.hxb", false},
-                    BackupCase{"", false}));
+                    BackupCase{"/backups/halvex_auto_backup.hxb", false}, BackupCase{"", false}));
 
 TEST(Backup, DefaultsAreEmptyPathZeroSizeManual) {
     const auto before = std::chrono::system_clock::now();

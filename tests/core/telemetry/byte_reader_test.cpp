@@ -1,9 +1,9 @@
 #include "telemetry/byte_reader.h"
 
-#include <gtest/gtest.h>
-
 #include <limits>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace halvex::telemetry {
 namespace {

@@ -1,7 +1,7 @@
 #include "support/forza_datagram.h"
 #include "telemetry/byte_reader.h"
-#include "telemetry/telemetry_parser.h"
 #include "telemetry/f1/f1_packet_readers.h"
+#include "telemetry/telemetry_parser.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,6 @@
 #include "telemetry/forza/forza_session.h"
 
 #include "model/iso8601.h"
-
 #include "telemetry/forza/forza_layout.h"
 #include "telemetry/telemetry_parser.h"
 
