@@ -9,13 +9,13 @@
 // times that.
 
 #include "app/controllers/data_controller.h"
+#include "live/source_ports.h"
 #include "model/box.h"
 #include "model/game_connection_settings.h"
 #include "model/shared_preferences.h"
 #include "support/forza_datagram.h"
 #include "support/settings_in_folder.h"
 #include "support/temp_folder.h"
-#include "telemetry/source/source_ports.h"
 
 #include <atomic>
 #include <chrono>
@@ -43,7 +43,7 @@ namespace {
 using namespace halvex;
 using namespace std::chrono_literals;
 
-struct CountingHandlers final : telemetry::GameHandlers {
+struct CountingHandlers final : live::GameHandlers {
     void processForzaTelemetry(const telemetry::TelemetryFrame&, telemetry::Datagram) override { ++handled; }
     void processF1Telemetry(const telemetry::TelemetryFrame&, telemetry::Datagram) override {}
     void processProjectMotorRacingTelemetry(const telemetry::TelemetryFrame&, telemetry::Datagram) override {}

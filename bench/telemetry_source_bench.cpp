@@ -2,6 +2,9 @@
 // adapter choice, the snapshot and the frame, the loop's live values and
 // verdicts, and the overlay datagram built from the snapshot.
 
+#include "live/beta_access.h"
+#include "live/datagram_loop.h"
+#include "live/overlay_datagram.h"
 #include "model/box.h"
 #include "model/shared_preferences.h"
 #include "support/forza_datagram.h"
@@ -9,9 +12,6 @@
 #include "support/temp_folder.h"
 #include "telemetry/forza/forza_horizon_telemetry_adapter.h"
 #include "telemetry/forza/forza_telemetry_adapter.h"
-#include "telemetry/overlay_datagram.h"
-#include "telemetry/source/beta_access.h"
-#include "telemetry/source/datagram_loop.h"
 
 #include <chrono>
 #include <memory>
@@ -23,6 +23,7 @@ namespace {
 
 using namespace halvex;
 using namespace halvex::telemetry;
+using namespace halvex::live;
 
 // Builds the overlay datagram of every snapshot, as the link does once per
 // overlay slot (here: every datagram, the worst case).

@@ -1,15 +1,15 @@
 #include "app/controllers/data_controller.h"
 #include "core/telemetry/f1/f1_fixtures.h"
+#include "live/f1_adapter_facts.h"
+#include "live/overlay_datagram.h"
 #include "live_engine_test_support.h"
+#include "model/byte_reader.h"
 #include "support/fake_telemetry_adapter.h"
 #include "support/forza_datagram.h"
 #include "support/recording_source_ports.h"
-#include "telemetry/byte_reader.h"
 #include "telemetry/f1/f1_telemetry_adapter.h"
 #include "telemetry/forza/forza_horizon_telemetry_adapter.h"
 #include "telemetry/forza/forza_telemetry_adapter.h"
-#include "telemetry/overlay_datagram.h"
-#include "telemetry/source/f1_adapter_facts.h"
 
 #include <chrono>
 #include <cmath>
@@ -28,9 +28,9 @@ namespace halvex::app {
 namespace {
 
 using namespace std::chrono_literals;
+using model::ByteReader;
 using model::GameConnectionSettings;
 using model::GameId;
-using telemetry::ByteReader;
 using telemetry::TelemetryOverlaySnapshot;
 using ::testing::ElementsAre;
 using testing::LiveEngineTest;
@@ -90,8 +90,8 @@ protected:
         std::vector<std::uint8_t> overlay;
     };
     Exchange exchangeFor(GameId game) {
-        telemetry::OverlayDatagramBuilder builder({}, reporter);
-        telemetry::OverlayDatagramContext context{.game = game};
+        live::OverlayDatagramBuilder builder({}, reporter);
+        live::OverlayDatagramContext context{.game = game};
         switch (game) {
         case GameId::forzaMotorsport: {
             const auto sent = halvex::testing::forzaMotorsportDatagram(forzaFields(41.5f));
@@ -182,9 +182,9 @@ TEST_F(LiveEngineTest, RealF1CarTelemetryPacketReachesTheOverlay) {
     auto reference = telemetry::F1TelemetryAdapter::f125(telemetry::catalogF1Catalogue());
     const auto snapshot = reference.buildOverlaySnapshot(datagram);
     reference.buildFrame(datagram);
-    telemetry::OverlayDatagramBuilder builder({}, reporter);
-    const auto golden = builder.build(
-        snapshot, {.game = GameId::f125, .f1 = telemetry::F1AdapterValues(reference).f1Values()});
+    live::OverlayDatagramBuilder builder({}, reporter);
+    const auto golden =
+        builder.build(snapshot, {.game = GameId::f125, .f1 = live::F1AdapterValues(reference).f1Values()});
 
     const auto& overlay = overlayInbox.received[0];
     ASSERT_EQ(overlay.size(), 314u);

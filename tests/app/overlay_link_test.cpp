@@ -1,7 +1,7 @@
 #include "app/live/overlay_link.h"
 #include "live_engine_test_support.h"
+#include "model/byte_reader.h"
 #include "support/recording_source_ports.h"
-#include "telemetry/byte_reader.h"
 
 #include <chrono>
 #include <memory>
@@ -108,7 +108,7 @@ TEST_F(OverlayLinkTest, WithoutItsOwnSocketTheGameSocketCarriesTheDatagram) {
     link->sendOverlayInstant(withBoost(2.5));
     ASSERT_TRUE(inbox.waitForCount(1));
     EXPECT_EQ(fallback.size(), 1u);
-    EXPECT_EQ(telemetry::ByteReader(inbox.received[0]).f64(60), 2.5);
+    EXPECT_EQ(model::ByteReader(inbox.received[0]).f64(60), 2.5);
     EXPECT_EQ(link->liveBoost(), 2.5);
 }
 
@@ -119,7 +119,7 @@ TEST_F(OverlayLinkTest, DatagramCarriesTheLiveCoresValues) {
     link->ensureSendSocket();
     link->sendOverlayInstant(withBoost(0.0));
     ASSERT_TRUE(inbox.waitForCount(1));
-    const telemetry::ByteReader r(inbox.received[0]);
+    const model::ByteReader r(inbox.received[0]);
     EXPECT_EQ(r.f64(152), -0.25);
     EXPECT_EQ(r.u8(160), 1);
 }
@@ -136,7 +136,7 @@ TEST_F(OverlayLinkTest, SlowRefreshRateHoldsForAHundredMilliseconds) {
     link->sendOverlayInstant(withBoost(3.0));
     clock.advance(1ms);
     ASSERT_TRUE(inbox.waitForCount(2));
-    EXPECT_EQ(telemetry::ByteReader(inbox.received[1]).f64(60), 3.0);
+    EXPECT_EQ(model::ByteReader(inbox.received[1]).f64(60), 3.0);
 }
 
 TEST_F(OverlayLinkTest, EmptyDatagramIsNotSent) {

@@ -1,9 +1,9 @@
 #include "app/live/telemetry_source.h"
 #include "live_engine_test_support.h"
+#include "model/byte_reader.h"
 #include "support/fake_telemetry_adapter.h"
 #include "support/forza_datagram.h"
 #include "support/recording_source_ports.h"
-#include "telemetry/byte_reader.h"
 
 #include <chrono>
 #include <memory>
@@ -167,7 +167,7 @@ TEST_F(TelemetrySourceTest, MulticastSocketHearsOnlyProjectMotorRacing) {
     ASSERT_TRUE(overlayInbox.waitForCount(1));
     const auto& overlay = overlayInbox.received[0];
     ASSERT_EQ(overlay.size(), 521u);
-    const telemetry::ByteReader r(overlay);
+    const model::ByteReader r(overlay);
     EXPECT_EQ(r.i32(100), 3);
     EXPECT_EQ(r.f64(40), 77.0);
     EXPECT_EQ(r.u8(290), 2);

@@ -3,7 +3,7 @@
 // Recording stand-ins for the datagram loop's neighbours: each remembers what
 // the loop asked of it, so that a test can check the order and the values.
 
-#include "telemetry/source/source_ports.h"
+#include "live/source_ports.h"
 
 #include <chrono>
 #include <cstdint>
@@ -26,7 +26,7 @@ struct CallLog {
     void add(std::string call) { calls.push_back(std::move(call)); }
 };
 
-struct RecordingHandlers final : telemetry::GameHandlers {
+struct RecordingHandlers final : live::GameHandlers {
     explicit RecordingHandlers(CallLog& log)
         : log_(log) {}
     void processForzaTelemetry(const TelemetryFrame& frame, Datagram d) override {
@@ -53,23 +53,23 @@ private:
     CallLog& log_;
 };
 
-struct RecordingLiveCore final : telemetry::LiveCoreAccess {
+struct RecordingLiveCore final : live::LiveCoreAccess {
     explicit RecordingLiveCore(CallLog& log)
         : log_(log) {}
     void setLivePower(double power) override { livePower = power; }
     void resetTrackForNewGame() override { log_.add("resetTrack"); }
     void clearLapSeriesForSessionReset() override { log_.add("clearLapSeries"); }
     void clearSectorsAndDeltaForSessionReset() override { log_.add("clearSectors"); }
-    telemetry::OverlayLiveValues overlayLiveValues() const override { return values; }
+    live::OverlayLiveValues overlayLiveValues() const override { return values; }
 
     double livePower = 0.0;
-    telemetry::OverlayLiveValues values{};
+    live::OverlayLiveValues values{};
 
 private:
     CallLog& log_;
 };
 
-struct RecordingRecorder final : telemetry::RecorderAccess {
+struct RecordingRecorder final : live::RecorderAccess {
     explicit RecordingRecorder(CallLog& log)
         : log_(log) {}
     bool recordingActive() const override { return recording; }
@@ -99,7 +99,7 @@ private:
     CallLog& log_;
 };
 
-struct RecordingForwarder final : telemetry::ForwarderAccess {
+struct RecordingForwarder final : live::ForwarderAccess {
     bool hasTargets() const override { return targets; }
     void forward(Datagram d, bool bypassRateLimit) override {
         if (fails) {
@@ -119,12 +119,12 @@ struct RecordingForwarder final : telemetry::ForwarderAccess {
     int ensures = 0;
 };
 
-struct RecordingAutoDetect final : telemetry::AutoDetectSwitch {
+struct RecordingAutoDetect final : live::AutoDetectSwitch {
     void handleAutoDetectGame(model::GameId game) override { games.push_back(game); }
     std::vector<model::GameId> games;
 };
 
-struct RecordingOverlay final : telemetry::OverlaySink {
+struct RecordingOverlay final : live::OverlaySink {
     void sendOverlayInstant(const TelemetryOverlaySnapshot& snapshot) override {
         snapshots.push_back(snapshot);
     }
@@ -133,7 +133,7 @@ struct RecordingOverlay final : telemetry::OverlaySink {
     int countdowns = 0;
 };
 
-struct RecordingAutoStop final : telemetry::AutoStopTimer {
+struct RecordingAutoStop final : live::AutoStopTimer {
     bool isArmed() const override { return armedFor.has_value(); }
     void arm(std::chrono::seconds delay) override {
         armedFor = delay;

@@ -1,10 +1,10 @@
 #include "app/controllers/data_controller.h"
 
 #include "app/logging.h"
+#include "live/f1_adapter_facts.h"
 #include "telemetry/f1/f1_telemetry_adapter.h"
 #include "telemetry/forza/forza_horizon_telemetry_adapter.h"
 #include "telemetry/forza/forza_telemetry_adapter.h"
-#include "telemetry/source/f1_adapter_facts.h"
 
 #include <algorithm>
 #include <chrono>
@@ -26,21 +26,21 @@ Port* orOwn(Port* port, Port& own) {
 } // namespace
 
 struct DataController::NullNeighbours {
-    telemetry::NullGameHandlers handlers;
-    telemetry::NullLiveCore live;
-    telemetry::NullRecorder recorder;
-    telemetry::NullForwarder forwarder;
-    telemetry::NullAutoDetectSwitch autoDetectSwitch;
+    live::NullGameHandlers handlers;
+    live::NullLiveCore live;
+    live::NullRecorder recorder;
+    live::NullForwarder forwarder;
+    live::NullAutoDetectSwitch autoDetectSwitch;
     NullAutoDetectListener autoDetectListener;
     NullLmuPoll lmuPoll;
     NullOverlayProcessLink overlayProcess;
 
     LiveNeighbours fill(LiveNeighbours given) {
-        given.handlers = orOwn<telemetry::GameHandlers>(given.handlers, handlers);
-        given.live = orOwn<telemetry::LiveCoreAccess>(given.live, live);
-        given.recorder = orOwn<telemetry::RecorderAccess>(given.recorder, recorder);
-        given.forwarder = orOwn<telemetry::ForwarderAccess>(given.forwarder, forwarder);
-        given.autoDetectSwitch = orOwn<telemetry::AutoDetectSwitch>(given.autoDetectSwitch, autoDetectSwitch);
+        given.handlers = orOwn<live::GameHandlers>(given.handlers, handlers);
+        given.live = orOwn<live::LiveCoreAccess>(given.live, live);
+        given.recorder = orOwn<live::RecorderAccess>(given.recorder, recorder);
+        given.forwarder = orOwn<live::ForwarderAccess>(given.forwarder, forwarder);
+        given.autoDetectSwitch = orOwn<live::AutoDetectSwitch>(given.autoDetectSwitch, autoDetectSwitch);
         given.autoDetectListener = orOwn<AutoDetectListener>(given.autoDetectListener, autoDetectListener);
         given.lmuPoll = orOwn<LmuPoll>(given.lmuPoll, lmuPoll);
         given.overlayProcess = orOwn<OverlayProcessLink>(given.overlayProcess, overlayProcess);
@@ -49,7 +49,7 @@ struct DataController::NullNeighbours {
 };
 
 // The recording's auto-stop on the live clock.
-class DataController::ClockAutoStopTimer final : public telemetry::AutoStopTimer {
+class DataController::ClockAutoStopTimer final : public live::AutoStopTimer {
 public:
     explicit ClockAutoStopTimer(LiveClock& clock)
         : timer_(clock.createTimer()) {}
@@ -89,11 +89,11 @@ DataController::DataController(Dependencies dependencies, QObject* parent)
     if (!given(model::GameId::forzaHorizon5)) {
         adapters_.push_back(std::make_unique<telemetry::StatefulForzaHorizonTelemetryAdapter>(tracks));
     }
-    const telemetry::F1AdapterFacts* f1Facts = dependencies.f1;
+    const live::F1AdapterFacts* f1Facts = dependencies.f1;
     if (!given(model::GameId::f125)) {
         auto f1 = std::make_unique<telemetry::F1TelemetryAdapter>(
             telemetry::F1TelemetryAdapter::f125(telemetry::catalogF1Catalogue()));
-        builtInF1Facts_ = std::make_unique<telemetry::F1AdapterValues>(*f1);
+        builtInF1Facts_ = std::make_unique<live::F1AdapterValues>(*f1);
         f1Facts = builtInF1Facts_.get();
         adapters_.push_back(std::move(f1));
     }
@@ -102,11 +102,10 @@ DataController::DataController(Dependencies dependencies, QObject* parent)
         adapterList.push_back(adapter.get());
     }
 
-    beta_ = std::make_unique<telemetry::BetaAccess>(logTo(lcConnection),
-                                                    [clock = clock_] { return clock->now(); });
-    connection_ =
-        std::make_unique<telemetry::ConnectionSettingsManager>(telemetry::ConnectionSettingsManager::Options{
-            .settings = &settings_, .beta = beta_.get(), .reporter = reporter_, .log = logTo(lcConnection)});
+    beta_ =
+        std::make_unique<live::BetaAccess>(logTo(lcConnection), [clock = clock_] { return clock->now(); });
+    connection_ = std::make_unique<live::ConnectionSettingsManager>(live::ConnectionSettingsManager::Options{
+        .settings = &settings_, .beta = beta_.get(), .reporter = reporter_, .log = logTo(lcConnection)});
     autoStop_ = std::make_unique<ClockAutoStopTimer>(*clock_);
     overlay_ = std::make_unique<OverlayLink>(OverlayLink::Dependencies{
         .clock = clock_.get(),
@@ -121,21 +120,21 @@ DataController::DataController(Dependencies dependencies, QObject* parent)
                 return source_ != nullptr && source_->sendThroughGameSocket(bytes, address, port);
             },
         .reporter = reporter_});
-    loop_ = std::make_unique<telemetry::DatagramLoop>(
-        telemetry::DatagramLoop::Options{.adapters = std::move(adapterList),
-                                         .ports = {.handlers = neighbours_.handlers,
-                                                   .live = neighbours_.live,
-                                                   .recorder = neighbours_.recorder,
-                                                   .forwarder = neighbours_.forwarder,
-                                                   .autoDetect = neighbours_.autoDetectSwitch,
-                                                   .overlay = overlay_.get(),
-                                                   .autoStop = autoStop_.get(),
-                                                   .pmr = dependencies.pmr,
-                                                   .f1 = f1Facts},
-                                         .settings = &settings_,
-                                         .beta = beta_.get(),
-                                         .reporter = reporter_,
-                                         .log = logTo(lcTelemetry)});
+    loop_ = std::make_unique<live::DatagramLoop>(
+        live::DatagramLoop::Options{.adapters = std::move(adapterList),
+                                    .ports = {.handlers = neighbours_.handlers,
+                                              .live = neighbours_.live,
+                                              .recorder = neighbours_.recorder,
+                                              .forwarder = neighbours_.forwarder,
+                                              .autoDetect = neighbours_.autoDetectSwitch,
+                                              .overlay = overlay_.get(),
+                                              .autoStop = autoStop_.get(),
+                                              .pmr = dependencies.pmr,
+                                              .f1 = f1Facts},
+                                    .settings = &settings_,
+                                    .beta = beta_.get(),
+                                    .reporter = reporter_,
+                                    .log = logTo(lcTelemetry)});
     source_ = std::make_unique<TelemetrySource>(
         TelemetrySource::Dependencies{.loop = loop_.get(),
                                       .connection = connection_.get(),
@@ -180,7 +179,7 @@ QString DataController::activeConnectionGameName() const {
 
 void DataController::setActiveConnectionGame(model::GameId game) {
     try {
-        if (connection_->setActiveGame(game) == telemetry::ConnectionSettingsManager::Switch::switched) {
+        if (connection_->setActiveGame(game) == live::ConnectionSettingsManager::Switch::switched) {
             neighbours_.recorder->resetSessionIfNewLap(true);
             restartWithActiveGameSettings();
         }

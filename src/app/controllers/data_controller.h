@@ -14,15 +14,15 @@
 #include "app/live/overlay_link.h"
 #include "app/live/source_neighbours.h"
 #include "app/live/telemetry_source.h"
+#include "live/beta_access.h"
+#include "live/connection_settings_manager.h"
+#include "live/datagram_loop.h"
+#include "live/source_ports.h"
 #include "model/crash_reporter.h"
 #include "model/enums.h"
 #include "model/game_connection_settings.h"
 #include "model/shared_preferences.h"
 #include "model/value_types.h"
-#include "telemetry/source/beta_access.h"
-#include "telemetry/source/connection_settings_manager.h"
-#include "telemetry/source/datagram_loop.h"
-#include "telemetry/source/source_ports.h"
 #include "telemetry/telemetry_adapter.h"
 #include "telemetry/track_lookup.h"
 
@@ -40,11 +40,11 @@ namespace halvex::app {
 // The faces and neighbours the telemetry source hands datagrams to. Null
 // means the null neighbour.
 struct LiveNeighbours {
-    telemetry::GameHandlers* handlers = nullptr;
-    telemetry::LiveCoreAccess* live = nullptr;
-    telemetry::RecorderAccess* recorder = nullptr;
-    telemetry::ForwarderAccess* forwarder = nullptr;
-    telemetry::AutoDetectSwitch* autoDetectSwitch = nullptr;
+    live::GameHandlers* handlers = nullptr;
+    live::LiveCoreAccess* live = nullptr;
+    live::RecorderAccess* recorder = nullptr;
+    live::ForwarderAccess* forwarder = nullptr;
+    live::AutoDetectSwitch* autoDetectSwitch = nullptr;
     AutoDetectListener* autoDetectListener = nullptr;
     LmuPoll* lmuPoll = nullptr;
     OverlayProcessLink* overlayProcess = nullptr;
@@ -70,8 +70,8 @@ public:
         std::vector<std::unique_ptr<telemetry::TelemetryAdapter>> extraAdapters;
         // The extras of the F1 25 and Project Motor Racing adapters given in
         // extraAdapters; the built-in F1 25 adapter's are the controller's own.
-        const telemetry::F1AdapterFacts* f1 = nullptr;
-        telemetry::PmrAdapterControl* pmr = nullptr;
+        const live::F1AdapterFacts* f1 = nullptr;
+        live::PmrAdapterControl* pmr = nullptr;
         LiveNeighbours neighbours{};
         // Interface for multicast joins; none for the system's default.
         std::optional<QNetworkInterface> multicastInterface{};
@@ -115,7 +115,7 @@ public:
     // Releases every socket and timer. Also run by the destructor.
     void close();
 
-    const telemetry::DatagramLoop& loop() const { return *loop_; }
+    const live::DatagramLoop& loop() const { return *loop_; }
     TelemetrySource& source() { return *source_; }
     OverlayLink& overlay() { return *overlay_; }
 
@@ -137,12 +137,12 @@ private:
     std::unique_ptr<NullNeighbours> nulls_;
     LiveNeighbours neighbours_;
     std::vector<std::unique_ptr<telemetry::TelemetryAdapter>> adapters_;
-    std::unique_ptr<telemetry::F1AdapterFacts> builtInF1Facts_;
-    std::unique_ptr<telemetry::BetaAccess> beta_;
-    std::unique_ptr<telemetry::ConnectionSettingsManager> connection_;
+    std::unique_ptr<live::F1AdapterFacts> builtInF1Facts_;
+    std::unique_ptr<live::BetaAccess> beta_;
+    std::unique_ptr<live::ConnectionSettingsManager> connection_;
     std::unique_ptr<ClockAutoStopTimer> autoStop_;
     std::unique_ptr<OverlayLink> overlay_;
-    std::unique_ptr<telemetry::DatagramLoop> loop_;
+    std::unique_ptr<live::DatagramLoop> loop_;
     std::unique_ptr<TelemetrySource> source_;
     std::unique_ptr<OneShotTimer> startupTimer_;
 };

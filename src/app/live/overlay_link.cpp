@@ -80,7 +80,7 @@ void OverlayLink::ensureSendSocket() {
 void OverlayLink::sendOverlayInstant(const telemetry::TelemetryOverlaySnapshot& snapshot) {
     try {
         liveBoost_ = snapshot.boost;
-        const auto period = telemetry::OverlayThrottle::periodFor(deps_.settings->refreshRate());
+        const auto period = live::OverlayThrottle::periodFor(deps_.settings->refreshRate());
         const auto offer = throttle_.offer(snapshot, deps_.clock->now(), period, sendTimer_->isActive());
         if (offer.sendNow) {
             sendOverlayDatagram(createOverlayDataPacket(snapshot));
@@ -106,7 +106,7 @@ void OverlayLink::slotEnded() {
 
 std::vector<std::uint8_t>
 OverlayLink::createOverlayDataPacket(const telemetry::TelemetryOverlaySnapshot& snapshot) {
-    telemetry::OverlayDatagramContext context;
+    live::OverlayDatagramContext context;
     context.game = deps_.activeGame ? deps_.activeGame() : model::GameId::forzaMotorsport;
     context.live = deps_.live->overlayLiveValues();
     if (context.game == model::GameId::f125 && deps_.f1 != nullptr) {

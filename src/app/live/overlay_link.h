@@ -12,12 +12,12 @@
 
 #include "app/live/live_clock.h"
 #include "app/live/source_neighbours.h"
+#include "live/overlay_datagram.h"
+#include "live/overlay_throttle.h"
+#include "live/source_ports.h"
 #include "model/crash_reporter.h"
 #include "model/enums.h"
 #include "model/shared_preferences.h"
-#include "telemetry/overlay_datagram.h"
-#include "telemetry/source/overlay_throttle.h"
-#include "telemetry/source/source_ports.h"
 
 #include <cstdint>
 #include <functional>
@@ -41,15 +41,15 @@ struct OverlayEndpoint {
 // warning).
 OverlayEndpoint overlayEndpoint();
 
-class OverlayLink final : public telemetry::OverlaySink {
+class OverlayLink final : public live::OverlaySink {
 public:
     struct Dependencies {
-        LiveClock* clock = nullptr;                        // required
-        model::SharedPreferences* settings = nullptr;      // required: refreshRate
-        const telemetry::LiveCoreAccess* live = nullptr;   // required
-        OverlayProcessLink* overlayProcess = nullptr;      // required
-        const telemetry::F1AdapterFacts* f1 = nullptr;     // the F1 25 tail; null sends it zeroed
-        const telemetry::PmrAdapterControl* pmr = nullptr; // the radar; null sends no cars
+        LiveClock* clock = nullptr;                   // required
+        model::SharedPreferences* settings = nullptr; // required: refreshRate
+        const live::LiveCoreAccess* live = nullptr;   // required
+        OverlayProcessLink* overlayProcess = nullptr; // required
+        const live::F1AdapterFacts* f1 = nullptr;     // the F1 25 tail; null sends it zeroed
+        const live::PmrAdapterControl* pmr = nullptr; // the radar; null sends no cars
         // The game of the adapter that accepted the last datagram.
         std::function<model::GameId()> activeGame;
         // Sends through the game's socket; false when it is not open.
@@ -91,8 +91,8 @@ private:
     Dependencies deps_;
     std::shared_ptr<model::CrashReporter> reporter_;
     OverlayEndpoint endpoint_;
-    telemetry::OverlayThrottle throttle_;
-    telemetry::OverlayDatagramBuilder builder_;
+    live::OverlayThrottle throttle_;
+    live::OverlayDatagramBuilder builder_;
     std::unique_ptr<OneShotTimer> sendTimer_;
     std::unique_ptr<OneShotTimer> recreateTimer_;
     std::unique_ptr<QUdpSocket> sendSocket_;

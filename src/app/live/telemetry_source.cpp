@@ -193,7 +193,7 @@ void TelemetrySource::onInactivity() {
 }
 
 void TelemetrySource::restartTelemetry(std::optional<std::int64_t> port) {
-    using Action = telemetry::RestartThrottle::Action;
+    using Action = live::RestartThrottle::Action;
     try {
         restartTimer_->stop();
         const auto decision = throttle_.request(deps_.clock->now());

@@ -13,12 +13,12 @@
 #include "app/live/live_clock.h"
 #include "app/live/overlay_link.h"
 #include "app/live/source_neighbours.h"
+#include "live/connection_settings_manager.h"
+#include "live/datagram_loop.h"
+#include "live/restart_throttle.h"
+#include "live/source_ports.h"
 #include "model/crash_reporter.h"
 #include "model/game_connection_settings.h"
-#include "telemetry/source/connection_settings_manager.h"
-#include "telemetry/source/datagram_loop.h"
-#include "telemetry/source/restart_throttle.h"
-#include "telemetry/source/source_ports.h"
 
 #include <chrono>
 #include <cstdint>
@@ -47,16 +47,16 @@ public:
     static constexpr auto kRetryAfterReceiveError = std::chrono::milliseconds(500);
 
     struct Dependencies {
-        telemetry::DatagramLoop* loop = nullptr;                    // required
-        telemetry::ConnectionSettingsManager* connection = nullptr; // required
-        OverlayLink* overlay = nullptr;                             // required
-        telemetry::AutoStopTimer* autoStop = nullptr;               // required
-        LiveClock* clock = nullptr;                                 // required
-        AutoDetectListener* autoDetect = nullptr;                   // required
-        LmuPoll* lmuPoll = nullptr;                                 // required
-        OverlayProcessLink* overlayProcess = nullptr;               // required
-        telemetry::PmrAdapterControl* pmr = nullptr;    // reset when the socket closes; may be null
-        std::shared_ptr<model::CrashReporter> reporter; // null for processCrashReporter()
+        live::DatagramLoop* loop = nullptr;                    // required
+        live::ConnectionSettingsManager* connection = nullptr; // required
+        OverlayLink* overlay = nullptr;                        // required
+        live::AutoStopTimer* autoStop = nullptr;               // required
+        LiveClock* clock = nullptr;                            // required
+        AutoDetectListener* autoDetect = nullptr;              // required
+        LmuPoll* lmuPoll = nullptr;                            // required
+        OverlayProcessLink* overlayProcess = nullptr;          // required
+        live::PmrAdapterControl* pmr = nullptr;                // reset when the socket closes; may be null
+        std::shared_ptr<model::CrashReporter> reporter;        // null for processCrashReporter()
         // Interface on which multicast groups are joined; none for the system's
         // default. Tests give the loopback interface so that no membership
         // report leaves the machine.
@@ -87,7 +87,7 @@ public:
     // when it is not open. A failure here is not a receive error.
     bool sendThroughGameSocket(const QByteArray& bytes, const QHostAddress& address, quint16 port);
 
-    const telemetry::RestartThrottle& restartThrottle() const { return throttle_; }
+    const live::RestartThrottle& restartThrottle() const { return throttle_; }
 
 private:
     void openGameSocket(std::int64_t port, const model::GameConnectionSettings& settings);
@@ -102,7 +102,7 @@ private:
 
     Dependencies deps_;
     std::shared_ptr<model::CrashReporter> reporter_;
-    telemetry::RestartThrottle throttle_;
+    live::RestartThrottle throttle_;
     std::unique_ptr<OneShotTimer> inactivityTimer_;
     std::unique_ptr<OneShotTimer> restartTimer_;
     std::unique_ptr<OneShotTimer> retryTimer_;

@@ -15,13 +15,13 @@
 // once no datagram has been accepted for 1.5 s: it is not kept, recorded,
 // shown on the overlay or forwarded.
 
+#include "live/beta_access.h"
+#include "live/source_ports.h"
+#include "live/source_time.h"
 #include "model/crash_reporter.h"
 #include "model/enums.h"
 #include "model/shared_preferences.h"
 #include "telemetry/debug_log.h"
-#include "telemetry/source/beta_access.h"
-#include "telemetry/source/source_ports.h"
-#include "telemetry/source/source_time.h"
 #include "telemetry/telemetry_adapter.h"
 #include "telemetry/telemetry_frame.h"
 #include "telemetry/telemetry_overlay_snapshot.h"
@@ -33,7 +33,7 @@
 #include <optional>
 #include <vector>
 
-namespace halvex::telemetry {
+namespace halvex::live {
 
 // Time without an accepted datagram after which the telemetry counts as stale.
 inline constexpr auto kTelemetryStaleAfter = std::chrono::milliseconds(1500);
@@ -41,7 +41,8 @@ inline constexpr auto kTelemetryStaleAfter = std::chrono::milliseconds(1500);
 // The race-on verdict: the snapshot's for Project Motor Racing; for the other
 // games the snapshot's, or a speed above 1 mph (Forza reports race-off in
 // some replays and menus while the car drives).
-bool raceOnVerdict(model::GameId game, const TelemetryOverlaySnapshot& snapshot, const TelemetryFrame& frame);
+bool raceOnVerdict(model::GameId game, const telemetry::TelemetryOverlaySnapshot& snapshot,
+                   const telemetry::TelemetryFrame& frame);
 
 // The race length after the F1 25 game reported `reported` laps: taken when it
 // is 1 to 100 and longer than what is known (or nothing is known, 1 or less).
@@ -83,12 +84,12 @@ class DatagramLoop {
 public:
     struct Options {
         // The engine's adapters; the chooser orders them. Not owned.
-        std::vector<TelemetryAdapter*> adapters;
+        std::vector<telemetry::TelemetryAdapter*> adapters;
         DatagramLoopPorts ports;
         model::SharedPreferences* settings = nullptr;   // required: autoStopRecordingTime, udpForwarding
         BetaAccess* beta = nullptr;                     // required
         std::shared_ptr<model::CrashReporter> reporter; // null for processCrashReporter()
-        DebugLog log = standardErrorLog();
+        telemetry::DebugLog log = telemetry::standardErrorLog();
     };
 
     enum class Outcome {
@@ -104,13 +105,13 @@ public:
     DatagramLoop& operator=(const DatagramLoop&) = delete;
 
     // One datagram read at `now`. Never throws.
-    Outcome handleDatagram(Datagram datagram, SourceTime now);
+    Outcome handleDatagram(telemetry::Datagram datagram, SourceTime now);
     // A socket event that carried no datagram: raceOn falls when stale.
     void handleNonDatagramEvent(SourceTime now);
 
     // Stores the frame as the newest and gives it to its game's handler; the
     // Le Mans Ultimate poll calls this for its frames too.
-    void processTelemetry(Datagram datagram, TelemetryFrame frame);
+    void processTelemetry(telemetry::Datagram datagram, telemetry::TelemetryFrame frame);
 
     // Set by the socket side: false on silence, receive errors or no socket.
     void setTelemetryReceiving(bool receiving);
@@ -125,8 +126,8 @@ public:
     void setListeningToPmrPort(bool listening) { listeningToPmrPort_ = listening; }
     bool listeningToPmrPort() const { return listeningToPmrPort_; }
 
-    const TelemetryAdapterChooser& chooser() const { return chooser_; }
-    TelemetryAdapter* activeAdapter() const { return activeAdapter_; }
+    const telemetry::TelemetryAdapterChooser& chooser() const { return chooser_; }
+    telemetry::TelemetryAdapter* activeAdapter() const { return activeAdapter_; }
     // The game of the active adapter (initially Project Motor Racing's).
     model::GameId activeAdapterGame() const;
 
@@ -135,8 +136,8 @@ public:
     const std::vector<std::uint8_t>& lastRawPacket() const { return lastRawPacket_; }
     SourceTime lastTelemetryAt() const { return lastTelemetryAt_; }
     bool isTelemetryStale(SourceTime now) const { return now - lastTelemetryAt_ > kTelemetryStaleAfter; }
-    const std::optional<TelemetryFrame>& currentFrame() const { return currentFrame_; }
-    const std::optional<TelemetryFrame>& previousFrame() const { return previousFrame_; }
+    const std::optional<telemetry::TelemetryFrame>& currentFrame() const { return currentFrame_; }
+    const std::optional<telemetry::TelemetryFrame>& previousFrame() const { return previousFrame_; }
     bool lmuForwardedSource() const { return lmuForwardedSource_; }
     double liveClutch() const { return liveClutch_; }
     double liveSteering() const { return liveSteering_; }
@@ -160,23 +161,23 @@ private:
 
     void setRaceOn(bool on);
     // Steps after the adapter has built the records; may throw.
-    Outcome handleAccepted(Datagram datagram, const TelemetryOverlaySnapshot& snapshot, TelemetryFrame frame,
-                           SourceTime now);
+    Outcome handleAccepted(telemetry::Datagram datagram, const telemetry::TelemetryOverlaySnapshot& snapshot,
+                           telemetry::TelemetryFrame frame, SourceTime now);
     void adoptF1RaceFacts();
     void resetForPmrSession();
     void trackPmrPits(bool inPits);
     void armAutoStopIfIdle();
-    void forward(Datagram datagram, model::GameId game);
+    void forward(telemetry::Datagram datagram, model::GameId game);
     void report(std::exception_ptr error) const;
 
     model::SharedPreferences& settings_;
     BetaAccess& beta_;
     std::shared_ptr<model::CrashReporter> reporter_;
-    DebugLog log_;
+    telemetry::DebugLog log_;
     std::unique_ptr<NullPorts> nulls_;
     DatagramLoopPorts ports_;
-    TelemetryAdapterChooser chooser_;
-    TelemetryAdapter* activeAdapter_ = nullptr;
+    telemetry::TelemetryAdapterChooser chooser_;
+    telemetry::TelemetryAdapter* activeAdapter_ = nullptr;
     bool listeningToPmrPort_ = false;
     bool watchingReceiving_ = false;
 
@@ -184,8 +185,8 @@ private:
     bool raceOn_ = false;
     std::vector<std::uint8_t> lastRawPacket_;
     SourceTime lastTelemetryAt_{};
-    std::optional<TelemetryFrame> currentFrame_;
-    std::optional<TelemetryFrame> previousFrame_;
+    std::optional<telemetry::TelemetryFrame> currentFrame_;
+    std::optional<telemetry::TelemetryFrame> previousFrame_;
     bool lmuForwardedSource_ = false;
     double liveClutch_ = 0.0;
     double liveSteering_ = 0.0;
@@ -195,4 +196,4 @@ private:
     PmrLoopFlags pmrFlags_;
 };
 
-} // namespace halvex::telemetry
+} // namespace halvex::live

@@ -1,8 +1,8 @@
+#include "live/connection_settings_manager.h"
 #include "model/box.h"
 #include "support/recording_crash_reporter.h"
 #include "support/settings_in_folder.h"
 #include "support/temp_folder.h"
-#include "telemetry/source/connection_settings_manager.h"
 
 #include <memory>
 #include <optional>
@@ -13,7 +13,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-namespace halvex::telemetry {
+namespace halvex::live {
 namespace {
 
 using namespace std::chrono_literals;
@@ -275,4 +275,4 @@ TEST_F(ConnectionSettingsTest, RestartPortListensEverywhereWhileDetecting) {
 }
 
 } // namespace
-} // namespace halvex::telemetry
+} // namespace halvex::live

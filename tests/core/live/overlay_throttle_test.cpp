@@ -1,11 +1,13 @@
-#include "telemetry/source/overlay_throttle.h"
+#include "live/overlay_throttle.h"
 
 #include <chrono>
 
 #include <gtest/gtest.h>
 
-namespace halvex::telemetry {
+namespace halvex::live {
 namespace {
+
+using telemetry::TelemetryOverlaySnapshot;
 
 using namespace std::chrono_literals;
 using model::HXRefreshRate;
@@ -66,4 +68,4 @@ TEST(OverlayThrottle, SendsAgainOnceAPeriodHasPassed) {
 }
 
 } // namespace
-} // namespace halvex::telemetry
+} // namespace halvex::live

@@ -1,4 +1,4 @@
-#include "telemetry/source/connection_settings_manager.h"
+#include "live/connection_settings_manager.h"
 
 #include <charconv>
 #include <exception>
@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-namespace halvex::telemetry {
+namespace halvex::live {
 
 namespace {
 
@@ -71,8 +71,8 @@ void ConnectionSettingsManager::load() {
                 settings_.insert_or_assign(
                     game, GameConnectionSettings::fromJson(nlohmann::ordered_json::parse(*stored)));
             } catch (const std::exception& e) {
-                writeLine(log_, "[ConnectionSettings] Failed to parse settings for " + name(game) + ": " +
-                                    e.what());
+                telemetry::writeLine(log_, "[ConnectionSettings] Failed to parse settings for " + name(game) +
+                                               ": " + e.what());
                 settings_.insert_or_assign(game, defaults(game));
             }
         }
@@ -90,8 +90,9 @@ void ConnectionSettingsManager::load() {
             lastUdpGame_ = activeGame_;
         }
         autoDetectEnabled_ = store_.autoDetectGame();
-        writeLine(log_, "[ConnectionSettings] Loaded settings for " + std::to_string(settings_.size()) +
-                            " games. Active: " + name(activeGame_));
+        telemetry::writeLine(log_, "[ConnectionSettings] Loaded settings for " +
+                                       std::to_string(settings_.size()) +
+                                       " games. Active: " + name(activeGame_));
         if (activeGameChanged) {
             activeGameChanged(activeGame_);
         }
@@ -129,8 +130,9 @@ bool ConnectionSettingsManager::updateSettings(GameId game, const GameConnection
     }
     settings_.insert_or_assign(game, settings);
     save(game);
-    writeLine(log_, "[ConnectionSettings] Updated settings for " + name(game) + ": port=" +
-                        std::to_string(settings.port) + ", multicast=" + text(settings.useMulticast));
+    telemetry::writeLine(log_, "[ConnectionSettings] Updated settings for " + name(game) +
+                                   ": port=" + std::to_string(settings.port) +
+                                   ", multicast=" + text(settings.useMulticast));
     return true;
 }
 
@@ -145,17 +147,19 @@ void ConnectionSettingsManager::setActive(GameId game) {
 ConnectionSettingsManager::Switch ConnectionSettingsManager::setActiveGame(GameId game) {
     if (!beta_.isAllowed(game)) {
         if (game == GameId::lmu) {
-            writeLine(log_, "[ConnectionSettings] LMU is beta-only; ignoring switch request");
+            telemetry::writeLine(log_, "[ConnectionSettings] LMU is beta-only; ignoring switch request");
         } else if (game == GameId::forzaHorizon5) {
             beta_.logFh5Gate("setActiveConnectionGame");
         }
         return Switch::notAllowed;
     }
     if (game == activeGame_) {
-        writeLine(log_, "[ConnectionSettings] Game " + name(game) + " is already active, skipping switch");
+        telemetry::writeLine(log_, "[ConnectionSettings] Game " + name(game) +
+                                       " is already active, skipping switch");
         return Switch::alreadyActive;
     }
-    writeLine(log_, "[ConnectionSettings] Switching active game: " + name(activeGame_) + " -> " + name(game));
+    telemetry::writeLine(log_, "[ConnectionSettings] Switching active game: " + name(activeGame_) + " -> " +
+                                   name(game));
     if (activeGame_ != GameId::lmu) {
         lastUdpGame_ = activeGame_;
     }
@@ -169,7 +173,7 @@ ConnectionSettingsManager::Switch ConnectionSettingsManager::setActiveGame(GameI
 void ConnectionSettingsManager::setAutoDetect(bool enabled) {
     autoDetectEnabled_ = enabled;
     store_.setAutoDetectGame(enabled);
-    writeLine(log_, "[ConnectionSettings] Auto-detect mode: " + text(enabled));
+    telemetry::writeLine(log_, "[ConnectionSettings] Auto-detect mode: " + text(enabled));
     if (autoDetectChanged) {
         autoDetectChanged(enabled);
     }
@@ -184,9 +188,10 @@ std::optional<std::int64_t> ConnectionSettingsManager::startPortForActiveGame() 
 
 std::optional<std::int64_t> ConnectionSettingsManager::restartPortForActiveGame() const {
     const auto settings = settingsFor(activeGame_);
-    writeLine(log_, "[ConnectionSettings] Restarting telemetry for " + name(activeGame_) + " on port " +
-                        std::to_string(settings.port) + ", multicast=" + text(settings.useMulticast));
+    telemetry::writeLine(log_, "[ConnectionSettings] Restarting telemetry for " + name(activeGame_) +
+                                   " on port " + std::to_string(settings.port) +
+                                   ", multicast=" + text(settings.useMulticast));
     return startPortForActiveGame();
 }
 
-} // namespace halvex::telemetry
+} // namespace halvex::live

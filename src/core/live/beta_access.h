@@ -5,19 +5,19 @@
 // everyone. Also the rate-limited console line printed where Forza Horizon 5
 // is turned away, which would otherwise repeat for every datagram.
 
+#include "live/source_time.h"
 #include "model/enums.h"
 #include "telemetry/debug_log.h"
-#include "telemetry/source/source_time.h"
 #include "telemetry/telemetry_adapter.h"
 
 #include <optional>
 #include <string_view>
 
-namespace halvex::telemetry {
+namespace halvex::live {
 
 class BetaAccess {
 public:
-    explicit BetaAccess(DebugLog log = standardErrorLog(), SourceNow now = steadyNow());
+    explicit BetaAccess(telemetry::DebugLog log = telemetry::standardErrorLog(), SourceNow now = steadyNow());
 
     // The user's flags; both false before anyone signs in.
     void setUser(bool betaTester, bool featureBetaTester);
@@ -29,18 +29,18 @@ public:
 
     // The adapter chooser's view of the user, for a socket that does or does
     // not listen on the Project Motor Racing port.
-    AdapterChoiceContext choiceContext(bool listeningToPmrPort) const;
+    telemetry::AdapterChoiceContext choiceContext(bool listeningToPmrPort) const;
 
     // Prints the Forza Horizon 5 gate line with the place it was hit, unless
     // one was printed less than 5 s ago.
     void logFh5Gate(std::string_view place);
 
 private:
-    DebugLog log_;
+    telemetry::DebugLog log_;
     SourceNow now_;
     bool betaTester_ = false;
     bool featureBetaTester_ = false;
     std::optional<SourceTime> fh5GateLoggedAt_;
 };
 
-} // namespace halvex::telemetry
+} // namespace halvex::live

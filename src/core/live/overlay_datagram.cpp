@@ -1,6 +1,6 @@
-#include "telemetry/overlay_datagram.h"
+#include "live/overlay_datagram.h"
 
-#include "telemetry/byte_reader.h"
+#include "model/byte_reader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-namespace halvex::telemetry {
+namespace halvex::live {
 
 namespace {
 
@@ -109,7 +109,7 @@ bool anyAbove0(const std::array<double, 3>& times) {
 // Writes the three sector times, each through the real rule, and for F1 25
 // clamped to 0..300 s: the game sends garbage there between sessions.
 template <typename List>
-void putSectorTimes(ByteWriter& w, std::size_t offset, const List& times, model::GameId game) {
+void putSectorTimes(model::ByteWriter& w, std::size_t offset, const List& times, model::GameId game) {
     for (std::size_t i = 0; i < 3; ++i) {
         double value = real(entryOr0(times, i));
         if (game == model::GameId::f125) {
@@ -123,7 +123,7 @@ void putSectorTimes(ByteWriter& w, std::size_t offset, const List& times, model:
 // is sent for F1 25 while it is held after a lap, and for the games other than
 // Forza Motorsport (whose adapter always knows its thirds) while the
 // snapshot's triple has nothing yet.
-const std::array<double, 3>& completedSectors(const TelemetryOverlaySnapshot& snapshot,
+const std::array<double, 3>& completedSectors(const telemetry::TelemetryOverlaySnapshot& snapshot,
                                               const OverlayDatagramContext& context) {
     const auto& live = context.live;
     switch (context.game) {
@@ -140,8 +140,8 @@ const std::array<double, 3>& completedSectors(const TelemetryOverlaySnapshot& sn
                                                     : live.displayedSectorTimes;
 }
 
-void writeBaseBlock(ByteWriter& w, const TelemetryOverlaySnapshot& s, const OverlayDatagramContext& context,
-                    double distance) {
+void writeBaseBlock(model::ByteWriter& w, const telemetry::TelemetryOverlaySnapshot& s,
+                    const OverlayDatagramContext& context, double distance) {
     const auto& live = context.live;
     w.putAt(at::accelerationZ, real(s.accelerationZ));
     w.putAt(at::accelerationX, real(s.accelerationX));
@@ -186,7 +186,7 @@ void writeBaseBlock(ByteWriter& w, const TelemetryOverlaySnapshot& s, const Over
     putSectorTimes(w, at::completedSectorTimes, completedSectors(s, context), context.game);
 }
 
-void writeF1Tail(ByteWriter& w, const OverlayF1Values& f1) {
+void writeF1Tail(model::ByteWriter& w, const OverlayF1Values& f1) {
     w.putAt(at::f1TotalLaps, low32(f1.totalLaps));
     w.putAt(at::f1SessionType, low32(f1.sessionType.value_or(0)));
     w.putAt(at::f1VisualTyreCompound, low32(f1.visualTyreCompound));
@@ -210,14 +210,15 @@ std::size_t overlayDatagramLength(model::GameId game) {
     return kOverlayDatagramBaseLength;
 }
 
-OverlayDatagramBuilder::OverlayDatagramBuilder(DebugLog log, std::shared_ptr<model::CrashReporter> reporter)
+OverlayDatagramBuilder::OverlayDatagramBuilder(telemetry::DebugLog log,
+                                               std::shared_ptr<model::CrashReporter> reporter)
     : log_(std::move(log))
     , reporter_(reporter ? std::move(reporter) : model::processCrashReporter()) {}
 
-std::vector<std::uint8_t> OverlayDatagramBuilder::build(const TelemetryOverlaySnapshot& snapshot,
+std::vector<std::uint8_t> OverlayDatagramBuilder::build(const telemetry::TelemetryOverlaySnapshot& snapshot,
                                                         const OverlayDatagramContext& context) {
     try {
-        ByteWriter w(kOverlayDatagramPmrLength);
+        model::ByteWriter w(kOverlayDatagramPmrLength);
         w.zeros(overlayDatagramLength(context.game));
 
         double distance = std::clamp(real(snapshot.distanceTraveled), -kDistanceLimitKm, kDistanceLimitKm);
@@ -239,7 +240,7 @@ std::vector<std::uint8_t> OverlayDatagramBuilder::build(const TelemetryOverlaySn
     }
 }
 
-void OverlayDatagramBuilder::writeRadarTail(ByteWriter& w, const OverlayRadarSource& radar) const {
+void OverlayDatagramBuilder::writeRadarTail(model::ByteWriter& w, const OverlayRadarSource& radar) const {
     std::vector<OverlayRadarVehicle> vehicles;
     try {
         if (radar) {
@@ -247,7 +248,7 @@ void OverlayDatagramBuilder::writeRadarTail(ByteWriter& w, const OverlayRadarSou
         }
     } catch (...) {
         // The datagram still goes out, with no cars on the radar.
-        writeLine(log_, "Radar error: " + model::describeError(std::current_exception()));
+        telemetry::writeLine(log_, "Radar error: " + model::describeError(std::current_exception()));
         w.putAt(at::radarCount, std::uint8_t{0});
         return;
     }
@@ -268,4 +269,4 @@ void OverlayDatagramBuilder::writeRadarTail(ByteWriter& w, const OverlayRadarSou
     }
 }
 
-} // namespace halvex::telemetry
+} // namespace halvex::live

@@ -8,12 +8,12 @@
 //
 // Only the decisions live here; the caller owns the timer.
 
-#include "telemetry/source/source_time.h"
+#include "live/source_time.h"
 
 #include <chrono>
 #include <optional>
 
-namespace halvex::telemetry {
+namespace halvex::live {
 
 class RestartThrottle {
 public:
@@ -51,4 +51,4 @@ private:
     int attempts_ = 0;
 };
 
-} // namespace halvex::telemetry
+} // namespace halvex::live

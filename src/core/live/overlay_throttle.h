@@ -8,14 +8,14 @@
 //
 // Only the decisions live here; the caller owns the timer and the socket.
 
+#include "live/source_time.h"
 #include "model/enums.h"
-#include "telemetry/source/source_time.h"
 #include "telemetry/telemetry_overlay_snapshot.h"
 
 #include <chrono>
 #include <optional>
 
-namespace halvex::telemetry {
+namespace halvex::live {
 
 class OverlayThrottle {
 public:
@@ -34,19 +34,19 @@ public:
     };
 
     // `timerActive`: the timer of an earlier offer still runs.
-    Offer offer(const TelemetryOverlaySnapshot& snapshot, SourceTime now, std::chrono::milliseconds period,
-                bool timerActive);
+    Offer offer(const telemetry::TelemetryOverlaySnapshot& snapshot, SourceTime now,
+                std::chrono::milliseconds period, bool timerActive);
 
     // The timer ended at `now`: the held snapshot to build and send, when there
     // is one and the overlay process runs. Nothing is held afterwards.
-    std::optional<TelemetryOverlaySnapshot> timerFired(SourceTime now, bool overlayProcessRunning);
+    std::optional<telemetry::TelemetryOverlaySnapshot> timerFired(SourceTime now, bool overlayProcessRunning);
 
     bool holdsSnapshot() const { return pending_.has_value(); }
     std::optional<SourceTime> lastSentAt() const { return lastSentAt_; }
 
 private:
     std::optional<SourceTime> lastSentAt_;
-    std::optional<TelemetryOverlaySnapshot> pending_;
+    std::optional<telemetry::TelemetryOverlaySnapshot> pending_;
 };
 
-} // namespace halvex::telemetry
+} // namespace halvex::live

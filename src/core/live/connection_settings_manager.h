@@ -9,12 +9,12 @@
 // Switching a game or turning auto-detection on needs a restart of the
 // source, which the caller performs: this class only decides and records.
 
+#include "live/beta_access.h"
 #include "model/crash_reporter.h"
 #include "model/enums.h"
 #include "model/game_connection_settings.h"
 #include "model/shared_preferences.h"
 #include "telemetry/debug_log.h"
-#include "telemetry/source/beta_access.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,7 +22,7 @@
 #include <memory>
 #include <optional>
 
-namespace halvex::telemetry {
+namespace halvex::live {
 
 class ConnectionSettingsManager {
 public:
@@ -30,7 +30,7 @@ public:
         model::SharedPreferences* settings = nullptr;   // required
         BetaAccess* beta = nullptr;                     // required
         std::shared_ptr<model::CrashReporter> reporter; // null for processCrashReporter()
-        DebugLog log = standardErrorLog();
+        telemetry::DebugLog log = telemetry::standardErrorLog();
     };
 
     explicit ConnectionSettingsManager(Options options);
@@ -86,11 +86,11 @@ private:
     model::SharedPreferences& store_;
     BetaAccess& beta_;
     std::shared_ptr<model::CrashReporter> reporter_;
-    DebugLog log_;
+    telemetry::DebugLog log_;
     std::map<model::GameId, model::GameConnectionSettings> settings_;
     model::GameId activeGame_ = model::GameId::forzaMotorsport;
     bool autoDetectEnabled_ = true;
     model::GameId lastUdpGame_ = model::GameId::forzaMotorsport;
 };
 
-} // namespace halvex::telemetry
+} // namespace halvex::live

@@ -1,16 +1,17 @@
-#include "telemetry/source/overlay_throttle.h"
+#include "live/overlay_throttle.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace halvex::telemetry {
+namespace halvex::live {
 
 std::chrono::milliseconds OverlayThrottle::periodFor(model::HXRefreshRate rate) {
     return std::max(model::refreshPeriod(rate), kShortestPeriod);
 }
 
-OverlayThrottle::Offer OverlayThrottle::offer(const TelemetryOverlaySnapshot& snapshot, SourceTime now,
-                                              std::chrono::milliseconds period, bool timerActive) {
+OverlayThrottle::Offer OverlayThrottle::offer(const telemetry::TelemetryOverlaySnapshot& snapshot,
+                                              SourceTime now, std::chrono::milliseconds period,
+                                              bool timerActive) {
     using std::chrono::duration_cast;
     using std::chrono::milliseconds;
     const auto elapsed = lastSentAt_ ? duration_cast<milliseconds>(now - *lastSentAt_) : milliseconds(0);
@@ -28,8 +29,8 @@ OverlayThrottle::Offer OverlayThrottle::offer(const TelemetryOverlaySnapshot& sn
     return {.startTimer = std::clamp(period - elapsed, milliseconds(0), period)};
 }
 
-std::optional<TelemetryOverlaySnapshot> OverlayThrottle::timerFired(SourceTime now,
-                                                                    bool overlayProcessRunning) {
+std::optional<telemetry::TelemetryOverlaySnapshot> OverlayThrottle::timerFired(SourceTime now,
+                                                                               bool overlayProcessRunning) {
     auto pending = std::exchange(pending_, std::nullopt);
     if (!overlayProcessRunning || !pending) {
         return std::nullopt;
@@ -38,4 +39,4 @@ std::optional<TelemetryOverlaySnapshot> OverlayThrottle::timerFired(SourceTime n
     return pending;
 }
 
-} // namespace halvex::telemetry
+} // namespace halvex::live

@@ -1,11 +1,11 @@
-#include "telemetry/source/beta_access.h"
+#include "live/beta_access.h"
 
 #include <string>
 #include <utility>
 
-namespace halvex::telemetry {
+namespace halvex::live {
 
-BetaAccess::BetaAccess(DebugLog log, SourceNow now)
+BetaAccess::BetaAccess(telemetry::DebugLog log, SourceNow now)
     : log_(std::move(log))
     , now_(std::move(now)) {}
 
@@ -15,10 +15,10 @@ void BetaAccess::setUser(bool betaTester, bool featureBetaTester) {
 }
 
 bool BetaAccess::isAllowed(model::GameId game) const {
-    return adapterAllowed(game, choiceContext(false));
+    return telemetry::adapterAllowed(game, choiceContext(false));
 }
 
-AdapterChoiceContext BetaAccess::choiceContext(bool listeningToPmrPort) const {
+telemetry::AdapterChoiceContext BetaAccess::choiceContext(bool listeningToPmrPort) const {
     return {.listeningToPmrPort = listeningToPmrPort,
             .betaTester = betaTester_,
             .featureBetaTester = featureBetaTester_};
@@ -31,8 +31,8 @@ void BetaAccess::logFh5Gate(std::string_view place) {
         return;
     }
     fh5GateLoggedAt_ = now;
-    writeLine(log_, "[TODO: FH5 Beta Access] Blocked FH5 in " + std::string(place) +
-                        " because current user is not betaTester.");
+    telemetry::writeLine(log_, "[TODO: FH5 Beta Access] Blocked FH5 in " + std::string(place) +
+                                   " because current user is not betaTester.");
 }
 
-} // namespace halvex::telemetry
+} // namespace halvex::live

@@ -1,11 +1,11 @@
-#include "telemetry/byte_reader.h"
+#include "model/byte_reader.h"
 
 #include <limits>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-namespace halvex::telemetry {
+namespace halvex::model {
 namespace {
 
 TEST(ByteReader, ReadsLittleEndianScalars) {
@@ -64,4 +64,4 @@ TEST(ByteWriter, WritesWhatTheReaderReads) {
 }
 
 } // namespace
-} // namespace halvex::telemetry
+} // namespace halvex::model

@@ -1,11 +1,11 @@
-#include "telemetry/source/restart_throttle.h"
+#include "live/restart_throttle.h"
 
 #include <chrono>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-namespace halvex::telemetry {
+namespace halvex::live {
 namespace {
 
 using namespace std::chrono_literals;
@@ -73,4 +73,4 @@ TEST(RestartThrottle, QuietPeriodResetsTheCount) {
 }
 
 } // namespace
-} // namespace halvex::telemetry
+} // namespace halvex::live

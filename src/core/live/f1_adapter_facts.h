@@ -3,15 +3,15 @@
 // The F1 25 adapter's race facts as the datagram loop and the overlay's F1
 // tail read them.
 
+#include "live/source_ports.h"
 #include "telemetry/f1/f1_telemetry_adapter.h"
-#include "telemetry/source/source_ports.h"
 
-namespace halvex::telemetry {
+namespace halvex::live {
 
 class F1AdapterValues final : public F1AdapterFacts {
 public:
     // Reads the adapter, which must outlive this object.
-    explicit F1AdapterValues(const F1TelemetryAdapter& adapter)
+    explicit F1AdapterValues(const telemetry::F1TelemetryAdapter& adapter)
         : adapter_(adapter) {}
 
     OverlayF1Values f1Values() const override {
@@ -23,7 +23,7 @@ public:
     }
 
 private:
-    const F1TelemetryAdapter& adapter_;
+    const telemetry::F1TelemetryAdapter& adapter_;
 };
 
-} // namespace halvex::telemetry
+} // namespace halvex::live

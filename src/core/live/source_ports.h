@@ -7,8 +7,8 @@
 // implementation that does nothing (and says "no" where asked), which is what
 // the loop uses until the real neighbour is wired in.
 
+#include "live/overlay_datagram.h"
 #include "model/enums.h"
-#include "telemetry/overlay_datagram.h"
 #include "telemetry/telemetry_adapter.h"
 #include "telemetry/telemetry_frame.h"
 #include "telemetry/telemetry_overlay_snapshot.h"
@@ -18,7 +18,7 @@
 #include <optional>
 #include <vector>
 
-namespace halvex::telemetry {
+namespace halvex::live {
 
 // The per-game live handlers, which update the live state through the
 // per-frame live core. Called only for datagrams of running play (always for
@@ -26,13 +26,14 @@ namespace halvex::telemetry {
 class GameHandlers {
 public:
     virtual ~GameHandlers() = default;
-    virtual void processForzaTelemetry(const TelemetryFrame& frame,
-                                       Datagram datagram) = 0; // both Forza games
-    virtual void processF1Telemetry(const TelemetryFrame& frame, Datagram datagram) = 0;
-    virtual void processProjectMotorRacingTelemetry(const TelemetryFrame& frame, Datagram datagram) = 0;
-    virtual void processLmuTelemetry(const TelemetryFrame& frame) = 0;
+    virtual void processForzaTelemetry(const telemetry::TelemetryFrame& frame,
+                                       telemetry::Datagram datagram) = 0; // both Forza games
+    virtual void processF1Telemetry(const telemetry::TelemetryFrame& frame, telemetry::Datagram datagram) = 0;
+    virtual void processProjectMotorRacingTelemetry(const telemetry::TelemetryFrame& frame,
+                                                    telemetry::Datagram datagram) = 0;
+    virtual void processLmuTelemetry(const telemetry::TelemetryFrame& frame) = 0;
     // The Project Motor Racing sector display from the snapshot, after its handler.
-    virtual void updateSectorsFromPmr(const TelemetryOverlaySnapshot& snapshot) = 0;
+    virtual void updateSectorsFromPmr(const telemetry::TelemetryOverlaySnapshot& snapshot) = 0;
 };
 
 // The live core's state, as far as the loop writes and the overlay reads it.
@@ -59,7 +60,7 @@ public:
     virtual std::optional<model::GameId> recordingGameId() const = 0;
     // The datagram, or for Project Motor Racing the recording packet built
     // from the adapter's state, of running play while recording.
-    virtual void processRecordingData(const TelemetryFrame& frame, Datagram packet) = 0;
+    virtual void processRecordingData(const telemetry::TelemetryFrame& frame, telemetry::Datagram packet) = 0;
     virtual void stopRecording() = 0;
     // The session reset of a new session or game.
     virtual void resetSessionIfNewLap(bool reset) = 0;
@@ -77,7 +78,7 @@ public:
     virtual bool hasTargets() const = 0;
     // Starts the worker if needed and gives it a copy of the datagram; sends
     // nothing while the worker is not ready. May throw.
-    virtual void forward(Datagram datagram, bool bypassRateLimit) = 0;
+    virtual void forward(telemetry::Datagram datagram, bool bypassRateLimit) = 0;
     // Loads the stored targets and gives them to the worker (start-up).
     virtual void loadTargets() = 0;
     virtual void ensureForwarder() = 0;
@@ -94,7 +95,7 @@ public:
 class OverlaySink {
 public:
     virtual ~OverlaySink() = default;
-    virtual void sendOverlayInstant(const TelemetryOverlaySnapshot& snapshot) = 0;
+    virtual void sendOverlayInstant(const telemetry::TelemetryOverlaySnapshot& snapshot) = 0;
     // The next datagrams carry -1 as distance (a Project Motor Racing session reset).
     virtual void startDistanceResetCountdown() = 0;
 };
@@ -134,11 +135,11 @@ public:
 };
 
 struct NullGameHandlers final : GameHandlers {
-    void processForzaTelemetry(const TelemetryFrame&, Datagram) override {}
-    void processF1Telemetry(const TelemetryFrame&, Datagram) override {}
-    void processProjectMotorRacingTelemetry(const TelemetryFrame&, Datagram) override {}
-    void processLmuTelemetry(const TelemetryFrame&) override {}
-    void updateSectorsFromPmr(const TelemetryOverlaySnapshot&) override {}
+    void processForzaTelemetry(const telemetry::TelemetryFrame&, telemetry::Datagram) override {}
+    void processF1Telemetry(const telemetry::TelemetryFrame&, telemetry::Datagram) override {}
+    void processProjectMotorRacingTelemetry(const telemetry::TelemetryFrame&, telemetry::Datagram) override {}
+    void processLmuTelemetry(const telemetry::TelemetryFrame&) override {}
+    void updateSectorsFromPmr(const telemetry::TelemetryOverlaySnapshot&) override {}
 };
 
 struct NullLiveCore final : LiveCoreAccess {
@@ -154,7 +155,7 @@ struct NullLiveCore final : LiveCoreAccess {
 struct NullRecorder final : RecorderAccess {
     bool recordingActive() const override { return false; }
     std::optional<model::GameId> recordingGameId() const override { return std::nullopt; }
-    void processRecordingData(const TelemetryFrame&, Datagram) override {}
+    void processRecordingData(const telemetry::TelemetryFrame&, telemetry::Datagram) override {}
     void stopRecording() override {}
     void resetSessionIfNewLap(bool) override {}
     model::GameId currentSessionGame() const override { return game; }
@@ -166,7 +167,7 @@ struct NullRecorder final : RecorderAccess {
 
 struct NullForwarder final : ForwarderAccess {
     bool hasTargets() const override { return false; }
-    void forward(Datagram, bool) override {}
+    void forward(telemetry::Datagram, bool) override {}
     void loadTargets() override {}
     void ensureForwarder() override {}
 };
@@ -176,7 +177,7 @@ struct NullAutoDetectSwitch final : AutoDetectSwitch {
 };
 
 struct NullOverlaySink final : OverlaySink {
-    void sendOverlayInstant(const TelemetryOverlaySnapshot&) override {}
+    void sendOverlayInstant(const telemetry::TelemetryOverlaySnapshot&) override {}
     void startDistanceResetCountdown() override {}
 };
 
@@ -186,4 +187,4 @@ struct NullAutoStopTimer final : AutoStopTimer {
     void cancel() override {}
 };
 
-} // namespace halvex::telemetry
+} // namespace halvex::live

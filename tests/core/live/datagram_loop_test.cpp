@@ -1,3 +1,4 @@
+#include "live/datagram_loop.h"
 #include "model/box.h"
 #include "support/fake_telemetry_adapter.h"
 #include "support/forza_datagram.h"
@@ -7,7 +8,6 @@
 #include "support/temp_folder.h"
 #include "telemetry/forza/forza_horizon_telemetry_adapter.h"
 #include "telemetry/forza/forza_telemetry_adapter.h"
-#include "telemetry/source/datagram_loop.h"
 
 #include <chrono>
 #include <cmath>
@@ -21,8 +21,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-namespace halvex::telemetry {
+namespace halvex::live {
 namespace {
+
+using telemetry::ForzaAdapterState;
+using telemetry::StatefulForzaHorizonTelemetryAdapter;
+using telemetry::StatefulForzaTelemetryAdapter;
+using telemetry::TelemetryFrame;
+using telemetry::TelemetryOverlaySnapshot;
+using telemetry::TrackLookup;
 
 using namespace std::chrono_literals;
 using model::GameId;
@@ -461,4 +468,4 @@ TEST_F(DatagramLoopTest, ProcessTelemetryKeepsTheFrameBefore) {
 }
 
 } // namespace
-} // namespace halvex::telemetry
+} // namespace halvex::live

@@ -1,8 +1,8 @@
-#include "telemetry/source/restart_throttle.h"
+#include "live/restart_throttle.h"
 
 #include <algorithm>
 
-namespace halvex::telemetry {
+namespace halvex::live {
 
 RestartThrottle::Decision RestartThrottle::request(SourceTime now) {
     using std::chrono::duration_cast;
@@ -28,4 +28,4 @@ void RestartThrottle::pauseEnded() {
     lastRestartAt_.reset();
 }
 
-} // namespace halvex::telemetry
+} // namespace halvex::live

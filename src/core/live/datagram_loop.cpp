@@ -1,4 +1,4 @@
-#include "telemetry/source/datagram_loop.h"
+#include "live/datagram_loop.h"
 
 #include <cmath>
 #include <exception>
@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-namespace halvex::telemetry {
+namespace halvex::live {
 
 namespace {
 
@@ -54,7 +54,8 @@ DatagramLoopPorts DatagramLoop::withNullPorts(DatagramLoopPorts ports, NullPorts
     return ports;
 }
 
-bool raceOnVerdict(GameId game, const TelemetryOverlaySnapshot& snapshot, const TelemetryFrame& frame) {
+bool raceOnVerdict(GameId game, const telemetry::TelemetryOverlaySnapshot& snapshot,
+                   const telemetry::TelemetryFrame& frame) {
     if (game == GameId::projectMotorRacing) {
         return snapshot.isRaceOn;
     }
@@ -92,7 +93,7 @@ DatagramLoop::DatagramLoop(Options options)
     , nulls_(std::make_unique<NullPorts>())
     , ports_(withNullPorts(options.ports, *nulls_))
     , chooser_(std::move(options.adapters),
-               AdapterChoiceHooks{
+               telemetry::AdapterChoiceHooks{
                    .debugLog = log_,
                    .reportError =
                        [reporter = reporter_](std::string_view message) {
@@ -108,24 +109,25 @@ GameId DatagramLoop::activeAdapterGame() const {
     return activeAdapter_ != nullptr ? activeAdapter_->gameId() : GameId::projectMotorRacing;
 }
 
-DatagramLoop::Outcome DatagramLoop::handleDatagram(Datagram datagram, SourceTime now) {
+DatagramLoop::Outcome DatagramLoop::handleDatagram(telemetry::Datagram datagram, SourceTime now) {
     if (datagram.empty()) {
         handleNonDatagramEvent(now);
         return Outcome::notAccepted;
     }
-    TelemetryAdapter* adapter = chooser_.select(datagram, beta_.choiceContext(listeningToPmrPort_));
+    telemetry::TelemetryAdapter* adapter =
+        chooser_.select(datagram, beta_.choiceContext(listeningToPmrPort_));
     if (adapter == nullptr) {
         handleNonDatagramEvent(now);
         return Outcome::notAccepted;
     }
     activeAdapter_ = adapter;
 
-    std::optional<TelemetryOverlaySnapshot> snapshot;
-    std::optional<TelemetryFrame> frame;
+    std::optional<telemetry::TelemetryOverlaySnapshot> snapshot;
+    std::optional<telemetry::TelemetryFrame> frame;
     try {
         snapshot = adapter->buildOverlaySnapshot(datagram);
         frame = adapter->buildFrame(datagram);
-    } catch (const UnsupportedAdapterOperation&) {
+    } catch (const telemetry::UnsupportedAdapterOperation&) {
         report(std::current_exception());
         handleNonDatagramEvent(now);
         return Outcome::notAccepted;
@@ -150,9 +152,9 @@ DatagramLoop::Outcome DatagramLoop::handleDatagram(Datagram datagram, SourceTime
     }
 }
 
-DatagramLoop::Outcome DatagramLoop::handleAccepted(Datagram datagram,
-                                                   const TelemetryOverlaySnapshot& snapshot,
-                                                   TelemetryFrame frame, SourceTime now) {
+DatagramLoop::Outcome DatagramLoop::handleAccepted(telemetry::Datagram datagram,
+                                                   const telemetry::TelemetryOverlaySnapshot& snapshot,
+                                                   telemetry::TelemetryFrame frame, SourceTime now) {
     const GameId game = activeAdapter_->gameId();
     lmuForwardedSource_ = frame.gameId == GameId::lmu;
     lastTelemetryAt_ = now;
@@ -201,7 +203,7 @@ DatagramLoop::Outcome DatagramLoop::handleAccepted(Datagram datagram,
     }
 
     processTelemetry(datagram, std::move(frame));
-    const TelemetryFrame& current = *currentFrame_;
+    const telemetry::TelemetryFrame& current = *currentFrame_;
     if (pmr) {
         ports_.handlers->updateSectorsFromPmr(snapshot);
     }
@@ -226,10 +228,10 @@ void DatagramLoop::handleNonDatagramEvent(SourceTime now) {
     }
 }
 
-void DatagramLoop::processTelemetry(Datagram datagram, TelemetryFrame frame) {
+void DatagramLoop::processTelemetry(telemetry::Datagram datagram, telemetry::TelemetryFrame frame) {
     previousFrame_ = std::move(currentFrame_);
     currentFrame_ = std::move(frame);
-    const TelemetryFrame& current = *currentFrame_;
+    const telemetry::TelemetryFrame& current = *currentFrame_;
     switch (current.gameId) {
     case GameId::forzaMotorsport:
     case GameId::forzaHorizon5:
@@ -290,7 +292,7 @@ void DatagramLoop::adoptF1RaceFacts() {
 }
 
 void DatagramLoop::resetForPmrSession() {
-    writeLine(log_, "[PMR] Session reset detected in main loop - clearing state");
+    telemetry::writeLine(log_, "[PMR] Session reset detected in main loop - clearing state");
     pmrFlags_.autoRecordArmed = true;
     ports_.live->clearLapSeriesForSessionReset();
     ports_.recorder->resetSessionIfNewLap(true);
@@ -324,7 +326,7 @@ void DatagramLoop::armAutoStopIfIdle() {
     ports_.autoStop->arm(model::enumToDuration(after));
 }
 
-void DatagramLoop::forward(Datagram datagram, GameId game) {
+void DatagramLoop::forward(telemetry::Datagram datagram, GameId game) {
     if (!settings_.udpForwarding() || !ports_.forwarder->hasTargets()) {
         return;
     }
@@ -341,4 +343,4 @@ void DatagramLoop::report(std::exception_ptr error) const {
     reporter_->captureException(std::move(error));
 }
 
-} // namespace halvex::telemetry
+} // namespace halvex::live

@@ -16,9 +16,9 @@
 // block outside the signed 32-bit range is sent as 0; the F1 tail's integers
 // are sent as their low 32 bits.
 
+#include "model/byte_reader.h"
 #include "model/crash_reporter.h"
 #include "model/enums.h"
-#include "telemetry/byte_reader.h"
 #include "telemetry/debug_log.h"
 #include "telemetry/telemetry_overlay_snapshot.h"
 
@@ -30,7 +30,7 @@
 #include <optional>
 #include <vector>
 
-namespace halvex::telemetry {
+namespace halvex::live {
 
 inline constexpr std::size_t kOverlayDatagramBaseLength = 290;
 inline constexpr std::size_t kOverlayDatagramF1Length = 314;
@@ -102,11 +102,11 @@ struct OverlayDatagramContext {
 class OverlayDatagramBuilder {
 public:
     // `reporter` null for processCrashReporter().
-    explicit OverlayDatagramBuilder(DebugLog log = standardErrorLog(),
+    explicit OverlayDatagramBuilder(telemetry::DebugLog log = telemetry::standardErrorLog(),
                                     std::shared_ptr<model::CrashReporter> reporter = nullptr);
 
     // The datagram for the snapshot; empty when building failed (reported).
-    std::vector<std::uint8_t> build(const TelemetryOverlaySnapshot& snapshot,
+    std::vector<std::uint8_t> build(const telemetry::TelemetryOverlaySnapshot& snapshot,
                                     const OverlayDatagramContext& context);
 
     // The next kOverlayDistanceResetDatagrams datagrams built send -1 as distance.
@@ -114,11 +114,11 @@ public:
     int resetDatagramsLeft() const { return resetDatagramsLeft_; }
 
 private:
-    void writeRadarTail(ByteWriter& w, const OverlayRadarSource& radar) const;
+    void writeRadarTail(model::ByteWriter& w, const OverlayRadarSource& radar) const;
 
-    DebugLog log_;
+    telemetry::DebugLog log_;
     std::shared_ptr<model::CrashReporter> reporter_;
     int resetDatagramsLeft_ = 0;
 };
 
-} // namespace halvex::telemetry
+} // namespace halvex::live

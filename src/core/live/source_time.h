@@ -7,7 +7,7 @@
 #include <chrono>
 #include <functional>
 
-namespace halvex::telemetry {
+namespace halvex::live {
 
 using SourceClock = std::chrono::steady_clock;
 using SourceTime = SourceClock::time_point;
@@ -18,4 +18,4 @@ inline SourceNow steadyNow() {
     return [] { return SourceClock::now(); };
 }
 
-} // namespace halvex::telemetry
+} // namespace halvex::live

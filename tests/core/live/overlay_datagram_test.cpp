@@ -1,6 +1,6 @@
+#include "live/overlay_datagram.h"
+#include "model/byte_reader.h"
 #include "support/recording_crash_reporter.h"
-#include "telemetry/byte_reader.h"
-#include "telemetry/overlay_datagram.h"
 
 #include <cmath>
 #include <cstdint>
@@ -12,8 +12,12 @@
 
 #include <gtest/gtest.h>
 
-namespace halvex::telemetry {
+namespace halvex::live {
 namespace {
+
+using model::ByteReader;
+using model::ByteWriter;
+using telemetry::TelemetryOverlaySnapshot;
 
 using model::GameId;
 
@@ -457,4 +461,4 @@ TEST_F(OverlayDatagramTest, DistanceResetCountdownMarksExactlyThirtyDatagrams) {
 }
 
 } // namespace
-} // namespace halvex::telemetry
+} // namespace halvex::live
