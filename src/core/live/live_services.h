@@ -59,7 +59,7 @@ public:
                                          double currentLapTime) const override {
         return session_.calculateDelta(useLastLapReference, lapDistance, currentLapTime);
     }
-    double bestLapTime() const override { return session_.bestLapTelemetry().lapTime; }
+    double bestLapTime() const override { return session_.bestLapReference().lapTime; }
     void handleDistanceWrap(double trackLength) override { session_.handleDistanceWrap(trackLength); }
     void handleLapNumberRewind(std::int64_t currentLapNumber, std::int64_t previousLapNumber) override {
         session_.handleLapNumberRewind(currentLapNumber, previousLapNumber);
