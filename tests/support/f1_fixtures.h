@@ -3,7 +3,7 @@
 // The real F1 25 payloads under tests/fixtures/f1 (see SOURCE.md there): the
 // bytes after the 29-byte header, with another decoder's values as JSON.
 
-#include "f1_test_datagrams.h"
+#include "support/f1_datagram.h"
 
 #include <cstdint>
 #include <fstream>
