@@ -1,5 +1,7 @@
 #include "live/connection_settings_manager.h"
 
+#include "model/required.h"
+
 #include <charconv>
 #include <exception>
 #include <stdexcept>
@@ -24,20 +26,12 @@ std::string text(bool value) {
     return value ? "true" : "false";
 }
 
-template <typename T>
-T& required(T* dependency, const char* what) {
-    if (dependency == nullptr) {
-        throw std::invalid_argument(std::string("ConnectionSettingsManager needs ") + what);
-    }
-    return *dependency;
-}
-
 } // namespace
 
 ConnectionSettingsManager::ConnectionSettingsManager(Options options)
-    : store_(required(options.settings, "the settings store"))
-    , beta_(required(options.beta, "the user's beta access"))
-    , reporter_(options.reporter ? std::move(options.reporter) : model::processCrashReporter())
+    : store_(model::required(options.settings, "ConnectionSettingsManager", "the settings store"))
+    , beta_(model::required(options.beta, "ConnectionSettingsManager", "the user's beta access"))
+    , reporter_(model::required(std::move(options.reporter), "ConnectionSettingsManager", "a crash reporter"))
     , log_(std::move(options.log)) {}
 
 std::int64_t ConnectionSettingsManager::legacyForzaPort() const {

@@ -29,7 +29,7 @@ public:
     struct Options {
         model::SharedPreferences* settings = nullptr;   // required
         BetaAccess* beta = nullptr;                     // required
-        std::shared_ptr<model::CrashReporter> reporter; // null for processCrashReporter()
+        std::shared_ptr<model::CrashReporter> reporter; // required
         telemetry::DebugLog log = telemetry::standardErrorLog();
     };
 

@@ -1,5 +1,7 @@
 #include "live/datagram_loop.h"
 
+#include "model/required.h"
+
 #include <cmath>
 #include <exception>
 #include <stdexcept>
@@ -15,20 +17,6 @@ using model::GameId;
 template <typename Port>
 Port* orOwn(Port* port, Port& own) {
     return port != nullptr ? port : &own;
-}
-
-model::SharedPreferences& required(model::SharedPreferences* settings) {
-    if (settings == nullptr) {
-        throw std::invalid_argument("DatagramLoop needs the settings store");
-    }
-    return *settings;
-}
-
-BetaAccess& required(BetaAccess* beta) {
-    if (beta == nullptr) {
-        throw std::invalid_argument("DatagramLoop needs the user's beta access");
-    }
-    return *beta;
 }
 
 } // namespace
@@ -86,9 +74,9 @@ std::optional<model::TireType> startingTireFromF1Compound(std::int64_t visualTyr
 }
 
 DatagramLoop::DatagramLoop(Options options)
-    : settings_(required(options.settings))
-    , beta_(required(options.beta))
-    , reporter_(options.reporter ? std::move(options.reporter) : model::processCrashReporter())
+    : settings_(model::required(options.settings, "DatagramLoop", "the settings store"))
+    , beta_(model::required(options.beta, "DatagramLoop", "the user's beta access"))
+    , reporter_(model::required(std::move(options.reporter), "DatagramLoop", "a crash reporter"))
     , log_(std::move(options.log))
     , nulls_(std::make_unique<NullPorts>())
     , ports_(withNullPorts(options.ports, *nulls_))

@@ -88,7 +88,7 @@ public:
         DatagramLoopPorts ports;
         model::SharedPreferences* settings = nullptr;   // required: autoStopRecordingTime, udpForwarding
         BetaAccess* beta = nullptr;                     // required
-        std::shared_ptr<model::CrashReporter> reporter; // null for processCrashReporter()
+        std::shared_ptr<model::CrashReporter> reporter; // required
         telemetry::DebugLog log = telemetry::standardErrorLog();
     };
 

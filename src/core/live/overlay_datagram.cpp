@@ -1,6 +1,7 @@
 #include "live/overlay_datagram.h"
 
 #include "model/byte_reader.h"
+#include "model/required.h"
 
 #include <algorithm>
 #include <cmath>
@@ -213,7 +214,7 @@ std::size_t overlayDatagramLength(model::GameId game) {
 OverlayDatagramBuilder::OverlayDatagramBuilder(telemetry::DebugLog log,
                                                std::shared_ptr<model::CrashReporter> reporter)
     : log_(std::move(log))
-    , reporter_(reporter ? std::move(reporter) : model::processCrashReporter()) {}
+    , reporter_(model::required(std::move(reporter), "OverlayDatagramBuilder", "a crash reporter")) {}
 
 std::vector<std::uint8_t> OverlayDatagramBuilder::build(const telemetry::TelemetryOverlaySnapshot& snapshot,
                                                         const OverlayDatagramContext& context) {

@@ -101,9 +101,8 @@ struct OverlayDatagramContext {
 // one per datagram built.
 class OverlayDatagramBuilder {
 public:
-    // `reporter` null for processCrashReporter().
-    explicit OverlayDatagramBuilder(telemetry::DebugLog log = telemetry::standardErrorLog(),
-                                    std::shared_ptr<model::CrashReporter> reporter = nullptr);
+    // Building failures go to `reporter` (required).
+    OverlayDatagramBuilder(telemetry::DebugLog log, std::shared_ptr<model::CrashReporter> reporter);
 
     // The datagram for the snapshot; empty when building failed (reported).
     std::vector<std::uint8_t> build(const telemetry::TelemetryOverlaySnapshot& snapshot,
