@@ -1,6 +1,7 @@
 #include "app/live/overlay_link.h"
 
 #include "app/logging.h"
+#include "model/required.h"
 
 #include <stdexcept>
 #include <string>
@@ -19,18 +20,14 @@ std::string text(const QString& s) {
     return s.toStdString();
 }
 
-template <typename T>
-T* required(T* dependency, const char* what) {
-    if (dependency == nullptr) {
-        throw std::invalid_argument(std::string("OverlayLink needs ") + what);
-    }
-    return dependency;
-}
-
 } // namespace
 
-OverlayEndpoint overlayEndpoint() {
-    const OverlayEndpoint standard{QHostAddress(QHostAddress::LocalHost), kOverlayPort};
+OverlayEndpoint standardOverlayEndpoint() {
+    return {QHostAddress(QHostAddress::LocalHost), kOverlayPort};
+}
+
+OverlayEndpoint overlayEndpointFromEnvironment() {
+    const OverlayEndpoint standard = standardOverlayEndpoint();
     const QString value = qEnvironmentVariable("HALVEX_OVERLAY_ENDPOINT");
     if (value.isEmpty()) {
         return standard;
@@ -49,14 +46,16 @@ OverlayEndpoint overlayEndpoint() {
 
 OverlayLink::OverlayLink(Dependencies dependencies)
     : deps_(std::move(dependencies))
-    , reporter_(deps_.reporter ? deps_.reporter : model::processCrashReporter())
+    , reporter_(model::required(deps_.reporter, "OverlayLink", "a crash reporter"))
     , endpoint_(deps_.endpoint)
     , builder_(logTo(lcOverlay), reporter_)
-    , sendTimer_(required(deps_.clock, "a clock")->createTimer())
+    , sendTimer_(model::required(deps_.clock, "OverlayLink", "a clock").createTimer())
     , recreateTimer_(deps_.clock->createTimer()) {
-    required(deps_.settings, "the settings store");
-    required(deps_.live, "the live core");
-    required(deps_.overlayProcess, "the overlay process link");
+    model::required(deps_.settings, "OverlayLink", "the settings store");
+    model::required(deps_.live, "OverlayLink", "the live core");
+    model::required(deps_.overlayProcess, "OverlayLink", "the overlay process link");
+    model::required(deps_.f1, "OverlayLink", "the F1 25 adapter's facts");
+    model::required(deps_.pmr, "OverlayLink", "the Project Motor Racing adapter's control");
 }
 
 OverlayLink::~OverlayLink() {
@@ -109,10 +108,10 @@ OverlayLink::createOverlayDataPacket(const telemetry::TelemetryOverlaySnapshot& 
     live::OverlayDatagramContext context;
     context.game = deps_.activeGame ? deps_.activeGame() : model::GameId::forzaMotorsport;
     context.live = deps_.live->overlayLiveValues();
-    if (context.game == model::GameId::f125 && deps_.f1 != nullptr) {
+    if (context.game == model::GameId::f125) {
         context.f1 = deps_.f1->f1Values();
     }
-    if (context.game == model::GameId::projectMotorRacing && deps_.pmr != nullptr) {
+    if (context.game == model::GameId::projectMotorRacing) {
         context.radar = [pmr = deps_.pmr] { return pmr->radarVehicles(); };
     }
     return builder_.build(snapshot, context);

@@ -36,10 +36,14 @@ struct OverlayEndpoint {
     quint16 port = 0;
 };
 
-// 127.0.0.1:55000, or for tests the "address:port" of the environment
-// variable HALVEX_OVERLAY_ENDPOINT (an unreadable value is ignored, with a
-// warning).
-OverlayEndpoint overlayEndpoint();
+// Where the overlay process listens: 127.0.0.1:55000.
+OverlayEndpoint standardOverlayEndpoint();
+
+// The standard endpoint, or the "address:port" of the environment variable
+// HALVEX_OVERLAY_ENDPOINT (an unreadable value is ignored, with a warning).
+// For the program's entry, which chooses the endpoint; a test or tool gives
+// its own endpoint directly.
+OverlayEndpoint overlayEndpointFromEnvironment();
 
 class OverlayLink final : public live::OverlaySink {
 public:
@@ -48,14 +52,14 @@ public:
         model::SharedPreferences* settings = nullptr; // required: refreshRate
         const live::LiveCoreAccess* live = nullptr;   // required
         OverlayProcessLink* overlayProcess = nullptr; // required
-        const live::F1AdapterFacts* f1 = nullptr;     // the F1 25 tail; null sends it zeroed
-        const live::PmrAdapterControl* pmr = nullptr; // the radar; null sends no cars
+        const live::F1AdapterFacts* f1 = nullptr;     // required: the F1 25 tail
+        const live::PmrAdapterControl* pmr = nullptr; // required: the radar
         // The game of the adapter that accepted the last datagram.
         std::function<model::GameId()> activeGame;
         // Sends through the game's socket; false when it is not open.
         std::function<bool(const QByteArray&, const QHostAddress&, quint16)> sendThroughGameSocket;
-        std::shared_ptr<model::CrashReporter> reporter; // null for processCrashReporter()
-        OverlayEndpoint endpoint = overlayEndpoint();
+        std::shared_ptr<model::CrashReporter> reporter; // required
+        OverlayEndpoint endpoint = standardOverlayEndpoint();
     };
 
     explicit OverlayLink(Dependencies dependencies);

@@ -5,8 +5,10 @@
 // game may run on a console), the 5 s inactivity time-out, the throttled
 // restarts, and the hand-over to the other kinds of source (auto-detection on
 // every port, the Le Mans Ultimate poll). Each datagram read goes to the
-// core's datagram loop; one read event may carry several datagrams, and all
-// pending ones are read before the event loop goes on.
+// core's datagram loop; one read event may carry several datagrams. At most
+// kMaxDatagramsPerRead are read in one go: the rest are read after the event
+// loop has run its other work, so that a flood on the network never starves
+// the timers or the window.
 //
 // Main thread only.
 
@@ -45,6 +47,7 @@ public:
     static constexpr auto kInactivityTimeout = std::chrono::seconds(5);
     static constexpr auto kRetryAfterBindFailure = std::chrono::seconds(5);
     static constexpr auto kRetryAfterReceiveError = std::chrono::milliseconds(500);
+    static constexpr std::size_t kMaxDatagramsPerRead = 256;
 
     struct Dependencies {
         live::DatagramLoop* loop = nullptr;                    // required
@@ -55,8 +58,8 @@ public:
         AutoDetectListener* autoDetect = nullptr;              // required
         LmuPoll* lmuPoll = nullptr;                            // required
         OverlayProcessLink* overlayProcess = nullptr;          // required
-        live::PmrAdapterControl* pmr = nullptr;                // reset when the socket closes; may be null
-        std::shared_ptr<model::CrashReporter> reporter;        // null for processCrashReporter()
+        live::PmrAdapterControl* pmr = nullptr;                // required: reset when the socket closes
+        std::shared_ptr<model::CrashReporter> reporter;        // required
         // Interface on which multicast groups are joined; none for the system's
         // default. Tests give the loopback interface so that no membership
         // report leaves the machine.
@@ -110,6 +113,7 @@ private:
     std::optional<QHostAddress> joinedGroup_;
     std::vector<char> buffer_;
     bool sendingFallback_ = false;
+    bool continuationQueued_ = false;
 };
 
 } // namespace halvex::app

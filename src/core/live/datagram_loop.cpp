@@ -10,67 +10,18 @@
 
 namespace halvex::live {
 
-namespace {
-
 using model::GameId;
 
-template <typename Port>
-Port* orOwn(Port* port, Port& own) {
-    return port != nullptr ? port : &own;
-}
-
-} // namespace
-
-struct DatagramLoop::NullPorts {
-    NullGameHandlers handlers;
-    NullLiveCore live;
-    NullRecorder recorder;
-    NullForwarder forwarder;
-    NullAutoDetectSwitch autoDetect;
-    NullOverlaySink overlay;
-    NullAutoStopTimer autoStop;
-};
-
-DatagramLoopPorts DatagramLoop::withNullPorts(DatagramLoopPorts ports, NullPorts& nulls) {
-    ports.handlers = orOwn<GameHandlers>(ports.handlers, nulls.handlers);
-    ports.live = orOwn<LiveCoreAccess>(ports.live, nulls.live);
-    ports.recorder = orOwn<RecorderAccess>(ports.recorder, nulls.recorder);
-    ports.forwarder = orOwn<ForwarderAccess>(ports.forwarder, nulls.forwarder);
-    ports.autoDetect = orOwn<AutoDetectSwitch>(ports.autoDetect, nulls.autoDetect);
-    ports.overlay = orOwn<OverlaySink>(ports.overlay, nulls.overlay);
-    ports.autoStop = orOwn<AutoStopTimer>(ports.autoStop, nulls.autoStop);
+DatagramLoopPorts DatagramLoop::checked(DatagramLoopPorts ports) {
+    constexpr const char* kOwner = "DatagramLoop";
+    model::required(ports.rules, kOwner, "the game rules");
+    model::required(ports.live, kOwner, "the live core");
+    model::required(ports.recorder, kOwner, "the recorder");
+    model::required(ports.forwarder, kOwner, "the forwarder");
+    model::required(ports.autoDetect, kOwner, "the auto-detection switch");
+    model::required(ports.overlay, kOwner, "the overlay sink");
+    model::required(ports.autoStop, kOwner, "the auto-stop timer");
     return ports;
-}
-
-bool raceOnVerdict(GameId game, const telemetry::TelemetryOverlaySnapshot& snapshot,
-                   const telemetry::TelemetryFrame& frame) {
-    if (game == GameId::projectMotorRacing) {
-        return snapshot.isRaceOn;
-    }
-    return snapshot.isRaceOn || frame.speed > 1.0;
-}
-
-std::int64_t raceLengthAfterF1Report(std::int64_t known, std::int64_t reported) {
-    constexpr std::int64_t kLongestRace = 100;
-    if (reported >= 1 && reported <= kLongestRace && (known <= 1 || known < reported)) {
-        return reported;
-    }
-    return known;
-}
-
-std::optional<model::TireType> startingTireFromF1Compound(std::int64_t visualTyreCompound) {
-    switch (visualTyreCompound) {
-    case 16:
-        return model::TireType::Soft;
-    case 17:
-    case 7:
-        return model::TireType::Medium;
-    case 18:
-    case 8:
-        return model::TireType::Hard;
-    default:
-        return std::nullopt;
-    }
 }
 
 DatagramLoop::DatagramLoop(Options options)
@@ -78,8 +29,7 @@ DatagramLoop::DatagramLoop(Options options)
     , beta_(model::required(options.beta, "DatagramLoop", "the user's beta access"))
     , reporter_(model::required(std::move(options.reporter), "DatagramLoop", "a crash reporter"))
     , log_(std::move(options.log))
-    , nulls_(std::make_unique<NullPorts>())
-    , ports_(withNullPorts(options.ports, *nulls_))
+    , ports_(checked(options.ports))
     , chooser_(std::move(options.adapters),
                telemetry::AdapterChoiceHooks{
                    .debugLog = log_,
@@ -144,6 +94,7 @@ DatagramLoop::Outcome DatagramLoop::handleAccepted(telemetry::Datagram datagram,
                                                    const telemetry::TelemetryOverlaySnapshot& snapshot,
                                                    telemetry::TelemetryFrame frame, SourceTime now) {
     const GameId game = activeAdapter_->gameId();
+    GameRules& rules = ports_.rules->rulesFor(game);
     lmuForwardedSource_ = frame.gameId == GameId::lmu;
     lastTelemetryAt_ = now;
     ports_.autoDetect->handleAutoDetectGame(game);
@@ -169,44 +120,28 @@ DatagramLoop::Outcome DatagramLoop::handleAccepted(telemetry::Datagram datagram,
         ports_.live->resetTrackForNewGame();
     }
 
-    const bool verdict = raceOnVerdict(game, snapshot, frame);
-    if (game == GameId::f125) {
-        adoptF1RaceFacts();
-    }
+    const bool verdict = rules.raceOn(snapshot, frame);
+    rules.adoptRaceFacts(raceFacts_);
     setRaceOn(verdict);
+    rules.afterRaceOn(frame);
 
-    const bool pmr = game == GameId::projectMotorRacing;
-    if (pmr && ports_.pmr != nullptr && ports_.pmr->consumeSessionReset()) {
-        resetForPmrSession();
-    }
-    if (pmr) {
-        trackPmrPits(frame.inPits);
-    }
-
-    if (!pmr && !raceOn_) {
+    if (!rules.handlesEveryDatagram() && !raceOn_) {
         ports_.overlay->sendOverlayInstant(snapshot);
         armAutoStopIfIdle();
-        forward(datagram, frame.gameId);
+        forward(datagram, ports_.rules->rulesFor(frame.gameId));
         return Outcome::shownOnly;
     }
 
     processTelemetry(datagram, std::move(frame));
     const telemetry::TelemetryFrame& current = *currentFrame_;
-    if (pmr) {
-        ports_.handlers->updateSectorsFromPmr(snapshot);
-    }
+    GameRules& frameRules = ports_.rules->rulesFor(current.gameId);
+    rules.afterProcessing(snapshot);
     ports_.overlay->sendOverlayInstant(snapshot);
     if (recorder.recordingActive()) {
-        if (!pmr) {
-            recorder.processRecordingData(current, datagram);
-        } else if (ports_.pmr != nullptr && !ports_.pmr->isPaused()) {
-            if (const auto packet = ports_.pmr->serializeCurrentState()) {
-                recorder.processRecordingData(current, *packet);
-            }
-        }
+        frameRules.record(recorder, current, datagram);
     }
     ports_.autoStop->cancel();
-    forward(datagram, current.gameId);
+    forward(datagram, frameRules);
     return Outcome::processed;
 }
 
@@ -220,21 +155,7 @@ void DatagramLoop::processTelemetry(telemetry::Datagram datagram, telemetry::Tel
     previousFrame_ = std::move(currentFrame_);
     currentFrame_ = std::move(frame);
     const telemetry::TelemetryFrame& current = *currentFrame_;
-    switch (current.gameId) {
-    case GameId::forzaMotorsport:
-    case GameId::forzaHorizon5:
-        ports_.handlers->processForzaTelemetry(current, datagram);
-        break;
-    case GameId::f125:
-        ports_.handlers->processF1Telemetry(current, datagram);
-        break;
-    case GameId::projectMotorRacing:
-        ports_.handlers->processProjectMotorRacingTelemetry(current, datagram);
-        break;
-    case GameId::lmu:
-        ports_.handlers->processLmuTelemetry(current);
-        break;
-    }
+    ports_.rules->rulesFor(current.gameId).processTelemetry(current, datagram);
 }
 
 void DatagramLoop::setTelemetryReceiving(bool receiving) {
@@ -268,41 +189,6 @@ void DatagramLoop::setRaceOn(bool on) {
     }
 }
 
-void DatagramLoop::adoptF1RaceFacts() {
-    if (ports_.f1 == nullptr) {
-        return;
-    }
-    const OverlayF1Values f1 = ports_.f1->f1Values();
-    totalLaps_ = raceLengthAfterF1Report(totalLaps_, f1.totalLaps);
-    if (!startingTire_) {
-        startingTire_ = startingTireFromF1Compound(f1.visualTyreCompound);
-    }
-}
-
-void DatagramLoop::resetForPmrSession() {
-    telemetry::writeLine(log_, "[PMR] Session reset detected in main loop - clearing state");
-    pmrFlags_.autoRecordArmed = true;
-    ports_.live->clearLapSeriesForSessionReset();
-    ports_.recorder->resetSessionIfNewLap(true);
-    ports_.live->clearSectorsAndDeltaForSessionReset();
-    pmrFlags_.lapHadPitStop = false;
-    pmrFlags_.nextLapOutLap = false;
-    pmrFlags_.pitStopMarked = false;
-    pmrFlags_.wasInPits = false;
-    ports_.overlay->startDistanceResetCountdown();
-}
-
-void DatagramLoop::trackPmrPits(bool inPits) {
-    if (pmrFlags_.wasInPits && !inPits) {
-        pmrFlags_.pitStopMarked = false;
-    }
-    if (inPits && !pmrFlags_.pitStopMarked) {
-        pmrFlags_.lapHadPitStop = true;
-        pmrFlags_.nextLapOutLap = true;
-    }
-    pmrFlags_.wasInPits = inPits;
-}
-
 void DatagramLoop::armAutoStopIfIdle() {
     if (raceOn_ || !ports_.recorder->recordingActive() || ports_.autoStop->isArmed()) {
         return;
@@ -314,14 +200,12 @@ void DatagramLoop::armAutoStopIfIdle() {
     ports_.autoStop->arm(model::enumToDuration(after));
 }
 
-void DatagramLoop::forward(telemetry::Datagram datagram, GameId game) {
+void DatagramLoop::forward(telemetry::Datagram datagram, const GameRules& rules) {
     if (!settings_.udpForwarding() || !ports_.forwarder->hasTargets()) {
         return;
     }
     try {
-        // The two games whose datagrams come in bursts of packet kinds.
-        const bool bypassRateLimit = game == GameId::projectMotorRacing || game == GameId::f125;
-        ports_.forwarder->forward(datagram, bypassRateLimit);
+        ports_.forwarder->forward(datagram, rules.forwardsInBursts());
     } catch (...) {
         report(std::current_exception());
     }

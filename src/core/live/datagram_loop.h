@@ -4,8 +4,9 @@
 // read from the game socket, in a fixed order. The adapter chooser picks the
 // adapter; its snapshot and frame are built; the values screens use to show
 // that telemetry arrives are kept (telemetryReceiving, raceOn, lastRawPacket);
-// then the datagram goes to the game's handler and the recorder when the game
-// reports running play, and in every case to the overlay and the forwarder.
+// then the datagram goes to the game's handler (its rules, game_rules.h) and
+// the recorder when the game reports running play, and in every case to the
+// overlay and the forwarder.
 //
 // The loop owns no socket and no timer: the application reads the socket,
 // passes each datagram in with the time it was read, and arms the timers the
@@ -16,6 +17,7 @@
 // shown on the overlay or forwarded.
 
 #include "live/beta_access.h"
+#include "live/game_rules_table.h"
 #include "live/source_ports.h"
 #include "live/source_time.h"
 #include "model/crash_reporter.h"
@@ -38,46 +40,16 @@ namespace halvex::live {
 // Time without an accepted datagram after which the telemetry counts as stale.
 inline constexpr auto kTelemetryStaleAfter = std::chrono::milliseconds(1500);
 
-// The race-on verdict: the snapshot's for Project Motor Racing; for the other
-// games the snapshot's, or a speed above 1 mph (Forza reports race-off in
-// some replays and menus while the car drives).
-bool raceOnVerdict(model::GameId game, const telemetry::TelemetryOverlaySnapshot& snapshot,
-                   const telemetry::TelemetryFrame& frame);
-
-// The race length after the F1 25 game reported `reported` laps: taken when it
-// is 1 to 100 and longer than what is known (or nothing is known, 1 or less).
-std::int64_t raceLengthAfterF1Report(std::int64_t known, std::int64_t reported);
-
-// The starting compound of an F1 25 visual tyre compound: 16 Soft, 17 Medium,
-// 18 Hard, and the wet-weather classic numbering 7 Medium, 8 Hard; none for
-// any other number.
-std::optional<model::TireType> startingTireFromF1Compound(std::int64_t visualTyreCompound);
-
-// Where the loop hands datagrams on. A null pointer stands for the neighbour's
-// null implementation.
+// Where the loop hands datagrams on; every port is required.
 struct DatagramLoopPorts {
-    GameHandlers* handlers = nullptr;
+    // The game rules, which hold each game's live handler.
+    GameRulesTable* rules = nullptr;
     LiveCoreAccess* live = nullptr;
     RecorderAccess* recorder = nullptr;
     ForwarderAccess* forwarder = nullptr;
     AutoDetectSwitch* autoDetect = nullptr;
     OverlaySink* overlay = nullptr;
     AutoStopTimer* autoStop = nullptr;
-    // The extras of the engine's Project Motor Racing and F1 25 adapters;
-    // null while the list has none.
-    PmrAdapterControl* pmr = nullptr;
-    const F1AdapterFacts* f1 = nullptr;
-};
-
-// The Project Motor Racing handler's flags that the loop sets.
-struct PmrLoopFlags {
-    bool autoRecordArmed = false; // a new session may start a recording
-    bool lapHadPitStop = false;
-    bool nextLapOutLap = false;
-    bool pitStopMarked = false; // the current stop has been counted
-    bool wasInPits = false;     // the previous datagram's in-pits flag
-
-    bool operator==(const PmrLoopFlags&) const = default;
 };
 
 class DatagramLoop {
@@ -142,12 +114,10 @@ public:
     double liveClutch() const { return liveClutch_; }
     double liveSteering() const { return liveSteering_; }
     double liveMaxRpm() const { return liveMaxRpm_; }
-    std::int64_t totalLaps() const { return totalLaps_; }
-    void setTotalLaps(std::int64_t laps) { totalLaps_ = laps; }
-    std::optional<model::TireType> startingTire() const { return startingTire_; }
-    void setStartingTire(std::optional<model::TireType> tire) { startingTire_ = tire; }
-    PmrLoopFlags& pmrFlags() { return pmrFlags_; }
-    const PmrLoopFlags& pmrFlags() const { return pmrFlags_; }
+    std::int64_t totalLaps() const { return raceFacts_.totalLaps; }
+    void setTotalLaps(std::int64_t laps) { raceFacts_.totalLaps = laps; }
+    std::optional<model::TireType> startingTire() const { return raceFacts_.startingTire; }
+    void setStartingTire(std::optional<model::TireType> tire) { raceFacts_.startingTire = tire; }
 
     // Called after each change of the value.
     std::function<void(bool)> telemetryReceivingChanged;
@@ -156,25 +126,20 @@ public:
     ~DatagramLoop();
 
 private:
-    struct NullPorts; // stand-ins for the ports not given
-    static DatagramLoopPorts withNullPorts(DatagramLoopPorts ports, NullPorts& nulls);
+    static DatagramLoopPorts checked(DatagramLoopPorts ports);
 
     void setRaceOn(bool on);
     // Steps after the adapter has built the records; may throw.
     Outcome handleAccepted(telemetry::Datagram datagram, const telemetry::TelemetryOverlaySnapshot& snapshot,
                            telemetry::TelemetryFrame frame, SourceTime now);
-    void adoptF1RaceFacts();
-    void resetForPmrSession();
-    void trackPmrPits(bool inPits);
     void armAutoStopIfIdle();
-    void forward(telemetry::Datagram datagram, model::GameId game);
+    void forward(telemetry::Datagram datagram, const GameRules& rules);
     void report(std::exception_ptr error) const;
 
     model::SharedPreferences& settings_;
     BetaAccess& beta_;
     std::shared_ptr<model::CrashReporter> reporter_;
     telemetry::DebugLog log_;
-    std::unique_ptr<NullPorts> nulls_;
     DatagramLoopPorts ports_;
     telemetry::TelemetryAdapterChooser chooser_;
     telemetry::TelemetryAdapter* activeAdapter_ = nullptr;
@@ -191,9 +156,7 @@ private:
     double liveClutch_ = 0.0;
     double liveSteering_ = 0.0;
     double liveMaxRpm_ = 0.0;
-    std::int64_t totalLaps_ = 1;
-    std::optional<model::TireType> startingTire_;
-    PmrLoopFlags pmrFlags_;
+    RaceFacts raceFacts_;
 };
 
 } // namespace halvex::live

@@ -1,12 +1,14 @@
 #pragma once
 
-// What the datagram loop hands on, and to whom: the neighbours of the
-// telemetry source, each behind a small interface so that the game handlers,
+// What the datagram loop and the game rules hand on, and to whom: the
+// neighbours of the telemetry source, each behind a small interface so that
 // the live core, the recorder, forwarding, auto-detection and the game
-// adapters' extras plug in without touching the loop. Each has a null
-// implementation that does nothing (and says "no" where asked), which is what
-// the loop uses until the real neighbour is wired in.
+// adapters' extras plug in without touching the loop. Each neighbour that a
+// later part of the engine brings has a null implementation that does
+// nothing (and says "no" where asked), which the engine wires until the real
+// one exists.
 
+#include "live/live_state.h"
 #include "live/overlay_datagram.h"
 #include "model/enums.h"
 #include "telemetry/telemetry_adapter.h"
@@ -20,34 +22,25 @@
 
 namespace halvex::live {
 
-// The per-game live handlers, which update the live state through the
-// per-frame live core. Called only for datagrams of running play (always for
-// Project Motor Racing).
-class GameHandlers {
-public:
-    virtual ~GameHandlers() = default;
-    virtual void processForzaTelemetry(const telemetry::TelemetryFrame& frame,
-                                       telemetry::Datagram datagram) = 0; // both Forza games
-    virtual void processF1Telemetry(const telemetry::TelemetryFrame& frame, telemetry::Datagram datagram) = 0;
-    virtual void processProjectMotorRacingTelemetry(const telemetry::TelemetryFrame& frame,
-                                                    telemetry::Datagram datagram) = 0;
-    virtual void processLmuTelemetry(const telemetry::TelemetryFrame& frame) = 0;
-    // The Project Motor Racing sector display from the snapshot, after its handler.
-    virtual void updateSectorsFromPmr(const telemetry::TelemetryOverlaySnapshot& snapshot) = 0;
-};
-
-// The live core's state, as far as the loop writes and the overlay reads it.
+// The live core as the loop and the game rules reach it: the frame step with
+// the settings and flags of the moment, and the changes other parts of the
+// engine make to the live state.
 class LiveCoreAccess {
 public:
     virtual ~LiveCoreAccess() = default;
+    virtual const LiveState& state() const = 0;
+    // One frame through the per-frame core (LiveCore::processRealTimeTelemetryCore).
+    virtual void processFrame(const telemetry::TelemetryFrame& frame, std::int64_t lapNumber,
+                              double distanceKm) = 0;
     virtual void setLivePower(double power) = 0;
     // The live session moved to another game: forget the track and top speed.
     virtual void resetTrackForNewGame() = 0;
-    // Project Motor Racing started a new session: first the lap series are
-    // emptied, then (after the recorder's session reset) the sector, split
-    // and delta values are zeroed.
+    // A new game session: first the lap series are emptied, then (after the
+    // recorder's session reset) the sector, split and delta values are zeroed.
     virtual void clearLapSeriesForSessionReset() = 0;
     virtual void clearSectorsAndDeltaForSessionReset() = 0;
+    virtual void setLapStarted(bool started) = 0;
+    virtual void setSectorSplits(double sector1Split, double sector2Split) = 0;
     // The values the overlay datagram carries or falls back to.
     virtual OverlayLiveValues overlayLiveValues() const = 0;
 };
@@ -69,6 +62,9 @@ public:
     virtual void updateCurrentSessionGame(model::GameId game) = 0;
     // A new unsaved practice session and lap become current (start-up).
     virtual void createPlaceholderSession() = 0;
+    // The car is in the F1 25 pit lane: mark the lap being recorded as a pit
+    // stop. Does nothing when no lap is recorded.
+    virtual void markCurrentLapAsPitStop() = 0;
 };
 
 // The forwarding of raw datagrams to the user's UDP targets.
@@ -134,22 +130,6 @@ public:
     virtual void cancel() = 0;
 };
 
-struct NullGameHandlers final : GameHandlers {
-    void processForzaTelemetry(const telemetry::TelemetryFrame&, telemetry::Datagram) override {}
-    void processF1Telemetry(const telemetry::TelemetryFrame&, telemetry::Datagram) override {}
-    void processProjectMotorRacingTelemetry(const telemetry::TelemetryFrame&, telemetry::Datagram) override {}
-    void processLmuTelemetry(const telemetry::TelemetryFrame&) override {}
-    void updateSectorsFromPmr(const telemetry::TelemetryOverlaySnapshot&) override {}
-};
-
-struct NullLiveCore final : LiveCoreAccess {
-    void setLivePower(double) override {}
-    void resetTrackForNewGame() override {}
-    void clearLapSeriesForSessionReset() override {}
-    void clearSectorsAndDeltaForSessionReset() override {}
-    OverlayLiveValues overlayLiveValues() const override { return {}; }
-};
-
 // Never records. The current session stays on Forza Motorsport until the
 // loop moves it.
 struct NullRecorder final : RecorderAccess {
@@ -161,6 +141,7 @@ struct NullRecorder final : RecorderAccess {
     model::GameId currentSessionGame() const override { return game; }
     void updateCurrentSessionGame(model::GameId g) override { game = g; }
     void createPlaceholderSession() override { game = model::GameId::forzaMotorsport; }
+    void markCurrentLapAsPitStop() override {}
 
     model::GameId game = model::GameId::forzaMotorsport;
 };
@@ -179,6 +160,20 @@ struct NullAutoDetectSwitch final : AutoDetectSwitch {
 struct NullOverlaySink final : OverlaySink {
     void sendOverlayInstant(const telemetry::TelemetryOverlaySnapshot&) override {}
     void startDistanceResetCountdown() override {}
+};
+
+// No Project Motor Racing adapter: no resets, nothing to record, no radar.
+struct NullPmrAdapterControl final : PmrAdapterControl {
+    bool consumeSessionReset() override { return false; }
+    bool isPaused() const override { return false; }
+    std::optional<std::vector<std::uint8_t>> serializeCurrentState() override { return std::nullopt; }
+    void reset() override {}
+    std::vector<OverlayRadarVehicle> radarVehicles() const override { return {}; }
+};
+
+// No F1 25 adapter: every race fact unknown (the F1 tail goes out zeroed).
+struct NullF1AdapterFacts final : F1AdapterFacts {
+    OverlayF1Values f1Values() const override { return {}; }
 };
 
 struct NullAutoStopTimer final : AutoStopTimer {
