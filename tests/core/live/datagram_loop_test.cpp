@@ -1,4 +1,6 @@
 #include "live/datagram_loop.h"
+#include "live/f1_live_rules.h"
+#include "live/game_rules_set.h"
 #include "model/box.h"
 #include "support/fake_telemetry_adapter.h"
 #include "support/forza_datagram.h"
@@ -59,17 +61,20 @@ protected:
         f1.frame.speed = 120.0;
         f1.snapshot.isRaceOn = true;
         lmu.snapshot.isRaceOn = true;
+        table.set(GameId::forzaMotorsport, forzaRules);
+        table.set(GameId::forzaHorizon5, horizonRules);
+        table.set(GameId::f125, f1Rules);
+        table.set(GameId::projectMotorRacing, pmrRules);
+        table.set(GameId::lmu, lmuRules);
         loop = std::make_unique<DatagramLoop>(DatagramLoop::Options{
             .adapters = {&forzaMotorsportAdapter, &forzaHorizonAdapter, &f1, &pmr, &lmu},
-            .ports = {.handlers = &handlers,
+            .ports = {.rules = &table,
                       .live = &live,
                       .recorder = &recorder,
                       .forwarder = &forwarder,
                       .autoDetect = &autoDetect,
                       .overlay = &overlay,
-                      .autoStop = &autoStop,
-                      .pmr = &pmr,
-                      .f1 = &f1},
+                      .autoStop = &autoStop},
             .settings = &prefs,
             .beta = &beta,
             .reporter = reporter,
@@ -95,13 +100,32 @@ protected:
     FakeTelemetryAdapter lmu{GameId::lmu};
 
     halvex::testing::CallLog calls;
-    halvex::testing::RecordingHandlers handlers{calls};
     halvex::testing::RecordingLiveCore live{calls};
     halvex::testing::RecordingRecorder recorder{calls};
     halvex::testing::RecordingForwarder forwarder;
     halvex::testing::RecordingAutoDetect autoDetect;
     halvex::testing::RecordingOverlay overlay;
     halvex::testing::RecordingAutoStop autoStop;
+
+    // The engine's rules of every game, each handler replaced by a log entry.
+    GameRulesTable engineTable;
+    GameRulesSet engineRules{{.core = &live,
+                              .recorder = &recorder,
+                              .overlay = &overlay,
+                              .pmr = &pmr,
+                              .f1 = &f1,
+                              .tracks = {},
+                              .f1Catalogue = {},
+                              .now = [this] { return now; },
+                              .log = [this](std::string_view l) { lines.emplace_back(l); },
+                              .reporter = reporter},
+                             engineTable};
+    halvex::testing::RecordingRules forzaRules{calls, "forza", engineRules.forzaMotorsport()};
+    halvex::testing::RecordingRules horizonRules{calls, "forza", engineRules.forzaHorizon()};
+    halvex::testing::RecordingRules f1Rules{calls, "f1", engineRules.f1()};
+    halvex::testing::RecordingRules pmrRules{calls, "pmr", engineRules.pmr()};
+    halvex::testing::RecordingRules lmuRules{calls, "lmu", engineRules.lmu()};
+    GameRulesTable table;
 
     std::unique_ptr<DatagramLoop> loop;
     std::vector<bool> receivingChanges;
@@ -165,40 +189,29 @@ TEST_F(DatagramLoopTest, AutoStopIsNotArmedWhenOffOrNotRecording) {
     EXPECT_EQ(autoStop.armedFor, 30s);
 }
 
-struct VerdictCase {
-    const char* name;
-    GameId game;
-    bool snapshotRaceOn;
-    double speed;
-    bool raceOn;
-};
-
-void PrintTo(const VerdictCase& c, std::ostream* os) {
-    *os << c.name;
+TEST_F(DatagramLoopTest, RaceOnFollowsTheGameOrASpeedAboveOneMph) {
+    struct Case {
+        const char* name;
+        GameId game;
+        bool snapshotRaceOn;
+        double speed;
+        bool raceOn;
+    };
+    for (const Case c : {Case{"ForzaRaceOn", GameId::forzaMotorsport, true, 0.0, true},
+                         Case{"ForzaTwoMph", GameId::forzaMotorsport, false, 2.0, true},
+                         Case{"ForzaOneMph", GameId::forzaMotorsport, false, 1.0, false},
+                         Case{"ForzaNaNSpeed", GameId::forzaHorizon5, false,
+                              std::numeric_limits<double>::quiet_NaN(), false},
+                         Case{"F1Fast", GameId::f125, false, 200.0, true},
+                         Case{"PmrSpeedIgnored", GameId::projectMotorRacing, false, 200.0, false},
+                         Case{"PmrRaceOn", GameId::projectMotorRacing, true, 0.0, true}}) {
+        TelemetryOverlaySnapshot snapshot;
+        snapshot.isRaceOn = c.snapshotRaceOn;
+        TelemetryFrame frame;
+        frame.speed = c.speed;
+        EXPECT_EQ(table.rulesFor(c.game).raceOn(snapshot, frame), c.raceOn) << c.name;
+    }
 }
-
-class RaceOnVerdict : public ::testing::TestWithParam<VerdictCase> {};
-
-TEST_P(RaceOnVerdict, FollowsTheGameOrASpeedAboveOneMph) {
-    const auto& c = GetParam();
-    TelemetryOverlaySnapshot snapshot;
-    snapshot.isRaceOn = c.snapshotRaceOn;
-    TelemetryFrame frame;
-    frame.speed = c.speed;
-    EXPECT_EQ(raceOnVerdict(c.game, snapshot, frame), c.raceOn);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Games, RaceOnVerdict,
-    ::testing::Values(VerdictCase{"ForzaRaceOn", GameId::forzaMotorsport, true, 0.0, true},
-                      VerdictCase{"ForzaTwoMph", GameId::forzaMotorsport, false, 2.0, true},
-                      VerdictCase{"ForzaOneMph", GameId::forzaMotorsport, false, 1.0, false},
-                      VerdictCase{"ForzaNaNSpeed", GameId::forzaHorizon5, false,
-                                  std::numeric_limits<double>::quiet_NaN(), false},
-                      VerdictCase{"F1Fast", GameId::f125, false, 200.0, true},
-                      VerdictCase{"PmrSpeedIgnored", GameId::projectMotorRacing, false, 200.0, false},
-                      VerdictCase{"PmrRaceOn", GameId::projectMotorRacing, true, 0.0, true}),
-    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(DatagramLoopTest, ForzaAtTwoMphCountsAsRunningPlay) {
     EXPECT_EQ(handle(forzaMotorsport(false, 2.0)), Outcome::processed);
@@ -208,33 +221,8 @@ TEST_F(DatagramLoopTest, ForzaAtTwoMphCountsAsRunningPlay) {
 TEST_F(DatagramLoopTest, PmrDatagramsAreAlwaysProcessed) {
     pmr.snapshot.isRaceOn = false;
     EXPECT_EQ(handle(pmr.datagram()), Outcome::processed);
-    EXPECT_THAT(calls.calls,
-                ElementsAre("sessionGame projectMotorRacing", "resetTrack", "pmr", "pmrSectors"));
+    EXPECT_THAT(calls.calls, ElementsAre("sessionGame projectMotorRacing", "resetTrack", "pmr"));
     EXPECT_FALSE(loop->raceOn());
-}
-
-TEST(RaceLengthAfterF1Report, TakesLongerRacesUpTo100Laps) {
-    struct Case {
-        std::int64_t known, reported, result;
-    };
-    for (const Case c :
-         {Case{1, 58, 58}, Case{50, 58, 58}, Case{60, 58, 60}, Case{0, 58, 58}, Case{1, 0, 1},
-          Case{1, 150, 1}, Case{1, 100, 100}, Case{1, 101, 1}, Case{58, 58, 58}, Case{-3, 1, 1}}) {
-        EXPECT_EQ(raceLengthAfterF1Report(c.known, c.reported), c.result)
-            << c.known << " then " << c.reported;
-    }
-}
-
-TEST(StartingTireFromF1Compound, MapsTheGamesCompounds) {
-    using model::TireType;
-    EXPECT_EQ(startingTireFromF1Compound(16), TireType::Soft);
-    EXPECT_EQ(startingTireFromF1Compound(17), TireType::Medium);
-    EXPECT_EQ(startingTireFromF1Compound(18), TireType::Hard);
-    EXPECT_EQ(startingTireFromF1Compound(7), TireType::Medium);
-    EXPECT_EQ(startingTireFromF1Compound(8), TireType::Hard);
-    for (const std::int64_t other : {0, 15, 19, 9, -1}) {
-        EXPECT_EQ(startingTireFromF1Compound(other), std::nullopt) << other;
-    }
 }
 
 TEST_F(DatagramLoopTest, F1DatagramsSetRaceLengthAndStartingTire) {
@@ -332,40 +320,41 @@ TEST_F(DatagramLoopTest, SessionFollowsTheGameOnlyWhileNotRecording) {
 
 TEST_F(DatagramLoopTest, PmrSessionResetClearsTheLiveStateInOrder) {
     recorder.sessionGame = GameId::projectMotorRacing;
-    loop->pmrFlags() = {.autoRecordArmed = false,
-                        .lapHadPitStop = true,
-                        .nextLapOutLap = true,
-                        .pitStopMarked = true,
-                        .wasInPits = true};
+    auto& flags = engineRules.pmr().extras();
+    flags = {.autoRecordArmed = false,
+             .lapHadPitStop = true,
+             .nextLapOutLap = true,
+             .pitStopMarked = true,
+             .wasInPits = true};
     pmr.sessionReset = true;
     handle(pmr.datagram());
-    EXPECT_THAT(calls.calls,
-                ElementsAre("clearLapSeries", "resetSession", "clearSectors", "pmr", "pmrSectors"));
+    EXPECT_THAT(calls.calls, ElementsAre("clearLapSeries", "resetSession", "clearSectors", "pmr"));
     EXPECT_THAT(lines, ElementsAre("[PMR] Session reset detected in main loop - clearing state"));
     EXPECT_EQ(overlay.countdowns, 1);
-    EXPECT_EQ(loop->pmrFlags(), (PmrLoopFlags{.autoRecordArmed = true}));
+    EXPECT_EQ(flags, (PmrExtras{.autoRecordArmed = true}));
 
     calls.calls.clear();
     handle(pmr.datagram());
-    EXPECT_THAT(calls.calls, ElementsAre("pmr", "pmrSectors"));
+    EXPECT_THAT(calls.calls, ElementsAre("pmr"));
 }
 
 TEST_F(DatagramLoopTest, PmrPitLaneFlagsMarkOneStopPerVisit) {
+    auto& extras = engineRules.pmr().extras();
     auto visit = [&](bool inPits) {
         pmr.frame.inPits = inPits;
         handle(pmr.datagram());
-        return loop->pmrFlags();
+        return extras;
     };
-    EXPECT_EQ(visit(false), PmrLoopFlags{});
+    EXPECT_EQ(visit(false), PmrExtras{});
     auto flags = visit(true);
     EXPECT_TRUE(flags.lapHadPitStop);
     EXPECT_TRUE(flags.nextLapOutLap);
     EXPECT_TRUE(flags.wasInPits);
     // The handler counts the stop and clears the lap flags; while the car
     // stays in the pit lane they are not raised again.
-    loop->pmrFlags().pitStopMarked = true;
-    loop->pmrFlags().lapHadPitStop = false;
-    loop->pmrFlags().nextLapOutLap = false;
+    extras.pitStopMarked = true;
+    extras.lapHadPitStop = false;
+    extras.nextLapOutLap = false;
     flags = visit(true);
     EXPECT_FALSE(flags.lapHadPitStop);
     flags = visit(false);
@@ -378,7 +367,7 @@ TEST_F(DatagramLoopTest, PmrRecordsItsStatePacketUnlessPaused) {
     recorder.recording = true;
     pmr.recordingPacket = std::vector<std::uint8_t>(259, 7);
     handle(pmr.datagram());
-    EXPECT_THAT(calls.calls, ElementsAre("pmr", "pmrSectors", "recordingData 259"));
+    EXPECT_THAT(calls.calls, ElementsAre("pmr", "recordingData 259"));
 
     calls.calls.clear();
     pmr.paused = true;
@@ -386,7 +375,7 @@ TEST_F(DatagramLoopTest, PmrRecordsItsStatePacketUnlessPaused) {
     pmr.paused = false;
     pmr.recordingPacket.reset();
     handle(pmr.datagram());
-    EXPECT_THAT(calls.calls, ElementsAre("pmr", "pmrSectors", "pmr", "pmrSectors"));
+    EXPECT_THAT(calls.calls, ElementsAre("pmr", "pmr"));
 }
 
 TEST_F(DatagramLoopTest, UnimplementedBuilderCountsAsNotAccepted) {
