@@ -1,9 +1,13 @@
 // The telemetry source's work per received datagram, without the socket: the
 // adapter choice, the snapshot and the frame, the loop's live values and
-// verdicts, and the overlay datagram built from the snapshot.
+// verdicts, and the overlay datagram built from the snapshot; then the same
+// through the game's rules into the live core, as the engine wires it.
 
 #include "live/beta_access.h"
 #include "live/datagram_loop.h"
+#include "live/game_rules_set.h"
+#include "live/live_core.h"
+#include "live/live_core_link.h"
 #include "live/overlay_datagram.h"
 #include "model/box.h"
 #include "model/shared_preferences.h"
@@ -49,33 +53,85 @@ std::vector<std::vector<std::uint8_t>> lapOfDatagrams() {
     return datagrams;
 }
 
-void BM_DatagramToOverlaySnapshot(benchmark::State& state) {
-    const bool buildOverlay = state.range(0) != 0;
+// The engine's parts around the datagram loop; with `wired` the game rules
+// (handler, per-frame core) are the engine's, else no game has a handler.
+struct LoopRig {
+    explicit LoopRig(bool wired, bool buildOverlay)
+        : prefs(test_support::settingsInFolder(folder.path(), reporter))
+        , link(core, recorder, prefs) {
+        if (wired) {
+            rules = std::make_unique<GameRulesSet>(GameRulesEnvironment{.core = &link,
+                                                                        .recorder = &recorder,
+                                                                        .overlay = &noOverlay,
+                                                                        .pmr = &pmr,
+                                                                        .f1 = &f1,
+                                                                        .tracks = {},
+                                                                        .f1Catalogue = {},
+                                                                        .now = steadyNow(),
+                                                                        .log = {},
+                                                                        .reporter = reporter},
+                                                   core.rules());
+        }
+        loop = std::make_unique<DatagramLoop>(DatagramLoop::Options{
+            .adapters = {&motorsport, &horizon},
+            .ports = {.rules = wired ? &core.rules() : &noRules,
+                      .live = &link,
+                      .recorder = &recorder,
+                      .forwarder = &forwarder,
+                      .autoDetect = &autoDetect,
+                      .overlay = buildOverlay ? static_cast<OverlaySink*>(&overlay) : &noOverlay,
+                      .autoStop = &autoStop},
+            .settings = &prefs,
+            .beta = &beta,
+            .reporter = reporter,
+            .log = {}});
+    }
+
     test_support::TempFolder folder;
-    auto reporter = std::make_shared<model::NullCrashReporter>();
-    model::SharedPreferences prefs(test_support::settingsInFolder(folder.path(), reporter));
-    BetaAccess beta({}, steadyNow());
+    std::shared_ptr<model::NullCrashReporter> reporter = std::make_shared<model::NullCrashReporter>();
+    model::SharedPreferences prefs;
+    BetaAccess beta{{}, steadyNow()};
     StatefulForzaTelemetryAdapter motorsport{TrackLookup{}};
     StatefulForzaHorizonTelemetryAdapter horizon{TrackLookup{}};
+    LiveCore core{LiveCoreServices{.crashReporter = reporter, .log = {}}};
+    NullRecorder recorder;
+    LiveCoreLink link;
+    NullForwarder forwarder;
+    NullAutoDetectSwitch autoDetect;
+    NullAutoStopTimer autoStop;
+    NullPmrAdapterControl pmr;
+    NullF1AdapterFacts f1;
     BuildingOverlay overlay;
     NullOverlaySink noOverlay;
-    DatagramLoop loop({.adapters = {&motorsport, &horizon},
-                       .ports = {.overlay = buildOverlay ? static_cast<OverlaySink*>(&overlay) : &noOverlay},
-                       .settings = &prefs,
-                       .beta = &beta,
-                       .reporter = reporter,
-                       .log = {}});
+    GameRulesTable noRules;
+    std::unique_ptr<GameRulesSet> rules;
+    std::unique_ptr<DatagramLoop> loop;
+};
+
+void runDatagrams(benchmark::State& state, bool wired, bool buildOverlay) {
+    LoopRig rig(wired, buildOverlay);
     const auto datagrams = lapOfDatagrams();
     auto now = SourceClock::now();
     std::size_t i = 0;
     for (auto _ : state) {
         now += std::chrono::milliseconds(16);
-        auto outcome = loop.handleDatagram(datagrams[i++ % datagrams.size()], now);
+        auto outcome = rig.loop->handleDatagram(datagrams[i++ % datagrams.size()], now);
         benchmark::DoNotOptimize(outcome);
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
+
+void BM_DatagramToOverlaySnapshot(benchmark::State& state) {
+    runDatagrams(state, false, state.range(0) != 0);
+}
 BENCHMARK(BM_DatagramToOverlaySnapshot)->ArgName("withOverlayDatagram")->Arg(0)->Arg(1);
+
+// The same datagram through the Forza handler (the Forza session's decoding
+// and sectors) and the per-frame core, with the overlay datagram built.
+void BM_DatagramThroughTheEngine(benchmark::State& state) {
+    runDatagrams(state, true, true);
+}
+BENCHMARK(BM_DatagramThroughTheEngine);
 
 void BM_OverlayDatagramBuild(benchmark::State& state) {
     const auto game = static_cast<model::GameId>(state.range(0));

@@ -35,9 +35,12 @@ using telemetry::TelemetryOverlaySnapshot;
 using ::testing::ElementsAre;
 using testing::LiveEngineTest;
 
+// A car 100 m into the race: still in the first sector, so that the live
+// core's values that the overlay datagram carries stay at their start.
 halvex::testing::ForzaDatagram forzaFields(float metresPerSecond) {
     halvex::testing::ForzaDatagram d;
     d.speed = metresPerSecond;
+    d.distanceTraveled = 100.0f;
     return d;
 }
 
@@ -77,10 +80,9 @@ protected:
                          .visualTyreCompound = 16,
                          .trackLengthMeters = 5412.0,
                          .pitStatus = 0};
-        deps.extraAdapters.push_back(std::move(f1));
-        deps.f1 = f1Adapter;
-        neighbours.handlers = neighbours.handlers ? neighbours.handlers : &handlers;
-        deps.neighbours = neighbours;
+        deps.live.extraAdapters.push_back(std::move(f1));
+        deps.live.f1 = f1Adapter;
+        deps.live.neighbours = neighbours;
         return makeController(std::move(deps));
     }
 
@@ -115,7 +117,6 @@ protected:
     }
 
     halvex::testing::CallLog calls;
-    halvex::testing::RecordingHandlers handlers{calls};
     halvex::testing::FakeTelemetryAdapter* f1Adapter = nullptr;
 };
 
@@ -141,7 +142,7 @@ TEST_P(GameToOverlay, DatagramOnTheGamePortReachesTheOverlay) {
     controller->setCurrentUser(betaTester);
     QSignalSpy receiving(controller.get(), &DataController::telemetryReceivingChanged);
     startUp();
-    ASSERT_EQ(controller->source().boundPort(), gamePort);
+    ASSERT_EQ(engine().source().boundPort(), gamePort);
 
     const auto exchange = exchangeFor(c.game);
     send(exchange.sent);
@@ -209,8 +210,8 @@ TEST_F(DataControllerTest, F1TailAndRaceFactsFollowTheAdapter) {
     EXPECT_EQ(r.i32(298), 16);
     EXPECT_EQ(r.f64(302), 5412.0);
     EXPECT_EQ(r.i32(310), 0);
-    EXPECT_EQ(controller->loop().totalLaps(), 58);
-    EXPECT_EQ(controller->loop().startingTire(), model::TireType::Soft);
+    EXPECT_EQ(engine().loop().totalLaps(), 58);
+    EXPECT_EQ(engine().loop().startingTire(), model::TireType::Soft);
 }
 
 TEST_F(DataControllerTest, UnusableValuesReachTheOverlayAsZero) {
@@ -250,7 +251,7 @@ protected:
         sendSpeed(1.0f);
         sendSpeed(2.0f);
         sendSpeed(3.0f);
-        ASSERT_TRUE(testing::waitFor([&] { return handlers.frames.size() == 3; }));
+        ASSERT_TRUE(testing::waitFor([&] { return framesInLap() == 3; }));
         ASSERT_TRUE(overlayInbox.waitForCount(1));
     }
 
@@ -288,18 +289,18 @@ TEST_F(DataControllerTest, StartUpLoadsEverythingBeforeTheFirstSocket) {
     controller->setupRealtimeComponents();
     EXPECT_THAT(calls.calls, ElementsAre("placeholderSession"));
     EXPECT_EQ(forwarder.loads, 1);
-    EXPECT_EQ(controller->getConnectionSettings(GameId::forzaMotorsport).port, gamePort);
+    EXPECT_EQ(engine().getConnectionSettings(GameId::forzaMotorsport).port, gamePort);
     EXPECT_TRUE(
         messages.contains("[ConnectionSettings] Loaded settings for 5 games. Active: forzaMotorsport"));
-    EXPECT_EQ(controller->source().telemetrySocket(), nullptr);
+    EXPECT_EQ(engine().source().telemetrySocket(), nullptr);
     EXPECT_EQ(forwarder.ensures, 0);
 
     clock->advance(199ms);
-    EXPECT_EQ(controller->source().telemetrySocket(), nullptr);
+    EXPECT_EQ(engine().source().telemetrySocket(), nullptr);
     clock->advance(1ms);
-    EXPECT_EQ(controller->source().boundPort(), gamePort);
+    EXPECT_EQ(engine().source().boundPort(), gamePort);
     EXPECT_EQ(forwarder.ensures, 1);
-    EXPECT_TRUE(controller->overlay().hasSendSocket());
+    EXPECT_TRUE(engine().overlay().hasSendSocket());
     EXPECT_TRUE(messages.contains("[ConnectionSettings] Starting telemetry on port " +
                                   std::to_string(gamePort) + " (game: forzaMotorsport, multicast: false)"));
 }
@@ -324,14 +325,14 @@ TEST_F(DataControllerTest, SwitchingGameResetsTheSessionAndListensOnItsPort) {
     halvex::testing::RecordingRecorder recorder{calls};
     makeEngine({.recorder = &recorder});
     startUp();
-    ASSERT_EQ(controller->source().boundPort(), gamePort);
+    ASSERT_EQ(engine().source().boundPort(), gamePort);
     QSignalSpy game(controller.get(), &DataController::activeConnectionGameChanged);
 
     controller->setActiveConnectionGame(GameId::f125);
     EXPECT_THAT(calls.calls, ElementsAre("placeholderSession", "resetSession"));
     EXPECT_EQ(controller->activeConnectionGameName(), "f125");
     EXPECT_EQ(game.count(), 1);
-    EXPECT_EQ(controller->source().boundPort(), f1Port);
+    EXPECT_EQ(engine().source().boundPort(), f1Port);
     EXPECT_EQ(prefs.activeConnectionGameId(), "f125");
 
     controller->setActiveConnectionGame(GameId::lmu);
@@ -343,25 +344,25 @@ TEST_F(DataControllerTest, TurningAutoDetectionOnRestartsOffDoesNot) {
     prefs.setAutoDetectGame(false);
     makeEngine();
     startUp();
-    QUdpSocket* first = controller->source().telemetrySocket();
+    QUdpSocket* first = engine().source().telemetrySocket();
     ASSERT_NE(first, nullptr);
 
     controller->setAutoDetectGame(false);
-    EXPECT_EQ(controller->source().telemetrySocket(), first);
+    EXPECT_EQ(engine().source().telemetrySocket(), first);
     controller->setAutoDetectGame(true);
     EXPECT_TRUE(controller->autoDetectEnabled());
     EXPECT_EQ(prefs.autoDetectGame(), true);
     // Auto-detection is not part of this build: the active game's socket again.
-    EXPECT_NE(controller->source().telemetrySocket(), first);
-    EXPECT_EQ(controller->source().boundPort(), gamePort);
+    EXPECT_NE(engine().source().telemetrySocket(), first);
+    EXPECT_EQ(engine().source().boundPort(), gamePort);
 }
 
 TEST_F(DataControllerTest, BadPortsAreRefused) {
     makeEngine();
     startUp();
-    EXPECT_FALSE(controller->updateConnectionSettings(
+    EXPECT_FALSE(engine().updateConnectionSettings(
         GameId::f125, GameConnectionSettings{GameId::f125, 70000, std::nullopt, false, true, std::nullopt}));
-    EXPECT_EQ(controller->getConnectionSettings(GameId::f125).port, 20777);
+    EXPECT_EQ(engine().getConnectionSettings(GameId::f125).port, 20777);
     EXPECT_EQ(reporter->exceptions().size(), 1u);
 }
 

@@ -41,7 +41,7 @@ TEST_P(OverlayEndpointFromEnvironment, IsReadOrIgnored) {
     const auto& c = GetParam();
     qputenv("HALVEX_OVERLAY_ENDPOINT", c.value);
     messages.allowedWarnings = c.warns ? 1 : 0;
-    const auto endpoint = overlayEndpoint();
+    const auto endpoint = overlayEndpointFromEnvironment();
     EXPECT_EQ(endpoint.address, QHostAddress(QString::fromLatin1(c.address)));
     EXPECT_EQ(endpoint.port, c.port);
     EXPECT_EQ(messages.allowedWarnings, 0) << "the warning was not given";
@@ -65,6 +65,8 @@ protected:
             .settings = &prefs,
             .live = &live,
             .overlayProcess = &overlayProcess,
+            .f1 = &noF1,
+            .pmr = &noPmr,
             .activeGame = [] { return GameId::forzaMotorsport; },
             .sendThroughGameSocket =
                 [this](const QByteArray& bytes, const QHostAddress& address, quint16 port) {
@@ -92,6 +94,8 @@ protected:
     halvex::testing::CallLog calls;
     halvex::testing::RecordingLiveCore live{calls};
     testing::FakeOverlayProcess overlayProcess;
+    live::NullF1AdapterFacts noF1;
+    live::NullPmrAdapterControl noPmr;
     testing::DatagramInbox inbox;
     std::vector<std::vector<std::uint8_t>> fallback;
     bool gameSocketOpen = true;

@@ -36,12 +36,12 @@ namespace halvex::app {
 class HeadlessEngine {
 public:
     struct Options {
-        std::filesystem::path dataFolder; // required: the settings box lives here
+        std::filesystem::path dataFolder{}; // required: the settings box lives here
         model::GameId game = model::GameId::forzaMotorsport;
         std::int64_t port = 0; // the game socket's port
         OverlayEndpoint overlayEndpoint = standardOverlayEndpoint();
-        std::shared_ptr<model::CrashReporter> reporter; // required
-        std::shared_ptr<LiveClock> clock;               // required
+        std::shared_ptr<model::CrashReporter> reporter{}; // required
+        std::shared_ptr<LiveClock> clock{};               // required
         // The signed-in user; the beta flags open Forza Horizon 5 and Le Mans Ultimate.
         model::HXUser user{};
         // Stand-ins or extra adapters and neighbours, as for the controller.

@@ -49,12 +49,12 @@ std::string catalogueCarName(std::int64_t carOrdinal, const std::optional<std::s
                              model::GameId game);
 
 struct LiveCoreServices {
-    telemetry::TrackLookup tracks;
+    telemetry::TrackLookup tracks{};
     CarNameLookup carName = catalogueCarName; // empty: "Unknown #<ordinal>"
     // Not owned. Unset: no damage sampling, no tyre-change detection.
     EngineDamageMonitor* engineDamage = nullptr;
     TireChangeWatch* tireChange = nullptr;
-    std::shared_ptr<model::CrashReporter> crashReporter; // required
+    std::shared_ptr<model::CrashReporter> crashReporter{}; // required
     telemetry::DebugLog log = telemetry::standardErrorLog();
 };
 
