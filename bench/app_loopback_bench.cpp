@@ -57,15 +57,19 @@ std::chrono::nanoseconds threadCpuTime() {
     return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
 }
 
-// A lap's worth of datagrams, built before anything is sent.
+// Ten laps of datagrams, 600 a lap, built before anything is sent.
 std::vector<std::vector<std::uint8_t>> prebuiltDatagrams() {
     std::vector<std::vector<std::uint8_t>> datagrams;
     testing::ForzaDatagram d;
-    for (int i = 0; i < 600; ++i) {
-        d.distanceTraveled = 100.0f + 8.0f * static_cast<float>(i);
-        d.currentLap = 0.016f * static_cast<float>(i);
-        d.currentRaceTime = 100.0f + 0.016f * static_cast<float>(i);
-        datagrams.push_back(testing::forzaMotorsportDatagram(d));
+    for (int lap = 0; lap < 10; ++lap) {
+        for (int i = 0; i < 600; ++i) {
+            const int n = lap * 600 + i;
+            d.lapNumber = static_cast<std::uint16_t>(lap);
+            d.distanceTraveled = 11.675f * static_cast<float>(n);
+            d.currentLap = 0.15f * static_cast<float>(i);
+            d.currentRaceTime = 100.0f + 0.016f * static_cast<float>(n);
+            datagrams.push_back(testing::forzaMotorsportDatagram(d));
+        }
     }
     return datagrams;
 }

@@ -124,7 +124,6 @@ public:
             ++lap_;
         }
     }
-    std::int64_t lapsDriven() const { return lap_; }
 
 private:
     GameId game_;
@@ -167,15 +166,16 @@ void runLaps(benchmark::State& state, GameId game) {
     const LiveFrameContext context{.sessionGame = game};
 
     Session session(game);
-    while (session.lapsDriven() < 1) {
+    const auto& laps = core.state().lap.completedLaps;
+    while (laps.empty()) {
         session.nextFrame(core, context);
     }
     // Forza Motorsport's delta runs against its session's reference laps,
     // which the lap completion keeps; a lap of the same track stands in.
     if (game == GameId::forzaMotorsport) {
-        rules.forzaMotorsport().session().updateReferenceLaps(*core.state().lap.completedLaps.last(), true);
+        rules.forzaMotorsport().session().updateReferenceLaps(*laps.last(), true);
     }
-    while (session.lapsDriven() < completedLaps) {
+    while (static_cast<std::int64_t>(laps.size()) < completedLaps) {
         session.nextFrame(core, context);
     }
     const double residentMb = residentMegabytes();
@@ -191,7 +191,7 @@ void runLaps(benchmark::State& state, GameId game) {
         slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
     }
     benchmark::DoNotOptimize(core.state().delta.liveDelta);
-    state.counters["completedLaps"] = static_cast<double>(core.state().lap.completedLaps.size());
+    state.counters["completedLaps"] = static_cast<double>(laps.size());
     state.counters["slowest_us"] = std::chrono::duration<double, std::micro>(slowest).count();
     state.counters["resident_mb"] = residentMb;
 }
@@ -199,8 +199,8 @@ void runLaps(benchmark::State& state, GameId game) {
 void BM_ForzaMotorsportLap(benchmark::State& state) {
     runLaps(state, GameId::forzaMotorsport);
 }
-// Two laps' frames at each point, so that the completed laps stay near the count.
-BENCHMARK(BM_ForzaMotorsportLap)->ArgName("completedLaps")->Arg(20)->Arg(300)->Iterations(2 * kFramesPerLap);
+// Ten laps of frames at each point, so that the completed laps stay near the count.
+BENCHMARK(BM_ForzaMotorsportLap)->ArgName("completedLaps")->Arg(20)->Arg(300)->Iterations(10 * kFramesPerLap);
 
 void BM_ProjectMotorRacingLap(benchmark::State& state) {
     runLaps(state, GameId::projectMotorRacing);
@@ -209,6 +209,6 @@ BENCHMARK(BM_ProjectMotorRacingLap)
     ->ArgName("completedLaps")
     ->Arg(20)
     ->Arg(300)
-    ->Iterations(2 * kFramesPerLap);
+    ->Iterations(10 * kFramesPerLap);
 
 } // namespace

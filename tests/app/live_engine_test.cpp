@@ -169,6 +169,9 @@ TEST_F(ReadBatches, AFloodIsReadInBatchesWithTheEventLoopBetween) {
     ASSERT_TRUE(testing::waitFor([&] { return fake->framesBuilt == kFlood; }));
     ASSERT_TRUE(handledWhenTheLoopRan.has_value());
     EXPECT_EQ(*handledWhenTheLoopRan, static_cast<int>(TelemetrySource::kMaxDatagramsPerRead));
+    // The socket still announces what comes after the flood.
+    send(datagram);
+    EXPECT_TRUE(testing::waitFor([&] { return fake->framesBuilt == kFlood + 1; }));
 }
 
 } // namespace

@@ -8,8 +8,6 @@
 #include <string>
 #include <utility>
 
-#include <QMetaObject>
-#include <QPointer>
 #include <QString>
 #include <QUdpSocket>
 #include <QVariant>
@@ -166,21 +164,11 @@ void TelemetrySource::readPending(QUdpSocket* socket) {
     if (read == 0 && socket == socket_) {
         deps_.loop->handleNonDatagramEvent(deps_.clock->now());
     }
-    if (read == kMaxDatagramsPerRead && socket == socket_ && socket->hasPendingDatagrams() &&
-        !continuationQueued_) {
-        // The rest after the event loop has had its turn (timers, the
-        // overlay slot, the window), so that a flood cannot starve them.
-        continuationQueued_ = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this, guard = QPointer<QUdpSocket>(socket)] {
-                continuationQueued_ = false;
-                if (guard != nullptr && guard == socket_) {
-                    readPending(guard);
-                }
-            },
-            Qt::QueuedConnection);
-    }
+    // Datagrams left unread keep the socket readable: the next read event
+    // comes once the event loop has run its other work (timers, the overlay
+    // slot, the window), so that a flood cannot starve them. Reading them
+    // anywhere but in a read event would let Qt take a later read event for
+    // an empty socket and stop announcing datagrams.
 }
 
 void TelemetrySource::onSocketError() {

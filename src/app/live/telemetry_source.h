@@ -113,7 +113,6 @@ private:
     std::optional<QHostAddress> joinedGroup_;
     std::vector<char> buffer_;
     bool sendingFallback_ = false;
-    bool continuationQueued_ = false;
 };
 
 } // namespace halvex::app

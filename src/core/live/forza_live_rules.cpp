@@ -22,8 +22,7 @@ void processForzaTelemetry(LiveCoreAccess& core, telemetry::ForzaSession* sessio
         core.setLapStarted(true);
     }
     if (session != nullptr && session->isValidPacket(datagram)) {
-        const auto data = session->parsePacket(datagram);
-        const auto [sector1, sector2, unused] = session->processSectorDetection(data);
+        const auto [sector1, sector2, unused] = session->processSectorDetection(datagram);
         const auto& delta = core.state().delta;
         double split1 = delta.sector1Split;
         double split2 = delta.sector2Split;

@@ -191,6 +191,31 @@ TEST(ForzaSession, SectorSplitsAtThirdsOfTheTrack) {
     EXPECT_EQ(session.currentSector(), 1);
 }
 
+// The live engine reads the sector fields straight from the datagram; the
+// splits are the same as from the decoded record.
+TEST(ForzaSession, SectorsFromTheDatagramMatchTheDecodedRecord) {
+    Captured log;
+    auto fromRecord = makeSession(log);
+    auto fromDatagram = makeSession(log);
+    for (const auto& [metres, lapTime] : std::vector<std::pair<float, float>>{{-30.0f, 0.0f},
+                                                                              {500.0f, 8.0f},
+                                                                              {2400.0f, 33.5f},
+                                                                              {4700.0f, 64.25f},
+                                                                              {7010.0f, 97.0f},
+                                                                              {7100.0f, 1.5f}}) {
+        ForzaDatagram d;
+        d.trackOrdinal = 530;
+        d.distanceTraveled = metres;
+        d.currentLap = lapTime;
+        const auto bytes = d.encode(ForzaFormat::motorsport);
+        EXPECT_EQ(fromDatagram.processSectorDetection(bytes),
+                  fromRecord.processSectorDetection(fromRecord.parsePacket(bytes)))
+            << metres;
+        EXPECT_EQ(fromDatagram.currentSector(), fromRecord.currentSector());
+    }
+    EXPECT_TRUE(fromDatagram.sessionId().has_value());
+}
+
 TEST(ForzaSession, NoSplitBeforeHalfASecond) {
     Captured log;
     auto session = makeSession(log);

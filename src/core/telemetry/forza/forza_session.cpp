@@ -206,6 +206,17 @@ std::array<double, 3> ForzaSession::processSectorDetection(const ForzaSessionDat
     return splitsAsSectors(sector1SplitTime_, sector2SplitTime_);
 }
 
+std::array<double, 3> ForzaSession::processSectorDetection(std::span<const std::uint8_t> datagram) {
+    if (!sessionId_) {
+        sessionId_ = newSessionId();
+    }
+    ForzaSessionData data;
+    data.trackDistance = tracks_.distanceOf(getTrackOrdinal(datagram), model::GameId::forzaMotorsport);
+    data.distanceTraveled = getDistanceTraveled(datagram);
+    data.currentLap = getCurrentLap(datagram);
+    return processSectorDetection(data);
+}
+
 void ForzaSession::resetSectorSplits() {
     sector1SplitTime_ = 0.0;
     sector2SplitTime_ = 0.0;

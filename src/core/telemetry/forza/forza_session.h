@@ -45,6 +45,9 @@ public:
     // [sector 1 time, sector 2 time, 0]; the third sector comes from the lap
     // time when the lap ends.
     std::array<double, 3> processSectorDetection(const ForzaSessionData& data);
+    // The same straight from a datagram that isValidPacket accepted, reading
+    // only the three fields it needs; the live engine calls it per datagram.
+    std::array<double, 3> processSectorDetection(std::span<const std::uint8_t> datagram);
 
     // Splits, sector, best sectors and reference laps back to their start
     // values; the session id, the saved splits and the rebuild bookkeeping stay.
