@@ -2,7 +2,7 @@
 
 // One game's live rules: everything the datagram loop and the per-frame core
 // do differently for a game, behind one interface, so that each game's rules
-// (and later its live handler) live in one file: forza_live_rules, f1_live_rules,
+// and its live handler live in one file: forza_live_rules, f1_live_rules,
 // pmr_live_rules, lmu_live_rules. The defaults are the common behaviour; a
 // game overrides what it does its own way.
 //
