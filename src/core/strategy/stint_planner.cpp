@@ -234,11 +234,34 @@ struct ScoredPlan {
     double time = 0.0;
 };
 
+// The fastest layout found for one mix of new stints.
+struct MixLayout {
+    PerCompound counts{};
+    std::size_t last = 0;
+    PerCompound laps{};
+    // The new stints' share of the plan time: stints without a wear figure
+    // take laps × pace, so this ranks layouts as calculateStrategyTime does;
+    // the stints driven add the same to every layout.
+    double time = 0.0;
+};
+
+std::vector<ScoredPlan> scored(std::vector<Plan> plans, const TirePace& pace, double pitLoss) {
+    std::vector<ScoredPlan> result;
+    result.reserve(plans.size());
+    for (auto& plan : plans) {
+        const double time = calculateStrategyTime(plan, pace, pitLoss);
+        result.push_back(ScoredPlan{std::move(plan), time});
+    }
+    std::stable_sort(result.begin(), result.end(),
+                     [](const ScoredPlan& a, const ScoredPlan& b) { return faster(a.time, b.time); });
+    return result;
+}
+
 // Every mix of 1 to 12 new stints that the stint counts, the allowed compounds
 // and the stint limits admit, each laid out at its fastest; the three fastest.
-std::vector<Plan> searchMixes(const Inputs& in, const Plan& prefix, Laps remaining, const StintLimits& limits,
-                              const AllowedCounts& allowed, const TirePace& pace,
-                              const PlanOptions& options) {
+std::vector<ScoredPlan> searchMixes(const Inputs& in, const Plan& prefix, Laps remaining,
+                                    const StintLimits& limits, const AllowedCounts& allowed,
+                                    const TirePace& pace, const PlanOptions& options) {
     if (remaining <= 0) {
         // Nothing left to plan: the stints driven are the plan.
         if (prefix.empty() || in.minimumStints > 0) {
@@ -246,7 +269,7 @@ std::vector<Plan> searchMixes(const Inputs& in, const Plan& prefix, Laps remaini
         }
         Plan plan = prefix;
         assignPitLaps(plan);
-        return {plan};
+        return scored({std::move(plan)}, pace, in.pitLoss);
     }
     const Laps fewest = limits.longest[kHard] > 0 ? remaining / limits.longest[kHard] : 0;
     const Laps most =
@@ -256,12 +279,15 @@ std::vector<Plan> searchMixes(const Inputs& in, const Plan& prefix, Laps remaini
     const Laps toCount = std::min(std::max(most, minimum) + 1, Laps{kMaxPlannedStints});
     const auto allowance = allowanceAfter(prefix, allowed);
 
+    std::array<double, 3> lapTime{};
+    for (std::size_t c = 0; c < kBaseCompounds.size(); ++c) {
+        lapTime[c] = pace.lap(kBaseCompounds[c]);
+    }
     std::array<std::size_t, 3> byPace{0, 1, 2};
-    std::stable_sort(byPace.begin(), byPace.end(), [&](std::size_t a, std::size_t b) {
-        return faster(pace.lap(kBaseCompounds[a]), pace.lap(kBaseCompounds[b]));
-    });
+    std::stable_sort(byPace.begin(), byPace.end(),
+                     [&](std::size_t a, std::size_t b) { return faster(lapTime[a], lapTime[b]); });
 
-    std::vector<ScoredPlan> found;
+    std::vector<MixLayout> found;
     for (Laps count = fromCount; count <= toCount; ++count) {
         for (Laps soft = 0; soft <= count; ++soft) {
             for (Laps medium = 0; soft + medium <= count; ++medium) {
@@ -279,8 +305,9 @@ std::vector<Plan> searchMixes(const Inputs& in, const Plan& prefix, Laps remaini
                 if (!usable) {
                     continue;
                 }
-                std::optional<ScoredPlan> best;
-                for (std::size_t last = 0; last < counts.size(); ++last) {
+                // Of layouts equally fast, the one whose runs follow Soft, Medium, Hard.
+                std::optional<MixLayout> best;
+                for (std::size_t last = counts.size(); last-- > 0;) {
                     if (counts[last] == 0) {
                         continue;
                     }
@@ -288,39 +315,44 @@ std::vector<Plan> searchMixes(const Inputs& in, const Plan& prefix, Laps remaini
                     if (!laps) {
                         continue;
                     }
-                    Plan plan = layOut(prefix, counts, last, *laps);
-                    const double time = calculateStrategyTime(plan, pace, in.pitLoss);
+                    double time = static_cast<double>(count - 1) * in.pitLoss;
+                    for (std::size_t c = 0; c < counts.size(); ++c) {
+                        if ((*laps)[c] > 0) {
+                            time += static_cast<double>((*laps)[c]) * lapTime[c];
+                        }
+                    }
                     if (!best || faster(time, best->time)) {
-                        best = ScoredPlan{std::move(plan), time};
+                        best = MixLayout{counts, last, *laps, time};
                     }
                 }
                 if (best) {
-                    found.push_back(std::move(*best));
+                    found.push_back(*best);
                 }
             }
         }
     }
     std::stable_sort(found.begin(), found.end(),
-                     [](const ScoredPlan& a, const ScoredPlan& b) { return faster(a.time, b.time); });
+                     [](const MixLayout& a, const MixLayout& b) { return faster(a.time, b.time); });
     std::vector<Plan> plans;
-    for (auto& scored : found) {
+    for (const auto& layout : found) {
         if (plans.size() == 3) {
             break;
         }
-        plans.push_back(std::move(scored.plan));
+        plans.push_back(layOut(prefix, layout.counts, layout.last, layout.laps));
     }
-    return plans;
+    return scored(std::move(plans), pace, in.pitLoss);
 }
 
-std::vector<Plan> planStrategy(const Inputs& in, const PlanOptions& options, model::CrashReporter& reporter);
+std::vector<ScoredPlan> planStrategy(const Inputs& in, const PlanOptions& options,
+                                     model::CrashReporter& reporter);
 
 // Live planning, first try: drive the current stint on for every length it
 // can still run and plan the rest of the race after each; the fastest plan of
 // each layout, then the fastest of each mix.
-std::vector<Plan> extendCurrentStint(const Inputs& in, const PlanOptions& options,
-                                     const std::vector<TireType>& allowedBase, const AllowedCounts& allowed,
-                                     Laps usedLaps, Laps drivenOnCurrent, const StintLimits& limits,
-                                     const TirePace& pace, model::CrashReporter& reporter) {
+std::vector<ScoredPlan> extendCurrentStint(const Inputs& in, const PlanOptions& options,
+                                           const std::vector<TireType>& allowedBase,
+                                           const AllowedCounts& allowed, Laps usedLaps, Laps drivenOnCurrent,
+                                           const StintLimits& limits, model::CrashReporter& reporter) {
     const StrategyTire& current = *options.currentTire;
     const Laps life = limits.longest[slotOf(normalizeCompound(current.tire))];
     const Laps lastLength =
@@ -343,35 +375,35 @@ std::vector<Plan> extendCurrentStint(const Inputs& in, const PlanOptions& option
         extended.laps = toLaps(length);
         next.tiresUsed.push_back(extended);
         next.shouldStop = options.shouldStop;
-        for (auto& plan : planStrategy(in, next, reporter)) {
-            if (!respectsAllowed(plan, next.tiresUsed.size(), allowed)) {
+        // The plans come timed with this call's pace map and pit loss.
+        for (auto& found : planStrategy(in, next, reporter)) {
+            if (!respectsAllowed(found.plan, next.tiresUsed.size(), allowed)) {
                 continue;
             }
-            const double time = calculateStrategyTime(plan, pace, in.pitLoss);
-            auto key = strategyLayoutKey(plan);
+            auto key = strategyLayoutKey(found.plan);
             const auto it = byLayout.find(key);
             if (it == byLayout.end()) {
                 byLayout.emplace(std::move(key), stored.size());
-                stored.push_back(ScoredPlan{std::move(plan), time});
-            } else if (faster(time, stored[it->second].time)) {
-                stored[it->second] = ScoredPlan{std::move(plan), time};
+                stored.push_back(std::move(found));
+            } else if (faster(found.time, stored[it->second].time)) {
+                stored[it->second] = std::move(found);
             }
         }
     }
     std::stable_sort(stored.begin(), stored.end(),
                      [](const ScoredPlan& a, const ScoredPlan& b) { return faster(a.time, b.time); });
-    std::vector<Plan> plans;
+    std::vector<ScoredPlan> plans;
     std::vector<std::string> mixes;
-    for (auto& scored : stored) {
+    for (auto& candidate : stored) {
         if (plans.size() == 3) {
             break;
         }
-        auto mix = strategyTypeCountKey(scored.plan);
+        auto mix = strategyTypeCountKey(candidate.plan);
         if (std::find(mixes.begin(), mixes.end(), mix) != mixes.end()) {
             continue;
         }
         mixes.push_back(std::move(mix));
-        plans.push_back(std::move(scored.plan));
+        plans.push_back(std::move(candidate));
     }
     return plans;
 }
@@ -412,7 +444,8 @@ void checkStint(const StrategyTire& stint) {
     }
 }
 
-std::vector<Plan> planStrategy(const Inputs& in, const PlanOptions& options, model::CrashReporter& reporter) {
+std::vector<ScoredPlan> planStrategy(const Inputs& in, const PlanOptions& options,
+                                     model::CrashReporter& reporter) {
     std::vector<TireType> allowedBase;
     allowedBase.reserve(options.allowedCompounds.size());
     for (const auto tire : options.allowedCompounds) {
@@ -441,7 +474,7 @@ std::vector<Plan> planStrategy(const Inputs& in, const PlanOptions& options, mod
 
     if (options.currentTire) {
         auto plans = extendCurrentStint(in, options, allowedBase, allowed, usedLaps, drivenOnCurrent, limits,
-                                        pace, reporter);
+                                        reporter);
         if (!plans.empty() || stopRequested(options)) {
             return plans;
         }
@@ -456,7 +489,7 @@ std::vector<Plan> planStrategy(const Inputs& in, const PlanOptions& options, mod
 
     if (options.currentTire) {
         if (auto plan = finishOnCurrentTire(in, options, remaining)) {
-            return {std::move(*plan)};
+            return scored({std::move(*plan)}, pace, in.pitLoss);
         }
     }
     return searchMixes(in, prefix, remaining, limits, allowed, pace, options);
@@ -475,7 +508,11 @@ std::vector<Plan> getStrategy(int totalLaps, int minimumStints, TireType referen
                         .averageLap = averageLap,
                         .mediumWear = mediumWear,
                         .fuelPerLap = fuelPerLap};
-        return planStrategy(in, options, reporter);
+        std::vector<Plan> plans;
+        for (auto& found : planStrategy(in, options, reporter)) {
+            plans.push_back(std::move(found.plan));
+        }
+        return plans;
     } catch (...) {
         reporter.captureException(std::current_exception());
         return {};
