@@ -13,11 +13,13 @@ namespace {
 using halvex::model::TireType;
 using namespace halvex::strategy;
 
+halvex::model::NullCrashReporter reporter;
+
 // A whole race planned before it starts, by race length in laps.
 void BM_GetStrategy(benchmark::State& state) {
     const auto laps = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        auto plans = getStrategy(laps, 0, TireType::Medium, 25.0, 90.0, 2.0, 1.0);
+        auto plans = getStrategy(laps, 0, TireType::Medium, 25.0, 90.0, 2.0, 1.0, {}, reporter);
         benchmark::DoNotOptimize(plans);
     }
 }
@@ -27,7 +29,7 @@ BENCHMARK(BM_GetStrategy)->Arg(20)->Arg(60)->Arg(100)->Arg(300)->Unit(benchmark:
 void BM_GetStrategyMinimumThree(benchmark::State& state) {
     const auto laps = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        auto plans = getStrategy(laps, 3, TireType::Medium, 25.0, 90.0, 2.0, 1.0);
+        auto plans = getStrategy(laps, 3, TireType::Medium, 25.0, 90.0, 2.0, 1.0, {}, reporter);
         benchmark::DoNotOptimize(plans);
     }
 }
@@ -48,7 +50,7 @@ void BM_RealTimeStrategy(benchmark::State& state) {
     input.mediumWearPerLap = 2.0;
     input.fuelPerLap = 1.0;
     for (auto _ : state) {
-        auto plans = getRealTimeStrategy(input);
+        auto plans = getRealTimeStrategy(input, reporter);
         benchmark::DoNotOptimize(plans);
     }
 }

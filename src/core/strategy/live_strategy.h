@@ -58,8 +58,7 @@ struct LiveStrategyInput {
 // Up to three plans for the whole race, fastest first; each starts with the
 // stints driven and the stint on the car and has `pitLap` on every stint but
 // the last. Empty (and reported) on a failure, such as a missing current lap.
-std::vector<Plan> getRealTimeStrategy(const LiveStrategyInput& input,
-                                      model::CrashReporter& reporter = processReporter());
+std::vector<Plan> getRealTimeStrategy(const LiveStrategyInput& input, model::CrashReporter& reporter);
 
 // The base compound whose wear per lap best explains `measuredWearPerLap`,
 // given the stint the plan expected. A measurement that is 0, negative or not

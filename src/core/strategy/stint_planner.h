@@ -54,8 +54,7 @@ struct PlanOptions {
 // is reported), gives an empty list; the function never throws.
 std::vector<Plan> getStrategy(int totalLaps, int minimumStints, TireType referenceCompound, double pitLoss,
                               double averageLap, double mediumWear, double fuelPerLap,
-                              const PlanOptions& options = {},
-                              model::CrashReporter& reporter = processReporter());
+                              const PlanOptions& options, model::CrashReporter& reporter);
 
 // Total race time of a plan: each stint timed by stintTimeWithCliff at its
 // compound's pace (a stint without a wear figure reaches the cliff on its last

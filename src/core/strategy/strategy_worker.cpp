@@ -1,6 +1,7 @@
 #include "strategy/strategy_worker.h"
 
 #include <exception>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -15,13 +16,10 @@ std::vector<Plan> loadStrategies(const StrategyRequest& request, const std::func
                        request.averageFuel, options, reporter);
 }
 
-StrategyWorker::StrategyWorker()
-    : StrategyWorker(Options{}) {}
-
 StrategyWorker::StrategyWorker(Options options)
     : options_(std::move(options)) {
     if (!options_.reporter) {
-        options_.reporter = model::processCrashReporter();
+        throw std::invalid_argument("StrategyWorker needs a crash reporter");
     }
 }
 

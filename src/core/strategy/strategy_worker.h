@@ -36,8 +36,8 @@ struct StrategyRequest {
 };
 
 // The plans for a request; `shouldStop` abandons the search (empty result).
-std::vector<Plan> loadStrategies(const StrategyRequest& request, const std::function<bool()>& shouldStop = {},
-                                 model::CrashReporter& reporter = processReporter());
+std::vector<Plan> loadStrategies(const StrategyRequest& request, const std::function<bool()>& shouldStop,
+                                 model::CrashReporter& reporter);
 
 inline constexpr std::chrono::seconds kStrategyTimeLimit{20};
 
@@ -61,10 +61,10 @@ public:
 
     struct Options {
         std::function<Clock::time_point()> now;         // empty: Clock::now
-        std::shared_ptr<model::CrashReporter> reporter; // null: processCrashReporter()
+        std::shared_ptr<model::CrashReporter> reporter; // required
     };
 
-    StrategyWorker();
+    // Throws std::invalid_argument without a reporter.
     explicit StrategyWorker(Options options);
     ~StrategyWorker(); // cancels
     StrategyWorker(const StrategyWorker&) = delete;

@@ -21,11 +21,6 @@ namespace halvex::strategy {
 using model::StrategyTire;
 using model::TireType;
 
-// The client that calls given no crash reporter report to.
-inline model::CrashReporter& processReporter() {
-    return *model::processCrashReporter();
-}
-
 // Soft wears this much faster than Medium, and Medium this much faster than Hard.
 inline constexpr double kSoftToMediumWear = 1.5371;
 inline constexpr double kMediumToHardWear = 1.3946;
@@ -52,7 +47,7 @@ std::optional<double> getTargetTireWear(const StrategyTire& stint, TireType targ
 // with `minimum`). A life that is not a number is reported and gives 1; one
 // beyond the range of int saturates.
 int getTireLife(std::string_view compoundName, bool minimum, bool extended, double wearPerLap,
-                model::CrashReporter& reporter = processReporter());
+                model::CrashReporter& reporter);
 
 // Wear in percent at which the compound falls off its cliff.
 double cliffByTire(TireType tire);

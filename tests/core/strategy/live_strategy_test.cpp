@@ -1,4 +1,5 @@
 #include "strategy/live_strategy.h"
+#include "support/failing_crash_reporter.h"
 #include "support/recording_crash_reporter.h"
 
 #include <limits>
@@ -46,7 +47,7 @@ double planTime(const LiveStrategyInput& input, const Plan& plan) {
 
 TEST(LiveStrategy, ExtendsTheCurrentStintOrPitsForTheFastestFinish) {
     const auto input = hardStart();
-    const auto plans = getRealTimeStrategy(input);
+    const auto plans = getRealTimeStrategy(input, test_support::failOnReport());
     ASSERT_EQ(plans.size(), 3u);
     EXPECT_EQ(plans[0], (Plan{stint(T::Hard, 30, std::nullopt, 1.4341)}));
     EXPECT_EQ(plans[1], (Plan{stint(T::Hard, 12, 12, 1.4341), stint(T::Soft, 18)}));
@@ -63,7 +64,7 @@ TEST(LiveStrategy, PlansStartWithTheStintsDriven) {
     input.currentStint = stint(T::Medium, 5, std::nullopt, 2.0);
     input.fittedCompound = T::Medium;
     input.currentLap = 25;
-    const auto plans = getRealTimeStrategy(input);
+    const auto plans = getRealTimeStrategy(input, test_support::failOnReport());
     ASSERT_FALSE(plans.empty());
     for (const auto& plan : plans) {
         ASSERT_GE(plan.size(), 2u);
@@ -85,14 +86,15 @@ TEST(LiveStrategy, FinishesOnTheCurrentTyreWhenItLasts) {
     hard.fuelPerLap = 5.0;
     hard.allowedCompounds = {T::Hard};
     // 30 × 1.4341 = 43.0, within Hard's 62.
-    EXPECT_EQ(getRealTimeStrategy(hard), (std::vector<Plan>{{stint(T::Hard, 30, std::nullopt, 1.4341)}}));
+    EXPECT_EQ(getRealTimeStrategy(hard, test_support::failOnReport()),
+              (std::vector<Plan>{{stint(T::Hard, 30, std::nullopt, 1.4341)}}));
 
     auto soft = hard;
     soft.fittedCompound = T::Soft;
     soft.currentStint = stint(T::Soft, 12, std::nullopt, 3.0742);
     soft.allowedCompounds = {T::Soft};
     // 30 × 3.0742 = 92.2, beyond Soft's 71, and no stop is allowed.
-    EXPECT_TRUE(getRealTimeStrategy(soft).empty());
+    EXPECT_TRUE(getRealTimeStrategy(soft, test_support::failOnReport()).empty());
 }
 
 TEST(LiveStrategy, MissingCurrentLapIsReportedAndGivesNoPlan) {
@@ -115,7 +117,7 @@ TEST(LiveStrategy, RaceLengthFromOutsideIsClamped) {
     input.totalLaps = 100000;
     input.mediumWearPerLap = 0.1;
     input.currentStint.wearPerLap = 0.1 / 1.3946;
-    const auto plans = getRealTimeStrategy(input);
+    const auto plans = getRealTimeStrategy(input, test_support::failOnReport());
     ASSERT_FALSE(plans.empty());
     for (const auto& plan : plans) {
         int laps = 0;

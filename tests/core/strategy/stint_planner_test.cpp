@@ -1,4 +1,5 @@
 #include "strategy/stint_planner.h"
+#include "support/failing_crash_reporter.h"
 #include "support/recording_crash_reporter.h"
 
 #include <algorithm>
@@ -55,7 +56,7 @@ struct Race {
     double fuel = 1.0;
     PlanOptions options;
 
-    std::vector<Plan> plan(model::CrashReporter& reporter = processReporter()) const {
+    std::vector<Plan> plan(model::CrashReporter& reporter = test_support::failOnReport()) const {
         return getStrategy(laps, minimumStints, reference, pitLoss, averageLap, mediumWear, fuel, options,
                            reporter);
     }
@@ -314,8 +315,10 @@ std::vector<std::pair<std::string, double>> enumeratedBest(const Race& race) {
     std::array<int, 3> longest{};
     for (std::size_t c = 0; c < 3; ++c) {
         const auto name = model::enumName(compounds[c]);
-        longest[c] = std::min(getTireLife(name, false, true, wear[c]), fuelStint);
-        for (int laps = getTireLife(name, true, false, wear[c]); laps <= longest[c]; ++laps) {
+        longest[c] =
+            std::min(getTireLife(name, false, true, wear[c], test_support::failOnReport()), fuelStint);
+        for (int laps = getTireLife(name, true, false, wear[c], test_support::failOnReport());
+             laps <= longest[c]; ++laps) {
             candidates.push_back(stint(compounds[c], laps));
         }
     }

@@ -1,4 +1,5 @@
 #include "strategy/strategy_worker.h"
+#include "support/failing_crash_reporter.h"
 #include "support/recording_crash_reporter.h"
 
 #include <atomic>
@@ -57,7 +58,7 @@ TEST(StrategyWorker, AnswersWithThePlannersPlans) {
     const auto reply = box.wait();
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->outcome, StrategyOutcome::planned);
-    EXPECT_EQ(reply->plans, loadStrategies(twentyLaps()));
+    EXPECT_EQ(reply->plans, loadStrategies(twentyLaps(), {}, test_support::failOnReport()));
     EXPECT_EQ(reply->plans.size(), 3u);
     EXPECT_TRUE(reporter->messages().empty());
 }
@@ -89,7 +90,7 @@ TEST(StrategyWorker, NoReplyOnceCancelReturns) {
     auto lateReplies = std::make_shared<std::atomic<int>>(0);
     {
         ReplyBox box;
-        StrategyWorker worker;
+        StrategyWorker worker({.now = {}, .reporter = test_support::failOnReportShared()});
         auto request = twentyLaps();
         request.numbersOfLaps = 300;
         worker.start(request, [=](StrategyReply) {

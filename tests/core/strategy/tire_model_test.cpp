@@ -1,4 +1,5 @@
 #include "strategy/tire_model.h"
+#include "support/failing_crash_reporter.h"
 #include "support/recording_crash_reporter.h"
 
 #include <limits>
@@ -90,7 +91,8 @@ TEST(TireModel, TireLifeByNameAndWearLimit) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.wear));
-        EXPECT_EQ(getTireLife(c.name, c.minimum, c.extended, c.wear), c.expected);
+        EXPECT_EQ(getTireLife(c.name, c.minimum, c.extended, c.wear, test_support::failOnReport()),
+                  c.expected);
     }
 }
 
