@@ -1,4 +1,5 @@
 #include "app/shell/device_addresses.h"
+#include "support/failing_crash_reporter.h"
 #include "support/recording_crash_reporter.h"
 
 #include <stdexcept>
@@ -54,7 +55,7 @@ TEST(DeviceIpv4Addresses, IncludesTheSystemsLoopbackAddress) {
     if (!loopbackListed) {
         GTEST_SKIP() << "this machine lists no loopback interface with 127.0.0.1";
     }
-    EXPECT_TRUE(getDeviceIpAddress().contains("127.0.0.1"));
+    EXPECT_TRUE(getDeviceIpAddress(test_support::failOnReport()).contains("127.0.0.1"));
 }
 
 } // namespace
