@@ -35,8 +35,8 @@ QStringList deviceIpv4Addresses(const InterfaceLister& lister, model::CrashRepor
     }
 }
 
-QStringList getDeviceIpAddress() {
-    return deviceIpv4Addresses(systemNetworkInterfaces, *model::processCrashReporter());
+QStringList getDeviceIpAddress(model::CrashReporter& reporter) {
+    return deviceIpv4Addresses(systemNetworkInterfaces, reporter);
 }
 
 } // namespace halvex::app

@@ -32,7 +32,7 @@ QList<NetworkInterfaceAddresses> systemNetworkInterfaces();
 // call that does not wait on the network.
 QStringList deviceIpv4Addresses(const InterfaceLister& lister, model::CrashReporter& reporter);
 
-// The same over the system's interfaces, reporting to the process's client.
-QStringList getDeviceIpAddress();
+// The same over the system's interfaces.
+QStringList getDeviceIpAddress(model::CrashReporter& reporter);
 
 } // namespace halvex::app

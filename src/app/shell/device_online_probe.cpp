@@ -101,9 +101,10 @@ void DeviceOnlineProbe::check(std::function<void(bool online)> done) const {
     }
 }
 
-void isDeviceOnline(QObject* context, std::function<void(bool online)> done) {
+void isDeviceOnline(QObject* context, std::shared_ptr<model::CrashReporter> reporter,
+                    std::function<void(bool online)> done) {
     DeviceOnlineProbe(defaultOnlineProbeHost(), systemHostResolver(context), qtTimeoutStarter(context),
-                      model::processCrashReporter())
+                      std::move(reporter))
         .check(std::move(done));
 }
 

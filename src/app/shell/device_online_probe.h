@@ -74,8 +74,8 @@ private:
     std::shared_ptr<model::CrashReporter> reporter_;
 };
 
-// A probe of the default host with the system's lookup and timers on
-// `context`, reporting to the process's client.
-void isDeviceOnline(QObject* context, std::function<void(bool online)> done);
+// A probe of the default host with the system's lookup and timers on `context`.
+void isDeviceOnline(QObject* context, std::shared_ptr<model::CrashReporter> reporter,
+                    std::function<void(bool online)> done);
 
 } // namespace halvex::app
