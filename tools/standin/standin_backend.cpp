@@ -982,7 +982,8 @@ void Backend::load() {
         text << in.rdbuf();
         json loaded = json::parse(text.str(), nullptr, false);
         if (loaded.is_object()) {
-            for (auto& [key, value] : defaultState().items()) {
+            const json defaults = defaultState();
+            for (const auto& [key, value] : defaults.items()) {
                 if (!loaded.contains(key)) {
                     loaded[key] = value;
                 }
