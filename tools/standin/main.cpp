@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("halvex-standin: listening on %s%s%s\n", qPrintable(server.url().toString()),
-                parser.isSet(data) ? ", state in " : "", parser.isSet(data) ? qPrintable(parser.value(data)) : "");
+                parser.isSet(data) ? ", state in " : "",
+                parser.isSet(data) ? qPrintable(parser.value(data)) : "");
     std::fflush(stdout);
     return app.exec();
 }

@@ -26,7 +26,8 @@ Response jsonAnswer(int status, const json& body) {
 }
 
 Response restError(int status, const std::string& code, const std::string& message) {
-    return jsonAnswer(status, {{"code", code}, {"message", message}, {"details", nullptr}, {"hint", nullptr}});
+    return jsonAnswer(status,
+                      {{"code", code}, {"message", message}, {"details", nullptr}, {"hint", nullptr}});
 }
 
 Response authError(int status, const std::string& error, const std::string& description) {
@@ -67,7 +68,8 @@ std::string percentDecode(std::string_view text, bool plusIsSpace) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (plusIsSpace && text[i] == '+') {
             out.push_back(' ');
-        } else if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
+        } else if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 &&
+                   hexValue(text[i + 2]) >= 0) {
             out.push_back(static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2])));
             i += 2;
         } else {
@@ -80,7 +82,8 @@ std::string percentDecode(std::string_view text, bool plusIsSpace) {
 std::string percentEncode(std::string_view text) {
     std::string out;
     for (const char c : text) {
-        if (std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '.' || c == '_' || c == '~') {
+        if (std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '.' || c == '_' ||
+            c == '~') {
             out.push_back(c);
         } else {
             char escaped[4];
@@ -99,7 +102,8 @@ std::vector<std::pair<std::string, std::string>> parseForm(std::string_view body
         body = amp == std::string_view::npos ? std::string_view{} : body.substr(amp + 1);
         const std::size_t eq = item.find('=');
         out.emplace_back(percentDecode(item.substr(0, eq), true),
-                         eq == std::string_view::npos ? std::string{} : percentDecode(item.substr(eq + 1), true));
+                         eq == std::string_view::npos ? std::string{}
+                                                      : percentDecode(item.substr(eq + 1), true));
     }
     return out;
 }
@@ -316,12 +320,10 @@ json Backend::seedUser(const std::string& email, const json& userMetadata, const
     }
     json app = appMetadata.is_object() ? appMetadata : json::object();
     app.emplace("provider", provider);
-    json user = {{"id", newId()},
-                 {"aud", "authenticated"},
-                 {"email", email},
-                 {"user_metadata", userMetadata.is_object() ? userMetadata : json::object()},
-                 {"app_metadata", app},
-                 {"created_at", isoNow()}};
+    json user = {
+        {"id", newId()},       {"aud", "authenticated"},
+        {"email", email},      {"user_metadata", userMetadata.is_object() ? userMetadata : json::object()},
+        {"app_metadata", app}, {"created_at", isoNow()}};
     state_["users"].push_back(user);
     save();
     return user;
@@ -356,7 +358,8 @@ Response Backend::handle(const Request& request) {
     if (!control) {
         log_.push_back({request.method, request.path, request.query, request.headers, request.body});
         for (auto it = faults_.begin(); it != faults_.end(); ++it) {
-            if (request.path.starts_with(it->pathPrefix) && (it->method.empty() || it->method == request.method)) {
+            if (request.path.starts_with(it->pathPrefix) &&
+                (it->method.empty() || it->method == request.method)) {
                 Response r;
                 r.status = it->status;
                 r.body = it->body;
@@ -428,7 +431,8 @@ Response Backend::route(const Request& r) {
         return crashReport(r);
     }
     if ((path.starts_with("/site") || path.starts_with("/invite")) && r.method == "GET") {
-        return html("<!doctype html><title>Halvex stand-in</title><p>Stand-in page " + htmlEscape(path) + "</p>");
+        return html("<!doctype html><title>Halvex stand-in</title><p>Stand-in page " + htmlEscape(path) +
+                    "</p>");
     }
     return jsonAnswer(404, {{"message", "no such route"}});
 }
@@ -468,7 +472,8 @@ Response Backend::authorize(const Request& r) {
         return authError(400, "validation_failed", "PKCE with an S256 code challenge is required");
     }
     const std::string flow = newId();
-    state_["flows"][flow] = {{"provider", provider}, {"challenge", challenge}, {"created_at", epochSeconds()}};
+    state_["flows"][flow] = {
+        {"provider", provider}, {"challenge", challenge}, {"created_at", epochSeconds()}};
     save();
     return redirect("http://" + r.host + "/standin/sign-in?flow=" + flow);
 }
@@ -476,7 +481,8 @@ Response Backend::authorize(const Request& r) {
 Response Backend::signInPage(const Request& r) {
     const std::string flow = r.queryValue("flow").value_or("");
     if (!state_["flows"].contains(flow)) {
-        return html("<!doctype html><title>Sign-in</title><p>This sign-in has expired. Start again in Halvex.</p>");
+        return html(
+            "<!doctype html><title>Sign-in</title><p>This sign-in has expired. Start again in Halvex.</p>");
     }
     const std::string provider = state_["flows"][flow]["provider"].get<std::string>();
     return html("<!doctype html><html><head><title>Halvex stand-in sign-in</title></head><body>"
@@ -526,7 +532,8 @@ json Backend::issueSession(const std::string& userId) {
     const std::string refresh = newToken("srt_");
     const std::string sessionId = newId();
     const long long expiresAt = epochSeconds() + settings_.accessTokenLifetime.count();
-    state_["access_tokens"][access] = {{"user_id", userId}, {"expires_at", expiresAt}, {"session_id", sessionId}};
+    state_["access_tokens"][access] = {
+        {"user_id", userId}, {"expires_at", expiresAt}, {"session_id", sessionId}};
     state_["refresh_tokens"][refresh] = {{"user_id", userId}, {"session_id", sessionId}, {"revoked", false}};
     return {{"access_token", access},
             {"token_type", "bearer"},
@@ -544,10 +551,12 @@ Response Backend::token(const Request& r) {
         const std::string verifier = body.value("code_verifier", "");
         const auto it = state_["codes"].find(code);
         if (it == state_["codes"].end() || (*it)["used"].get<bool>() ||
-            epochSeconds() - (*it)["created_at"].get<long long>() > std::chrono::seconds(kCodeLifetime).count()) {
+            epochSeconds() - (*it)["created_at"].get<long long>() >
+                std::chrono::seconds(kCodeLifetime).count()) {
             return authError(400, "invalid_grant", "Invalid or expired authorization code");
         }
-        if (!cloud::isValidCodeVerifier(verifier) || cloud::codeChallengeS256(verifier) != (*it)["challenge"]) {
+        if (!cloud::isValidCodeVerifier(verifier) ||
+            cloud::codeChallengeS256(verifier) != (*it)["challenge"]) {
             return authError(400, "bad_code_verifier", "The code verifier does not match the code challenge");
         }
         (*it)["used"] = true;
@@ -576,7 +585,9 @@ Response Backend::user(const Request& r) {
     Caller caller;
     identify(r, caller);
     if (!caller.signedIn) {
-        return jsonAnswer(401, {{"code", 401}, {"error_code", "no_authorization"}, {"msg", "This endpoint requires a valid session"}});
+        return jsonAnswer(401, {{"code", 401},
+                                {"error_code", "no_authorization"},
+                                {"msg", "This endpoint requires a valid session"}});
     }
     json* account = findUser(caller.userId);
     if (account == nullptr) {
@@ -585,7 +596,8 @@ Response Backend::user(const Request& r) {
     if (r.method == "PUT") {
         const json body = json::parse(r.body, nullptr, false);
         if (!body.is_object() || (body.contains("data") && !body["data"].is_object())) {
-            return jsonAnswer(400, {{"code", 400}, {"error_code", "validation_failed"}, {"msg", "data must be an object"}});
+            return jsonAnswer(
+                400, {{"code", 400}, {"error_code", "validation_failed"}, {"msg", "data must be an object"}});
         }
         if (body.contains("data")) {
             (*account)["user_metadata"].merge_patch(body["data"]);
@@ -600,9 +612,12 @@ Response Backend::logout(const Request& r) {
     Caller caller;
     identify(r, caller);
     if (!caller.signedIn) {
-        return jsonAnswer(401, {{"code", 401}, {"error_code", "no_authorization"}, {"msg", "This endpoint requires a valid session"}});
+        return jsonAnswer(401, {{"code", 401},
+                                {"error_code", "no_authorization"},
+                                {"msg", "This endpoint requires a valid session"}});
     }
-    const std::string sessionId = state_["access_tokens"][caller.accessToken]["session_id"].get<std::string>();
+    const std::string sessionId =
+        state_["access_tokens"][caller.accessToken]["session_id"].get<std::string>();
     for (auto& [token, entry] : state_["refresh_tokens"].items()) {
         if (entry["session_id"] == sessionId) {
             entry["revoked"] = true;
@@ -619,7 +634,8 @@ Response Backend::logout(const Request& r) {
 Response Backend::table(const Request& r, const std::string& name) {
     const TableRules* rules = tableRules(name);
     if (rules == nullptr) {
-        return restError(404, "PGRST205", "Could not find the table 'public." + name + "' in the schema cache");
+        return restError(404, "PGRST205",
+                         "Could not find the table 'public." + name + "' in the schema cache");
     }
     Caller caller;
     identify(r, caller);
@@ -650,8 +666,9 @@ Response Backend::table(const Request& r, const std::string& name) {
     if (const auto onConflict = r.queryValue("on_conflict")) {
         const auto columns = cloud::parseColumnList(*onConflict);
         if (!columns || *columns != rules->uniqueKey) {
-            return restError(400, "42P10",
-                             "there is no unique or exclusion constraint matching the ON CONFLICT specification");
+            return restError(
+                400, "42P10",
+                "there is no unique or exclusion constraint matching the ON CONFLICT specification");
         }
         conflict = *columns;
     } else if (merge) {
@@ -670,11 +687,13 @@ Response Backend::table(const Request& r, const std::string& name) {
             return restError(e->status, e->code, e->message);
         }
         if (row[rules->ownerColumn] != caller.userId) {
-            return restError(403, "42501", "new row violates row-level security policy for table \"" + name + "\"");
+            return restError(403, "42501",
+                             "new row violates row-level security policy for table \"" + name + "\"");
         }
         if (name == "leaderboard_reports") {
             static const std::vector<std::string> kCategories{"cheating", "invalid_lap", "exploits", "other"};
-            if (std::find(kCategories.begin(), kCategories.end(), row["report_category"]) == kCategories.end()) {
+            if (std::find(kCategories.begin(), kCategories.end(), row["report_category"]) ==
+                kCategories.end()) {
                 return restError(400, "23514", "new row violates check constraint \"report_category\"");
             }
         }
@@ -703,7 +722,8 @@ Response Backend::table(const Request& r, const std::string& name) {
         for (const json& report : written) {
             for (json& lap : state_["tables"]["leaderboard_laps"]) {
                 if (lap["id"] == report["lap_id"]) {
-                    lap["report_count"] = lap["report_count"].is_number() ? lap["report_count"].get<int>() + 1 : 1;
+                    lap["report_count"] =
+                        lap["report_count"].is_number() ? lap["report_count"].get<int>() + 1 : 1;
                 }
             }
         }
@@ -724,7 +744,8 @@ Response Backend::rpc(const Request& r, const std::string& name) {
         if (!params.is_object() || params.size() != names.size()) {
             return false;
         }
-        return std::all_of(names.begin(), names.end(), [&](const std::string& n) { return params.contains(n); });
+        return std::all_of(names.begin(), names.end(),
+                           [&](const std::string& n) { return params.contains(n); });
     };
     const auto missing = [&] {
         return restError(404, "PGRST202",
@@ -741,7 +762,8 @@ Response Backend::rpc(const Request& r, const std::string& name) {
         for (const json& u : state_["users"]) {
             const json& metadata = u["user_metadata"];
             if (u["id"] != caller.userId && metadata.is_object() && metadata.contains("userName") &&
-                metadata["userName"].is_string() && lower(metadata["userName"].get<std::string>()) == wanted) {
+                metadata["userName"].is_string() &&
+                lower(metadata["userName"].get<std::string>()) == wanted) {
                 return jsonAnswer(200, false);
             }
         }
@@ -795,19 +817,23 @@ Response Backend::storage(const Request& r, std::string_view rest) {
     const std::string bucket(rest.substr(0, slash));
     const auto path = slash == std::string_view::npos ? std::nullopt : objectPath(rest.substr(slash + 1));
     if (bucket != "community_laps") {
-        return jsonAnswer(404, {{"statusCode", "404"}, {"error", "Bucket not found"}, {"message", "Bucket not found"}});
+        return jsonAnswer(
+            404, {{"statusCode", "404"}, {"error", "Bucket not found"}, {"message", "Bucket not found"}});
     }
     if (!path) {
-        return jsonAnswer(400, {{"statusCode", "400"}, {"error", "InvalidKey"}, {"message", "Invalid object path"}});
+        return jsonAnswer(
+            400, {{"statusCode", "400"}, {"error", "InvalidKey"}, {"message", "Invalid object path"}});
     }
     if (!caller.signedIn) {
-        return jsonAnswer(403, {{"statusCode", "403"}, {"error", "Unauthorized"}, {"message", "Sign in first"}});
+        return jsonAnswer(403,
+                          {{"statusCode", "403"}, {"error", "Unauthorized"}, {"message", "Sign in first"}});
     }
     const std::string key = bucket + "/" + join(*path, '/');
     if (r.method == "GET") {
         const auto it = objects_.find(key);
         if (it == objects_.end()) {
-            return jsonAnswer(404, {{"statusCode", "404"}, {"error", "not_found"}, {"message", "Object not found"}});
+            return jsonAnswer(
+                404, {{"statusCode", "404"}, {"error", "not_found"}, {"message", "Object not found"}});
         }
         Response out;
         out.contentType = "application/octet-stream";
@@ -824,7 +850,8 @@ Response Backend::storage(const Request& r, std::string_view rest) {
                                 {"message", "new row violates row-level security policy"}});
     }
     if (objects_.contains(key) && r.header("x-upsert") != "true") {
-        return jsonAnswer(409, {{"statusCode", "409"}, {"error", "Duplicate"}, {"message", "The resource already exists"}});
+        return jsonAnswer(
+            409, {{"statusCode", "409"}, {"error", "Duplicate"}, {"message", "The resource already exists"}});
     }
     objects_[key] = r.body;
     if (settings_.dataFolder) {
@@ -846,8 +873,9 @@ Response Backend::content(const Request& r) {
     const std::string operation = cloud::operationNameOf(body["query"].get<std::string>());
     const auto it = state_["content"].find(operation);
     if (it == state_["content"].end()) {
-        return jsonAnswer(200, {{"data", nullptr},
-                                {"errors", json::array({{{"message", "no content seeded for " + operation}}})}});
+        return jsonAnswer(200,
+                          {{"data", nullptr},
+                           {"errors", json::array({{{"message", "no content seeded for " + operation}}})}});
     }
     return jsonAnswer(200, {{"data", *it}});
 }
@@ -888,7 +916,8 @@ Response Backend::control(const Request& r, std::string_view rest) {
             for (const auto& [k, v] : logged.query) {
                 query.push_back({k, v});
             }
-            out.push_back({{"method", logged.method}, {"path", logged.path}, {"query", query}, {"headers", headers}});
+            out.push_back(
+                {{"method", logged.method}, {"path", logged.path}, {"query", query}, {"headers", headers}});
         }
         return jsonAnswer(200, out);
     }
@@ -905,8 +934,9 @@ Response Backend::control(const Request& r, std::string_view rest) {
         if (!body.contains("email") || !body["email"].is_string()) {
             return jsonAnswer(400, {{"message", "a user needs an email"}});
         }
-        return jsonAnswer(200, seedUser(body["email"].get<std::string>(), body.value("user_metadata", json::object()),
-                                        body.value("app_metadata", json::object()), body.value("provider", "google")));
+        return jsonAnswer(
+            200, seedUser(body["email"].get<std::string>(), body.value("user_metadata", json::object()),
+                          body.value("app_metadata", json::object()), body.value("provider", "google")));
     }
     if (rest.starts_with("tables/")) {
         const std::string name(rest.substr(7));
@@ -947,7 +977,8 @@ Response Backend::control(const Request& r, std::string_view rest) {
     }
     if (rest == "settings") {
         if (body.contains("access_token_lifetime")) {
-            settings_.accessTokenLifetime = std::chrono::seconds(body["access_token_lifetime"].get<long long>());
+            settings_.accessTokenLifetime =
+                std::chrono::seconds(body["access_token_lifetime"].get<long long>());
         }
         return jsonAnswer(200, json::object());
     }

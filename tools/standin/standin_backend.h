@@ -41,9 +41,9 @@
 namespace halvex::standin {
 
 struct Request {
-    std::string method; // "GET", "POST", ...
-    std::string path;   // encoded, as sent
-    std::vector<std::pair<std::string, std::string>> query; // decoded
+    std::string method;                                       // "GET", "POST", ...
+    std::string path;                                         // encoded, as sent
+    std::vector<std::pair<std::string, std::string>> query;   // decoded
     std::vector<std::pair<std::string, std::string>> headers; // names in lower case
     std::string body;
     std::string host; // "127.0.0.1:port", for absolute redirects
@@ -63,10 +63,10 @@ struct Response {
 // A fault for the next matching requests.
 struct Fault {
     std::string pathPrefix;
-    std::string method;   // empty: any
+    std::string method; // empty: any
     int status = 500;
     std::string body = R"({"message":"injected fault"})";
-    int times = 1;        // 0: every matching request
+    int times = 1; // 0: every matching request
     bool hang = false;
 };
 
@@ -96,7 +96,8 @@ public:
     Response handle(const Request& request);
 
     // Seeding and inspection, as the /standin/ routes do them.
-    nlohmann::json seedUser(const std::string& email, const nlohmann::json& userMetadata = nlohmann::json::object(),
+    nlohmann::json seedUser(const std::string& email,
+                            const nlohmann::json& userMetadata = nlohmann::json::object(),
                             const nlohmann::json& appMetadata = nlohmann::json::object(),
                             const std::string& provider = "google");
     void seedRows(const std::string& table, const nlohmann::json& rows);

@@ -95,9 +95,11 @@ void SignInBrowser::open(const QUrl& authorizationUrl, const QString& email, Don
     QNetworkReply* authorize = network_.get(first);
     connect(authorize, &QNetworkReply::finished, this, [this, authorize, email, cancel, done] {
         authorize->deleteLater();
-        const QUrl page = authorize->url().resolved(authorize->header(QNetworkRequest::LocationHeader).toUrl());
+        const QUrl page =
+            authorize->url().resolved(authorize->header(QNetworkRequest::LocationHeader).toUrl());
         if (authorize->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 302 || page.isEmpty()) {
-            done({}, "the authorisation address did not lead to a sign-in page: " + QString::fromUtf8(authorize->readAll()));
+            done({}, "the authorisation address did not lead to a sign-in page: " +
+                         QString::fromUtf8(authorize->readAll()));
             return;
         }
         const QString flow = QUrlQuery(page).queryItemValue("flow");
@@ -114,8 +116,10 @@ void SignInBrowser::open(const QUrl& authorizationUrl, const QString& email, Don
         connect(signIn, &QNetworkReply::finished, this, [signIn, done] {
             signIn->deleteLater();
             const QByteArray location = signIn->rawHeader("Location");
-            if (signIn->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 302 || location.isEmpty()) {
-                done({}, "the sign-in page did not send the browser on: " + QString::fromUtf8(signIn->readAll()));
+            if (signIn->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 302 ||
+                location.isEmpty()) {
+                done({},
+                     "the sign-in page did not send the browser on: " + QString::fromUtf8(signIn->readAll()));
                 return;
             }
             done(QUrl::fromEncoded(location), {});

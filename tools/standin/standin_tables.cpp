@@ -111,35 +111,37 @@ std::vector<TableRules> standardTables(std::function<std::string()> newId, std::
     const auto no = [] { return json(false); };
     using K = ColumnKind;
     std::vector<TableRules> tables;
-    tables.push_back({"leaderboard_laps",
-                      {col("id", K::text, false, id), col("user_id", K::text), col("username", K::text),
-                       col("game_id", K::text), col("track_ordinal", K::integer), col("track_name", K::text, true),
-                       col("car_ordinal", K::integer), col("car_name", K::text, true),
-                       col("car_class", K::text, true), col("car_performance_index", K::text, true),
-                       col("lap_time", K::number), col("sectors", K::array), col("session_type", K::text),
-                       col("session_date", K::text), col("created_at", K::text, false, created),
-                       col("report_count", K::integer, true, zero), col("is_banned", K::boolean, true, no)},
-                      {"user_id", "game_id", "track_ordinal", "car_ordinal", "session_type"},
-                      "user_id",
-                      true});
-    tables.push_back({"leaderboard_reports",
-                      {col("id", K::text, false, id), col("lap_id", K::text), col("reporter_user_id", K::text),
-                       col("reporter_username", K::text), col("reason", K::text), col("report_category", K::text),
-                       col("created_at", K::text, false, created)},
-                      {},
-                      "reporter_user_id",
-                      false});
-    tables.push_back({"shared_laps",
-                      {col("id", K::text, false, id), col("user_id", K::text), col("user_name", K::text),
-                       col("game_id", K::text), col("track_ordinal", K::integer), col("car_ordinal", K::integer),
-                       col("car_class", K::text, true), col("car_performance_index", K::text, true),
-                       col("lap_time", K::number), col("created_at", K::text, false, created),
-                       col("upload_date", K::text), col("file_size", K::integer),
-                       col("download_count", K::integer, false, zero), col("note", K::text, true),
-                       col("storage_path", K::text)},
-                      {},
-                      "user_id",
-                      true});
+    tables.push_back(
+        {"leaderboard_laps",
+         {col("id", K::text, false, id), col("user_id", K::text), col("username", K::text),
+          col("game_id", K::text), col("track_ordinal", K::integer), col("track_name", K::text, true),
+          col("car_ordinal", K::integer), col("car_name", K::text, true), col("car_class", K::text, true),
+          col("car_performance_index", K::text, true), col("lap_time", K::number), col("sectors", K::array),
+          col("session_type", K::text), col("session_date", K::text),
+          col("created_at", K::text, false, created), col("report_count", K::integer, true, zero),
+          col("is_banned", K::boolean, true, no)},
+         {"user_id", "game_id", "track_ordinal", "car_ordinal", "session_type"},
+         "user_id",
+         true});
+    tables.push_back(
+        {"leaderboard_reports",
+         {col("id", K::text, false, id), col("lap_id", K::text), col("reporter_user_id", K::text),
+          col("reporter_username", K::text), col("reason", K::text), col("report_category", K::text),
+          col("created_at", K::text, false, created)},
+         {},
+         "reporter_user_id",
+         false});
+    tables.push_back(
+        {"shared_laps",
+         {col("id", K::text, false, id), col("user_id", K::text), col("user_name", K::text),
+          col("game_id", K::text), col("track_ordinal", K::integer), col("car_ordinal", K::integer),
+          col("car_class", K::text, true), col("car_performance_index", K::text, true),
+          col("lap_time", K::number), col("created_at", K::text, false, created), col("upload_date", K::text),
+          col("file_size", K::integer), col("download_count", K::integer, false, zero),
+          col("note", K::text, true), col("storage_path", K::text)},
+         {},
+         "user_id",
+         true});
     return tables;
 }
 
@@ -165,7 +167,8 @@ std::optional<TableError> readRowQuery(const TableRules& table,
             }
             for (const auto& o : *order) {
                 if (table.column(o.column) == nullptr) {
-                    return TableError{400, "42703", "column " + table.name + "." + o.column + " does not exist"};
+                    return TableError{400, "42703",
+                                      "column " + table.name + "." + o.column + " does not exist"};
                 }
             }
             out.order = std::move(*order);
@@ -208,8 +211,9 @@ bool rowMatches(const json& row, const std::pair<std::string, cloud::ParsedFilte
         break;
     case Op::like:
     case Op::ilike:
-        result = value.is_string() && (f.op == Op::like ? like(value.get<std::string>(), f.operand)
-                                                        : like(lower(value.get<std::string>()), lower(f.operand)));
+        result =
+            value.is_string() && (f.op == Op::like ? like(value.get<std::string>(), f.operand)
+                                                   : like(lower(value.get<std::string>()), lower(f.operand)));
         break;
     default: {
         const std::optional<int> c = compare(value, f.operand);
@@ -292,7 +296,8 @@ std::optional<TableError> completeRow(const TableRules& table, const json& sent,
     for (const auto& [key, value] : sent.items()) {
         if (table.column(key) == nullptr) {
             return TableError{400, "PGRST204",
-                              "Could not find the '" + key + "' column of '" + table.name + "' in the schema cache"};
+                              "Could not find the '" + key + "' column of '" + table.name +
+                                  "' in the schema cache"};
         }
     }
     row = json::object();

@@ -65,7 +65,8 @@ struct RowQuery {
 
 // Reads the query items of a select against `table`.
 std::optional<TableError> readRowQuery(const TableRules& table,
-                                       const std::vector<std::pair<std::string, std::string>>& items, RowQuery& out);
+                                       const std::vector<std::pair<std::string, std::string>>& items,
+                                       RowQuery& out);
 
 bool rowMatches(const nlohmann::json& row, const std::pair<std::string, cloud::ParsedFilter>& filter);
 
@@ -75,6 +76,7 @@ nlohmann::json selectRows(const nlohmann::json& rows, const RowQuery& query, std
 
 // A new row as stored: every column known, of its kind, the backend's
 // defaults filled in. Columns outside the table are an error.
-std::optional<TableError> completeRow(const TableRules& table, const nlohmann::json& sent, nlohmann::json& row);
+std::optional<TableError> completeRow(const TableRules& table, const nlohmann::json& sent,
+                                      nlohmann::json& row);
 
 } // namespace halvex::standin
