@@ -1,12 +1,15 @@
 #pragma once
 
 // Errors of the hosted services, as the clients hand them to their callers.
-// Callers tell them apart by type: an AuthError (the backend refused a
-// sign-in, a code exchange, a refresh or a token) leads back to the sign-in
-// screen without a report; every other error is reported.
+// Callers tell them apart by type: an AuthError is the auth service refusing
+// a sign-in, a code exchange, a refresh or a token (the start-up account check
+// takes it silently as "signed out"); the others are failures to report.
 
+#include <exception>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace halvex::cloud {
 
@@ -49,17 +52,11 @@ public:
     using BackendError::BackendError;
 };
 
-} // namespace halvex::cloud
-
-#include <exception>
-#include <string_view>
-
-namespace halvex::cloud {
-
-// The error (a BackendError, or an AuthError) for an answer with status `status` and body `body`. The
-// backend's services answer errors in three JSON forms ({"error", "error_description"},
-// {"error_code", "msg"}, {"code", "message"}); anything else keeps the status
-// alone. Auth endpoints give an AuthError for a 4xx answer.
+// The error (a BackendError, or an AuthError) for an answer with status
+// `status` and body `body`. The backend's services answer errors in three
+// JSON forms ({"error", "error_description"}, {"error_code", "msg"},
+// {"code", "message"}); anything else keeps the status alone. Auth endpoints
+// give an AuthError for a 4xx answer.
 std::exception_ptr errorFromAnswer(int status, std::string_view body, bool fromAuthEndpoint);
 
 } // namespace halvex::cloud
