@@ -1,4 +1,8 @@
+#include "support/forza_datagram.h"
 #include "support/lmu_maps.h"
+#include "telemetry/f1/f1_telemetry_adapter.h"
+#include "telemetry/forza/forza_horizon_telemetry_adapter.h"
+#include "telemetry/forza/forza_telemetry_adapter.h"
 #include "telemetry/lmu/hxlmu1_extended_view.h"
 #include "telemetry/lmu/lmu_telemetry_adapter.h"
 #include "telemetry/lmu/rfactor2_shared_memory.h"
@@ -570,6 +574,28 @@ TEST(LmuAdapter, BuildersStayInsideAnyPacket) {
         const auto record = adapter.buildRecordingPacketV5(p, frame);
         ASSERT_TRUE(adapter.supports(record));
     }
+}
+
+// In the engine's chooser, last and behind the beta gate: no earlier adapter
+// takes an HXLMU1 packet, and this one takes nothing else.
+TEST(LmuAdapter, TheChooserAsksItLastForBetaUsers) {
+    StatefulForzaTelemetryAdapter forza(TrackLookup{});
+    StatefulForzaHorizonTelemetryAdapter horizon(TrackLookup{});
+    auto f1 = F1TelemetryAdapter::f125(catalogF1Catalogue());
+    LmuTelemetryAdapter lmu;
+    const TelemetryAdapterChooser chooser({&lmu, &f1, &horizon, &forza}, AdapterChoiceHooks{});
+    ASSERT_EQ(chooser.adapters().back(), &lmu);
+
+    const AdapterChoiceContext beta{.betaTester = false, .featureBetaTester = true};
+    const AdapterChoiceContext noBeta{};
+    const auto live = livePacket();
+    const auto record = hxlmu1(5, 748);
+    EXPECT_EQ(chooser.select(live, beta), &lmu);
+    EXPECT_EQ(chooser.select(record, beta), &lmu);
+    EXPECT_EQ(chooser.select(live, noBeta), nullptr);
+    EXPECT_EQ(chooser.select(withSize(live, 3549), beta), nullptr);
+    const auto forzaDatagram = testing::ForzaDatagram{}.encode(testing::ForzaFormat::motorsport);
+    EXPECT_EQ(chooser.select(forzaDatagram, beta), &forza);
 }
 
 } // namespace
