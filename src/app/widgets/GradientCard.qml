@@ -1,0 +1,23 @@
+import QtQuick
+import QtQuick.Templates as T
+import Halvex.Theme
+
+// The translucent card that groups content: a near-black diagonal gradient,
+// a thin cool-white border and the faint orange of the accent under it. The
+// card takes its content's implicit size plus the padding (the insets).
+T.Pane {
+    id: card
+
+    property real radius: 10
+
+    padding: 0
+    clip: true
+
+    background: GradientBox {
+        stops: Theme.cardGradient
+        radius: card.radius
+        borderColor: Theme.cardBorder
+        borderWidth: 1
+        shadowColor: Theme.cardShadow
+    }
+}

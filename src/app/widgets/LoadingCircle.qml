@@ -1,0 +1,69 @@
+import QtQuick
+import Halvex.Theme
+
+// The progress indicator: a black disc with a letter that changes every
+// 2-second cycle and a ring that grows and shrinks around it. It animates
+// while visible; `running: false` with a fixed `progress` draws one moment.
+Item {
+    id: indicator
+
+    property real diameter: 50
+    property bool running: true
+    property alias progress: frame.progress
+    property alias entryIndex: frame.entryIndex
+
+    implicitWidth: frame.discSide
+    implicitHeight: frame.discSide
+
+    LoadingCircleState {
+        id: frame
+        diameter: indicator.diameter
+    }
+
+    NumberAnimation {
+        id: cycle
+        target: frame
+        property: "progress"
+        from: 0
+        to: 1
+        duration: 2000
+        running: indicator.running && indicator.visible
+        onFinished: {
+            frame.advance()
+            cycle.restart()
+        }
+    }
+
+    Rectangle {
+        anchors.centerIn: parent
+        width: frame.discSide
+        height: frame.discSide
+        radius: 100
+        color: "black"
+    }
+    Text {
+        anchors.centerIn: parent
+        text: frame.letter
+        color: frame.color
+        font.family: Theme.faceNotoSans
+        font.pixelSize: 16
+        font.weight: 900
+    }
+
+    component Layer: Arc {
+        required property var layer
+        anchors.centerIn: parent
+        width: frame.arcSide
+        height: frame.arcSide
+        visible: layer.visible
+        color: layer.color
+        sweepAngle: layer.sweep
+        rotation: layer.rotation * 180 / Math.PI
+        strokeWidth: frame.strokeWidth
+        startAngle: frame.startAngle
+    }
+    Layer { layer: frame.trail }
+    Layer { layer: frame.shadow }
+    Layer { layer: frame.growing }
+    Layer { layer: frame.shrinking }
+}
