@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import Halvex.Theme
+import Halvex.Navigation
 
 // A modal page as a sheet at the bottom of its navigator's area: as tall as
 // the page wants (never taller than the area), top corners rounded to 30, a
@@ -63,10 +64,13 @@ T.Popup {
         color: Theme.withOpacity("black", 0.12)
     }
 
-    enter: Transition {
+    enter: NavigationSupport.animate ? slideIn : null
+    exit: NavigationSupport.animate ? slideOut : null
+
+    readonly property Transition slideIn: Transition {
         NumberAnimation { property: "y"; from: sheet.area; duration: 400; easing.type: Easing.OutCubic }
     }
-    exit: Transition {
+    readonly property Transition slideOut: Transition {
         NumberAnimation { property: "y"; to: sheet.area; duration: 400; easing.type: Easing.InCubic }
     }
 

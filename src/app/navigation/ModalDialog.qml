@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import Halvex.Theme
+import Halvex.Navigation
 
 // A modal page as a centred dialog over the whole window: a black barrier at
 // 54 % that closes it on a tap, corners rounded to 30, fading in and out over
@@ -41,10 +42,13 @@ T.Popup {
         color: Theme.withOpacity("black", 0.54)
     }
 
-    enter: Transition {
+    enter: NavigationSupport.animate ? fadeIn : null
+    exit: NavigationSupport.animate ? fadeOut : null
+
+    readonly property Transition fadeIn: Transition {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300; easing.type: Easing.InOutQuad }
     }
-    exit: Transition {
+    readonly property Transition fadeOut: Transition {
         NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 300; easing.type: Easing.InOutQuad }
     }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Halvex.Navigation
 
 // What both presenters share: the page they show, made from a Component for
 // the occasion (and destroyed with the presenter) or given as an Item, with

@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Halvex.Navigation
 
 // The one way to open a page and the one way to present a page modally.
 //
@@ -9,8 +10,18 @@ import QtQuick
 // A page is a Component (made for the occasion and destroyed when closed) or
 // an Item.
 QtObject {
-    readonly property Component dialogPresenter: Component { ModalDialog {} }
-    readonly property Component sheetPresenter: Component { BottomSheet {} }
+    // Made at the first use: the presenters import this module, whose
+    // singleton this is, so naming their types here would be a cycle.
+    property Component dialogPresenter: null
+    property Component sheetPresenter: null
+
+    function presenterFor(dialog) {
+        if (dialog && !dialogPresenter)
+            dialogPresenter = Qt.createComponent("ModalDialog.qml")
+        if (!dialog && !sheetPresenter)
+            sheetPresenter = Qt.createComponent("BottomSheet.qml")
+        return dialog ? dialogPresenter : sheetPresenter
+    }
 
     // Opens `page` on the navigator nearest to `context`, sliding in from the
     // right. The caller does not wait for it.
@@ -43,7 +54,7 @@ QtObject {
                 resolve()
                 return
             }
-            const presenter = (place.dialog ? dialogPresenter : sheetPresenter).createObject(host, {
+            const presenter = presenterFor(place.dialog).createObject(host, {
                 placement: place
             })
             presenter.present(page)

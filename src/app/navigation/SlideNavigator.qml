@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Halvex.Navigation
 
 // A navigator whose pages slide in from the right over 300 ms along the
 // standard ease curve, cubic Bézier (0.25, 0.1), (0.25, 1), and slide back

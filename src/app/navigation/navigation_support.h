@@ -15,6 +15,9 @@ class NavigationSupport : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    // The presenters' transitions; a screenshot case turns them off to draw
+    // the end state in its first frame.
+    Q_PROPERTY(bool animate MEMBER animate_ NOTIFY animateChanged)
 
 public:
     explicit NavigationSupport(QObject* parent = nullptr);
@@ -30,6 +33,12 @@ public:
     // factor that is undefined or null is absent.
     Q_INVOKABLE QVariantMap placement(QQuickItem* context, double widthFactor,
                                       const QVariant& heightFactor) const;
+
+signals:
+    void animateChanged();
+
+private:
+    bool animate_ = true;
 };
 
 } // namespace halvex::app

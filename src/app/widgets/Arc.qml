@@ -1,4 +1,5 @@
 import QtQuick
+import Halvex.Widgets
 
 // One arc on the circle inscribed in the square of side height centred in the
 // box, from startAngle over sweepAngle (radians, 0 at 3 o'clock, positive

@@ -1,5 +1,6 @@
 import QtQuick
 import Halvex.Theme
+import Halvex.Widgets
 
 // A session's car: its class badge, then its display name (white, bold, at
 // most two lines). The name comes from the game's car tables; the performance
@@ -10,7 +11,7 @@ Item {
     property int carOrdinal
     property string carClass
     property string carPerformanceIndex
-    property int gameId: GameId.forzaMotorsport
+    property int gameId: GameId.ForzaMotorsport
     property real sizeScale: 1
     property bool ignoreScreenSize: false
     property bool selectable: false

@@ -1,5 +1,6 @@
 import QtQuick
 import Halvex.Theme
+import Halvex.Widgets
 
 // The car's class badge: the class text on the class colour, and, when asked,
 // the performance index in a near-black inset at its right end. It keeps its

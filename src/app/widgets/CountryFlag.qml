@@ -1,4 +1,5 @@
 import QtQuick
+import Halvex.Widgets
 
 // A country's flag, 45 × 28 with rounded corners, chosen by its ISO 3166-1
 // alpha-3 or alpha-2 code; a code that names no shipped flag shows a white box

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import Halvex.Theme
+import Halvex.Widgets
 
 // The translucent card that groups content: a near-black diagonal gradient,
 // a thin cool-white border and the faint orange of the accent under it. The

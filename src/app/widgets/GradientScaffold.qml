@@ -1,5 +1,6 @@
 import QtQuick
 import Halvex.Theme
+import Halvex.Widgets
 
 // The frame of a page: a transparent page whose body area is painted with the
 // gradient, the body on top of it, and the optional app bar above. With

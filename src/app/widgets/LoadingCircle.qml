@@ -1,5 +1,6 @@
 import QtQuick
 import Halvex.Theme
+import Halvex.Widgets
 
 // The progress indicator: a black disc with a letter that changes every
 // 2-second cycle and a ring that grows and shrinks around it. It animates
@@ -51,19 +52,19 @@ Item {
     }
 
     component Layer: Arc {
-        required property var layer
+        required property var arcLayer
         anchors.centerIn: parent
         width: frame.arcSide
         height: frame.arcSide
-        visible: layer.visible
-        color: layer.color
-        sweepAngle: layer.sweep
-        rotation: layer.rotation * 180 / Math.PI
+        visible: arcLayer.visible
+        color: arcLayer.color
+        sweepAngle: arcLayer.sweep
+        rotation: arcLayer.rotation * 180 / Math.PI
         strokeWidth: frame.strokeWidth
         startAngle: frame.startAngle
     }
-    Layer { layer: frame.trail }
-    Layer { layer: frame.shadow }
-    Layer { layer: frame.growing }
-    Layer { layer: frame.shrinking }
+    Layer { arcLayer: frame.trail }
+    Layer { arcLayer: frame.shadow }
+    Layer { arcLayer: frame.growing }
+    Layer { arcLayer: frame.shrinking }
 }

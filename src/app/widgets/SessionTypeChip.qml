@@ -1,11 +1,12 @@
 import QtQuick
 import Halvex.Theme
+import Halvex.Widgets
 
 // A session's type in upper case on its colour.
 Rectangle {
     id: chip
 
-    property int sessionType: SessionType.race
+    property int sessionType: SessionType.Race
     property real sizeScale: 1
     property real horizontalPadding: 8
     property real verticalPadding: 2

@@ -1,5 +1,6 @@
 import QtQuick
 import Halvex.Theme
+import Halvex.Widgets
 
 // A session's track: the country's flag, then the track's display name
 // (white, extra bold, at most three lines).
@@ -7,7 +8,7 @@ Item {
     id: trackName
 
     property int trackOrdinal
-    property int gameId: GameId.forzaMotorsport
+    property int gameId: GameId.ForzaMotorsport
     property bool selectable: false
 
     readonly property string name: Labels.trackName(trackOrdinal, gameId)

@@ -1,7 +1,8 @@
 #pragma once
 
-// The shared enumerations as QML sees them: GameId.f125,
-// SessionType.timeTrial. The values are those of model/enums.h.
+// The shared enumerations as QML sees them: GameId.F125,
+// SessionType.TimeTrial (QML reads an enumerator only when it starts with a
+// capital). The values are those of model/enums.h.
 
 #include "model/enums.h"
 
@@ -10,31 +11,37 @@
 
 namespace halvex::app {
 
-namespace GameIdQml {
-Q_NAMESPACE
-QML_NAMED_ELEMENT(GameId)
-enum Value {
-    forzaMotorsport = static_cast<int>(model::GameId::forzaMotorsport),
-    forzaHorizon5 = static_cast<int>(model::GameId::forzaHorizon5),
-    f125 = static_cast<int>(model::GameId::f125),
-    projectMotorRacing = static_cast<int>(model::GameId::projectMotorRacing),
-    lmu = static_cast<int>(model::GameId::lmu),
-};
-Q_ENUM_NS(Value)
-} // namespace GameIdQml
+class GameIdQml : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(GameId)
+    QML_UNCREATABLE("an enumeration")
 
-namespace SessionTypeQml {
-Q_NAMESPACE
-QML_NAMED_ELEMENT(SessionType)
-enum Value {
-    race = static_cast<int>(model::SessionType::race),
-    sprint = static_cast<int>(model::SessionType::sprint),
-    practice = static_cast<int>(model::SessionType::practice),
-    qualy = static_cast<int>(model::SessionType::qualy),
-    timeTrial = static_cast<int>(model::SessionType::timeTrial),
-    aiRace = static_cast<int>(model::SessionType::aiRace),
+public:
+    enum Value {
+        ForzaMotorsport = static_cast<int>(model::GameId::forzaMotorsport),
+        ForzaHorizon5 = static_cast<int>(model::GameId::forzaHorizon5),
+        F125 = static_cast<int>(model::GameId::f125),
+        ProjectMotorRacing = static_cast<int>(model::GameId::projectMotorRacing),
+        Lmu = static_cast<int>(model::GameId::lmu),
+    };
+    Q_ENUM(Value)
 };
-Q_ENUM_NS(Value)
-} // namespace SessionTypeQml
+
+class SessionTypeQml : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(SessionType)
+    QML_UNCREATABLE("an enumeration")
+
+public:
+    enum Value {
+        Race = static_cast<int>(model::SessionType::race),
+        Sprint = static_cast<int>(model::SessionType::sprint),
+        Practice = static_cast<int>(model::SessionType::practice),
+        Qualy = static_cast<int>(model::SessionType::qualy),
+        TimeTrial = static_cast<int>(model::SessionType::timeTrial),
+        AiRace = static_cast<int>(model::SessionType::aiRace),
+    };
+    Q_ENUM(Value)
+};
 
 } // namespace halvex::app
