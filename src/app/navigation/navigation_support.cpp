@@ -30,8 +30,8 @@ QQuickItem* NavigationSupport::windowItem(QQuickItem* context) const {
 QVariantMap NavigationSupport::placement(QQuickItem* context, double widthFactor,
                                          const QVariant& heightFactor) const {
     QSizeF window(std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN());
-    if (QQuickItem* root = windowItem(context)) {
-        window = root->size();
+    if (context != nullptr && context->window() != nullptr) {
+        window = context->window()->size();
     }
     std::optional<double> height;
     if (heightFactor.isValid() && !heightFactor.isNull()) {

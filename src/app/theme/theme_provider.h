@@ -46,7 +46,8 @@ class ThemeProvider : public QObject {
     Q_PROPERTY(QString faceNotoSans READ faceNotoSans CONSTANT)
 
 public:
-    explicit ThemeProvider(QObject* parent = nullptr);
+    // Not default-constructible, so that QML takes the one instance from create().
+    explicit ThemeProvider(QObject* parent);
 
     // The one instance of the process, created at the first access from C++
     // or QML and never replaced; QML's engine does not own it.

@@ -11,7 +11,13 @@ T.Pane {
 
     property real radius: 10
 
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding)
     padding: 0
+    // The content is clipped to the card's rectangle; its corners lie inside
+    // the padding on every card the pages build.
     clip: true
 
     background: GradientBox {

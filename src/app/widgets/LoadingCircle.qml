@@ -59,9 +59,10 @@ Item {
         visible: arcLayer.visible
         color: arcLayer.color
         sweepAngle: arcLayer.sweep
-        rotation: arcLayer.rotation * 180 / Math.PI
         strokeWidth: frame.strokeWidth
-        startAngle: frame.startAngle
+        // Turning a layer about its centre moves where its arc starts; drawn
+        // that way the arc stays crisp where a rotated item would not.
+        startAngle: frame.startAngle + arcLayer.rotation
     }
     Layer { arcLayer: frame.trail }
     Layer { arcLayer: frame.shadow }

@@ -62,7 +62,8 @@ class SessionLabels : public QObject {
     QML_SINGLETON
 
 public:
-    explicit SessionLabels(QObject* parent = nullptr);
+    // Not default-constructible, so that QML takes the one instance from create().
+    explicit SessionLabels(QObject* parent);
 
     // The process's instance; QML's engine does not own it.
     static SessionLabels* instance();

@@ -1,6 +1,7 @@
 import QtQuick
 import Halvex.Navigation
 import Halvex.Widgets
+import Halvex.Theme
 
 // A window whose shorter side is 560 presents the same page as a bottom
 // sheet as tall as the page, the factors ignored.
@@ -18,6 +19,7 @@ Item {
         id: picker
         GradientScaffold {
             implicitHeight: 260
+            gradientStops: Theme.coolPageGradient
             Column {
                 anchors.centerIn: parent
                 spacing: 12

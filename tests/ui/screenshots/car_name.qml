@@ -6,7 +6,7 @@ import Halvex.Widgets
 // falling back to the reported name, an unknown class, F1 25 and scale 0.7.
 Rectangle {
     width: 520
-    height: 330
+    height: 400
     color: "#121212"
 
     Column {
@@ -14,7 +14,7 @@ Rectangle {
         spacing: 14
         width: 488
         CarName { width: parent.width; gameId: GameId.ForzaMotorsport; carOrdinal: 3112; carClass: "A"; carPerformanceIndex: "700" }
-        CarName { width: parent.width; gameId: GameId.ForzaMotorsport; carOrdinal: 99999; carClass: "S"; carPerformanceIndex: "800" }
+        CarName { width: parent.width; gameId: GameId.ForzaMotorsport; carOrdinal: 987654321; carClass: "S"; carPerformanceIndex: "800" }
         CarName { width: parent.width; gameId: GameId.ProjectMotorRacing; carOrdinal: 12; carClass: "GT3"; carPerformanceIndex: "  Porsche 911 GT3 R  " }
         CarName { width: parent.width; gameId: GameId.Lmu; carOrdinal: 987654; carClass: "LMGT3"; carPerformanceIndex: " GT3 Car " }
         CarName { width: parent.width; gameId: GameId.Lmu; carOrdinal: 987654; carClass: "Hypercar?"; carPerformanceIndex: "" }
