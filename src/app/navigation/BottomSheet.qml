@@ -29,7 +29,7 @@ T.Popup {
     }
 
     x: 0
-    y: area - sheetHeight + drag.offset
+    y: area - sheetHeight + drag.offset + slide
     width: parent ? parent.width : 0
     height: sheetHeight
     padding: 0
@@ -67,11 +67,14 @@ T.Popup {
     enter: NavigationSupport.animate ? slideIn : null
     exit: NavigationSupport.animate ? slideOut : null
 
+    // The transitions move `slide` rather than y, whose binding follows the
+    // page's height and the drag.
+    property real slide: 0
     readonly property Transition slideIn: Transition {
-        NumberAnimation { property: "y"; from: sheet.area; duration: 400; easing.type: Easing.OutCubic }
+        NumberAnimation { property: "slide"; from: sheet.sheetHeight; to: 0; duration: 400; easing.type: Easing.OutCubic }
     }
     readonly property Transition slideOut: Transition {
-        NumberAnimation { property: "y"; to: sheet.area; duration: 400; easing.type: Easing.InCubic }
+        NumberAnimation { property: "slide"; from: 0; to: sheet.sheetHeight; duration: 400; easing.type: Easing.InCubic }
     }
 
     property QtObject drag: QtObject { property real offset: 0 }
