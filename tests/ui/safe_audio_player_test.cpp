@@ -179,6 +179,19 @@ TEST_F(SafeAudioPlayerTest, DisposeDuringTheInitialYieldLeavesThePlayerUntouched
     EXPECT_THAT(log, IsEmpty());
 }
 
+TEST_F(SafeAudioPlayerTest, DisposeWhileTheAssetLoadsSkipsTheRemainingSetUp) {
+    script->hanging = {"setSource"};
+    auto player = makePlayer();
+    player->initialize("sounds/shift_sound.wav");
+    clock->advance(0ms);
+    player->dispose();
+    clock->advance(1s);
+    script->hanging.clear();
+    script->pending.front()(std::nullopt);
+    EXPECT_THAT(script->calls, ElementsAre("setSource sounds/shift_sound.wav", "stop", "release"))
+        << "a released player is not configured or listened to";
+}
+
 TEST_F(SafeAudioPlayerTest, DisposeWaitsOnlyForAnsweringSteps) {
     auto player = readyPlayer();
     bool done = false;
