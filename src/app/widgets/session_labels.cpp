@@ -66,7 +66,10 @@ void SessionLabels::setTextLookup(model::TextLookup lookup) {
 }
 
 void SessionLabels::setCrashReporter(std::shared_ptr<model::CrashReporter> reporter) {
-    reporter_ = reporter ? std::move(reporter) : model::processCrashReporter();
+    if (!reporter) {
+        throw std::invalid_argument("SessionLabels needs a crash reporter");
+    }
+    reporter_ = std::move(reporter);
 }
 
 model::GameId gameFromIndex(int gameId) {

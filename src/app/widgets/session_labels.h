@@ -71,7 +71,7 @@ public:
 
     // An empty lookup restores the key as its own text.
     void setTextLookup(model::TextLookup lookup);
-    // Null restores the process-wide client.
+    // The program's root gives its client at start; throws std::invalid_argument for null.
     void setCrashReporter(std::shared_ptr<model::CrashReporter> reporter);
 
     // The car's name; `performanceIndex` doubles as the name the game reported,
