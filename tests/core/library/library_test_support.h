@@ -44,8 +44,9 @@ using model::Timestamp;
 // callback included.
 class ManualStoreClock final : public StoreClock {
 public:
-    explicit ManualStoreClock(std::chrono::system_clock::time_point start =
-                                  std::chrono::system_clock::time_point(std::chrono::milliseconds(1'718'000'000'000)))
+    explicit ManualStoreClock(
+        std::chrono::system_clock::time_point start =
+            std::chrono::system_clock::time_point(std::chrono::milliseconds(1'718'000'000'000)))
         : now_(start) {}
 
     std::chrono::system_clock::time_point now() const override { return now_; }
@@ -179,8 +180,8 @@ struct FakeSelection final : ShiftProfileSelection {
 
 inline const Timestamp kDay{1'718'000'000'000ms};
 
-inline model::HXUser signedIn(std::string id, std::optional<std::string> oldId = std::nullopt, bool beta = false,
-                              bool featureBeta = false) {
+inline model::HXUser signedIn(std::string id, std::optional<std::string> oldId = std::nullopt,
+                              bool beta = false, bool featureBeta = false) {
     model::HXUser user;
     user.userId = std::move(id);
     user.oldUserId = std::move(oldId);

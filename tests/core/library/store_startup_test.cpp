@@ -84,7 +84,8 @@ TEST_F(StoreStartupTest, AnOlderFileOpensWithEveryRowAndItsRecordsRepaired) {
 TEST_F(StoreStartupTest, OwnerAndGameRepairsLeaveOtherOwnersAndSharedSessionsAlone) {
     struct Records {
         FMSession former = FMSession::empty(), unowned = FMSession::empty(), secondOwner = FMSession::empty(),
-                  shared = FMSession::empty(), sharedUnderFormerId = FMSession::empty(), mine = FMSession::empty();
+                  shared = FMSession::empty(), sharedUnderFormerId = FMSession::empty(),
+                  mine = FMSession::empty();
         FMLap formerLap = FMLap::empty(), lapOfShared = FMLap::empty(), formerIdLapOfShared = FMLap::empty(),
               unlinkedFormer = FMLap::empty(), unlinkedOther = FMLap::empty();
         model::ShiftProfile profile{ObjectId::generate(), "old-u1", kDay, "GT3"};
@@ -188,12 +189,12 @@ TEST_F(PmrRepair, ResolvesShortAndFullNamesOnceAndCountsTheRest) {
         const char* carClass;
     };
     const Case cases[] = {
-        {"  ARX-06  ", "", 5, "LMDh"},                       // short name, blanks around it
-        {"porsche 963", "", 2, "LMDh"},                      // full name in other letter case
-        {"SC63 LMDH", "", 0, "LMDh"},                        // car 0: the ordinal stays, the class comes
-        {"963", "Hypercar", 2, "Hypercar"},                  // a class already stored stays
-        {"Nothing Like It", "", 0, ""},                      // unresolved
-        {"", "", 0, ""},                                     // unresolved
+        {"  ARX-06  ", "", 5, "LMDh"},      // short name, blanks around it
+        {"porsche 963", "", 2, "LMDh"},     // full name in other letter case
+        {"SC63 LMDH", "", 0, "LMDh"},       // car 0: the ordinal stays, the class comes
+        {"963", "Hypercar", 2, "Hypercar"}, // a class already stored stays
+        {"Nothing Like It", "", 0, ""},     // unresolved
+        {"", "", 0, ""},                    // unresolved
     };
     std::vector<FMSession> sessions;
     for (const auto& c : cases) {
@@ -211,7 +212,8 @@ TEST_F(PmrRepair, ResolvesShortAndFullNamesOnceAndCountsTheRest) {
     }
     EXPECT_EQ(db_.session(forza.id)->carOrdinal, 0);
     ASSERT_EQ(lines_.size(), 1u);
-    EXPECT_EQ(lines_.front(), "[PMR Migration] zero carOrdinal migration done. scanned=6 fixed=3 unresolved=2");
+    EXPECT_EQ(lines_.front(),
+              "[PMR Migration] zero carOrdinal migration done. scanned=6 fixed=3 unresolved=2");
     EXPECT_EQ(settings_->getBool(kPmrCarRepairKey), true);
 
     // Sessions stored later are left as they are.
@@ -289,7 +291,8 @@ fs::path writeBackup(const fs::path& path, const std::string& owner, const std::
         auto session = makeSession(owner, kDay);
         session.name = name;
         storeSession(db, session, 2);
-        db.write([&](store::Writer& w) { w.put(model::ShiftProfile(ObjectId::generate(), owner, kDay, name)); });
+        db.write(
+            [&](store::Writer& w) { w.put(model::ShiftProfile(ObjectId::generate(), owner, kDay, name)); });
         db.connection().exec("VACUUM INTO '" + path.string() + "'");
     }
     fs::remove(path.string() + ".work");
@@ -331,8 +334,8 @@ TEST_F(StoreStartupTest, AnEmptyDatabaseTakesInTheNewestUsableBackupAndOnlyAdds)
     }
     model::ShiftProfile kept(ObjectId::generate(), "u1", kDay, "Kept");
     prepareDatabase([&](store::Database& db) { db.write([&](store::Writer& w) { w.put(kept); }); });
-    harness_.backups.backups = {backupAt(transfer), backupAt(truncated), backupAt(otherVersion), backupAt(newest),
-                                backupAt(older)};
+    harness_.backups.backups = {backupAt(transfer), backupAt(truncated), backupAt(otherVersion),
+                                backupAt(newest), backupAt(older)};
 
     harness_.start();
     auto& db = harness_.db();
@@ -394,7 +397,8 @@ TEST_F(StoreStartupTest, NoUsableBackupLeavesTheDatabaseEmptyAndSaysSo) {
 }
 
 TEST_F(StoreStartupTest, ADatabaseWithSessionsIsNeverRestoredOver) {
-    const auto backup = writeBackup(harness_.backupFolder() / "Halvex_Backup_20240610_120000.hxb", "u1", "Backup");
+    const auto backup =
+        writeBackup(harness_.backupFolder() / "Halvex_Backup_20240610_120000.hxb", "u1", "Backup");
     FMSession mine = makeSession("u1", kDay);
     prepareDatabase([&](store::Database& db) { mine = storeSession(db, mine, 1); });
     harness_.backups.backups = {backupAt(backup)};
