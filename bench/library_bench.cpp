@@ -62,7 +62,7 @@ public:
         return library;
     }
 
-    StoreHandle handle{clock, nullptr, backups};
+    StoreHandle handle{clock, std::make_shared<halvex::model::NullCrashReporter>(), backups};
     StoreRevisions revisions{clock};
     LibraryFilters filters{handle, revisions, clock.now(), *cars};
     SessionQueries queries{handle, filters};

@@ -1,5 +1,6 @@
 #include "library/store_handle.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace halvex::library {
@@ -44,9 +45,13 @@ void ReadyGate::finish() {
 StoreHandle::StoreHandle(StoreClock& clock, std::shared_ptr<model::CrashReporter> reporter,
                          BackupServices& backups)
     : clock_(clock)
-    , reporter_(reporter ? std::move(reporter) : model::processCrashReporter())
+    , reporter_(std::move(reporter))
     , backups_(backups)
-    , queueTimer_(clock.createTimer()) {}
+    , queueTimer_(clock.createTimer()) {
+    if (!reporter_) {
+        throw std::invalid_argument("StoreHandle needs a crash reporter");
+    }
+}
 
 StoreHandle::~StoreHandle() {
     queueTimer_->stop();

@@ -73,6 +73,7 @@ public:
     using WriteBody = std::function<void(store::Writer&)>;
 
     // The references must outlive the handle.
+    // Throws std::invalid_argument without a reporter.
     StoreHandle(StoreClock& clock, std::shared_ptr<model::CrashReporter> reporter, BackupServices& backups);
     ~StoreHandle();
     StoreHandle(const StoreHandle&) = delete;
