@@ -9,14 +9,14 @@
 #include "support/settings_in_folder.h"
 #include "support/temp_folder.h"
 
+#include <array>
+#include <memory>
+#include <string>
+
 #include <QCoreApplication>
 #include <QVariantMap>
 
 #include <benchmark/benchmark.h>
-
-#include <array>
-#include <memory>
-#include <string>
 
 namespace {
 
@@ -27,8 +27,9 @@ struct Fixture {
     std::unique_ptr<halvex::model::SharedPreferences> preferences;
 
     Fixture() {
-        preferences = std::make_unique<halvex::model::SharedPreferences>(
-            halvex::test_support::settingsInFolder(folder.path(), std::make_shared<halvex::model::NullCrashReporter>()));
+        preferences =
+            std::make_unique<halvex::model::SharedPreferences>(halvex::test_support::settingsInFolder(
+                folder.path(), std::make_shared<halvex::model::NullCrashReporter>()));
         preferences->setDisplayLanguage("en");
     }
 };
@@ -51,7 +52,8 @@ struct LookupCase {
 const std::array<LookupCase, 4> kCases{{
     {"mainOverlayFullLapTitle", {{{"lap", "X"}, {"lapNumber", "7"}, {"totalLaps", "20"}}}},
     {"syncingProgress", {{{"syncedItems", "12"}, {"totalItems", "40"}, {"details", " (laps)"}}}},
-    {"tuningRecommendationsgearRatioTooLongBetween", {{{"fromGear", "3"}, {"toGear", "4"}, {"idealDrop", "900"}}}},
+    {"tuningRecommendationsgearRatioTooLongBetween",
+     {{{"fromGear", "3"}, {"toGear", "4"}, {"idealDrop", "900"}}}},
     {"csvExportNoSuchKey", {{{"path", "/tmp"}, {"count", "1"}, {"laps", "2"}}}},
 }};
 
