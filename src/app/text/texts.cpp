@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -50,6 +51,13 @@ std::vector<model::TextParam> textParams(const QVariantMap& params, std::vector<
     return out;
 }
 
+model::SharedPreferences& requirePreferences(model::SharedPreferences* preferences) {
+    if (preferences == nullptr) {
+        throw std::invalid_argument("Texts needs the settings store");
+    }
+    return *preferences;
+}
+
 QString toQString(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -58,8 +66,7 @@ QString toQString(const std::string& text) {
 
 Texts::Texts(Options options, QObject* parent)
     : QObject(parent)
-    , preferences_(options.preferences != nullptr ? *options.preferences
-                                                  : model::SharedPreferences::instance()) {
+    , preferences_(requirePreferences(options.preferences)) {
     table_.setLocale(halvex::text::startLocale(preferences_.displayLanguage()));
     table_.setFallbackLocale(Locale{std::string(halvex::text::kFallbackLanguage), std::nullopt});
     loadTables(options.folders);

@@ -56,13 +56,14 @@ class Texts : public QObject {
 
 public:
     struct Options {
-        // Holds "displayLanguage"; null for SharedPreferences::instance().
+        // Holds "displayLanguage"; required.
         model::SharedPreferences* preferences = nullptr;
         // Folders of compiled tables; a language found in a later folder
         // replaces the one found before.
         QStringList folders{QStringLiteral(":/text")};
     };
 
+    // Throws std::invalid_argument without preferences.
     explicit Texts(Options options, QObject* parent = nullptr);
     Texts(const Texts&) = delete;
     Texts& operator=(const Texts&) = delete;
