@@ -4,6 +4,7 @@
 #include "telemetry/f1/f1_telemetry_adapter.h"
 #include "telemetry/forza/forza_horizon_telemetry_adapter.h"
 #include "telemetry/forza/forza_telemetry_adapter.h"
+#include "telemetry/lmu/lmu_telemetry_adapter.h"
 #include "telemetry/source/f1_adapter_facts.h"
 
 #include <algorithm>
@@ -96,6 +97,11 @@ DataController::DataController(Dependencies dependencies, QObject* parent)
         builtInF1Facts_ = std::make_unique<telemetry::F1AdapterValues>(*f1);
         f1Facts = builtInF1Facts_.get();
         adapters_.push_back(std::move(f1));
+    }
+    if (!given(model::GameId::lmu)) {
+        // Asked last, and only for users with the Le Mans Ultimate beta: the
+        // packets of the shared-memory poll and HXLMU1 packets forwarded by UDP.
+        adapters_.push_back(std::make_unique<telemetry::LmuTelemetryAdapter>());
     }
     std::vector<telemetry::TelemetryAdapter*> adapterList;
     for (const auto& adapter : adapters_) {
