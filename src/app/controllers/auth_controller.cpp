@@ -26,7 +26,7 @@ AuthController::AuthController(Dependencies d, QObject* parent)
     : QObject(parent)
     , backend_(*d.backend)
     , store_(*d.store)
-    , reporter_(d.reporter ? std::move(d.reporter) : model::processCrashReporter())
+    , reporter_(std::move(d.reporter))
     , clock_(d.clock ? std::move(d.clock) : systemLiveClock())
     , wallClock_(std::move(d.now))
     , useMobileUi_(d.useMobileUi)
@@ -36,6 +36,9 @@ AuthController::AuthController(Dependencies d, QObject* parent)
     , openUserData_(std::move(d.openUserData))
     , migrateDatabase_(std::move(d.migrateDatabase))
     , releaseUserServices_(std::move(d.releaseUserServices)) {
+    if (!reporter_) {
+        throw std::invalid_argument("AuthController needs a crash reporter");
+    }
     pauseTimer_ = clock_->createTimer();
     versionTimer_ = clock_->createTimer();
     signInTimer_ = clock_->createTimer();

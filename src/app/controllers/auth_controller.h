@@ -55,7 +55,7 @@ public:
     struct Dependencies {
         BackendClient* backend = nullptr;               // required
         SecureStore* store = nullptr;                   // required: the profile cache
-        std::shared_ptr<model::CrashReporter> reporter; // null: processCrashReporter()
+        std::shared_ptr<model::CrashReporter> reporter; // required
         std::shared_ptr<LiveClock> clock;               // null: systemLiveClock()
         model::WallClock now;                           // null: the system clock
         // The minimum-version gate: consulted only in the phone-style UI.

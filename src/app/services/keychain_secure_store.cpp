@@ -86,7 +86,11 @@ KeychainSecureStore::KeychainSecureStore(std::unique_ptr<SecretVault> vault,
                                          std::shared_ptr<model::CrashReporter> reporter, QObject* parent)
     : QObject(parent)
     , vault_(std::move(vault))
-    , reporter_(reporter ? std::move(reporter) : model::processCrashReporter()) {}
+    , reporter_(std::move(reporter)) {
+    if (!reporter_) {
+        throw std::invalid_argument("KeychainSecureStore needs a crash reporter");
+    }
+}
 
 KeychainSecureStore::~KeychainSecureStore() {
     *alive_ = false;
