@@ -2,9 +2,17 @@
 // datagrams of both games (every field distinct), truncations, a race start
 // behind the line, a run of datagrams across a lap change, and odd lengths.
 //   fuzz_write_seeds <folder>
+// For the Le Mans Ultimate targets: HXLMU1 packets of every version (the
+// reader's live packet, compact records, a header-only packet),
+//   fuzz_write_seeds lmu-packets <folder>
+// and the two shared-memory maps in the reader target's input form,
+//   fuzz_write_seeds lmu-maps <folder>
 // The seeds under tests/fuzz/corpus/<target>/ were written with it.
 
 #include "support/forza_datagram.h"
+#include "support/lmu_maps.h"
+#include "telemetry/lmu/lmu_telemetry_adapter.h"
+#include "telemetry/lmu/rfactor2_shared_memory.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -31,11 +39,84 @@ std::vector<std::uint8_t> concat(std::initializer_list<std::vector<std::uint8_t>
     return all;
 }
 
+using halvex::testing::Rf2Maps;
+
+std::vector<std::uint8_t> livePacket(Rf2Maps maps) {
+    halvex::testing::FakeSharedMapSource source;
+    halvex::testing::publishBoth(source, maps);
+    halvex::telemetry::Rfactor2SharedMemoryReader reader(source, {}, [] { return std::int64_t{1}; });
+    return reader.tryReadPlayerPacket().value_or(std::vector<std::uint8_t>{});
+}
+
+std::vector<std::uint8_t> resized(std::vector<std::uint8_t> packet, std::size_t size) {
+    packet.resize(size);
+    halvex::testing::putLe<std::uint16_t>(packet, 8, static_cast<std::uint16_t>(size));
+    return packet;
+}
+
+void writeLmuPackets(const std::filesystem::path& folder) {
+    const auto live = livePacket(halvex::testing::racingMaps());
+    halvex::telemetry::LmuTelemetryAdapter adapter;
+    const auto record = adapter.buildRecordingPacketV5(live, adapter.buildFrame(live));
+    write(folder, "live_v3.bin", live);
+    write(folder, "record_v5.bin", record);
+    auto v4 = resized(record, 744);
+    halvex::testing::putLe<std::uint16_t>(v4, 6, 4);
+    write(folder, "record_v4.bin", v4);
+    write(folder, "header_only_v3.bin", resized(live, 530));
+    write(folder, "short_v3.bin", resized(live, 520));
+    write(folder, "live_v3_truncated.bin", {live.begin(), live.begin() + 3000});
+    write(folder, "empty.bin", {});
+}
+
+// The reader target's input: a u32 length, the scoring map's first bytes, the
+// telemetry map's first bytes; here the records of the first three cars.
+std::vector<std::uint8_t> mapsInput(const Rf2Maps& maps, std::size_t cars) {
+    const auto scoringBytes = static_cast<std::uint32_t>(Rf2Maps::scoringVehicle(cars));
+    std::vector<std::uint8_t> input(4);
+    halvex::testing::putLe(input, 0, scoringBytes);
+    input.insert(input.end(), maps.scoring.begin(), maps.scoring.begin() + scoringBytes);
+    input.insert(input.end(), maps.telemetry.begin(),
+                 maps.telemetry.begin() + static_cast<std::ptrdiff_t>(Rf2Maps::telemetryVehicle(cars)));
+    return input;
+}
+
+void writeLmuMaps(const std::filesystem::path& folder) {
+    const auto racing = halvex::testing::racingMaps();
+    write(folder, "racing.bin", mapsInput(racing, 3));
+    auto noPlayer = racing;
+    noPlayer.setScoringVehicle(1, 12, 2, false);
+    write(folder, "no_player_flag.bin", mapsInput(noPlayer, 3));
+    auto mismatch = racing;
+    mismatch.setTelemetryVehicle(2, 99);
+    write(folder, "telemetry_without_player.bin", mapsInput(mismatch, 3));
+    auto counts = racing;
+    counts.setScoringCount(129);
+    counts.setTelemetryCount(-4);
+    write(folder, "odd_counts.bin", mapsInput(counts, 3));
+    auto torn = racing;
+    torn.setVersions(5, 4, 0, 0);
+    write(folder, "unstable_counters.bin", mapsInput(torn, 3));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3) {
+        const std::string kind = argv[1];
+        const std::filesystem::path folder(argv[2]);
+        std::filesystem::create_directories(folder);
+        if (kind == "lmu-packets") {
+            writeLmuPackets(folder);
+            return 0;
+        }
+        if (kind == "lmu-maps") {
+            writeLmuMaps(folder);
+            return 0;
+        }
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [lmu-packets|lmu-maps] <folder>\n", argv[0]);
         return 2;
     }
     const std::filesystem::path folder(argv[1]);

@@ -6,6 +6,7 @@
 #include "telemetry/f1/f1_telemetry_adapter.h"
 #include "telemetry/forza/forza_horizon_telemetry_adapter.h"
 #include "telemetry/forza/forza_telemetry_adapter.h"
+#include "telemetry/lmu/lmu_telemetry_adapter.h"
 
 #include <algorithm>
 #include <chrono>
@@ -195,6 +196,11 @@ void LiveEngine::makeAdapters(Dependencies& dependencies, const telemetry::Track
         builtInF1Facts_ = std::make_unique<live::F1AdapterValues>(*f1);
         f1Facts_ = builtInF1Facts_.get();
         adapters_.push_back(std::move(f1));
+    }
+    if (!given(model::GameId::lmu)) {
+        // Asked last, and only for users with the Le Mans Ultimate beta: the
+        // packets of the shared-memory poll and HXLMU1 packets forwarded by UDP.
+        adapters_.push_back(std::make_unique<telemetry::LmuTelemetryAdapter>());
     }
     pmr_ = dependencies.pmr != nullptr ? dependencies.pmr : &nulls_->pmr;
 }

@@ -70,8 +70,9 @@ public:
         // Track names and lengths for the adapters and the core; none for the catalogue's.
         std::optional<telemetry::TrackLookup> tracks{};
         // Adapters of the games that have no built-in one (the engine makes
-        // Forza Motorsport's, Forza Horizon 5's and F1 25's), or that replace
-        // a built-in one of their game. Owned by the engine.
+        // Forza Motorsport's, Forza Horizon 5's, F1 25's and Le Mans
+        // Ultimate's), or that replace a built-in one of their game. Owned by
+        // the engine.
         std::vector<std::unique_ptr<telemetry::TelemetryAdapter>> extraAdapters;
         // The extras of the F1 25 and Project Motor Racing adapters given in
         // extraAdapters; the built-in F1 25 adapter's are the engine's own.

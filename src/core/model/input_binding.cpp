@@ -12,20 +12,21 @@ using Json = nlohmann::ordered_json;
 
 // Keys of displayName and description, by action index.
 constexpr std::array<std::string_view, enumCount<OverlayAction>()> kActionNameKeys{
-    "overlayActionToggleOverlay",     "overlayActionNavigateMenus",     "overlayActionIncreaseTotalLaps",
-    "overlayActionDecreaseTotalLaps", "overlayActionSelectCurrentTire", "overlayActionStartRecording",
-    "overlayActionPauseRecording"};
+    textKey("overlayActionToggleOverlay"),     textKey("overlayActionNavigateMenus"),
+    textKey("overlayActionIncreaseTotalLaps"), textKey("overlayActionDecreaseTotalLaps"),
+    textKey("overlayActionSelectCurrentTire"), textKey("overlayActionStartRecording"),
+    textKey("overlayActionPauseRecording")};
 constexpr std::array<std::string_view, enumCount<OverlayAction>()> kActionDescriptionKeys{
-    "overlayActionDescToggleOverlay",     "overlayActionDescNavigateMenus",
-    "overlayActionDescIncreaseTotalLaps", "overlayActionDescDecreaseTotalLaps",
-    "overlayActionDescSelectCurrentTire", "overlayActionDescStartRecording",
-    "overlayActionDescPauseRecording"};
+    textKey("overlayActionDescToggleOverlay"),     textKey("overlayActionDescNavigateMenus"),
+    textKey("overlayActionDescIncreaseTotalLaps"), textKey("overlayActionDescDecreaseTotalLaps"),
+    textKey("overlayActionDescSelectCurrentTire"), textKey("overlayActionDescStartRecording"),
+    textKey("overlayActionDescPauseRecording")};
 constexpr std::array<std::string_view, enumCount<InputType>()> kInputTypeKeys{
-    "inputTypeKeyboard", "inputTypeGamepad", "inputTypeWheel"};
+    textKey("inputTypeKeyboard"), textKey("inputTypeGamepad"), textKey("inputTypeWheel")};
 constexpr std::array<std::string_view, enumCount<ModifierKey>()> kModifierTexts{"Alt", "capsLock", "Ctrl",
                                                                                 "fn",  "Win",      "Shift"};
 
-constexpr std::string_view kUnassignedKey = "inputBindingUnassigned";
+constexpr std::string_view kUnassignedKey = textKey("inputBindingUnassigned");
 
 template <typename E, std::size_t N>
 std::string_view lookupByIndex(const std::array<std::string_view, N>& table, E value) {

@@ -421,6 +421,16 @@ void SharedPreferences::setDisplayLanguage(const std::string& code) {
     write("displayLanguage", code, code);
 }
 
+std::optional<std::string> SharedPreferences::pickedDisplayLanguage() {
+    try {
+        auto code = storage().getString("displayLanguage");
+        return code && !code->empty() ? code : std::nullopt;
+    } catch (...) {
+        // displayLanguage() reports an unreadable value; here it is no pick.
+        return std::nullopt;
+    }
+}
+
 std::string SharedPreferences::updPort() {
     return readText("updPort", [] { return std::string("5300"); });
 }

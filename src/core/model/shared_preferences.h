@@ -160,6 +160,10 @@ public:
     // codes replaced ("iw" reads "he").
     std::string displayLanguage();
     void setDisplayLanguage(const std::string& code);
+    // The language code the user picked: the non-empty text stored under
+    // "displayLanguage", read from the box; none while the device's language
+    // applies.
+    std::optional<std::string> pickedDisplayLanguage();
     // The Forza Motorsport port as text, read only; default "5300".
     std::string updPort();
     // Object id in hexadecimal of the selected shift profile; none for none

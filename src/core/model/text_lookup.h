@@ -20,6 +20,13 @@ struct TextParam {
 
 using TextLookup = std::function<std::string(std::string_view key, std::initializer_list<TextParam> params)>;
 
+// Marks a literal as a key of the translation table where code keeps it for a
+// later lookup (in a table of keys, say), so that the check of the sources
+// for keys missing from the table finds it.
+constexpr std::string_view textKey(std::string_view key) {
+    return key;
+}
+
 // The lookup used until a translation table is given: the key itself.
 inline const TextLookup& keyAsText() {
     static const TextLookup lookup = [](std::string_view key, std::initializer_list<TextParam>) {

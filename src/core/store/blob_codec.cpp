@@ -42,6 +42,23 @@ std::vector<model::Bytes> decodePackets(std::span<const std::uint8_t> blob) {
     return packets;
 }
 
+std::uint64_t packetBytes(std::span<const std::uint8_t> blob) {
+    const ByteReader reader(blob);
+    std::uint64_t total = 0;
+    std::size_t offset = 0;
+    std::size_t count = 0;
+    while (offset < reader.size()) {
+        const auto length = reader.u32(offset);
+        ++count;
+        if (!length || !reader.has(offset + sizeof(std::uint32_t), *length)) {
+            throw StoreError("stored packet data ends inside packet " + std::to_string(count));
+        }
+        offset += sizeof(std::uint32_t) + *length;
+        total += *length;
+    }
+    return total;
+}
+
 std::vector<std::uint8_t> encodeDoubles(const std::vector<double>& values) {
     ByteWriter writer(values.size() * sizeof(double));
     for (const double value : values) {

@@ -18,6 +18,9 @@ namespace halvex::store {
 std::vector<std::uint8_t> encodePackets(const std::vector<model::Bytes>& packets);
 // Throws StoreError when the BLOB ends inside a length or a packet.
 std::vector<model::Bytes> decodePackets(std::span<const std::uint8_t> blob);
+// The bytes of the packets the BLOB holds, added up, without copying them.
+// Throws StoreError as decodePackets.
+std::uint64_t packetBytes(std::span<const std::uint8_t> blob);
 
 std::vector<std::uint8_t> encodeDoubles(const std::vector<double>& values);
 // Throws StoreError when the BLOB is not a whole number of values.

@@ -110,19 +110,39 @@ std::optional<model::FMSession> Database::session(const model::ObjectId& id) con
     return SessionRepository(*db_).session(id);
 }
 
-std::optional<model::FMLap> Database::lap(const model::ObjectId& id) const {
+std::optional<model::FMLap> Database::lap(const model::ObjectId& id, Packets packets) const {
     const ReadSnapshot snapshot(*db_);
-    return SessionRepository(*db_).lap(id);
+    return SessionRepository(*db_).lap(id, packets);
 }
 
-std::vector<model::FMLap> Database::lapsOfSession(const model::ObjectId& sessionId) const {
+std::vector<model::FMLap> Database::lapsOfSession(const model::ObjectId& sessionId, Packets packets) const {
     const ReadSnapshot snapshot(*db_);
-    return SessionRepository(*db_).lapsOfSession(sessionId);
+    return SessionRepository(*db_).lapsOfSession(sessionId, packets);
 }
 
 std::vector<model::FMSession> Database::sessionsByDate(SessionPage page) const {
     const ReadSnapshot snapshot(*db_);
     return SessionRepository(*db_).sessionsByDate(page);
+}
+
+std::vector<model::FMSession> Database::sessionsWhere(const SessionCondition& condition,
+                                                      std::optional<std::size_t> limit) const {
+    const ReadSnapshot snapshot(*db_);
+    return SessionRepository(*db_).sessionsWhere(condition, limit);
+}
+
+std::size_t Database::countSessionsWhere(const SessionCondition& condition) const {
+    return SessionRepository(*db_).countSessionsWhere(condition);
+}
+
+std::optional<model::FMSession> Database::lastCreatedSession() const {
+    const ReadSnapshot snapshot(*db_);
+    return SessionRepository(*db_).lastCreatedSession();
+}
+
+std::optional<std::uint64_t> Database::recordedBytesOfSession(const model::ObjectId& sessionId) const {
+    const ReadSnapshot snapshot(*db_);
+    return SessionRepository(*db_).recordedBytesOfSession(sessionId);
 }
 
 std::vector<model::ObjectId> Database::sessionsNamed(std::string_view text) const {
@@ -170,6 +190,14 @@ void Writer::put(const model::FMSession& session) {
 void Writer::put(const model::FMLap& lap) {
     SessionRepository(*database_.db_).put(lap);
     markChanged(RecordType::lap, lap.id);
+}
+
+bool Writer::putKeepingPackets(const model::FMLap& lap) {
+    if (!SessionRepository(*database_.db_).putKeepingPackets(lap)) {
+        return false;
+    }
+    markChanged(RecordType::lap, lap.id);
+    return true;
 }
 
 void Writer::put(const model::ShiftProfile& profile) {

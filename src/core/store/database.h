@@ -19,9 +19,11 @@
 #include "model/udp_target.h"
 #include "store/change_hub.h"
 #include "store/change_set.h"
+#include "store/session_condition.h"
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -51,6 +53,10 @@ struct SessionPage {
     std::optional<std::size_t> limit; // none: to the end
 };
 
+// Whether laps are read with their packets, or with an empty packet list for
+// the callers that need only a lap's figures and links.
+enum class Packets { read, skip };
+
 class Database {
 public:
     static constexpr std::string_view kFileName = "halvex.sqlite";
@@ -74,11 +80,21 @@ public:
     // they see the write's own changes.
     std::optional<model::FMSession> session(const model::ObjectId& id) const;
     // The lap with its session link resolved (the link carries the session).
-    std::optional<model::FMLap> lap(const model::ObjectId& id) const;
+    std::optional<model::FMLap> lap(const model::ObjectId& id, Packets packets = Packets::read) const;
     // The laps of the session's `laps` list, in list order.
-    std::vector<model::FMLap> lapsOfSession(const model::ObjectId& sessionId) const;
+    std::vector<model::FMLap> lapsOfSession(const model::ObjectId& sessionId,
+                                            Packets packets = Packets::read) const;
     // Newest first; sessions of the same date in reverse order of creation.
     std::vector<model::FMSession> sessionsByDate(SessionPage page = {}) const;
+    // The first `limit` sessions that match, in the order of sessionsByDate.
+    std::vector<model::FMSession> sessionsWhere(const SessionCondition& condition,
+                                                std::optional<std::size_t> limit) const;
+    std::size_t countSessionsWhere(const SessionCondition& condition) const;
+    // The session stored last (by order of creation), if any.
+    std::optional<model::FMSession> lastCreatedSession() const;
+    // The bytes of every packet of the session's laps, added up; none when
+    // there is no such session.
+    std::optional<std::uint64_t> recordedBytesOfSession(const model::ObjectId& sessionId) const;
     // Ids of the sessions whose name holds every word of `text` (whole words,
     // letter case and accents ignored), newest first. Text that holds no word
     // matches nothing.
@@ -118,6 +134,10 @@ public:
     // may be put in either order within one write.
     void put(const model::FMSession& session);
     void put(const model::FMLap& lap);
+    // Writes every property of a stored lap but its packets, which stay as
+    // stored: edits that renumber, relink or stamp laps leave the large packet
+    // column alone. False when the lap is not stored.
+    bool putKeepingPackets(const model::FMLap& lap);
     void put(const model::ShiftProfile& profile);
     void put(const model::UdpTarget& target);
 

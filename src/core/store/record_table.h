@@ -254,6 +254,27 @@ struct RecordTable {
         return text;
     }
 
+    // As columnList, with `expression` read in place of `column`: the query
+    // of a record without one large column ("X''" for an empty BLOB).
+    static std::string columnListReplacing(std::string_view column, std::string_view expression,
+                                           std::string_view alias = {}) {
+        std::string text;
+        forEachColumn<Record>([&](const auto& property, auto) {
+            if (!text.empty()) {
+                text += ", ";
+            }
+            if (property.storedName == column) {
+                text += std::string(expression);
+                return;
+            }
+            if (!alias.empty()) {
+                text += std::string(alias) + ".";
+            }
+            text += sqlName(property.storedName);
+        });
+        return text;
+    }
+
     static std::vector<std::string> columnNames() {
         std::vector<std::string> names;
         forEachColumn<Record>([&](const auto& property, auto) { names.emplace_back(property.storedName); });
@@ -335,6 +356,29 @@ struct RecordTable {
         BoundBlobs blobs;
         bind(statement, record, blobs);
         statement.exec();
+    }
+
+    // Writes every column of the stored record with the same id except
+    // `kept`, which keeps its stored value. False when no such record exists.
+    static bool updateKeeping(SQLite::Database& db, const Record& record, std::string_view kept) {
+        std::string assignments;
+        forEachColumn<Record>([&](const auto& property, auto) {
+            if (property.index == model::IndexKind::primaryKey || property.storedName == kept) {
+                return;
+            }
+            assignments += (assignments.empty() ? "" : ", ") + sqlName(property.storedName) + " = ?";
+        });
+        SQLite::Statement statement(db, "UPDATE " + name() + " SET " + assignments + " WHERE \"_id\" = ?");
+        BoundBlobs blobs;
+        int index = 1;
+        forEachColumn<Record>([&](const auto& property, auto member) {
+            if (property.index == model::IndexKind::primaryKey || property.storedName == kept) {
+                return;
+            }
+            bindValue(statement, index++, record.*member, blobs);
+        });
+        BoundBlobs::bindView(statement, index, record.id.bytes());
+        return statement.exec() > 0;
     }
 
     static std::optional<Record> find(SQLite::Database& db, const model::ObjectId& id) {

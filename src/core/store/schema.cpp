@@ -146,37 +146,50 @@ void dropDanglingLinks(SQLite::Database& db) {
             "\"_id\" FROM \"FMSession\")");
 }
 
-void dropSessionNameIndex(SQLite::Database& db) {
-    for (const char* trigger :
-         {"FMSession_name_fts_insert", "FMSession_name_fts_delete", "FMSession_name_fts_update"}) {
-        db.exec("DROP TRIGGER IF EXISTS " + sqlName(trigger));
+// The name indexes and the tokenizer of each.
+struct NameIndex {
+    std::string_view table;
+    std::string_view tokenizer;
+};
+constexpr NameIndex kNameIndexes[] = {
+    {kSessionNameIndex, "unicode61 remove_diacritics 2"},
+    {kSessionNameTrigramIndex, "trigram"},
+};
+
+void dropSessionNameIndexes(SQLite::Database& db) {
+    for (const auto& index : kNameIndexes) {
+        for (const char* event : {"_insert", "_delete", "_update"}) {
+            db.exec("DROP TRIGGER IF EXISTS " + sqlName(std::string(index.table) + event));
+        }
+        db.exec("DROP TABLE IF EXISTS " + sqlName(index.table));
     }
-    db.exec("DROP TABLE IF EXISTS " + sqlName(kSessionNameIndex));
 }
 
-// FTS5 over the sessions' names, kept in step by triggers. The index holds no
-// copy of the names (external content) and finds rows by row_id.
-void createSessionNameIndex(SQLite::Database& db) {
-    const std::string fts = sqlName(kSessionNameIndex);
-    db.exec("CREATE VIRTUAL TABLE IF NOT EXISTS " + fts +
-            " USING fts5(\"name\", content = 'FMSession', content_rowid = 'row_id', tokenize = 'unicode61 "
-            "remove_diacritics 2')");
-    db.exec("CREATE TRIGGER IF NOT EXISTS \"FMSession_name_fts_insert\" AFTER INSERT ON \"FMSession\" BEGIN "
-            "INSERT INTO " +
-            fts + " (rowid, \"name\") VALUES (new.\"row_id\", new.\"name\"); END");
-    db.exec("CREATE TRIGGER IF NOT EXISTS \"FMSession_name_fts_delete\" AFTER DELETE ON \"FMSession\" BEGIN "
-            "INSERT INTO " +
-            fts + " (" + fts + ", rowid, \"name\") VALUES ('delete', old.\"row_id\", old.\"name\"); END");
-    db.exec("CREATE TRIGGER IF NOT EXISTS \"FMSession_name_fts_update\" AFTER UPDATE OF \"name\" ON "
-            "\"FMSession\" "
-            "BEGIN INSERT INTO " +
-            fts + " (" + fts +
-            ", rowid, \"name\") VALUES ('delete', old.\"row_id\", old.\"name\"); INSERT INTO " + fts +
-            " (rowid, \"name\") VALUES (new.\"row_id\", new.\"name\"); END");
+// FTS5 over the sessions' names, kept in step by triggers. The indexes hold no
+// copy of the names (external content) and find rows by row_id.
+void createSessionNameIndexes(SQLite::Database& db) {
+    for (const auto& index : kNameIndexes) {
+        const std::string table(index.table);
+        const std::string fts = sqlName(table);
+        db.exec("CREATE VIRTUAL TABLE IF NOT EXISTS " + fts +
+                " USING fts5(\"name\", content = 'FMSession', content_rowid = 'row_id', tokenize = '" +
+                std::string(index.tokenizer) + "')");
+        db.exec("CREATE TRIGGER IF NOT EXISTS " + sqlName(table + "_insert") +
+                " AFTER INSERT ON \"FMSession\" BEGIN INSERT INTO " + fts +
+                " (rowid, \"name\") VALUES (new.\"row_id\", new.\"name\"); END");
+        db.exec("CREATE TRIGGER IF NOT EXISTS " + sqlName(table + "_delete") +
+                " AFTER DELETE ON \"FMSession\" BEGIN INSERT INTO " + fts + " (" + fts +
+                ", rowid, \"name\") VALUES ('delete', old.\"row_id\", old.\"name\"); END");
+        db.exec("CREATE TRIGGER IF NOT EXISTS " + sqlName(table + "_update") +
+                " AFTER UPDATE OF \"name\" ON \"FMSession\" BEGIN INSERT INTO " + fts + " (" + fts +
+                ", rowid, \"name\") VALUES ('delete', old.\"row_id\", old.\"name\"); INSERT INTO " + fts +
+                " (rowid, \"name\") VALUES (new.\"row_id\", new.\"name\"); END");
+    }
 }
 
-void rebuildSessionNameIndex(SQLite::Database& db) {
-    const std::string fts = sqlName(kSessionNameIndex);
+// Fills a name index from the session table.
+void rebuildNameIndex(SQLite::Database& db, std::string_view table) {
+    const std::string fts = sqlName(table);
     db.exec("INSERT INTO " + fts + " (" + fts + ") VALUES ('rebuild')");
 }
 
@@ -221,8 +234,11 @@ bool isCurrent(SQLite::Database& db, const std::vector<RecordType>& types) {
         return false;
     }
     const Names tables = tablesIn(db);
+    const bool sessions = std::find(types.begin(), types.end(), RecordType::session) != types.end();
     return std::all_of(types.begin(), types.end(),
-                       [&](RecordType t) { return tables.contains(tableName(t)); });
+                       [&](RecordType t) { return tables.contains(tableName(t)); }) &&
+           (!sessions || std::all_of(std::begin(kNameIndexes), std::end(kNameIndexes),
+                                     [&](const NameIndex& index) { return tables.contains(index.table); }));
 }
 
 void migrate(SQLite::Database& db, const std::vector<RecordType>& requested) {
@@ -238,7 +254,7 @@ void migrate(SQLite::Database& db, const std::vector<RecordType>& requested) {
     const bool sessionsExisted = existed(RecordType::session) || existed(RecordType::lap);
 
     if (upgrading) {
-        dropSessionNameIndex(db);
+        dropSessionNameIndexes(db);
         for (const RecordType type : kAllTypes) {
             if (existed(type)) {
                 forType(type, [&](auto record) { rebuildTable<typename decltype(record)::type>(db); });
@@ -272,9 +288,12 @@ void migrate(SQLite::Database& db, const std::vector<RecordType>& requested) {
         }
         db.exec("CREATE INDEX IF NOT EXISTS " + indexName(kSessionLapsTable, "lap_id") + " ON " +
                 sqlName(kSessionLapsTable) + " (\"lap_id\")");
-        createSessionNameIndex(db);
-        if (upgrading) {
-            rebuildSessionNameIndex(db);
+        createSessionNameIndexes(db);
+        // An upgrade rebuilt the tables; a current file may predate an index.
+        for (const auto& index : kNameIndexes) {
+            if (upgrading || (sessionsExisted && !before.contains(index.table))) {
+                rebuildNameIndex(db, index.table);
+            }
         }
     }
 

@@ -26,6 +26,9 @@ inline constexpr int kSchemaVersion = 14;
 // positions counting from 0 in list order.
 inline constexpr std::string_view kSessionLapsTable = "FMSession_laps";
 inline constexpr std::string_view kSessionNameIndex = "FMSession_name_fts";
+// Every three-character run of the sessions' names (letter case ignored), so a
+// search for part of a name finds it through the index.
+inline constexpr std::string_view kSessionNameTrigramIndex = "FMSession_name_fts_trigram";
 
 std::string_view tableName(RecordType type);
 

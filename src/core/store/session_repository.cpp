@@ -1,5 +1,6 @@
 #include "store/session_repository.h"
 
+#include "store/blob_codec.h"
 #include "store/database.h"
 #include "store/record_table.h"
 #include "store/schema.h"
@@ -42,6 +43,34 @@ const std::string& newestFirst() {
 }
 
 } // namespace
+
+std::string sessionWindowSql(const SessionCondition& condition) {
+    return "SELECT " + SessionTable::columnList() + " FROM \"FMSession\"" +
+           (condition.empty() ? std::string() : " WHERE " + condition.sql) + newestFirst() + " LIMIT ?";
+}
+
+std::string sessionCountSql(const SessionCondition& condition) {
+    return "SELECT count(*) FROM \"FMSession\"" +
+           (condition.empty() ? std::string() : " WHERE " + condition.sql);
+}
+
+int bindSessionCondition(SQLite::Statement& statement, const SessionCondition& condition, int first) {
+    int index = first;
+    for (const auto& value : condition.values) {
+        std::visit(
+            [&](const auto& v) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, model::ObjectId>) {
+                    // SQLITE_TRANSIENT copy: the value may not outlive the statement.
+                    statement.bind(index, v.bytes().data(), static_cast<int>(v.bytes().size()));
+                } else {
+                    statement.bind(index, v);
+                }
+            },
+            value);
+        ++index;
+    }
+    return index;
+}
 
 std::string sessionNameQuery(std::string_view text) {
     std::string query;
@@ -93,6 +122,10 @@ void SessionRepository::put(const model::FMLap& lap) {
     LapTable::put(db_, lap);
 }
 
+bool SessionRepository::putKeepingPackets(const model::FMLap& lap) {
+    return LapTable::updateKeeping(db_, lap, "data");
+}
+
 std::vector<model::ObjectId> SessionRepository::lapIdsOf(const model::ObjectId& sessionId) const {
     SQLite::Statement query(db_, "SELECT \"lap_id\" FROM " + sqlName(kSessionLapsTable) +
                                      " WHERE \"session_id\" = ? ORDER BY \"position\"");
@@ -132,8 +165,18 @@ void SessionRepository::resolveSessions(std::vector<model::FMLap>& laps,
     }
 }
 
-std::optional<model::FMLap> SessionRepository::lap(const model::ObjectId& id) const {
-    auto lap = LapTable::find(db_, id);
+std::optional<model::FMLap> SessionRepository::lap(const model::ObjectId& id, Packets packets) const {
+    std::optional<model::FMLap> lap;
+    if (packets == Packets::read) {
+        lap = LapTable::find(db_, id);
+    } else {
+        SQLite::Statement query(db_, "SELECT " + LapTable::columnListReplacing("data", "X''") +
+                                         " FROM \"FMLap\" WHERE \"_id\" = ?");
+        bindId(query, 1, id);
+        if (query.executeStep()) {
+            lap = LapTable::read(query);
+        }
+    }
     if (!lap) {
         return std::nullopt;
     }
@@ -143,9 +186,12 @@ std::optional<model::FMLap> SessionRepository::lap(const model::ObjectId& id) co
     return std::move(one.front());
 }
 
-std::vector<model::FMLap> SessionRepository::lapsOfSession(const model::ObjectId& sessionId) const {
+std::vector<model::FMLap> SessionRepository::lapsOfSession(const model::ObjectId& sessionId,
+                                                           Packets packets) const {
+    const std::string columns = packets == Packets::read ? LapTable::columnList("l")
+                                                         : LapTable::columnListReplacing("data", "X''", "l");
     SQLite::Statement query(db_,
-                            "SELECT " + LapTable::columnList("l") + " FROM " + sqlName(kSessionLapsTable) +
+                            "SELECT " + columns + " FROM " + sqlName(kSessionLapsTable) +
                                 " k JOIN \"FMLap\" l ON l.\"_id\" = k.\"lap_id\" WHERE k.\"session_id\" = ? "
                                 "ORDER BY k.\"position\"");
     bindId(query, 1, sessionId);
@@ -171,8 +217,63 @@ std::vector<model::FMSession> SessionRepository::sessionsByDate(const SessionPag
     while (query.executeStep()) {
         sessions.push_back(SessionTable::read(query));
     }
+    readLapLists(sessions);
+    return sessions;
+}
+
+std::vector<model::FMSession> SessionRepository::sessionsWhere(const SessionCondition& condition,
+                                                               std::optional<std::size_t> limit) const {
+    SQLite::Statement query(db_, sessionWindowSql(condition));
+    const int next = bindSessionCondition(query, condition);
+    query.bind(next, sqlLimit(limit));
+    std::vector<model::FMSession> sessions;
+    while (query.executeStep()) {
+        sessions.push_back(SessionTable::read(query));
+    }
+    readLapLists(sessions);
+    return sessions;
+}
+
+std::size_t SessionRepository::countSessionsWhere(const SessionCondition& condition) const {
+    SQLite::Statement query(db_, sessionCountSql(condition));
+    bindSessionCondition(query, condition);
+    query.executeStep();
+    return static_cast<std::size_t>(query.getColumn(0).getInt64());
+}
+
+std::optional<model::FMSession> SessionRepository::lastCreatedSession() const {
+    SQLite::Statement query(db_, "SELECT " + SessionTable::columnList() +
+                                     " FROM \"FMSession\" ORDER BY \"row_id\" DESC LIMIT 1");
+    if (!query.executeStep()) {
+        return std::nullopt;
+    }
+    auto session = SessionTable::read(query);
+    session.laps = lapIdsOf(session.id);
+    return session;
+}
+
+std::optional<std::uint64_t>
+SessionRepository::recordedBytesOfSession(const model::ObjectId& sessionId) const {
+    SQLite::Statement exists(db_, "SELECT 1 FROM \"FMSession\" WHERE \"_id\" = ?");
+    bindId(exists, 1, sessionId);
+    if (!exists.executeStep()) {
+        return std::nullopt;
+    }
+    // DISTINCT: a lap listed twice is stored once.
+    SQLite::Statement laps(db_,
+                           "SELECT l.\"data\" FROM \"FMLap\" l WHERE l.\"_id\" IN (SELECT \"lap_id\" FROM " +
+                               sqlName(kSessionLapsTable) + " WHERE \"session_id\" = ?)");
+    bindId(laps, 1, sessionId);
+    std::uint64_t total = 0;
+    while (laps.executeStep()) {
+        total += packetBytes(detail::blobAt(laps, 0));
+    }
+    return total;
+}
+
+void SessionRepository::readLapLists(std::vector<model::FMSession>& sessions) const {
     if (sessions.empty()) {
-        return sessions;
+        return;
     }
 
     // A short page looks its lists up session by session; a long one reads
@@ -186,7 +287,7 @@ std::vector<model::FMSession> SessionRepository::sessionsByDate(const SessionPag
             session.laps = idsFrom(lookup);
             lookup.reset();
         }
-        return sessions;
+        return;
     }
     // Both sides in id order, so one merging walk matches them.
     std::vector<std::pair<model::ObjectId, std::size_t>> byId;
@@ -222,7 +323,6 @@ std::vector<model::FMSession> SessionRepository::sessionsByDate(const SessionPag
     if (next != byId.end()) {
         flush();
     }
-    return sessions;
 }
 
 std::vector<model::ObjectId> SessionRepository::sessionsNamed(std::string_view text) const {

@@ -7,6 +7,8 @@
 #include "model/fm_lap.h"
 #include "model/fm_session.h"
 #include "store/change_set.h"
+#include "store/database.h"
+#include "store/session_condition.h"
 
 #include <cstddef>
 #include <optional>
@@ -17,8 +19,6 @@
 
 namespace halvex::store {
 
-struct SessionPage;
-
 class SessionRepository {
 public:
     explicit SessionRepository(SQLite::Database& db)
@@ -26,11 +26,18 @@ public:
 
     void put(const model::FMSession& session);
     void put(const model::FMLap& lap);
+    bool putKeepingPackets(const model::FMLap& lap);
 
     std::optional<model::FMSession> session(const model::ObjectId& id) const;
-    std::optional<model::FMLap> lap(const model::ObjectId& id) const;
-    std::vector<model::FMLap> lapsOfSession(const model::ObjectId& sessionId) const;
+    std::optional<model::FMLap> lap(const model::ObjectId& id, Packets packets = Packets::read) const;
+    std::vector<model::FMLap> lapsOfSession(const model::ObjectId& sessionId,
+                                            Packets packets = Packets::read) const;
     std::vector<model::FMSession> sessionsByDate(const SessionPage& page) const;
+    std::vector<model::FMSession> sessionsWhere(const SessionCondition& condition,
+                                                std::optional<std::size_t> limit) const;
+    std::size_t countSessionsWhere(const SessionCondition& condition) const;
+    std::optional<model::FMSession> lastCreatedSession() const;
+    std::optional<std::uint64_t> recordedBytesOfSession(const model::ObjectId& sessionId) const;
     std::vector<model::ObjectId> sessionsNamed(std::string_view text) const;
     std::size_t sessionCount() const;
 
@@ -41,6 +48,8 @@ public:
 
 private:
     std::vector<model::ObjectId> lapIdsOf(const model::ObjectId& sessionId) const;
+    // Fills every session's `laps` from the link table.
+    void readLapLists(std::vector<model::FMSession>& sessions) const;
     // Gives every lap's link the session it names, reading each session once.
     void resolveSessions(std::vector<model::FMLap>& laps, const model::FMSession* known = nullptr) const;
 

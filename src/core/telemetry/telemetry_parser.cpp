@@ -1,12 +1,18 @@
 #include "telemetry/telemetry_parser.h"
 
+#include "catalog/lmu_car_registry.h"
+#include "catalog/lmu_track_registry.h"
 #include "model/numeric.h"
 #include "telemetry/byte_reader.h"
 #include "telemetry/f1/f1_packet_readers.h"
 #include "telemetry/forza/forza_layout.h"
+#include "telemetry/lmu/hxlmu1_extended_view.h"
+#include "telemetry/lmu/lmu_telemetry_adapter.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 namespace halvex::telemetry {
@@ -30,6 +36,47 @@ double percentAt(Packet packet, std::size_t offset) {
 
 double insightAt(Packet packet, std::size_t offset) {
     return forza::isForzaSize(packet.size()) ? f32At(packet, offset) : 0.0;
+}
+
+// The view of a valid HXLMU1 packet (a stored or forwarded Le Mans Ultimate
+// packet), read through it alone; none for every other packet.
+std::optional<Hxlmu1ExtendedView> tryHxlmu1(Packet packet) {
+    const Hxlmu1ExtendedView view(packet);
+    if (!view.isValid() || view.version() < 3) {
+        return std::nullopt;
+    }
+    return view;
+}
+
+// A 0..1 value scaled to `scale`, clamped to ±scale (0..scale when `signed_`
+// is false); 0 when not finite.
+double scaled(double value, double scale, bool signed_) {
+    const double v = value * scale;
+    if (!std::isfinite(v)) {
+        return 0.0;
+    }
+    return std::clamp(v, signed_ ? -scale : 0.0, scale);
+}
+
+double suspensionInsight(Packet packet, int wheel) {
+    if (const auto lmu = tryHxlmu1(packet)) {
+        return lmu->hasExtended() ? lmu->wheelSuspensionDeflectionM(wheel) : 0.0;
+    }
+    return insightAt(packet, sled::suspensionTravelNormalized[static_cast<std::size_t>(wheel)]);
+}
+
+double tireTemp(Packet packet, int wheel) {
+    if (const auto lmu = tryHxlmu1(packet)) {
+        return lmu->wheelTempC(wheel);
+    }
+    return f32At(packet, dash(packet).tireTemp[static_cast<std::size_t>(wheel)]);
+}
+
+double tireWear(Packet packet, int wheel) {
+    if (const auto lmu = tryHxlmu1(packet)) {
+        return lmu->wheelWearPct(wheel);
+    }
+    return f32At(packet, dash(packet).tireWear[static_cast<std::size_t>(wheel)]) * 100.0;
 }
 
 constexpr std::array<std::string_view, 9> kCarClasses{"E", "D", "C", "B", "A", "S", "R", "P", "X"};
@@ -174,6 +221,18 @@ double getTireCombinedSlipRR(Packet packet) {
 }
 
 std::int64_t getCarOrdinal(Packet packet) {
+    if (const auto lmu = tryHxlmu1(packet)) {
+        // Ordinal 0 is a car of the registry like any other.
+        if (lmu->carOrdinal() >= 0) {
+            return lmu->carOrdinal();
+        }
+        auto name = lmu->telemVehicleName();
+        if (name.empty()) {
+            name = lmu->scoringVehVehicleName();
+        }
+        const auto* car = catalog::LmuCarOrdinalRegistry::resolve(name, lmu->scoringVehVehicleClass());
+        return car != nullptr ? car->ordinal : -1;
+    }
     return ByteReader(packet).readOr<std::int32_t>(sled::carOrdinal, -1);
 }
 std::string getCarClass(Packet packet) {
@@ -187,16 +246,16 @@ std::string getDrivetrainType(Packet packet) {
 }
 
 double getSuspensionTravelFLInsight(Packet packet) {
-    return insightAt(packet, sled::suspensionTravelNormalized[0]);
+    return suspensionInsight(packet, 0);
 }
 double getSuspensionTravelFRInsight(Packet packet) {
-    return insightAt(packet, sled::suspensionTravelNormalized[1]);
+    return suspensionInsight(packet, 1);
 }
 double getSuspensionTravelRLInsight(Packet packet) {
-    return insightAt(packet, sled::suspensionTravelNormalized[2]);
+    return suspensionInsight(packet, 2);
 }
 double getSuspensionTravelRRInsight(Packet packet) {
-    return insightAt(packet, sled::suspensionTravelNormalized[3]);
+    return suspensionInsight(packet, 3);
 }
 double getTireCombinedSlipFLInsight(Packet packet) {
     return insightAt(packet, sled::tireCombinedSlip[0]);
@@ -214,56 +273,97 @@ double getTireCombinedSlipRRInsight(Packet packet) {
 // Dash block.
 
 double getPositionX(Packet packet) {
+    if (const auto lmu = tryHxlmu1(packet)) {
+        return lmu->posX().value_or(0.0);
+    }
     return f32At(packet, dash(packet).positionX);
 }
 double getPositionY(Packet packet) {
+    if (const auto lmu = tryHxlmu1(packet)) {
+        return lmu->posY().value_or(0.0);
+    }
     return f32At(packet, dash(packet).positionY);
 }
 double getPositionZ(Packet packet) {
+    if (const auto lmu = tryHxlmu1(packet)) {
+        return lmu->posZ().value_or(0.0);
+    }
     return f32At(packet, dash(packet).positionZ);
 }
 // 2.237, not 2.23694: the figure every stored lap's speeds were computed with.
 double getSpeed(Packet packet) {
+    if (const auto lmu = tryHxlmu1(packet)) {
+        return lmu->speedMph();
+    }
     return f32At(packet, dash(packet).speed) * 2.237;
 }
 double getPower(Packet packet) {
+    if (const auto lmu = tryHxlmu1(packet)) {
+        return LmuTelemetryAdapter::powerHpFromTorqueAndRpm(lmu->telemEngineTorqueNm(),
+                                                            lmu->telemEngineRPM());
+    }
     return f32At(packet, dash(packet).power) / 748.5406770833333;
 }
 double getTorque(Packet packet) {
+    if (const auto lmu = tryHxlmu1(packet)) {
+        const double torque = lmu->telemEngineTorqueNm();
+        return std::isfinite(torque) && torque > 0.0 ? torque : 0.0;
+    }
     return f32At(packet, dash(packet).torque);
 }
 double getTireTempFrontLeft(Packet packet) {
-    return f32At(packet, dash(packet).tireTemp[0]);
+    return tireTemp(packet, 0);
 }
 double getTireTempFrontRight(Packet packet) {
-    return f32At(packet, dash(packet).tireTemp[1]);
+    return tireTemp(packet, 1);
 }
 double getTireTempRearLeft(Packet packet) {
-    return f32At(packet, dash(packet).tireTemp[2]);
+    return tireTemp(packet, 2);
 }
 double getTireTempRearRight(Packet packet) {
-    return f32At(packet, dash(packet).tireTemp[3]);
+    return tireTemp(packet, 3);
 }
 double getBoost(Packet packet) {
+    if (const auto lmu = tryHxlmu1(packet)) {
+        return lmu->turboBoostPressure();
+    }
     return f32At(packet, dash(packet).boost);
 }
 double getFuel(Packet packet) {
+    if (const auto lmu = tryHxlmu1(packet)) {
+        return lmu->fuel();
+    }
     return f32At(packet, dash(packet).fuel);
 }
 double getDistanceTraveled(Packet packet) {
+    if (const auto lmu = tryHxlmu1(packet)) {
+        return lmu->lapDistMeters() / 1000.0;
+    }
     return f32At(packet, dash(packet).distanceTraveled) / 1000.0;
 }
 double getBestLap(Packet packet) {
+    if (const auto lmu = tryHxlmu1(packet)) {
+        return lmu->bestLapTime();
+    }
     return f32At(packet, dash(packet).bestLap);
 }
 double getLastLap(Packet packet) {
+    if (const auto lmu = tryHxlmu1(packet)) {
+        return lmu->lastLapTime();
+    }
     return f32At(packet, dash(packet).lastLap);
 }
 double getCurrentLap(Packet packet) {
+    if (const auto lmu = tryHxlmu1(packet)) {
+        return lmu->currentLapTime();
+    }
     return f32At(packet, dash(packet).currentLap);
 }
 
 double getCurrentRaceTime(Packet packet) {
+    if (const auto lmu = tryHxlmu1(packet)) {
+        return lmu->currentEt();
+    }
     // A zero in a Forza datagram is a genuine zero and never falls through to
     // another packet format.
     if (forza::isForzaSize(packet.size())) {
@@ -273,25 +373,46 @@ double getCurrentRaceTime(Packet packet) {
 }
 
 std::int64_t getLapNumber(Packet packet) {
+    if (const auto lmu = tryHxlmu1(packet)) {
+        return lmu->lapNumber0();
+    }
     return ByteReader(packet).readOr<std::uint16_t>(dash(packet).lapNumber, 0);
 }
 std::int64_t getRacePosition(Packet packet) {
+    if (const auto lmu = tryHxlmu1(packet)) {
+        return lmu->racePosition();
+    }
     return ByteReader(packet).readOr<std::uint8_t>(dash(packet).racePosition, 0);
 }
 double getAccel(Packet packet) {
+    if (const auto lmu = tryHxlmu1(packet)) {
+        return scaled(lmu->throttle(), 100.0, false);
+    }
     return percentAt(packet, dash(packet).accel);
 }
 double getBrake(Packet packet) {
+    if (const auto lmu = tryHxlmu1(packet)) {
+        return scaled(lmu->brake(), 100.0, false);
+    }
     return percentAt(packet, dash(packet).brake);
 }
 double getClutch(Packet packet) {
+    if (const auto lmu = tryHxlmu1(packet)) {
+        return scaled(lmu->clutch(), 100.0, false);
+    }
     return percentAt(packet, dash(packet).clutch);
 }
 std::int64_t getRawGear(Packet packet) {
+    if (const auto lmu = tryHxlmu1(packet)) {
+        return lmu->rawGear();
+    }
     return ByteReader(packet).readOr<std::uint8_t>(dash(packet).gear, 0);
 }
 
 std::string getGear(Packet packet) {
+    if (const auto lmu = tryHxlmu1(packet)) {
+        return LmuTelemetryAdapter::formatGear(lmu->rawGear());
+    }
     const auto gear = ByteReader(packet).u8(dash(packet).gear);
     if (!gear) {
         return "1";
@@ -306,6 +427,9 @@ std::string getGear(Packet packet) {
 }
 
 double getSteering(Packet packet) {
+    if (const auto lmu = tryHxlmu1(packet)) {
+        return scaled(lmu->steering(), 127.0, true);
+    }
     return ByteReader(packet).readOr<std::int8_t>(dash(packet).steer, 0);
 }
 std::int64_t getNormalizedDrivingLine(Packet packet) {
@@ -313,19 +437,27 @@ std::int64_t getNormalizedDrivingLine(Packet packet) {
 }
 
 double getTireWearFrontLeft(Packet packet) {
-    return f32At(packet, dash(packet).tireWear[0]) * 100.0;
+    return tireWear(packet, 0);
 }
 double getTireWearFrontRight(Packet packet) {
-    return f32At(packet, dash(packet).tireWear[1]) * 100.0;
+    return tireWear(packet, 1);
 }
 double getTireWearRearLeft(Packet packet) {
-    return f32At(packet, dash(packet).tireWear[2]) * 100.0;
+    return tireWear(packet, 2);
 }
 double getTireWearRearRight(Packet packet) {
-    return f32At(packet, dash(packet).tireWear[3]) * 100.0;
+    return tireWear(packet, 3);
 }
 
 std::int64_t getTrackOrdinal(Packet packet) {
+    if (const auto lmu = tryHxlmu1(packet)) {
+        // Ordinal 0 is a track of the registry like any other.
+        if (lmu->trackOrdinal() >= 0) {
+            return lmu->trackOrdinal();
+        }
+        const auto* track = catalog::LmuTrackOrdinalRegistry::resolve(lmu->scoringInfoTrackName());
+        return track != nullptr ? track->ordinal : -1;
+    }
     return ByteReader(packet).readOr<std::int32_t>(dash(packet).trackOrdinal, -1);
 }
 

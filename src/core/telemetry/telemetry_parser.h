@@ -13,6 +13,11 @@
 // track ordinal), gives the reader's default, which callers cannot tell from
 // a genuine value. Readers do not check which game sent a packet beyond that;
 // callers that hold packets of several games pick the game's own readers.
+//
+// A valid HXLMU1 packet (Le Mans Ultimate, live or stored; lmu/) is read
+// through Hxlmu1ExtendedView alone by the readers marked "LMU:" below, never
+// at the Forza offsets; the other readers read such a packet at the Forza
+// offsets like any other bytes.
 
 #include "model/enums.h"
 #include "telemetry/telemetry_adapter.h"
@@ -64,6 +69,7 @@ std::string getDrivetrainType(Packet packet);       // "FWD", "RWD", "AWD"; "???
 // The lap-insight variants: a Forza datagram (331 or 324 bytes) gives the
 // sled value; a packet of any other kind gives 0, since no other stored
 // format carries these fields.
+// LMU: the suspension deflection (m) of a packet with its raw records, else 0.
 double getSuspensionTravelFLInsight(Packet packet);
 double getSuspensionTravelFRInsight(Packet packet);
 double getSuspensionTravelRLInsight(Packet packet);
@@ -74,38 +80,42 @@ double getTireCombinedSlipRLInsight(Packet packet);
 double getTireCombinedSlipRRInsight(Packet packet);
 
 // Dash block (offsets by size).
-double getPositionX(Packet packet); // m
+double getPositionX(Packet packet); // m; LMU: the world position, 0 when the packet has none
 double getPositionY(Packet packet);
 double getPositionZ(Packet packet);
-double getSpeed(Packet packet);             // mph (m/s × 2.237)
-double getPower(Packet packet);             // W ÷ 748.5406770833333
-double getTorque(Packet packet);            // N·m
-double getTireTempFrontLeft(Packet packet); // °F as the game sends it
+double getSpeed(Packet packet); // mph (m/s × 2.237); LMU: speedMph
+// W ÷ 748.5406770833333; LMU: torque × rpm ÷ 7127, 0 unless both are above 0
+double getPower(Packet packet);
+double getTorque(Packet packet);            // N·m; LMU: 0 unless above 0
+double getTireTempFrontLeft(Packet packet); // °F as the game sends it; LMU: °C
 double getTireTempFrontRight(Packet packet);
 double getTireTempRearLeft(Packet packet);
 double getTireTempRearRight(Packet packet);
-double getBoost(Packet packet); // as sent; see normalizeForzaBoost
+double getBoost(Packet packet); // as sent; see normalizeForzaBoost; LMU: turbo boost pressure
 double getFuel(Packet packet);
-double getDistanceTraveled(Packet packet); // km; negative before the start line of a race
+double getDistanceTraveled(Packet packet); // km; negative before the start line of a race; LMU: into the lap
 double getBestLap(Packet packet);          // s
 double getLastLap(Packet packet);          // s
 double getCurrentLap(Packet packet);       // s
-// s; Motorsport at 296, Horizon at 308; 0 for a packet of any other size.
+// s; Motorsport at 296, Horizon at 308; LMU: the session time; an F1 25 packet
+// its session time (or lap time); 0 otherwise.
 double getCurrentRaceTime(Packet packet);
-std::int64_t getLapNumber(Packet packet); // counted from 0
+std::int64_t getLapNumber(Packet packet); // counted from 0; LMU: 0 for a live packet
 std::int64_t getRacePosition(Packet packet);
-double getAccel(Packet packet);                       // 0..100
+double getAccel(Packet packet);                       // 0..100; LMU: clamped to 0..100
 double getBrake(Packet packet);                       // 0..100
 double getClutch(Packet packet);                      // 0..100
-std::int64_t getRawGear(Packet packet);               // 0 reverse, 11 neutral
+std::int64_t getRawGear(Packet packet);               // 0 reverse, 11 neutral; LMU: -1 reverse, 0 neutral
 std::string getGear(Packet packet);                   // "R", "N" or the number; "1" when absent
-double getSteering(Packet packet);                    // -128..127, not clamped
+double getSteering(Packet packet);                    // -128..127, not clamped; LMU: clamped to -127..127
 std::int64_t getNormalizedDrivingLine(Packet packet); // -128..127
 double getTireWearFrontLeft(Packet packet);           // %; Motorsport only, 0 for Horizon
 double getTireWearFrontRight(Packet packet);
 double getTireWearRearLeft(Packet packet);
 double getTireWearRearRight(Packet packet);
-std::int64_t getTrackOrdinal(Packet packet); // Motorsport only; -1 for Horizon and when absent
+// Motorsport only; -1 for Horizon and when absent. LMU (and getCarOrdinal):
+// the stored registry ordinal, else the one the reported name resolves to.
+std::int64_t getTrackOrdinal(Packet packet);
 
 // Boost as sent by the game, in psi above atmospheric pressure: a value above
 // 50 is taken as absolute kPa, any other as absolute psi. Non-finite values

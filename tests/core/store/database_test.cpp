@@ -1,3 +1,4 @@
+#include "store/blob_codec.h"
 #include "store/database.h"
 #include "store/session_repository.h"
 #include "store/store_error.h"
@@ -421,6 +422,48 @@ TEST(SessionNameQuery, QuotesEachWordAndDoublesItsQuotes) {
     EXPECT_EQ(sessionNameQuery("  monza  sprint "), "\"monza\" \"sprint\"");
     EXPECT_EQ(sessionNameQuery("a\"b"), "\"a\"\"b\"");
     EXPECT_EQ(sessionNameQuery("\t\n"), "");
+}
+
+TEST_F(DatabaseTest, AnEditOfALapsFiguresLeavesItsPacketsAsStored) {
+    std::vector<FMLap> laps{makeLap(1, 4)};
+    writeSessionWithLaps(laps);
+    auto figures = *db_.lap(laps[0].id, Packets::skip);
+    EXPECT_TRUE(figures.data.empty());
+    EXPECT_EQ(figures.lapTime, laps[0].lapTime);
+    figures.lapNumber = 7;
+    bool stored = false;
+    db_.write([&](Writer& w) { stored = w.putKeepingPackets(figures); });
+    EXPECT_TRUE(stored);
+    const auto read = db_.lap(laps[0].id);
+    EXPECT_EQ(read->lapNumber, 7);
+    EXPECT_EQ(read->data, laps[0].data);
+    ASSERT_TRUE(read->session);
+    EXPECT_TRUE(db_.lapsOfSession(read->session->id, Packets::skip).front().data.empty());
+
+    const FMLap unknown = makeLap(2);
+    db_.write([&](Writer& w) { stored = w.putKeepingPackets(unknown); });
+    EXPECT_FALSE(stored);
+    EXPECT_FALSE(db_.lap(unknown.id));
+}
+
+TEST_F(DatabaseTest, RecordedBytesAddUpThePacketsOfTheSessionsLaps) {
+    std::vector<FMLap> laps{makeLap(1, 3), makeLap(2, 5)}; // packets of 0..n-1 bytes
+    const auto session = writeSessionWithLaps(laps);
+    EXPECT_EQ(db_.recordedBytesOfSession(session.id), (0u + 1 + 2) + (0u + 1 + 2 + 3 + 4));
+    EXPECT_FALSE(db_.recordedBytesOfSession(ObjectId::generate()));
+    FMSession empty = makeSession();
+    db_.write([&](Writer& w) { w.put(empty); });
+    EXPECT_EQ(db_.recordedBytesOfSession(empty.id), 0u);
+}
+
+TEST(PacketBytes, CountsWhatDecodingWouldGiveAndRefusesTheSameDamage) {
+    const std::vector<model::Bytes> packets{{1, 2, 3}, {}, {4}};
+    const auto blob = encodePackets(packets);
+    EXPECT_EQ(packetBytes(blob), 4u);
+    EXPECT_EQ(packetBytes({}), 0u);
+    const std::vector<std::uint8_t> cut(blob.begin(), blob.end() - 1);
+    EXPECT_THROW(packetBytes(cut), StoreError);
+    EXPECT_THROW(decodePackets(cut), StoreError);
 }
 
 TEST_F(DatabaseTest, FileIsInWalModeWithABusyTimeout) {

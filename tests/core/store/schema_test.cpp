@@ -142,6 +142,32 @@ TEST_F(SchemaTest, NewFileHasVersion14AndEveryTable) {
               1);
 }
 
+TEST_F(SchemaTest, ACurrentFileWithoutThePartNameIndexGetsItFilledFromItsSessions) {
+    ObjectId id;
+    {
+        Database db(path());
+        auto session =
+            model::FMSession(ObjectId::generate(), "u1", model::Timestamp{}, model::Timestamp{}, "race");
+        session.name = "Autodromo di Monza";
+        id = session.id;
+        db.write([&](Writer& w) { w.put(session); });
+        // As a file written before the index existed.
+        for (const char* event : {"_insert", "_delete", "_update"}) {
+            db.connection().exec(std::string("DROP TRIGGER \"") + std::string(kSessionNameTrigramIndex) +
+                                 event + "\"");
+        }
+        db.connection().exec("DROP TABLE \"" + std::string(kSessionNameTrigramIndex) + "\"");
+    }
+    Database db(path());
+    SQLite::Statement match(db.connection(), "SELECT rowid FROM \"" + std::string(kSessionNameTrigramIndex) +
+                                                 "\" WHERE \"" + std::string(kSessionNameTrigramIndex) +
+                                                 "\" MATCH '\"DROMO\"'");
+    ASSERT_TRUE(match.executeStep());
+    EXPECT_FALSE(match.executeStep());
+    EXPECT_EQ(db.schemaVersion(), kSchemaVersion);
+    EXPECT_TRUE(db.session(id));
+}
+
 class SchemaUpgrade : public SchemaTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(SchemaUpgrade, AnOlderFileOpensWithEveryRowKept) {

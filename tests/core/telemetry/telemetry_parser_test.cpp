@@ -1,6 +1,9 @@
 #include "support/forza_datagram.h"
+#include "support/lmu_maps.h"
 #include "telemetry/byte_reader.h"
 #include "telemetry/f1/f1_packet_readers.h"
+#include "telemetry/lmu/hxlmu1_extended_view.h"
+#include "telemetry/lmu/rfactor2_shared_memory.h"
 #include "telemetry/telemetry_parser.h"
 
 #include <cmath>
@@ -336,6 +339,175 @@ INSTANTIATE_TEST_SUITE_P(
                       SeriesCase{"EmptyAverage", getAverageSpeed, {}, 0.0},
                       SeriesCase{"EmptyFuel", getFuelConsumption, {}, 0.0}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// Le Mans Ultimate packets: a live packet as the reader builds it, and a
+// stored version-5 record written at its documented offsets.
+
+std::vector<std::uint8_t> lmuLivePacket(testing::Rf2Maps maps = testing::racingMaps()) {
+    testing::FakeSharedMapSource source;
+    testing::publishBoth(source, maps);
+    Rfactor2SharedMemoryReader reader(source, {}, [] { return std::int64_t{0}; });
+    return reader.tryReadPlayerPacket().value_or(std::vector<std::uint8_t>{});
+}
+
+std::vector<std::uint8_t> lmuRecord() {
+    using testing::putLe;
+    auto r = testing::hxlmu1(5, 748);
+    putLe<std::int32_t>(r, 10, 6); // lap number
+    putLe<std::int32_t>(r, 14, 0); // track 0, Bahrain International Circuit
+    putLe<std::int32_t>(r, 18, 0); // car 0, Alpine A424
+    putLe<std::uint8_t>(r, 22, 4); // race position
+    putLe<double>(r, 32, 71.5);    // current lap time
+    putLe<double>(r, 40, 2500.0);  // lap distance, m
+    putLe<double>(r, 56, -120.5);  // position
+    putLe<double>(r, 64, 3.25);
+    putLe<double>(r, 72, 884.0);
+    putLe<float>(r, 80, 3.0f); // velocity (3, 4, 0) m/s
+    putLe<float>(r, 84, 4.0f);
+    putLe<std::int32_t>(r, 164, -1); // reverse
+    putLe<float>(r, 176, 0.75f);     // throttle
+    putLe<float>(r, 180, 1.5f);      // brake beyond 1
+    putLe<float>(r, 184, -1.5f);     // steering beyond -1
+    putLe<float>(r, 188, 0.25f);     // clutch
+    putLe<float>(r, 236, 42.5f);     // fuel
+    putLe<float>(r, 248, 1.5e5f);    // boost
+    for (std::size_t w = 0; w < 4; ++w) {
+        putLe<float>(r, 296 + 112 * w + 0, 0.01f * static_cast<float>(w + 1)); // suspension deflection
+        putLe<float>(r, 296 + 112 * w + 68, 350.0f + static_cast<float>(w));   // centre tread, K
+        putLe<float>(r, 296 + 112 * w + 76, 0.125f * static_cast<float>(w));   // wear
+    }
+    return r;
+}
+
+struct LmuReaderCase {
+    const char* name;
+    double (*read)(Packet);
+    // Expected from the live packet of the racing maps, given its view.
+    double (*live)(const Hxlmu1ExtendedView&);
+    double record; // expected from lmuRecord()
+};
+
+void PrintTo(const LmuReaderCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+using P = testing::RacingPlayer;
+using View = Hxlmu1ExtendedView;
+double gearOf(Packet p) {
+    return double(getRawGear(p));
+}
+constexpr double kLiveSpeed = 2.237 * 50.0;
+
+// clang-format off
+const LmuReaderCase kLmuReaders[] = {
+    {"getSpeed", getSpeed, [](const View&) { return kLiveSpeed; }, 5.0 * 2.2369362920544},
+    {"getPower", getPower, [](const View&) { return P::kTorque * P::kRpm / 7127.0; }, 0.0},
+    {"getTorque", getTorque, [](const View&) { return P::kTorque; }, 0.0},
+    {"getAccel", getAccel, [](const View&) { return P::kThrottle * 100.0; }, 75.0},
+    {"getBrake", getBrake, [](const View&) { return P::kBrake * 100.0; }, 100.0},
+    {"getClutch", getClutch, [](const View&) { return P::kClutch * 100.0; }, 25.0},
+    {"getSteering", getSteering, [](const View&) { return P::kSteering * 127.0; }, -127.0},
+    {"getRawGear", gearOf, [](const View&) { return double(P::kGear); }, -1.0},
+    {"getFuel", getFuel, [](const View&) { return P::kFuel; }, 42.5},
+    {"getBoost", getBoost, [](const View& v) { return v.telemF64(672); }, 1.5e5},
+    {"getDistanceTraveled", getDistanceTraveled, [](const View&) { return P::kLapDist / 1000.0; }, 2.5},
+    {"getCurrentRaceTime", getCurrentRaceTime, [](const View&) { return P::kElapsed; }, 0.0},
+    {"getCurrentLap", getCurrentLap, [](const View&) { return P::kElapsed - P::kLapStart; }, 71.5},
+    {"getLastLap", getLastLap, [](const View&) { return P::kLastLap; }, 0.0},
+    {"getBestLap", getBestLap, [](const View& v) { return v.scoringVehF64(144); }, 0.0},
+    {"getLapNumber", [](Packet p) { return double(getLapNumber(p)); }, [](const View&) { return 0.0; }, 6.0},
+    {"getRacePosition", [](Packet p) { return double(getRacePosition(p)); }, [](const View&) { return double(P::kPlace); }, 4.0},
+    {"getCarOrdinal", [](Packet p) { return double(getCarOrdinal(p)); }, [](const View&) { return 11.0; }, 0.0},
+    {"getTrackOrdinal", [](Packet p) { return double(getTrackOrdinal(p)); }, [](const View&) { return 4.0; }, 0.0},
+    {"getPositionX", getPositionX, [](const View& v) { return v.telemF64(160); }, -120.5},
+    {"getPositionZ", getPositionZ, [](const View& v) { return v.telemF64(176); }, 884.0},
+    {"getTireTempFrontLeft", getTireTempFrontLeft, [](const View&) { return 363.0 - 273.15; }, 350.0 - 273.15},
+    {"getTireTempRearRight", getTireTempRearRight, [](const View&) { return 366.0 - 273.15; }, 353.0 - 273.15},
+    {"getTireWearFrontLeft", getTireWearFrontLeft, [](const View&) { return 90.0; }, 0.0},
+    {"getTireWearRearRight", getTireWearRearRight, [](const View&) { return 60.0; }, 37.5},
+    {"getSuspensionTravelFLInsight", getSuspensionTravelFLInsight, [](const View& v) { return v.telemWheelF64(0, 0); }, 0.0},
+    {"getSuspensionTravelRRInsight", getSuspensionTravelRRInsight, [](const View& v) { return v.telemWheelF64(3, 0); }, 0.0},
+    {"getTireCombinedSlipRRInsight", getTireCombinedSlipRRInsight, [](const View&) { return 0.0; }, 0.0},
+};
+// clang-format on
+
+class LmuReader : public ::testing::TestWithParam<LmuReaderCase> {};
+
+TEST_P(LmuReader, ReadsThroughTheView) {
+    const auto& c = GetParam();
+    const auto live = lmuLivePacket();
+    ASSERT_EQ(live.size(), 3550u);
+    EXPECT_NEAR(c.read(live), c.live(View(live)), 1e-9);
+    EXPECT_NEAR(c.read(lmuRecord()), c.record, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lmu, LmuReader, ::testing::ValuesIn(kLmuReaders),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST(LmuReaders, GearAsShown) {
+    auto record = lmuRecord();
+    for (const auto& [gear, shown] : {std::pair{-1, "R"}, {0, "N"}, {3, "3"}}) {
+        testing::putLe<std::int32_t>(record, 164, gear);
+        EXPECT_EQ(getGear(record), shown);
+    }
+}
+
+// A packet that is not a valid HXLMU1 packet is read at the Forza offsets.
+TEST(LmuReaders, AnInvalidPacketIsReadAsBytes) {
+    auto packet = lmuLivePacket();
+    testing::putLe<std::uint16_t>(packet, 8, 3549); // the length field no longer matches
+    testing::putLe<float>(packet, 244, 10.0f);
+    testing::putLe<float>(packet, 280, 1500.0f);
+    EXPECT_DOUBLE_EQ(getSpeed(packet), 10.0f * 2.237);
+    EXPECT_DOUBLE_EQ(getDistanceTraveled(packet), 1.5);
+    auto version6 = lmuRecord();
+    testing::putLe<std::uint16_t>(version6, 6, 6);
+    testing::putLe<float>(version6, 244, 12.0f);
+    EXPECT_DOUBLE_EQ(getSpeed(version6), 12.0f * 2.237);
+}
+
+TEST(LmuReaders, PlainLivePacketHasNoSuspensionInsight) {
+    auto packet = lmuLivePacket();
+    packet.resize(3549);
+    testing::putLe<std::uint16_t>(packet, 8, 3549);
+    EXPECT_EQ(getSuspensionTravelRRInsight(packet), 0.0);
+    EXPECT_EQ(getCarOrdinal(packet), -1); // no names without the raw records
+    EXPECT_EQ(getTrackOrdinal(packet), -1);
+    EXPECT_DOUBLE_EQ(getSpeed(packet), kLiveSpeed);
+}
+
+TEST(LmuReaders, OrdinalsResolveByNameOrStayUnknown) {
+    auto maps = testing::racingMaps();
+    testing::putText(maps.scoring, testing::Rf2Maps::kInfo, 64, "Portim\xE3o");
+    testing::putText(maps.telemetry, testing::Rf2Maps::telemetryVehicle(P::kTelemetrySlot) + 32, 64, "");
+    testing::putText(maps.scoring, testing::Rf2Maps::scoringVehicle(P::kScoringSlot) + 36, 64, "Porsche 963");
+    const auto packet = lmuLivePacket(maps);
+    EXPECT_EQ(getTrackOrdinal(packet), 17);
+    EXPECT_EQ(getCarOrdinal(packet), 10);
+    auto record = lmuRecord();
+    testing::putLe<std::int32_t>(record, 14, -1);
+    testing::putLe<std::int32_t>(record, 18, -1);
+    EXPECT_EQ(getTrackOrdinal(record), -1);
+    EXPECT_EQ(getCarOrdinal(record), -1);
+}
+
+TEST(LmuReaders, EveryTruncationStaysInsideThePacket) {
+    for (const auto& full : {lmuLivePacket(), lmuRecord()}) {
+        for (std::size_t n = 0; n <= full.size(); ++n) {
+            std::vector<std::uint8_t> prefix(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(n));
+            if (n >= 10) {
+                testing::putLe<std::uint16_t>(prefix, 8, static_cast<std::uint16_t>(n));
+            }
+            for (const auto& c : kReaders) {
+                (void)c.read(prefix);
+            }
+            for (const auto& c : kLmuReaders) {
+                (void)c.read(prefix);
+            }
+            (void)getGear(prefix);
+        }
+    }
+}
 
 } // namespace
 } // namespace halvex::telemetry

@@ -1,0 +1,172 @@
+#include "catalog/forza_car_catalog.h"
+#include "library/library_filters.h"
+#include "library/session_queries.h"
+#include "library/store_clock.h"
+#include "library/store_handle.h"
+#include "library/store_neighbours.h"
+#include "library/store_revisions.h"
+#include "store/database.h"
+#include "support/temp_folder.h"
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using halvex::library::CarClass;
+using halvex::library::LibraryFilters;
+using halvex::library::SessionQueries;
+using halvex::library::StoreHandle;
+using halvex::library::StoreRevisions;
+using halvex::model::FMLap;
+using halvex::model::FMSession;
+using halvex::model::GameId;
+using halvex::model::ObjectId;
+using halvex::model::Timestamp;
+
+// Timers that never fire: the queries need none.
+class IdleClock final : public halvex::library::StoreClock {
+public:
+    std::chrono::system_clock::time_point now() const override {
+        return std::chrono::system_clock::time_point(std::chrono::milliseconds(1'718'000'000'000));
+    }
+    std::unique_ptr<halvex::library::StoreTimer> createTimer() override { return std::make_unique<Timer>(); }
+
+private:
+    struct Timer final : halvex::library::StoreTimer {
+        void start(std::chrono::milliseconds, std::function<void()>) override { active = true; }
+        void stop() override { active = false; }
+        bool isActive() const override { return active; }
+        bool active = false;
+    };
+};
+
+// Two years of a keen user's history: 10,000 sessions of ten laps each over
+// 730 days, across the games, tracks, cars and classes the filters know.
+class Library {
+    // Declared first: the services below are built on them.
+    halvex::test_support::TempFolder dir;
+    IdleClock clock;
+    halvex::library::NullBackupServices backups;
+    std::shared_ptr<const halvex::catalog::ForzaCarTable> cars =
+        halvex::catalog::forzaMotorsportCars().table();
+
+public:
+    static Library& instance() {
+        static Library library;
+        return library;
+    }
+
+    StoreHandle handle{clock, std::make_shared<halvex::model::NullCrashReporter>(), backups};
+    StoreRevisions revisions{clock};
+    LibraryFilters filters{handle, revisions, clock.now(), *cars};
+    SessionQueries queries{handle, filters};
+
+private:
+    Library() {
+        auto db = std::make_unique<halvex::store::Database>(dir.path() / "halvex.sqlite");
+        const char* games[] = {"forzaMotorsport", "f125", "projectMotorRacing", "lmu", ""};
+        const std::int64_t tracks[] = {530, 21, 10, 7, 11, 16, 24, 110, 3, 12};
+        const char* classes[] = {"A", "S", "B", "GT3", "LMDh", "F1 Modern"};
+        const char* names[] = {"Spa practice",     "Silverstone race",    "Monza sprint",
+                               "Imola qualifying", "Suzuka league night", "Nordschleife"};
+        const auto now = Timestamp(std::chrono::floor<std::chrono::milliseconds>(clock.now()));
+        std::uint32_t seed = 1;
+        const auto next = [&](std::uint32_t n) {
+            seed = seed * 1664525u + 1013904223u;
+            return (seed >> 8) % n;
+        };
+        for (int batch = 0; batch < 10; ++batch) {
+            db->write([&](halvex::store::Writer& w) {
+                for (int i = 0; i < 1000; ++i) {
+                    const auto date = now - std::chrono::minutes(static_cast<int>(next(730 * 24 * 60)));
+                    FMSession s(ObjectId::generate(), "u1", date, date, "race", games[next(5)]);
+                    s.trackOrdinal = tracks[next(10)];
+                    s.carOrdinal = static_cast<std::int64_t>(next(60));
+                    s.carClass = classes[next(6)];
+                    s.name = std::string(names[next(6)]) + " " + std::to_string(batch * 1000 + i);
+                    for (int l = 1; l <= 10; ++l) {
+                        FMLap lap(ObjectId::generate(), "u1", date);
+                        lap.lapNumber = l;
+                        lap.lapTime = 90.0 + l;
+                        lap.sectors = {30.0, 31.0, 29.0 + l};
+                        lap.data.emplace_back(300, static_cast<std::uint8_t>(l));
+                        lap.session = halvex::model::SessionLink{s.id, nullptr};
+                        s.laps.push_back(lap.id);
+                        w.put(lap);
+                    }
+                    w.put(s);
+                }
+            });
+        }
+        handle.attach(std::move(db));
+        handle.markInitialized();
+        handle.setCurrentUser(halvex::model::HXUser{"u1", std::nullopt, "", "", false, false});
+    }
+};
+
+// The list as the sessions screen asks for it: the newest 40 and the count.
+void run(benchmark::State& state, const std::function<void(LibraryFilters&)>& set,
+         const std::string& search) {
+    auto& library = Library::instance();
+    library.filters.setSelectedGames({});
+    library.filters.setSelectedTrackIds({});
+    library.filters.setSelectedForzaClasses({});
+    library.filters.setFilterDateFrom(std::chrono::system_clock::time_point(1'718'000'000'000ms) - 90 * 24h);
+    set(library.filters);
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        auto window = library.queries.sessionsWindow(search, 40);
+        rows = window.size();
+        benchmark::DoNotOptimize(window);
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["matching"] = static_cast<double>(library.filters.filteredSessionCount());
+}
+
+void FilteredSessionListLast90Days(benchmark::State& state) {
+    run(
+        state, [](LibraryFilters&) {}, "");
+}
+BENCHMARK(FilteredSessionListLast90Days)->Unit(benchmark::kMillisecond);
+
+void FilteredSessionListAllTime(benchmark::State& state) {
+    run(
+        state, [](LibraryFilters& f) { f.setFilterDateFrom(std::chrono::system_clock::time_point(0ms)); },
+        "");
+}
+BENCHMARK(FilteredSessionListAllTime)->Unit(benchmark::kMillisecond);
+
+void FilteredSessionListGameTrackClass(benchmark::State& state) {
+    run(
+        state,
+        [](LibraryFilters& f) {
+            f.setFilterDateFrom(std::chrono::system_clock::time_point(0ms));
+            f.setSelectedGames({GameId::forzaMotorsport});
+            f.setSelectedTrackIds({"spa_francorchamps", "silverstone"});
+            f.setSelectedForzaClasses({CarClass::A, CarClass::S});
+        },
+        "");
+}
+BENCHMARK(FilteredSessionListGameTrackClass)->Unit(benchmark::kMillisecond);
+
+void FilteredSessionListSearch(benchmark::State& state) {
+    run(
+        state, [](LibraryFilters& f) { f.setFilterDateFrom(std::chrono::system_clock::time_point(0ms)); },
+        "league");
+}
+BENCHMARK(FilteredSessionListSearch)->Unit(benchmark::kMillisecond);
+
+void FilteredSessionListShortSearch(benchmark::State& state) {
+    run(
+        state, [](LibraryFilters& f) { f.setFilterDateFrom(std::chrono::system_clock::time_point(0ms)); },
+        "Sp");
+}
+BENCHMARK(FilteredSessionListShortSearch)->Unit(benchmark::kMillisecond);
+
+} // namespace

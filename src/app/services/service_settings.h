@@ -1,0 +1,30 @@
+#pragma once
+
+// Where the hosted services are and the keys the program presents to them.
+// The values are build settings (CMake cache variables HALVEX_BACKEND_URL,
+// HALVEX_BACKEND_PUBLISHABLE_KEY, HALVEX_FEATURE_FLAG_URL,
+// HALVEX_FEATURE_FLAG_ENVIRONMENT_KEY, HALVEX_CONTENT_ENDPOINT,
+// HALVEX_UPDATE_HOST, HALVEX_WEBSITE_URL, HALVEX_COMMUNITY_INVITE_URL); a
+// development build points them at the local stand-in (tools/standin). The
+// keys are the services' public client keys, not secrets. Tests build their
+// own settings pointing at a stand-in on an ephemeral port.
+
+#include <QString>
+#include <QUrl>
+
+namespace halvex::app {
+
+struct ServiceSettings {
+    QUrl backendUrl;        // base address of the backend, no path
+    QString publishableKey; // sent as `apikey` on every backend request
+    QUrl featureFlagUrl;    // base of the feature-flag API; the flag list is "flags/" under it
+    QString featureFlagEnvironmentKey;
+    QUrl contentEndpoint; // the content service's GraphQL endpoint
+    QUrl updateHost;      // folder of the update manifests
+    QUrl websiteUrl;      // the product's web site
+    QUrl communityInviteUrl;
+
+    static ServiceSettings fromBuild();
+};
+
+} // namespace halvex::app

@@ -1,0 +1,50 @@
+import QtQuick
+
+// A label's text: plain, or, with `selectable`, a read-only text the pointer
+// can select and copy from (Ctrl+C). A selectable text wraps but is not cut
+// with an ellipsis.
+Item {
+    id: label
+
+    property string text
+    property bool selectable: false
+    property int maximumLineCount: 1
+    property font font
+    property color color: "white"
+    property real lineHeight: 1
+
+    implicitWidth: loader.item ? loader.item.implicitWidth : 0
+    implicitHeight: loader.item ? loader.item.implicitHeight : 0
+
+    Loader {
+        id: loader
+        width: parent.width
+        sourceComponent: label.selectable ? selectableText : plainText
+    }
+    Component {
+        id: plainText
+        Text {
+            width: label.width
+            text: label.text
+            color: label.color
+            font: label.font
+            lineHeight: label.lineHeight
+            wrapMode: Text.Wrap
+            maximumLineCount: label.maximumLineCount
+            elide: Text.ElideRight
+        }
+    }
+    Component {
+        id: selectableText
+        TextEdit {
+            width: label.width
+            text: label.text
+            color: label.color
+            font: label.font
+            wrapMode: TextEdit.Wrap
+            readOnly: true
+            selectByMouse: true
+            selectionColor: "#66FF4500"
+        }
+    }
+}

@@ -1,0 +1,158 @@
+#include "library/empty_database_restore.h"
+
+#include "model/shift_profile.h"
+#include "model/udp_target.h"
+#include "store/record_table.h"
+#include "store/schema.h"
+#include "store/session_repository.h"
+
+#include <system_error>
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+namespace halvex::library {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+template <typename Record>
+using Table = store::detail::RecordTable<Record>;
+
+constexpr std::string_view kFullBackupTables[] = {"FMSession", "FMLap", "FMSession_laps", "ShiftProfile",
+                                                  "UdpTarget"};
+
+std::unique_ptr<SQLite::Database> openReadOnly(const fs::path& file) {
+    auto db = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READONLY);
+    // The file comes from outside this run: nothing in it may run as the
+    // program's own code.
+    db->exec("PRAGMA trusted_schema = OFF");
+    return db;
+}
+
+BackupVerdict refuse(std::string reason) {
+    return {false, std::move(reason)};
+}
+
+template <typename Record>
+void checkColumns(SQLite::Database& db) {
+    // Compiling the read fails when a column is missing.
+    SQLite::Statement probe(db, "SELECT " + Table<Record>::columnList() + " FROM " + Table<Record>::name() +
+                                    " LIMIT 0");
+}
+
+} // namespace
+
+BackupVerdict verifyBackup(const fs::path& file) {
+    try {
+        std::error_code error;
+        if (!fs::is_regular_file(file, error) || fs::file_size(file, error) == 0 || error) {
+            return refuse("no such file, or an empty one");
+        }
+        const auto db = openReadOnly(file);
+        const int version = db->execAndGet("PRAGMA user_version").getInt();
+        if (version != store::kSchemaVersion) {
+            return refuse("schema version " + std::to_string(version));
+        }
+        const std::string check = db->execAndGet("PRAGMA integrity_check").getString();
+        if (check != "ok") {
+            return refuse("integrity check: " + check);
+        }
+        for (const auto table : kFullBackupTables) {
+            SQLite::Statement query(*db,
+                                    "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = ?");
+            query.bind(1, std::string(table));
+            query.executeStep();
+            if (query.getColumn(0).getInt() != 1) {
+                return refuse("no table " + std::string(table) + " (not a full backup)");
+            }
+        }
+        SQLite::Statement extras(*db, "SELECT type, name FROM sqlite_schema WHERE type = 'view' OR (type = "
+                                      "'trigger' AND name NOT LIKE 'FMSession\\_name\\_fts%' ESCAPE '\\')");
+        if (extras.executeStep()) {
+            return refuse("unexpected " + extras.getColumn(0).getString() + " " +
+                          extras.getColumn(1).getString());
+        }
+        checkColumns<model::FMSession>(*db);
+        checkColumns<model::FMLap>(*db);
+        checkColumns<model::ShiftProfile>(*db);
+        checkColumns<model::UdpTarget>(*db);
+        return {true, {}};
+    } catch (const std::exception& error) {
+        return refuse(error.what());
+    }
+}
+
+EmptyRestoreOutcome restoreIntoEmptyDatabase(store::Database& database,
+                                             const std::vector<model::Backup>& newestFirst,
+                                             std::chrono::system_clock::time_point now,
+                                             const telemetry::DebugLog& log) {
+    EmptyRestoreOutcome outcome;
+    if (database.sessionCount() != 0) {
+        return outcome;
+    }
+    std::optional<fs::path> chosen;
+    for (const auto& backup : newestFirst) {
+        const auto verdict = verifyBackup(backup.path);
+        if (verdict.usable) {
+            chosen = backup.path;
+            break;
+        }
+        telemetry::writeLine(log, "[restoreBackup] passed over " + backup.path + ": " + verdict.reason);
+        outcome.refused.emplace_back(backup.path, verdict.reason);
+    }
+    if (!chosen) {
+        return outcome;
+    }
+
+    if (!database.file().empty() && database.file() != ":memory:") {
+        const auto millis =
+            std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
+        const fs::path copy = database.file().string() + ".before-restore-" + std::to_string(millis);
+        SQLite::Statement vacuum(database.connection(), "VACUUM INTO ?");
+        vacuum.bind(1, copy.string());
+        vacuum.exec();
+        outcome.safetyCopy = copy;
+    }
+
+    const auto backup = openReadOnly(*chosen);
+    const store::SessionRepository source(*backup);
+    database.write([&](store::Writer& writer) {
+        for (const auto& session : source.sessionsByDate({})) {
+            if (!database.session(session.id)) {
+                writer.put(session);
+                ++outcome.sessions;
+            }
+        }
+        SQLite::Statement laps(*backup, "SELECT \"_id\" FROM \"FMLap\" ORDER BY \"row_id\"");
+        while (laps.executeStep()) {
+            const auto id = store::detail::objectIdAt(laps, 0);
+            if (database.lap(id, store::Packets::skip)) {
+                continue;
+            }
+            // One lap's packets in memory at a time.
+            if (auto lap = source.lap(id)) {
+                writer.put(*lap);
+                ++outcome.laps;
+            }
+        }
+        for (const auto& profile : Table<model::ShiftProfile>::all(*backup)) {
+            if (!database.shiftProfile(profile.id)) {
+                writer.put(profile);
+            }
+        }
+        for (const auto& target : Table<model::UdpTarget>::all(*backup)) {
+            if (!database.udpTarget(target.id)) {
+                writer.put(target);
+            }
+        }
+    });
+    outcome.restoredFrom = chosen;
+    telemetry::writeLine(log, "[restoreBackup] restored " + std::to_string(outcome.sessions) +
+                                  " sessions and " + std::to_string(outcome.laps) + " laps from " +
+                                  chosen->string());
+    return outcome;
+}
+
+} // namespace halvex::library

@@ -1,0 +1,53 @@
+#pragma once
+
+// The restore of a backup into a database that holds no session, at start.
+//
+// It only ever adds: the backup's sessions, laps, shift profiles and UDP
+// targets are copied into the open database, in one write, next to whatever
+// it holds already (a stored record with the same id is kept as it is). No
+// file is replaced. Before anything is written the database file is copied
+// to "<file>.before-restore-<ms>", and a backup is used only when it checks
+// out: a readable SQLite file (integrity check), of this schema version, with
+// every table of a full backup (a transfer file of one session is no backup),
+// no views, and no triggers but the name indexes'.
+
+#include "model/value_types.h"
+#include "store/database.h"
+#include "telemetry/debug_log.h"
+
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace halvex::library {
+
+struct BackupVerdict {
+    bool usable = false;
+    std::string reason; // why not, for the diagnostic line
+};
+
+// Opens the file read-only and checks it as described above. Never throws.
+BackupVerdict verifyBackup(const std::filesystem::path& file);
+
+struct EmptyRestoreOutcome {
+    std::optional<std::filesystem::path> restoredFrom;
+    std::optional<std::filesystem::path> safetyCopy;
+    std::size_t sessions = 0;
+    std::size_t laps = 0;
+    // The backups passed over, each with its reason.
+    std::vector<std::pair<std::filesystem::path, std::string>> refused;
+};
+
+// Copies the newest usable backup of `newestFirst` into `database`, which
+// must hold no session (otherwise nothing happens). restoredFrom is none when
+// no backup checked out. Throws when the safety copy or the write fails; the
+// database is then unchanged.
+EmptyRestoreOutcome restoreIntoEmptyDatabase(store::Database& database,
+                                             const std::vector<model::Backup>& newestFirst,
+                                             std::chrono::system_clock::time_point now,
+                                             const telemetry::DebugLog& log = {});
+
+} // namespace halvex::library

@@ -1,0 +1,69 @@
+#include "library/session_queries.h"
+
+#include "library/session_conditions.h"
+
+namespace halvex::library {
+
+SessionQueries::SessionQueries(StoreHandle& handle, LibraryFilters& filters, telemetry::DebugLog log)
+    : handle_(handle)
+    , filters_(filters)
+    , log_(std::move(log)) {}
+
+bool SessionQueries::usable() {
+    if (handle_.closing() || handle_.restoring()) {
+        return false;
+    }
+    if (!handle_.initialized() && handle_.ready().state() == ReadyGate::State::failed) {
+        handle_.report(handle_.ready().error());
+        return false;
+    }
+    return handle_.canUseNow();
+}
+
+std::vector<model::FMSession> SessionQueries::sessionsWindow(std::string_view search, std::size_t limit,
+                                                             bool excludePmr) {
+    if (!usable()) {
+        return {};
+    }
+    try {
+        const auto condition = sessionListCondition(filters_, search, excludePmr, log_);
+        auto& database = handle_.database();
+        auto sessions = database.sessionsWhere(condition, limit);
+        // The count of the whole query, search included, so the list's title
+        // tells how many rows the list can show.
+        filters_.setFilteredSessionCount(sessions.size() < limit ? sessions.size()
+                                                                 : database.countSessionsWhere(condition));
+        return sessions;
+    } catch (...) {
+        handle_.report(std::current_exception());
+        return {};
+    }
+}
+
+std::vector<model::FMSession> SessionQueries::similarSessionsWindow(std::string_view search,
+                                                                    const model::FMSession& reference,
+                                                                    bool anyCar, std::size_t limit) {
+    if (!usable()) {
+        return {};
+    }
+    try {
+        return handle_.database().sessionsWhere(similarSessionCondition(reference, search, anyCar), limit);
+    } catch (...) {
+        handle_.report(std::current_exception());
+        return {};
+    }
+}
+
+std::optional<model::FMSession> SessionQueries::lastSession() {
+    if (!usable()) {
+        return std::nullopt;
+    }
+    try {
+        return handle_.database().lastCreatedSession();
+    } catch (...) {
+        handle_.report(std::current_exception());
+        return std::nullopt;
+    }
+}
+
+} // namespace halvex::library

@@ -1,0 +1,177 @@
+// The process's texts over the compiled tables: the English table built from
+// src/app/text/translations, and small German and Portuguese tables from
+// tests/fixtures/text/languages (resources under ":/text-test").
+
+#include "app/text/texts.h"
+#include "support/recording_crash_reporter.h"
+#include "support/settings_in_folder.h"
+#include "support/temp_folder.h"
+
+#include <memory>
+
+#include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+namespace halvex::app::text {
+namespace {
+
+using test_support::RecordingCrashReporter;
+using test_support::TempFolder;
+
+constexpr int kWaitMs = 5000;
+
+class TextsTest : public ::testing::Test {
+protected:
+    // A settings store whose device language is `deviceLocale`, with
+    // `stored` in "displayLanguage" unless it is empty.
+    void makePreferences(const std::string& deviceLocale, const std::string& stored = {}) {
+        auto options = test_support::settingsInFolder(folder_.path(), reporter_);
+        options.deviceLocales = [deviceLocale] { return std::vector<std::string>{deviceLocale}; };
+        preferences_ = std::make_unique<model::SharedPreferences>(std::move(options));
+        if (!stored.empty()) {
+            preferences_->setDisplayLanguage(stored);
+        }
+    }
+
+    std::unique_ptr<Texts> makeTexts() {
+        return std::make_unique<Texts>(
+            Texts::Options{preferences_.get(), {QStringLiteral(":/text"), QStringLiteral(":/text-test")}});
+    }
+
+    TempFolder folder_;
+    std::shared_ptr<RecordingCrashReporter> reporter_ = std::make_shared<RecordingCrashReporter>();
+    std::unique_ptr<model::SharedPreferences> preferences_;
+};
+
+TEST_F(TextsTest, ShowsTheStoredLanguageAndFallsBackToEnglishThenTheKey) {
+    makePreferences("en_US.UTF-8", "de");
+    const auto texts = makeTexts();
+    EXPECT_EQ(Texts::instance(), texts.get());
+    EXPECT_EQ(texts->language(), QStringLiteral("de"));
+    EXPECT_EQ(texts->translate(QStringLiteral("userName")), QStringLiteral("Benutzername"));
+    EXPECT_EQ(texts->translate(QStringLiteral("welcomeToHalvex")), QStringLiteral("Welcome to Halvex"));
+    // An unfinished translation is not compiled in: English shows.
+    EXPECT_EQ(texts->translate(QStringLiteral("pickDateFilternull")), QStringLiteral("Last 90 days"));
+    EXPECT_EQ(texts->translate(QStringLiteral("noSuchKey")), QStringLiteral("noSuchKey"));
+    EXPECT_TRUE(reporter_->exceptions().empty());
+}
+
+TEST_F(TextsTest, ADeviceLanguageOutsideTheTableShowsEnglish) {
+    makePreferences("ja_JP.UTF-8");
+    const auto texts = makeTexts();
+    EXPECT_EQ(texts->language(), QStringLiteral("ja"));
+    EXPECT_EQ(texts->translate(QStringLiteral("userName")), QStringLiteral("Username"));
+    // The preferences page shows the raw code: it is no key of the table.
+    EXPECT_EQ(texts->translate(QStringLiteral("ja")), QStringLiteral("ja"));
+    EXPECT_EQ(texts->translate(QStringLiteral("en")), QStringLiteral("English"));
+}
+
+TEST_F(TextsTest, FillsPlaceholdersAndChoosesPluralsFromQtValues) {
+    makePreferences("en_US.UTF-8", "en");
+    const auto texts = makeTexts();
+    EXPECT_EQ(
+        texts->translateParams(QStringLiteral("compareLapsLapNumber"), {{QStringLiteral("lapNumber"), 7}}),
+        QStringLiteral("Lap 7"));
+    EXPECT_EQ(texts->translateParams(QStringLiteral("compareLapsLapNumber"), {}),
+              QStringLiteral("Lap @lapNumber"));
+    // The ordered-map order of the parameters does not matter: "lap" sorts
+    // before "lapNumber" and still does not eat it.
+    EXPECT_EQ(texts->translateParams(QStringLiteral("mainOverlayFullLapTitle"),
+                                     {{QStringLiteral("lap"), QStringLiteral("X")},
+                                      {QStringLiteral("lapNumber"), 3},
+                                      {QStringLiteral("totalLaps"), 20}}),
+              QStringLiteral("3 of 20"));
+    const auto plural = [&](qint64 count) {
+        return texts->translatePlural(QStringLiteral("sessionFiltersTagsSelected"),
+                                      QStringLiteral("sessionFiltersTagsSelectedPlural"), count,
+                                      {{QStringLiteral("qty"), count}});
+    };
+    EXPECT_EQ(plural(1), QStringLiteral("1 Tag"));
+    EXPECT_EQ(plural(0), QStringLiteral("0 Tags"));
+    EXPECT_EQ(plural(3), QStringLiteral("3 Tags"));
+    EXPECT_EQ(texts->translateParams("strategyResultsStrategyGeneric", {{"index", "4"}}),
+              QStringLiteral("Strategy 4"));
+    EXPECT_EQ(texts->lookup()("syncUpToDateWithUser", {{"userName", "<b>@version</b>"}, {"version", "9"}}),
+              "<b>@version</b> is now up to date.");
+}
+
+TEST_F(TextsTest, WithoutAPickTheSystemLocaleAppliesAndItsFullNameComesFirst) {
+    makePreferences("en_US.UTF-8");
+    const auto texts = makeTexts();
+    QSignalSpy changed(texts.get(), &Texts::languageChanged);
+    texts->systemLocalesChanged({QStringLiteral("pt-BR")});
+    EXPECT_EQ(changed.count(), 0) << "the change waits for the next turn of the event loop";
+    ASSERT_TRUE(changed.wait(kWaitMs));
+    EXPECT_EQ(texts->translate(QStringLiteral("userName")), QStringLiteral("Nome de usuário"));
+
+    texts->systemLocalesChanged({QStringLiteral("de-DE"), QStringLiteral("en-US")});
+    ASSERT_TRUE(changed.wait(kWaitMs));
+    EXPECT_EQ(texts->translate(QStringLiteral("userName")), QStringLiteral("Benutzername"));
+    EXPECT_EQ(texts->language(), QStringLiteral("de"));
+    EXPECT_EQ(preferences_->pickedDisplayLanguage(), std::nullopt) << "the setting is not changed";
+}
+
+TEST_F(TextsTest, ASystemChangeNeverOverridesAPickedLanguage) {
+    makePreferences("en_US.UTF-8");
+    const auto texts = makeTexts();
+    texts->changeLanguage(QStringLiteral("de"));
+    QSignalSpy changed(texts.get(), &Texts::languageChanged);
+    texts->systemLocalesChanged({QStringLiteral("pt-BR")});
+    // The change would come on the next turn of the event loop: let it run.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(texts->translate(QStringLiteral("userName")), QStringLiteral("Benutzername"));
+}
+
+TEST_F(TextsTest, AChangeOfLanguageIsStoredAndReachesQml) {
+    makePreferences("en_US.UTF-8", "en");
+    const auto texts = makeTexts();
+    QQmlEngine engine;
+    texts->attach(engine);
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQml
+        import Halvex.Text
+        QtObject {
+            property string plain: qsTrId("userName")
+            property string missing: qsTrId("noSuchKey")
+            property string filled: Texts.language, Texts.translateParams("compareLapsLapNumber", {lapNumber: 7})
+            property string chosen: Texts.language, Texts.translatePlural("sessionFiltersTagsSelected",
+                                                                          "sessionFiltersTagsSelectedPlural", 2, {qty: 2})
+        })",
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    ASSERT_NE(object, nullptr) << component.errorString().toStdString();
+    EXPECT_EQ(object->property("plain").toString(), QStringLiteral("Username"));
+    EXPECT_EQ(object->property("missing").toString(), QStringLiteral("noSuchKey"));
+    EXPECT_EQ(object->property("filled").toString(), QStringLiteral("Lap 7"));
+
+    QSignalSpy changed(texts.get(), &Texts::languageChanged);
+    texts->changeLanguage(QStringLiteral("de"));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(preferences_->pickedDisplayLanguage(), "de");
+    EXPECT_EQ(object->property("plain").toString(), QStringLiteral("Benutzername"));
+    EXPECT_EQ(object->property("filled").toString(), QStringLiteral("Runde 7"));
+    EXPECT_EQ(object->property("chosen").toString(), QStringLiteral("2 Tags"));
+    // qsTrId and the C++ lookup agree, including the English fallback.
+    EXPECT_EQ(qtTrId("welcomeToHalvex"), texts->translate(QStringLiteral("welcomeToHalvex")));
+}
+
+TEST_F(TextsTest, ClosingRemovesItsTablesFromTheApplication) {
+    makePreferences("en_US.UTF-8", "en");
+    {
+        const auto texts = makeTexts();
+        EXPECT_EQ(qtTrId("userName"), QStringLiteral("Username"));
+    }
+    EXPECT_EQ(Texts::instance(), nullptr);
+    EXPECT_EQ(qtTrId("userName"), QStringLiteral("userName"));
+}
+
+} // namespace
+} // namespace halvex::app::text

@@ -1,0 +1,18 @@
+// Qt Quick Test for the app's QML, with the app's modules on the import path.
+
+#include "app/ui/qml_modules.h"
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QtQuickTest>
+
+class QuickTestSetup : public QObject {
+    Q_OBJECT
+
+public slots:
+    void qmlEngineAvailable(QQmlEngine* engine) { halvex::app::addQmlImportPath(*engine); }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(ui, QuickTestSetup)
+
+#include "quick_test_main.moc"
