@@ -4,6 +4,7 @@
 #include "live/lmu_live_rules.h"
 #include "live/pmr_live_rules.h"
 #include "support/fake_telemetry_adapter.h"
+#include "support/manual_live_timers.h"
 #include "support/forza_datagram.h"
 #include "support/recording_crash_reporter.h"
 #include "support/recording_source_ports.h"
@@ -44,6 +45,7 @@ protected:
     halvex::testing::RecordingOverlay overlay;
     halvex::testing::FakeTelemetryAdapter pmrAdapter{GameId::projectMotorRacing};
     halvex::testing::FakeTelemetryAdapter f1Adapter{GameId::f125};
+    test_support::ManualLiveTimers liveTimers;
     GameRulesTable table;
     GameRulesSet rules{{.core = &core,
                         .recorder = &recorder,
@@ -54,7 +56,10 @@ protected:
                         .f1Catalogue = {},
                         .now = [] { return SourceTime{}; },
                         .log = [this](std::string_view l) { lines.emplace_back(l); },
-                        .reporter = reporter},
+                        .reporter = reporter,
+                        .autoRecord = [] { return false; },
+                        .previousFrame = []() -> const telemetry::TelemetryFrame* { return nullptr; },
+                        .makeTimer = liveTimers.factory()},
                        table};
 };
 
@@ -215,7 +220,10 @@ TEST_F(GameRulesTest, AFailingHandlerIsReportedWithTheGame) {
                          .f1Catalogue = {},
                          .now = [] { return SourceTime{}; },
                          .log = {},
-                         .reporter = reporter},
+                         .reporter = reporter,
+                         .autoRecord = [] { return false; },
+                         .previousFrame = []() -> const telemetry::TelemetryFrame* { return nullptr; },
+                         .makeTimer = liveTimers.factory()},
                         brokenTable};
     for (const auto& [game, name] :
          {std::pair{GameId::forzaMotorsport, "forzaMotorsport"},
