@@ -66,20 +66,24 @@ struct LoopRig {
         : prefs(test_support::settingsInFolder(folder.path(), reporter))
         , link(core, recorder, prefs) {
         if (wired) {
-            rules = std::make_unique<GameRulesSet>(GameRulesEnvironment{.core = &link,
-                                                                        .recorder = &recorder,
-                                                                        .overlay = &noOverlay,
-                                                                        .pmr = &pmr,
-                                                                        .f1 = &f1,
-                                                                        .tracks = {},
-                                                                        .f1Catalogue = {},
-                                                                        .now = steadyNow(),
-                                                                        .log = {},
-                                                                        .reporter = reporter,
-                                                                        .autoRecord = [] { return false; },
-                                                                        .previousFrame = [this]() -> const TelemetryFrame* { return loop && loop->previousFrame() ? &*loop->previousFrame() : nullptr; },
-                                                                        .makeTimer = liveTimers.factory()},
-                                                   core.rules());
+            rules = std::make_unique<GameRulesSet>(
+                GameRulesEnvironment{.core = &link,
+                                     .recorder = &recorder,
+                                     .overlay = &noOverlay,
+                                     .pmr = &pmr,
+                                     .f1 = &f1,
+                                     .tracks = {},
+                                     .f1Catalogue = {},
+                                     .now = steadyNow(),
+                                     .log = {},
+                                     .reporter = reporter,
+                                     .autoRecord = [] { return false; },
+                                     .previousFrame = [this]() -> const TelemetryFrame* {
+                                         return loop && loop->previousFrame() ? &*loop->previousFrame()
+                                                                              : nullptr;
+                                     },
+                                     .makeTimer = liveTimers.factory()},
+                core.rules());
         }
         loop = std::make_unique<DatagramLoop>(DatagramLoop::Options{
             .adapters = {&motorsport, &horizon},

@@ -85,7 +85,8 @@ private:
         Timer* next = nullptr;
         for (Timer* t : timers_) {
             if (t->active_ && t->due_ <= until &&
-                (next == nullptr || t->due_ < next->due_ || (t->due_ == next->due_ && t->order_ < next->order_))) {
+                (next == nullptr || t->due_ < next->due_ ||
+                 (t->due_ == next->due_ && t->order_ < next->order_))) {
                 next = t;
             }
         }

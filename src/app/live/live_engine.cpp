@@ -119,7 +119,8 @@ LiveEngine::LiveEngine(Dependencies dependencies)
                                    .reporter = reporter_,
                                    .autoRecord = [this] { return settings_.autoRecord(); },
                                    .previousFrame = [this]() -> const telemetry::TelemetryFrame* {
-                                       return loop_ && loop_->previousFrame() ? &*loop_->previousFrame() : nullptr;
+                                       return loop_ && loop_->previousFrame() ? &*loop_->previousFrame()
+                                                                              : nullptr;
                                    },
                                    .makeTimer = liveTimerFactory(clock_)},
         core_->rules());

@@ -88,7 +88,8 @@ ForzaHandler::ForzaHandler(ForzaHandlerEnvironment env, telemetry::ForzaSession*
     , reporter_(model::required(std::move(env.reporter), "ForzaHandler", "a crash reporter"))
     , game_(game) {
     if (!autoRecord_ || !previousFrame_ || !env.makeTimer) {
-        throw std::invalid_argument("ForzaHandler needs the autoRecord setting, the previous frame and timers");
+        throw std::invalid_argument(
+            "ForzaHandler needs the autoRecord setting, the previous frame and timers");
     }
     releaseTimer_ = env.makeTimer();
 }
@@ -114,16 +115,17 @@ void ForzaHandler::handle(const telemetry::TelemetryFrame& frame, telemetry::Dat
                 recorder_.clearLapRecordingBuffers();
             }
             recorder_.resetSessionIfNewLap(false);
-            const std::string trackName = frame.trackName
-                                              ? *frame.trackName
-                                              : tracks_.nameOf(frame.trackOrdinal, recorder_.currentSessionGame());
+            const std::string trackName =
+                frame.trackName ? *frame.trackName
+                                : tracks_.nameOf(frame.trackOrdinal, recorder_.currentSessionGame());
             recorder_.adoptTrackIfUnknown(frame.trackOrdinal, trackName);
             recorder_.prepareLap(lapNumber);
         } else {
             recorder_.markLapUnderway();
         }
 
-        if (behindLine && autoRecord_() && !recorder_.recordingActive() && !recorder_.isAutoRecordSuppressed()) {
+        if (behindLine && autoRecord_() && !recorder_.recordingActive() &&
+            !recorder_.isAutoRecordSuppressed()) {
             recorder_.startRecording(lapNumber);
         }
 
@@ -143,17 +145,21 @@ void ForzaHandler::detectSessionReset(const telemetry::TelemetryFrame& frame) {
         return;
     }
     std::vector<std::string> reasons;
-    if (previous->trackOrdinal >= 0 && frame.trackOrdinal >= 0 && previous->trackOrdinal != frame.trackOrdinal) {
+    if (previous->trackOrdinal >= 0 && frame.trackOrdinal >= 0 &&
+        previous->trackOrdinal != frame.trackOrdinal) {
         reasons.push_back("track " + std::to_string(previous->trackOrdinal) + " -> " +
                           std::to_string(frame.trackOrdinal));
     }
     if (previous->carOrdinal >= 1 && frame.carOrdinal >= 1 && previous->carOrdinal != frame.carOrdinal) {
-        reasons.push_back("car " + std::to_string(previous->carOrdinal) + " -> " + std::to_string(frame.carOrdinal));
+        reasons.push_back("car " + std::to_string(previous->carOrdinal) + " -> " +
+                          std::to_string(frame.carOrdinal));
     }
     if (previous->lapNumber >= 2 && frame.lapNumber <= 0) {
-        reasons.push_back("lap " + std::to_string(previous->lapNumber) + " -> " + std::to_string(frame.lapNumber));
+        reasons.push_back("lap " + std::to_string(previous->lapNumber) + " -> " +
+                          std::to_string(frame.lapNumber));
     }
-    if (previous->currentRaceTime > 1.0 && frame.currentRaceTime + kRaceTimeRewind < previous->currentRaceTime) {
+    if (previous->currentRaceTime > 1.0 &&
+        frame.currentRaceTime + kRaceTimeRewind < previous->currentRaceTime) {
         reasons.push_back("raceTime " + raceTimeText(previous->currentRaceTime) + " -> " +
                           raceTimeText(frame.currentRaceTime));
     }

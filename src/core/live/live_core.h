@@ -87,7 +87,9 @@ public:
     // Releases the sector and delta hold unless a newer display or reset
     // came after `generation`.
     void releaseSectorHold(std::uint64_t generation);
-    void setFinalLapSectors(const std::array<double, 3>& sectors) { state_.sectors.finalLapSectors = sectors; }
+    void setFinalLapSectors(const std::array<double, 3>& sectors) {
+        state_.sectors.finalLapSectors = sectors;
+    }
     void setBestSectors(const std::array<double, 3>& liveBest, const std::array<double, 3>& sessionBest);
 
     // ---- The lap start and the recorder's resets (live_core_resets.cpp) ----

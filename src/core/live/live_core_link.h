@@ -35,7 +35,8 @@ public:
     void startLapBehindLine() override { core_.startLapBehindLine(); }
     void setCurrentSectorNumber(std::int64_t sector) override { core_.setCurrentSectorNumber(sector); }
     void showSectorTimes(const std::array<double, 3>& times) override { core_.showSectorTimes(times); }
-    std::uint64_t showCompletedSectors(const std::array<double, 3>& times, const std::array<SectorColor, 3>& colors,
+    std::uint64_t showCompletedSectors(const std::array<double, 3>& times,
+                                       const std::array<SectorColor, 3>& colors,
                                        const std::optional<std::array<double, 3>>& lastLapSectors) override {
         return core_.showCompletedSectors(times, colors, lastLapSectors);
     }

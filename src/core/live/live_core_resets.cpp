@@ -3,8 +3,6 @@
 
 #include "live/live_core.h"
 
-
-
 namespace halvex::live {
 
 namespace {
@@ -35,7 +33,8 @@ void LiveCore::releaseSectorHold(std::uint64_t generation) {
     s.displayedSectorTimes = kNoSectors;
 }
 
-void LiveCore::setBestSectors(const std::array<double, 3>& liveBest, const std::array<double, 3>& sessionBest) {
+void LiveCore::setBestSectors(const std::array<double, 3>& liveBest,
+                              const std::array<double, 3>& sessionBest) {
     state_.sectors.liveBestSectors = liveBest;
     state_.sectors.sessionBestSectors = sessionBest;
 }

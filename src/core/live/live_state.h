@@ -134,11 +134,11 @@ struct DeltaAndSectors {
 
 // Colour of a displayed sector against the reference and the best sector.
 enum class SectorColor : std::uint8_t {
-    none = 0,     // no time or no reference
-    best = 1,     // faster than the best sector
-    faster = 2,   // faster than the reference
-    close = 3,    // at most 0.05 s slower than the reference
-    slower = 4,   // 0.05 s or more slower
+    none = 0,   // no time or no reference
+    best = 1,   // faster than the best sector
+    faster = 2, // faster than the reference
+    close = 3,  // at most 0.05 s slower than the reference
+    slower = 4, // 0.05 s or more slower
 };
 
 struct SectorDisplay {
@@ -155,7 +155,7 @@ struct SectorDisplay {
     std::array<double, 3> bestLapSectors{0.0, 0.0, 0.0};        // of the fastest lap
     // The displayed sectors are held: the handlers leave them alone.
     bool sectorFreezeActive = false;
-    bool deltaFrozen = false;       // the dashboards show the held delta
+    bool deltaFrozen = false;        // the dashboards show the held delta
     bool deltaFreezePending = false; // the next completion's delta is held
     // Counts the holds: a release meant for an older hold leaves a newer one.
     std::uint64_t holdGeneration = 0;

@@ -82,7 +82,8 @@ bool f1SectorsNeedDeriving(const std::array<double, 3>& sectors, double lapTime)
 }
 
 std::optional<std::array<double, 3>> lmuSectorsFromScoring(double sector1, double sector2, double lapTime) {
-    if (!(sector1 > kMinLmuSector) || !(sector2 > sector1 + kMinLmuSector) || !(lapTime > sector2 + kMinLmuSector)) {
+    if (!(sector1 > kMinLmuSector) || !(sector2 > sector1 + kMinLmuSector) ||
+        !(lapTime > sector2 + kMinLmuSector)) {
         return std::nullopt;
     }
     const std::array<double, 3> sectors{sector1, sector2 - sector1, lapTime - sector2};
@@ -94,14 +95,15 @@ std::optional<std::array<double, 3>> lmuSectorsFromScoring(double sector1, doubl
     return sectors;
 }
 
-BestSectors bestSectorsAfterLap(const std::array<double, 3>& bestOfRecordedLaps, const std::vector<double>& sectors,
-                                const BestSectors& before) {
+BestSectors bestSectorsAfterLap(const std::array<double, 3>& bestOfRecordedLaps,
+                                const std::vector<double>& sectors, const BestSectors& before) {
     std::array<double, 3> best = bestOfRecordedLaps;
     const bool lapCounts = sectors.size() == 3 && std::all_of(sectors.begin(), sectors.end(),
-                                                             [](double s) { return s >= kMinBestSector; });
+                                                              [](double s) { return s >= kMinBestSector; });
     if (lapCounts) {
         for (std::size_t i = 0; i < best.size(); ++i) {
-            const double known = best[i] >= kMinBestSector ? best[i] : std::numeric_limits<double>::infinity();
+            const double known =
+                best[i] >= kMinBestSector ? best[i] : std::numeric_limits<double>::infinity();
             best[i] = std::min(known, sectors[i]);
         }
     }

@@ -58,7 +58,7 @@ struct BestSectors {
 // `bestOfRecordedLaps`, lowered by the lap's own when all three are at least
 // 5 s, become the live best where they are at least 5 s, and lower the
 // session best where it is 0 or higher.
-BestSectors bestSectorsAfterLap(const std::array<double, 3>& bestOfRecordedLaps, const std::vector<double>& sectors,
-                                const BestSectors& before);
+BestSectors bestSectorsAfterLap(const std::array<double, 3>& bestOfRecordedLaps,
+                                const std::vector<double>& sectors, const BestSectors& before);
 
 } // namespace halvex::recording

@@ -55,7 +55,8 @@ bool PersistenceDebugLog::ensureOpen(bool force) {
     }
     try {
         std::filesystem::create_directories(folder_);
-        auto writer = std::make_unique<std::ofstream>(file(), std::ios::out | std::ios::app | std::ios::binary);
+        auto writer =
+            std::make_unique<std::ofstream>(file(), std::ios::out | std::ios::app | std::ios::binary);
         if (!*writer) {
             throw std::system_error(errno, std::generic_category(),
                                     "Cannot open the persistence debug log " + file().string());
@@ -106,7 +107,8 @@ void PersistenceDebugLog::flush() {
     writer_->flush();
     if (!*writer_) {
         writer_->clear();
-        report(std::make_exception_ptr(std::runtime_error("Cannot flush the persistence debug log")), "flush");
+        report(std::make_exception_ptr(std::runtime_error("Cannot flush the persistence debug log")),
+               "flush");
     }
 }
 

@@ -300,8 +300,8 @@ void Recorder::startRecordingNow(std::int64_t lapNumber) {
 
     sectorsRecalculated_ = false;
     rules_->forzaMotorsport().extras().distanceResetLaps = 0;
-    line("[Recording] Started " + std::string(model::enumName(game)) + " session " + currentSession_.id.toHex() +
-         " at lap " + std::to_string(firstLap));
+    line("[Recording] Started " + std::string(model::enumName(game)) + " session " +
+         currentSession_.id.toHex() + " at lap " + std::to_string(firstLap));
 
     if (game == GameId::forzaMotorsport) {
         screens_.askSessionType(currentSession_.id);
@@ -414,8 +414,8 @@ void Recorder::resetLapVariables() {
 }
 
 void Recorder::report(std::exception_ptr error, const char* operation) const {
-    reporter_->captureException(std::move(error),
-                                model::CrashContext{"recorder", nlohmann::ordered_json{{"operation", operation}}});
+    reporter_->captureException(
+        std::move(error), model::CrashContext{"recorder", nlohmann::ordered_json{{"operation", operation}}});
 }
 
 } // namespace halvex::recording

@@ -59,8 +59,8 @@ inline constexpr auto kAutoRecordHoldAfterForwardedLmu = std::chrono::seconds(10
 inline constexpr auto kBlockedNoticeInterval = std::chrono::seconds(5);
 
 inline constexpr const char* kFh5NoticeTitle = "FH5 Dashboard-Only";
-inline constexpr const char* kFh5NoticeMessage =
-    "Recording and session features are disabled for FH5. Dashboard, overlay and UDP forward remain available.";
+inline constexpr const char* kFh5NoticeMessage = "Recording and session features are disabled for FH5. "
+                                                 "Dashboard, overlay and UDP forward remain available.";
 inline constexpr const char* kLmuNoticeTitle = "LMU Dashboard-Only";
 inline constexpr const char* kLmuNoticeMessage =
     "Recording is disabled for LMU forwarded telemetry. Use Data Sync to keep sessions on other devices.";
@@ -87,9 +87,9 @@ struct RecorderDependencies {
 
 // The engine's parts the recorder works on; all outlive it.
 struct RecorderLinks {
-    live::LiveCore* core = nullptr;       // required
-    live::DatagramLoop* loop = nullptr;   // required: the frames, the active game, the race facts
-    live::GameRulesSet* rules = nullptr;  // required: the game sessions and their own fields
+    live::LiveCore* core = nullptr;         // required
+    live::DatagramLoop* loop = nullptr;     // required: the frames, the active game, the race facts
+    live::GameRulesSet* rules = nullptr;    // required: the game sessions and their own fields
     live::PmrAdapterControl* pmr = nullptr; // required
     // The engine's Forza Motorsport adapter, whose lap state a session reset
     // clears; null when the engine has none of that kind.

@@ -53,8 +53,8 @@ double clampedSample(double value) {
 }
 
 bool threePositiveFinite(const std::vector<double>& sectors) {
-    return sectors.size() >= 3 &&
-           std::all_of(sectors.begin(), sectors.begin() + 3, [](double s) { return std::isfinite(s) && s > 0.0; });
+    return sectors.size() >= 3 && std::all_of(sectors.begin(), sectors.begin() + 3,
+                                              [](double s) { return std::isfinite(s) && s > 0.0; });
 }
 
 } // namespace
@@ -119,7 +119,8 @@ void Recorder::recordPacket(const telemetry::TelemetryFrame& frame, telemetry::D
 
     // 3. The distance signal. Forza's race distance is negative before the
     // first crossing of the line: packets buffered then belong to no lap.
-    const double signal = game == GameId::lmu && frame.lapDistance ? *frame.lapDistance : frame.distanceTraveled;
+    const double signal =
+        game == GameId::lmu && frame.lapDistance ? *frame.lapDistance : frame.distanceTraveled;
     if (!std::isfinite(signal)) {
         return;
     }
@@ -239,7 +240,8 @@ void Recorder::rollOver(const telemetry::TelemetryFrame& frame, const StoredPack
 
     // b. Le Mans Ultimate's sectors from its scoring record.
     if (game == GameId::lmu && reported && stored.lmuExtended) {
-        if (const auto sectors = lmuSectorsFromScoring(stored.lmuLastSector1, stored.lmuLastSector2, lapTime)) {
+        if (const auto sectors =
+                lmuSectorsFromScoring(stored.lmuLastSector1, stored.lmuLastSector2, lapTime)) {
             core_->setFinalLapSectors(*sectors);
         }
     }
@@ -278,8 +280,8 @@ void Recorder::rollOver(const telemetry::TelemetryFrame& frame, const StoredPack
     if (decision.skippedForNegativeDistance) {
         line("[SKIP] Lap " + std::to_string(lapNumber) + " not saved: negative distance during skip lap");
     } else if (game == GameId::lmu && std::signbit(signal) && debug) {
-        line("[Persist][SkipNegDist][LMU] lap=" + std::to_string(lapNumber) + " signal=" + std::to_string(signal) +
-             " lapDist=" + std::to_string(frame.lapDistance.value_or(0.0)) +
+        line("[Persist][SkipNegDist][LMU] lap=" + std::to_string(lapNumber) + " signal=" +
+             std::to_string(signal) + " lapDist=" + std::to_string(frame.lapDistance.value_or(0.0)) +
              " dist=" + std::to_string(frame.distanceTraveled));
     }
 
@@ -333,9 +335,9 @@ void Recorder::saveKeptLap(const telemetry::TelemetryFrame& frame, const StoredP
         }
         auto& extras = rules_->pmr().extras();
         const bool pitLap = extras.lapHadPitStop || frame.inPits;
-        line("[PMR SaveLap] lap=" + std::to_string(lapNumber) + ", _pmrLapHadPitStop=" +
-             (extras.lapHadPitStop ? "true" : "false") + ", crossLineInPits=" + (frame.inPits ? "true" : "false") +
-             ", pmrPitStopLap=" + (pitLap ? "true" : "false") +
+        line("[PMR SaveLap] lap=" + std::to_string(lapNumber) +
+             ", _pmrLapHadPitStop=" + (extras.lapHadPitStop ? "true" : "false") + ", crossLineInPits=" +
+             (frame.inPits ? "true" : "false") + ", pmrPitStopLap=" + (pitLap ? "true" : "false") +
              ", _pmrNextLapOutLap=" + (extras.nextLapOutLap ? "true" : "false"));
         if (pitLap) {
             currentLap_.setLapType(model::LapType::pitstop);
@@ -362,7 +364,8 @@ void Recorder::saveKeptLap(const telemetry::TelemetryFrame& frame, const StoredP
                 length = draft.distanceSamples.back();
             }
             const model::LapTelemetry* series = &draft;
-            if ((draft.distanceSamples.empty() || draft.timeSamples.empty()) && lap.completedLaps.last() != nullptr) {
+            if ((draft.distanceSamples.empty() || draft.timeSamples.empty()) &&
+                lap.completedLaps.last() != nullptr) {
                 series = lap.completedLaps.last();
             }
             bool derived = false;
@@ -389,8 +392,9 @@ void Recorder::saveKeptLap(const telemetry::TelemetryFrame& frame, const StoredP
 
     // Best sectors of the recording and of the session.
     const auto& display = core_->state().sectors;
-    const BestSectors best = bestSectorsAfterLap(store_.bestSectorsOfSession(recordedLaps_), sectors,
-                                                 {.live = display.liveBestSectors, .session = display.sessionBestSectors});
+    const BestSectors best =
+        bestSectorsAfterLap(store_.bestSectorsOfSession(recordedLaps_), sectors,
+                            {.live = display.liveBestSectors, .session = display.sessionBestSectors});
     core_->setBestSectors(best.live, best.session);
 
     line("[SAVE] Lap " + std::to_string(lapNumber) + ": time=" + twoDecimals(lapTime) + "s, sectors=[" +

@@ -43,7 +43,8 @@ public:
     // Queues `update` of the stored session `id`; it runs later only when the
     // database is still usable and no other handle has been opened meanwhile,
     // and only when the session is found. False when nothing was queued.
-    virtual bool queueSessionUpdate(const model::ObjectId& id, std::function<void(model::FMSession&)> update) = 0;
+    virtual bool queueSessionUpdate(const model::ObjectId& id,
+                                    std::function<void(model::FMSession&)> update) = 0;
     // Storage is low: raise the flag and show the notice.
     virtual void reportLowStorage() = 0;
     virtual void clearLowStorage() = 0;

@@ -45,7 +45,8 @@ SessionType sessionTypeForLmu(std::optional<std::int64_t> sessionNumber) {
     return SessionType::practice;
 }
 
-SessionType sessionTypeFor(const telemetry::TelemetryFrame* frame, std::optional<std::int64_t> lmuSessionNumber) {
+SessionType sessionTypeFor(const telemetry::TelemetryFrame* frame,
+                           std::optional<std::int64_t> lmuSessionNumber) {
     if (frame == nullptr) {
         return SessionType::practice;
     }

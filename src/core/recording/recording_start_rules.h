@@ -32,9 +32,9 @@ std::int64_t firstLapNumber(const telemetry::TelemetryFrame* frame, std::int64_t
 
 // The car as the new session stores it.
 struct SessionCarFields {
-    std::int64_t carOrdinal = 0;     // F1 25: the team id
-    std::string carClass;            // F1 25: the formula's name
-    std::string performanceIndex;    // F1 25: "#" and the race number
+    std::int64_t carOrdinal = 0;  // F1 25: the team id
+    std::string carClass;         // F1 25: the formula's name
+    std::string performanceIndex; // F1 25: "#" and the race number
     std::string drivetrain;
     std::int64_t startPosition = 0;
 

@@ -1,6 +1,5 @@
-#include "recording/storage_probe.h"
-
 #include "model/file_io.h"
+#include "recording/storage_probe.h"
 
 #include <cerrno>
 #include <string>

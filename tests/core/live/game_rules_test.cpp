@@ -4,8 +4,8 @@
 #include "live/lmu_live_rules.h"
 #include "live/pmr_live_rules.h"
 #include "support/fake_telemetry_adapter.h"
-#include "support/manual_live_timers.h"
 #include "support/forza_datagram.h"
+#include "support/manual_live_timers.h"
 #include "support/recording_crash_reporter.h"
 #include "support/recording_source_ports.h"
 
