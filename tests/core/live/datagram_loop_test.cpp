@@ -151,7 +151,8 @@ TEST_F(DatagramLoopTest, RunningPlayGoesThroughHandlerOverlayRecorderAndForwarde
     EXPECT_THAT(forwarder.forwarded, ElementsAre(datagram));
     EXPECT_THAT(forwarder.bypass, ElementsAre(false));
     EXPECT_FALSE(autoStop.isArmed());
-    EXPECT_THAT(autoDetect.games, ElementsAre(GameId::forzaMotorsport));
+    // While recording the game does not switch, so auto-detection is not asked.
+    EXPECT_TRUE(autoDetect.games.empty());
     EXPECT_THAT(receivingChanges, ElementsAre(true));
     EXPECT_THAT(raceOnChanges, ElementsAre(true));
     EXPECT_EQ(loop->lastRawPacket(), datagram);

@@ -9,6 +9,7 @@
 #include "support/recording_crash_reporter.h"
 #include "support/recording_source_ports.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -86,7 +87,11 @@ TEST_P(GameHandler, HandsTheCoreTheGamesLapNumberAndDistance) {
     frame.distanceTraveled = c.distanceTraveled;
     frame.lapDistance = c.lapDistance;
     table.rulesFor(c.game).processTelemetry(frame, {});
-    EXPECT_THAT(calls.calls, ElementsAre(c.coreCall));
+    // The core runs once; behind the line a Forza handler also asks the recorder.
+    EXPECT_EQ(std::count_if(calls.calls.begin(), calls.calls.end(),
+                            [](const std::string& call) { return call.starts_with("core "); }),
+              1);
+    EXPECT_THAT(calls.calls, ::testing::Contains(c.coreCall));
 }
 
 INSTANTIATE_TEST_SUITE_P(
