@@ -6,6 +6,9 @@
 
 #include <QQmlEngine>
 
+// Halvex.Window has no C++ type of its own; its generated registration keeps it linked.
+void qml_register_types_Halvex_Window();
+
 namespace halvex::app {
 
 QString qmlImportPath() {
@@ -18,6 +21,7 @@ void addQmlImportPath(QQmlEngine& engine) {
     (void)ThemeProvider::staticMetaObject.className();
     (void)SessionLabels::staticMetaObject.className();
     (void)NavigationSupport::staticMetaObject.className();
+    [[maybe_unused]] static void (*const window)() = &qml_register_types_Halvex_Window;
     engine.addImportPath(qmlImportPath());
 }
 
