@@ -17,6 +17,7 @@
 #include "runner/instance_channel.h"
 #include "runner/main_instance.h"
 #include "runner/startup_error.h"
+#include "runner/termination_signals.h"
 #include "shell/launch_options.h"
 
 #include <chrono>
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    runner::TerminationSignals termination([&host] { host.window().close(); });
     const int code = QCoreApplication::exec();
     root.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -336,7 +336,11 @@ void AppRoot::startOverlay() {
     Parts& p = *parts_;
     if (p.options.parentPid) {
         p.parentWatch = std::make_unique<ParentWatch>(*p.options.parentPid, p.clock, ParentWatch::Open{},
-                                                      [](int code) { QCoreApplication::exit(code); });
+                                                      [](int code) {
+            // Queued: the watch may decide before the event loop runs.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
+        });
         p.parentWatch->start();
     }
     QQuickWindow& window = *p.host.window;

@@ -32,7 +32,9 @@ void OverlayWindow::show() {
     window_->setFlags(flags);
     window_->setColor(Qt::transparent);
     window_->setTitle(QStringLiteral("Halvex \u2013 Overlay"));
-    window_->showFullScreen();
+    // Not showFullScreen(): it would also ask for the focus the normal overlay refuses.
+    window_->setWindowStates(Qt::WindowFullScreen);
+    window_->setVisible(true);
     styleTimer_->start(kStyleDelay, [this] { applyStyles(); });
 }
 

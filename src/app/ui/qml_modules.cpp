@@ -21,7 +21,9 @@ void addQmlImportPath(QQmlEngine& engine) {
     (void)ThemeProvider::staticMetaObject.className();
     (void)SessionLabels::staticMetaObject.className();
     (void)NavigationSupport::staticMetaObject.className();
-    [[maybe_unused]] static void (*const window)() = &qml_register_types_Halvex_Window;
+    // Read through volatile, so that an optimising build keeps the reference.
+    static void (*volatile window)() = &qml_register_types_Halvex_Window;
+    (void)window;
     engine.addImportPath(qmlImportPath());
 }
 
