@@ -124,9 +124,12 @@ InstanceServer::InstanceServer(QObject* parent)
                 if (!socket->canReadLine() && socket->bytesAvailable() < kMaxLine) {
                     return;
                 }
-                const QByteArray line = socket->readLine(kMaxLine).trimmed();
+                QByteArray line = socket->readLine(kMaxLine);
                 socket->abort();
                 socket->deleteLater();
+                while (line.endsWith('\n') || line.endsWith('\r')) {
+                    line.chop(1);
+                }
                 if (!line.startsWith(kPrefix)) {
                     qCWarning(lcShell) << "[Shell] an unknown message on the instance socket was ignored";
                     return;

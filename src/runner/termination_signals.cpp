@@ -28,7 +28,8 @@ void onSignal(int) {
 TerminationSignals::TerminationSignals(std::function<void()> callback, QObject* parent)
     : QObject(parent)
     , onSignal_(std::move(callback)) {
-    if (pipeEnds[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, pipeEnds.data()) != 0) {
+    if (pipeEnds[0] < 0 &&
+        ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, pipeEnds.data()) != 0) {
         return;
     }
     notifier_ = new QSocketNotifier(pipeEnds[1], QSocketNotifier::Read, this);

@@ -64,11 +64,12 @@ TEST_P(KeepAwakeCalls, HoldOneRequestAndAnswerTrue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, KeepAwakeCalls,
-    testing::Values(KeepAwakeCase{"TrueTrueFalse", {QVariant(true), QVariant(true), QVariant(false)}, 1, 1, false},
-                    KeepAwakeCase{"TrueHolds", {QVariant(true)}, 1, 0, true},
-                    KeepAwakeCase{"TextTrueReleases", {QVariant(QStringLiteral("true"))}, 0, 1, false},
-                    KeepAwakeCase{"NoArgumentReleases", {QVariant()}, 0, 1, false},
-                    KeepAwakeCase{"NumberReleases", {QVariant(true), QVariant(1)}, 1, 1, false}),
+    testing::Values(
+        KeepAwakeCase{"TrueTrueFalse", {QVariant(true), QVariant(true), QVariant(false)}, 1, 1, false},
+        KeepAwakeCase{"TrueHolds", {QVariant(true)}, 1, 0, true},
+        KeepAwakeCase{"TextTrueReleases", {QVariant(QStringLiteral("true"))}, 0, 1, false},
+        KeepAwakeCase{"NoArgumentReleases", {QVariant()}, 0, 1, false},
+        KeepAwakeCase{"NumberReleases", {QVariant(true), QVariant(1)}, 1, 1, false}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(KeepAwakeChannel, OtherMethodsAreNotImplementedAndChangeNothing) {
@@ -107,7 +108,8 @@ TEST(KeepAwakeChannel, TheWindowGoingReleasesAHeldRequestAndClosesTheChannel) {
 TEST(CommandLine, WideTextToUtf8) {
     EXPECT_EQ(wideToUtf8(u""), "");
     EXPECT_EQ(wideToUtf8(u"--overlay"), "--overlay");
-    EXPECT_EQ(wideToUtf8(u"C:\\Spiele\\Ä\u20AC\U0001F3CE"), "C:\\Spiele\\\xC3\x84\xE2\x82\xAC\xF0\x9F\x8F\x8E");
+    EXPECT_EQ(wideToUtf8(u"C:\\Spiele\\Ä\u20AC\U0001F3CE"),
+              "C:\\Spiele\\\xC3\x84\xE2\x82\xAC\xF0\x9F\x8F\x8E");
     const char16_t unpaired[] = {u'a', 0xD800, u'b', 0};
     EXPECT_EQ(wideToUtf8(unpaired), "") << "an unpaired surrogate gives an empty argument";
     const char16_t lowAlone[] = {0xDC00, 0};
@@ -115,7 +117,8 @@ TEST(CommandLine, WideTextToUtf8) {
 }
 
 TEST(CommandLine, ArgumentsWithoutTheProgramNameAndBrokenTextEmptied) {
-    const char* argv[] = {"/opt/halvex/halvex", "--overlay", "\xC3\x28", "hx://auth-callback?code=1", "\xED\xA0\x80"};
+    const char* argv[] = {"/opt/halvex/halvex", "--overlay", "\xC3\x28", "hx://auth-callback?code=1",
+                          "\xED\xA0\x80"};
     EXPECT_EQ(argumentsFromArgv(5, argv),
               (std::vector<std::string>{"--overlay", "", "hx://auth-callback?code=1", ""}));
     const char* only[] = {"halvex"};
@@ -126,14 +129,16 @@ TEST(CommandLine, ArgumentsWithoutTheProgramNameAndBrokenTextEmptied) {
 
 TEST(MainInstance, TheLockDecidesAndASecondStartEndsEitherWay) {
     int forwards = 0;
-    EXPECT_EQ(claimMainInstance({[] { return true; }, [&] { return ++forwards, true; }}), StartRole::mainWindow);
+    EXPECT_EQ(claimMainInstance({[] { return true; }, [&] { return ++forwards, true; }}),
+              StartRole::mainWindow);
     EXPECT_EQ(forwards, 0);
     EXPECT_EQ(claimMainInstance({[] { return false; }, [&] { return ++forwards, true; }}),
               StartRole::secondStartForwarded);
     EXPECT_EQ(claimMainInstance({[] { return false; }, [&] { return ++forwards, false; }}),
               StartRole::secondStartUnanswered);
-    EXPECT_EQ(claimMainInstance({[]() -> bool { throw std::runtime_error("no folder"); }, [&] { return true; }}),
-              StartRole::mainWindow)
+    EXPECT_EQ(
+        claimMainInstance({[]() -> bool { throw std::runtime_error("no folder"); }, [&] { return true; }}),
+        StartRole::mainWindow)
         << "no guard rather than no program";
 }
 
@@ -154,8 +159,9 @@ protected:
 
 TEST_F(InstanceSocket, NamesFollowTheDataFolderInTheUsersOwnFolder) {
     EXPECT_EQ(names.lockFile.parent_path(), folder.path() / "runtime" / "halvex");
-    EXPECT_EQ((std::filesystem::status(names.lockFile.parent_path()).permissions() & std::filesystem::perms::all),
-              std::filesystem::perms::owner_all);
+    EXPECT_EQ(
+        (std::filesystem::status(names.lockFile.parent_path()).permissions() & std::filesystem::perms::all),
+        std::filesystem::perms::owner_all);
     EXPECT_EQ(instanceNamesFor(folder / "data", folder.path() / "runtime").socketName, names.socketName);
     EXPECT_NE(instanceNamesFor(folder / "other", folder.path() / "runtime").socketName, names.socketName);
     EXPECT_EQ(instanceNamesFor(folder / "data", std::nullopt).lockFile.parent_path(),

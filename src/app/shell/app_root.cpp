@@ -335,12 +335,13 @@ void AppRoot::startMainWindow() {
 void AppRoot::startOverlay() {
     Parts& p = *parts_;
     if (p.options.parentPid) {
-        p.parentWatch = std::make_unique<ParentWatch>(*p.options.parentPid, p.clock, ParentWatch::Open{},
-                                                      [](int code) {
-            // Queued: the watch may decide before the event loop runs.
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
-        });
+        p.parentWatch =
+            std::make_unique<ParentWatch>(*p.options.parentPid, p.clock, ParentWatch::Open{}, [](int code) {
+                // Queued: the watch may decide before the event loop runs.
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(), [code] { QCoreApplication::exit(code); },
+                    Qt::QueuedConnection);
+            });
         p.parentWatch->start();
     }
     QQuickWindow& window = *p.host.window;

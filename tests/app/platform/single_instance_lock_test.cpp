@@ -2,10 +2,10 @@
 #include "app/platform/single_instance_lock.h"
 #include "support/temp_folder.h"
 
+#include <csignal>
 #include <filesystem>
 #include <system_error>
 
-#include <csignal>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -43,13 +43,13 @@ TEST(RegistrySchemeRegistrar, WritesTheFourRowsWithTheirQuoting) {
     RegistrySchemeRegistrar registrar(hive);
     EXPECT_EQ(registrar.ensureRegistered(kExecutable), SchemeRegistration::written);
     using Key = std::pair<std::string, std::string>;
-    EXPECT_EQ(hive.values, (std::map<Key, std::string>{
-                               {{"Software\\Classes\\hx", ""}, "URL:hx Protocol"},
-                               {{"Software\\Classes\\hx", "URL Protocol"}, ""},
-                               {{"Software\\Classes\\hx\\DefaultIcon", ""}, "\"C:\\X\\halvex.exe,0\""},
-                               {{"Software\\Classes\\hx\\shell\\open\\command", ""},
-                                "\"C:\\X\\halvex.exe\" \"%1\""},
-                           }));
+    EXPECT_EQ(hive.values,
+              (std::map<Key, std::string>{
+                  {{"Software\\Classes\\hx", ""}, "URL:hx Protocol"},
+                  {{"Software\\Classes\\hx", "URL Protocol"}, ""},
+                  {{"Software\\Classes\\hx\\DefaultIcon", ""}, "\"C:\\X\\halvex.exe,0\""},
+                  {{"Software\\Classes\\hx\\shell\\open\\command", ""}, "\"C:\\X\\halvex.exe\" \"%1\""},
+              }));
 }
 
 TEST(RegistrySchemeRegistrar, WritesOnlyWhenTheCommandIsNotThisProgram) {
@@ -102,7 +102,8 @@ TEST(DesktopEntrySchemeRegistrar, RegistersTheHandlerAndItsDefaultOnce) {
 
 TEST(DesktopEntrySchemeRegistrar, QuotesThePathAsTheExecKeyWants) {
     const std::string entry = DesktopEntrySchemeRegistrar::entryText("/opt/a \"b\"/$x`y\\z/100%/halvex");
-    EXPECT_NE(entry.find(R"(Exec="/opt/a \\"b\\"/\\$x\\`y\\\\z/100%%/halvex" %u)"), std::string::npos) << entry;
+    EXPECT_NE(entry.find(R"(Exec="/opt/a \\"b\\"/\\$x\\`y\\\\z/100%%/halvex" %u)"), std::string::npos)
+        << entry;
     EXPECT_THROW(DesktopEntrySchemeRegistrar::entryText("/opt/bad\nExec=evil"), SchemeRegistrationError);
 }
 
@@ -125,14 +126,19 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"OtherSectionOnly", "[Added Associations]\ntext/plain=editor.desktop;\n",
                  "[Added Associations]\ntext/plain=editor.desktop;\n\n[Default "
                  "Applications]\nx-scheme-handler/hx=halvex-url-handler.desktop\n"},
-        ListCase{"SectionWithoutTheKey",
-                 "[Default Applications]\ntext/html=browser.desktop\n\n[Added Associations]\na=b\n",
-                 "[Default Applications]\ntext/html=browser.desktop\nx-scheme-handler/hx=halvex-url-handler.desktop\n\n"
-                 "[Added Associations]\na=b\n"},
-        ListCase{"AnotherHandlerIsReplaced",
-                 "[Default Applications]\nx-scheme-handler/hx = other.desktop\ntext/html=browser.desktop\n",
-                 "[Default Applications]\nx-scheme-handler/hx=halvex-url-handler.desktop\ntext/html=browser.desktop\n"},
-        ListCase{"KeyInAnotherSectionIsNotTheDefault", "[Added Associations]\nx-scheme-handler/hx=other.desktop\n",
+        ListCase{
+            "SectionWithoutTheKey",
+            "[Default Applications]\ntext/html=browser.desktop\n\n[Added Associations]\na=b\n",
+            "[Default "
+            "Applications]\ntext/html=browser.desktop\nx-scheme-handler/hx=halvex-url-handler.desktop\n\n"
+            "[Added Associations]\na=b\n"},
+        ListCase{
+            "AnotherHandlerIsReplaced",
+            "[Default Applications]\nx-scheme-handler/hx = other.desktop\ntext/html=browser.desktop\n",
+            "[Default "
+            "Applications]\nx-scheme-handler/hx=halvex-url-handler.desktop\ntext/html=browser.desktop\n"},
+        ListCase{"KeyInAnotherSectionIsNotTheDefault",
+                 "[Added Associations]\nx-scheme-handler/hx=other.desktop\n",
                  "[Added Associations]\nx-scheme-handler/hx=other.desktop\n\n[Default "
                  "Applications]\nx-scheme-handler/hx=halvex-url-handler.desktop\n"}),
     [](const auto& param) { return std::string(param.param.name); });

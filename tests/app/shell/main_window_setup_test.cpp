@@ -42,15 +42,16 @@ TEST_F(MainWindowSetupTest, SizesCentresTitlesRestoresInterceptsThenShows) {
     clock->advance(99ms);
     EXPECT_FALSE(window.shown) << "the restore waits 100 ms";
     clock->advance(1ms);
-    EXPECT_EQ(window.calls, (std::vector<std::string>{"minimumSize 1024x768", "resize 1024x768", "centre",
-                                                      "title Halvex", "resize 1280x800", "centre", "restore",
-                                                      "interceptClose", "show"}));
+    EXPECT_EQ(window.calls,
+              (std::vector<std::string>{"minimumSize 1024x768", "resize 1024x768", "centre", "title Halvex",
+                                        "resize 1280x800", "centre", "restore", "interceptClose", "show"}));
     EXPECT_TRUE(setup.done());
     EXPECT_EQ(shownCalls, 1);
 }
 
 TEST_F(MainWindowSetupTest, AFailingCloseInterceptionStillShowsTheWindow) {
-    MainWindowSetup setup({&window, &state, clock, [] { throw std::runtime_error("no window manager"); }, {}});
+    MainWindowSetup setup(
+        {&window, &state, clock, [] { throw std::runtime_error("no window manager"); }, {}});
     setup.run();
     clock->advance(100ms);
     EXPECT_TRUE(window.shown);

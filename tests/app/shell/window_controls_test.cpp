@@ -120,16 +120,15 @@ TEST_F(CloseTest, SoundsThatNeverFinishDelayTheCloseBy800Milliseconds) {
 }
 
 TEST_F(CloseTest, ADisposalThatFailsToStartClosesAtOnce) {
-    WindowCloseHandler handler(window, state, clock, [](std::function<void()>) {
-        throw std::runtime_error("no audio");
-    });
+    WindowCloseHandler handler(window, state, clock,
+                               [](std::function<void()>) { throw std::runtime_error("no audio"); });
     handler.onCloseRequested();
     EXPECT_EQ(window.destroyed, 1);
 }
 
 TEST_F(CloseTest, ClosingAMaximisedWindowStoresMaximisedAndKeepsTheNormalFrame) {
     window.normalFrame = {200, 100, 1300, 900};
-    controls.toggleMaximize(); // saves the normal frame first
+    controls.toggleMaximize();         // saves the normal frame first
     window.normalFrame = {0, 0, 1, 1}; // whatever the system reports now is not stored
     WindowCloseHandler handler(window, state, clock, {});
     handler.onCloseRequested();

@@ -54,30 +54,29 @@ TEST_P(WindowRestore, PutsTheWindowBackWhereTheUserCanReachIt) {
     EXPECT_FALSE(window.isMaximized());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, WindowRestore,
-    ::testing::Values(
-        RestoreCase{"SavedPosition",
-                    {{"width", 1280.0}, {"height", 800.0}},
-                    {{"x", 100.0}, {"y", 50.0}},
-                    {"resize 1280x800", "move 100x50", "restore"},
-                    {100, 50, 1280, 800}},
-        RestoreCase{"NoPositionStoredIsCentred",
-                    {{"width", 1280.0}, {"height", 800.0}},
-                    {{"x", -1.0}, {"y", -1.0}},
-                    {"resize 1280x800", "centre", "restore"},
-                    {320, 120, 1280, 800}},
-        RestoreCase{"OnAnUnpluggedMonitor",
-                    {{"width", 1280.0}, {"height", 800.0}},
-                    {{"x", 4000.0}, {"y", 200.0}},
-                    {"resize 1280x800", "move 640x200", "restore"},
-                    {640, 200, 1280, 800}},
-        RestoreCase{"LargerThanTheScreenLeft",
-                    {{"width", 2560.0}, {"height", 1400.0}},
-                    {{"x", 3000.0}, {"y", 0.0}},
-                    {"resize 2560x1400", "resize 1920x1040", "move 0x0", "restore"},
-                    {0, 0, 1920, 1040}}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, WindowRestore,
+                         ::testing::Values(RestoreCase{"SavedPosition",
+                                                       {{"width", 1280.0}, {"height", 800.0}},
+                                                       {{"x", 100.0}, {"y", 50.0}},
+                                                       {"resize 1280x800", "move 100x50", "restore"},
+                                                       {100, 50, 1280, 800}},
+                                           RestoreCase{"NoPositionStoredIsCentred",
+                                                       {{"width", 1280.0}, {"height", 800.0}},
+                                                       {{"x", -1.0}, {"y", -1.0}},
+                                                       {"resize 1280x800", "centre", "restore"},
+                                                       {320, 120, 1280, 800}},
+                                           RestoreCase{"OnAnUnpluggedMonitor",
+                                                       {{"width", 1280.0}, {"height", 800.0}},
+                                                       {{"x", 4000.0}, {"y", 200.0}},
+                                                       {"resize 1280x800", "move 640x200", "restore"},
+                                                       {640, 200, 1280, 800}},
+                                           RestoreCase{"LargerThanTheScreenLeft",
+                                                       {{"width", 2560.0}, {"height", 1400.0}},
+                                                       {{"x", 3000.0}, {"y", 0.0}},
+                                                       {"resize 2560x1400", "resize 1920x1040", "move 0x0",
+                                                        "restore"},
+                                                       {0, 0, 1920, 1040}}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(WindowStateTest, ClosingAMaximisedWindowKeepsTheSizeAndPositionFromBefore) {
     window.normalFrame = {200, 100, 1300, 900};

@@ -31,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
         LaunchCase{"EditingAloneIsOverlay", {"--overlay-editing"}, {true, true, std::nullopt}},
         LaunchCase{"CaseMatters", {"--Overlay", "--OVERLAY-EDITING"}, {false, false, std::nullopt}},
         LaunchCase{"WholeArgumentOnly", {"hx://x--overlay", "--overlay=1"}, {false, false, std::nullopt}},
-        LaunchCase{"SimViewportAloneIsMain", {"--overlay-sim-viewport=800x600"}, {false, false, std::nullopt}},
+        LaunchCase{
+            "SimViewportAloneIsMain", {"--overlay-sim-viewport=800x600"}, {false, false, std::nullopt}},
         LaunchCase{"SimViewportWithOverlay",
                    {"--overlay", "--overlay-sim-viewport=800x600"},
                    {true, false, std::nullopt}},

@@ -127,7 +127,8 @@ TEST_P(OverlayMonitorDrift, RepairsAndLogsAClearedStyleBit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bits, OverlayMonitorDrift,
-                         testing::Values(DriftCase{"Layered", kWsExLayered}, DriftCase{"NoActivate", kWsExNoActivate},
+                         testing::Values(DriftCase{"Layered", kWsExLayered},
+                                         DriftCase{"NoActivate", kWsExNoActivate},
                                          DriftCase{"Transparent", kWsExTransparent}),
                          [](const auto& param) { return std::string(param.param.name); });
 

@@ -22,16 +22,15 @@ TEST_P(TitleBarHeight, MatchesTheSystemTitleBar) {
     EXPECT_NEAR(titleBarHeight(GetParam().metrics), GetParam().expected, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, TitleBarHeight,
-    testing::Values(HeightCase{"Dpi96", {4, 23, 4, 96}, 31.0},
-                    // 4 + 22.667 + ceil(3.333): only the padded border is rounded up.
-                    HeightCase{"Dpi144", {6, 34, 5, 144}, 4.0 + 34.0 / 1.5 + 4.0},
-                    HeightCase{"NoDpiCountsAs96", {4, 23, 4, 0}, 31.0}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, TitleBarHeight,
+                         testing::Values(HeightCase{"Dpi96", {4, 23, 4, 96}, 31.0},
+                                         // 4 + 22.667 + ceil(3.333): only the padded border is rounded up.
+                                         HeightCase{"Dpi144", {6, 34, 5, 144}, 4.0 + 34.0 / 1.5 + 4.0},
+                                         HeightCase{"NoDpiCountsAs96", {4, 23, 4, 0}, 31.0}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
-const WindowRect kMain{0, 0, 1920, 1040};       // taskbar below
-const WindowRect kLeft{-1280, 0, 1280, 1024};   // a monitor left of the main one
+const WindowRect kMain{0, 0, 1920, 1040};     // taskbar below
+const WindowRect kLeft{-1280, 0, 1280, 1024}; // a monitor left of the main one
 const WindowRect kLaptop{0, 0, 1366, 728};
 
 struct PlacementCase {
