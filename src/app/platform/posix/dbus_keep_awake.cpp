@@ -15,12 +15,19 @@ constexpr int kCallTimeoutMs = 5000;
 } // namespace
 
 DBusKeepAwake::DBusKeepAwake()
-    : DBusKeepAwake(QDBusConnection::sessionBus(), Target()) {}
+    : target_() {}
 
 DBusKeepAwake::DBusKeepAwake(QDBusConnection bus, Target target, QObject* parent)
     : QObject(parent)
     , bus_(std::move(bus))
     , target_(std::move(target)) {}
+
+QDBusConnection& DBusKeepAwake::bus() {
+    if (!bus_) {
+        bus_ = QDBusConnection::sessionBus();
+    }
+    return *bus_;
+}
 
 DBusKeepAwake::~DBusKeepAwake() {
     if (cookie_) {
@@ -33,14 +40,14 @@ bool DBusKeepAwake::hold() {
     if (cookie_ || pending_) {
         return true;
     }
-    if (!bus_.isConnected()) {
+    if (!bus().isConnected()) {
         return false;
     }
     QDBusMessage call = QDBusMessage::createMethodCall(target_.service, target_.path, target_.interface,
                                                        QStringLiteral("Inhibit"));
     call << QStringLiteral("Halvex") << QStringLiteral("A local-network sync is running");
     pending_ = true;
-    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, kCallTimeoutMs), this);
+    auto* watcher = new QDBusPendingCallWatcher(bus().asyncCall(call, kCallTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* finished) {
         finished->deleteLater();
         const QDBusPendingReply<uint> reply = *finished;
@@ -72,14 +79,15 @@ bool DBusKeepAwake::release() {
         unInhibit(*cookie_);
         cookie_.reset();
     }
-    return bus_.isConnected();
+    // Nothing was ever asked for: nothing to withdraw.
+    return !bus_ || bus_->isConnected();
 }
 
 void DBusKeepAwake::unInhibit(std::uint32_t cookie) {
     QDBusMessage call = QDBusMessage::createMethodCall(target_.service, target_.path, target_.interface,
                                                        QStringLiteral("UnInhibit"));
     call << cookie;
-    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, kCallTimeoutMs), this);
+    auto* watcher = new QDBusPendingCallWatcher(bus().asyncCall(call, kCallTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* finished) {
         finished->deleteLater();
         if (finished->isError()) {

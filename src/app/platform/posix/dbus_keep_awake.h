@@ -34,7 +34,7 @@ class DBusKeepAwake final : public QObject, public KeepAwake {
 public:
     using Target = ScreenSaverTarget;
 
-    // The session bus's screensaver.
+    // The session bus's screensaver; the bus is reached at the first hold().
     DBusKeepAwake();
     DBusKeepAwake(QDBusConnection bus, Target target, QObject* parent = nullptr);
     ~DBusKeepAwake() override;
@@ -53,7 +53,9 @@ private:
     void inhibitAnswered(std::optional<std::uint32_t> cookie);
     void unInhibit(std::uint32_t cookie);
 
-    QDBusConnection bus_;
+    QDBusConnection& bus();
+
+    std::optional<QDBusConnection> bus_;
     Target target_;
     std::optional<std::uint32_t> cookie_;
     bool wanted_ = false;  // the last call was hold()
