@@ -1,5 +1,7 @@
 #include "runner/host_window.h"
 
+#include "model/required.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QIcon>
@@ -20,6 +22,8 @@ namespace {
 constexpr QPoint kOrigin{10, 10};
 constexpr QSize kSize{1280, 720};
 
+} // namespace
+
 std::unique_ptr<platform::KeepAwake> platformKeepAwake() {
 #ifdef _WIN32
     return platform::makeExecutionStateKeepAwake();
@@ -28,15 +32,14 @@ std::unique_ptr<platform::KeepAwake> platformKeepAwake() {
 #endif
 }
 
-} // namespace
-
 HostWindow::HostWindow(bool overlay, std::unique_ptr<platform::KeepAwake> keepAwake)
     : overlay_(overlay)
     , engine_(std::make_unique<QQmlEngine>())
     , window_(std::make_unique<QQuickWindow>())
     , links_(overlay ? nullptr : std::make_unique<app::LinkInbox>())
-    , keepAwake_(keepAwake ? std::move(keepAwake) : platformKeepAwake())
-    , keepAwakeChannel_(std::make_unique<KeepAwakeChannel>(backgroundSync_, *keepAwake_)) {
+    , keepAwake_(std::move(keepAwake))
+    , keepAwakeChannel_(std::make_unique<KeepAwakeChannel>(
+          backgroundSync_, model::required(keepAwake_.get(), "HostWindow", "a keep-awake"))) {
     engine_->setIncubationController(window_->incubationController());
     window_->setTitle(overlay ? QStringLiteral("Halvex - Overlay") : QStringLiteral("Halvex"));
     if (!overlay) {

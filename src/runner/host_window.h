@@ -24,8 +24,9 @@ namespace halvex::runner {
 
 class HostWindow {
 public:
-    // `keepAwake` null: the platform's own.
-    HostWindow(bool overlay, std::unique_ptr<platform::KeepAwake> keepAwake = nullptr);
+    // `keepAwake` is required: the program's entry chooses it
+    // (platformKeepAwake() below, a fake in tests).
+    HostWindow(bool overlay, std::unique_ptr<platform::KeepAwake> keepAwake);
     ~HostWindow();
     HostWindow(const HostWindow&) = delete;
     HostWindow& operator=(const HostWindow&) = delete;
@@ -46,5 +47,9 @@ private:
     std::unique_ptr<platform::KeepAwake> keepAwake_;
     std::unique_ptr<KeepAwakeChannel> keepAwakeChannel_;
 };
+
+// The platform's keep-awake: the thread's execution state on Windows, the
+// session bus's screensaver inhibition elsewhere.
+std::unique_ptr<platform::KeepAwake> platformKeepAwake();
 
 } // namespace halvex::runner

@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
         server.listen(names->socketName);
     }
 
-    runner::HostWindow host(options.overlay);
+    runner::HostWindow host(options.overlay, runner::platformKeepAwake());
     if (!options.overlay) {
         QObject::connect(&server, &runner::InstanceServer::forwarded, &host.links(),
                          &app::LinkInbox::deliver);
