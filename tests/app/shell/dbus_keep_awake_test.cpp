@@ -134,6 +134,14 @@ TEST(DBusKeepAwake, WithoutABusNothingIsHeld) {
     EXPECT_FALSE(keepAwake.inhibited());
 }
 
+TEST(DBusKeepAwake, ARequestWithdrawnBeforeAnyWasMadeNeedsNoBus) {
+    // The program's own: the session bus is reached at the first hold(), so a
+    // start without a desktop session neither connects nor warns.
+    DBusKeepAwake keepAwake;
+    EXPECT_TRUE(keepAwake.release());
+    EXPECT_FALSE(keepAwake.inhibited());
+}
+
 } // namespace
 } // namespace halvex::platform
 
