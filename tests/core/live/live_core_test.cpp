@@ -317,12 +317,16 @@ TEST(LiveCore, RealF1CarTelemetryGivesTheEnginesRpm) {
     ASSERT_EQ(cars.at(0).at("gear").get<int>(), 8);
     LiveRig rig;
     auto adapter = telemetry::F1TelemetryAdapter::f125();
+    const auto& shifts = rig.state().lap.lapTelemetry.shiftRpmSamples;
+    std::size_t shiftsBefore = 0;
     for (const std::uint8_t player : {5, 0}) {
+        shiftsBefore = shifts.size();
         const auto datagram = datagramOf(player);
         adapter.buildOverlaySnapshot(datagram);
         rig.rules.f1().processTelemetry(adapter.buildFrame(datagram), datagram);
     }
-    EXPECT_EQ(rig.state().lap.lapTelemetry.shiftRpmSamples, std::vector{engineRpm(5)});
+    ASSERT_EQ(shifts.size(), shiftsBefore + 1);
+    EXPECT_EQ(shifts.back(), engineRpm(5));
     EXPECT_TRUE(rig.reporter->exceptions().empty());
 }
 

@@ -633,8 +633,12 @@ TEST(F1TelemetryAdapter, RpmIsTheEnginesWhateverTheRevLightsShow) {
         std::int64_t keptBits;
     } cases[] = {
         {10926, 48, 0x0060, 48, 0x0060}, // 305 km/h in 8th gear
-        {12000, 0, 0x01FF, 0, 0x01FF},   {12000, 0, 0x81FF, 0, 0x01FF}, {8123, 0, 0, 0, 0},
-        {8123, 50, 0, 50, 0},            {8123, 250, 0, 100, 0},        {0, 90, 0x7FFF, 90, 0x7FFF},
+        {12000, 0, 0x01FF, 0, 0x01FF},
+        {12000, 0, 0x81FF, 0, 0x01FF},
+        {8123, 0, 0, 0, 0},
+        {8123, 50, 0, 50, 0},
+        {8123, 250, 0, 100, 0},
+        {0, 90, 0x7FFF, 90, 0x7FFF},
     };
     for (const bool carStatusFirst : {false, true}) {
         F1TelemetryAdapter adapter = F1TelemetryAdapter::f125();
@@ -643,11 +647,8 @@ TEST(F1TelemetryAdapter, RpmIsTheEnginesWhateverTheRevLightsShow) {
         }
         for (const auto& c : cases) {
             SCOPED_TRACE(std::to_string(c.rpm) + (carStatusFirst ? " after car status" : ""));
-            const auto d = carTelemetry({.speedKmh = 305,
-                                         .gear = 8,
-                                         .rpm = c.rpm,
-                                         .revPercent = c.revPercent,
-                                         .revBits = c.revBits});
+            const auto d = carTelemetry(
+                {.speedKmh = 305, .gear = 8, .rpm = c.rpm, .revPercent = c.revPercent, .revBits = c.revBits});
             EXPECT_EQ(adapter.buildOverlaySnapshot(d).rpm, c.rpm);
             EXPECT_EQ(adapter.buildFrame(d).rpm, c.rpm);
             EXPECT_EQ(adapter.state().player().revLightsPercent, c.keptPercent);
