@@ -116,7 +116,13 @@ LiveEngine::LiveEngine(Dependencies dependencies)
                                    .f1Catalogue = telemetry::catalogF1Catalogue(),
                                    .now = [clock = clock_] { return clock->now(); },
                                    .log = logTo(lcTelemetry),
-                                   .reporter = reporter_},
+                                   .reporter = reporter_,
+                                   .autoRecord = [this] { return settings_.autoRecord(); },
+                                   .previousFrame = [this]() -> const telemetry::TelemetryFrame* {
+                                       return loop_ && loop_->previousFrame() ? &*loop_->previousFrame()
+                                                                              : nullptr;
+                                   },
+                                   .makeTimer = liveTimerFactory(clock_)},
         core_->rules());
     loop_ = std::make_unique<live::DatagramLoop>(
         live::DatagramLoop::Options{.adapters = std::move(adapterList),

@@ -12,6 +12,13 @@ namespace halvex::live {
 
 using model::GameId;
 
+namespace {
+
+// Dropped datagrams of another sender are logged at most this often.
+constexpr auto kOtherSenderLogInterval = std::chrono::seconds(1);
+
+} // namespace
+
 DatagramLoopPorts DatagramLoop::checked(DatagramLoopPorts ports) {
     constexpr const char* kOwner = "DatagramLoop";
     model::required(ports.rules, kOwner, "the game rules");
@@ -47,10 +54,14 @@ GameId DatagramLoop::activeAdapterGame() const {
     return activeAdapter_ != nullptr ? activeAdapter_->gameId() : GameId::projectMotorRacing;
 }
 
-DatagramLoop::Outcome DatagramLoop::handleDatagram(telemetry::Datagram datagram, SourceTime now) {
+DatagramLoop::Outcome DatagramLoop::handleDatagram(telemetry::Datagram datagram, SourceTime now,
+                                                   std::optional<DatagramSender> sender) {
     if (datagram.empty()) {
         handleNonDatagramEvent(now);
         return Outcome::notAccepted;
+    }
+    if (sender && refusesSender(*sender, now)) {
+        return Outcome::otherSender;
     }
     telemetry::TelemetryAdapter* adapter =
         chooser_.select(datagram, beta_.choiceContext(listeningToPmrPort_));
@@ -83,21 +94,45 @@ DatagramLoop::Outcome DatagramLoop::handleDatagram(telemetry::Datagram datagram,
     }
 
     try {
-        return handleAccepted(datagram, *snapshot, std::move(*frame), now);
+        return handleAccepted(datagram, *snapshot, std::move(*frame), now, sender);
     } catch (...) {
         report(std::current_exception());
         return Outcome::failed;
     }
 }
 
+bool DatagramLoop::refusesSender(const DatagramSender& sender, SourceTime now) {
+    const RecorderAccess& recorder = *ports_.recorder;
+    if (!recorder.recordingActive()) {
+        return false;
+    }
+    const auto locked = recorder.lockedSender();
+    if (!locked || *locked == sender) {
+        return false;
+    }
+    ++otherSenderDatagrams_;
+    ++otherSenderUnlogged_;
+    if (!otherSenderLoggedAt_ || now - *otherSenderLoggedAt_ >= kOtherSenderLogInterval) {
+        telemetry::writeLine(log_, "[Recording] Ignored " + std::to_string(otherSenderUnlogged_) +
+                                       " datagram(s) from " + sender.text() + ": the recording takes " +
+                                       locked->text() + " only");
+        otherSenderUnlogged_ = 0;
+        otherSenderLoggedAt_ = now;
+    }
+    return true;
+}
+
 DatagramLoop::Outcome DatagramLoop::handleAccepted(telemetry::Datagram datagram,
                                                    const telemetry::TelemetryOverlaySnapshot& snapshot,
-                                                   telemetry::TelemetryFrame frame, SourceTime now) {
+                                                   telemetry::TelemetryFrame frame, SourceTime now,
+                                                   const std::optional<DatagramSender>& sender) {
     const GameId game = activeAdapter_->gameId();
     GameRules& rules = ports_.rules->rulesFor(game);
     lmuForwardedSource_ = frame.gameId == GameId::lmu;
     lastTelemetryAt_ = now;
-    ports_.autoDetect->handleAutoDetectGame(game);
+    if (!ports_.recorder->recordingActive()) {
+        ports_.autoDetect->handleAutoDetectGame(game);
+    }
     setTelemetryReceiving(true);
     lastRawPacket_.assign(datagram.begin(), datagram.end());
 
@@ -138,6 +173,9 @@ DatagramLoop::Outcome DatagramLoop::handleAccepted(telemetry::Datagram datagram,
     rules.afterProcessing(snapshot);
     ports_.overlay->sendOverlayInstant(snapshot);
     if (recorder.recordingActive()) {
+        if (sender) {
+            recorder.lockSender(*sender);
+        }
         frameRules.record(recorder, current, datagram);
     }
     ports_.autoStop->cancel();
@@ -156,6 +194,12 @@ void DatagramLoop::processTelemetry(telemetry::Datagram datagram, telemetry::Tel
     currentFrame_ = std::move(frame);
     const telemetry::TelemetryFrame& current = *currentFrame_;
     ports_.rules->rulesFor(current.gameId).processTelemetry(current, datagram);
+}
+
+void DatagramLoop::resetSnapshotValues() {
+    liveClutch_ = 0.0;
+    liveSteering_ = 0.0;
+    liveMaxRpm_ = 0.0;
 }
 
 void DatagramLoop::setTelemetryReceiving(bool receiving) {

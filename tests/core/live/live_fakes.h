@@ -7,6 +7,7 @@
 #include "live/game_rules_set.h"
 #include "live/live_core.h"
 #include "support/fake_telemetry_adapter.h"
+#include "support/manual_live_timers.h"
 #include "support/recording_crash_reporter.h"
 #include "support/recording_source_ports.h"
 #include "telemetry/telemetry_frame.h"
@@ -120,6 +121,7 @@ struct LiveRig {
     halvex::testing::RecordingOverlay overlay;
     halvex::testing::FakeTelemetryAdapter pmrAdapter{model::GameId::projectMotorRacing};
     halvex::testing::FakeTelemetryAdapter f1Adapter{model::GameId::f125};
+    test_support::ManualLiveTimers liveTimers;
     LiveFrameContext context{};
     LiveCore core{services()};
     RigCorePort port{core, context};
@@ -162,7 +164,10 @@ private:
                 .f1Catalogue = {},
                 .now = [this] { return now; },
                 .log = [this](std::string_view line) { lines.emplace_back(line); },
-                .reporter = reporter};
+                .reporter = reporter,
+                .autoRecord = [] { return false; },
+                .previousFrame = []() -> const telemetry::TelemetryFrame* { return nullptr; },
+                .makeTimer = liveTimers.factory()};
     }
 };
 
