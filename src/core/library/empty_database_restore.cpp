@@ -4,8 +4,8 @@
 #include "model/udp_target.h"
 #include "store/record_table.h"
 #include "store/schema.h"
-#include "store/session_repository.h"
 
+#include <set>
 #include <system_error>
 
 #include <SQLiteCpp/Database.h>
@@ -23,12 +23,21 @@ using Table = store::detail::RecordTable<Record>;
 constexpr std::string_view kFullBackupTables[] = {"FMSession", "FMLap", "FMSession_laps", "ShiftProfile",
                                                   "UdpTarget"};
 
-std::unique_ptr<SQLite::Database> openReadOnly(const fs::path& file) {
-    auto db = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READONLY);
-    // The file comes from outside this run: nothing in it may run as the
-    // program's own code.
-    db->exec("PRAGMA trusted_schema = OFF");
-    return db;
+// A backup is only read: the store's read-only open, which also refuses a
+// file of another schema version.
+std::unique_ptr<store::Database> openBackup(const fs::path& file,
+                                            std::shared_ptr<model::CrashReporter> reporter) {
+    return std::make_unique<store::Database>(file, std::move(reporter),
+                                             store::OpenOptions{.access = store::Access::readOnly});
+}
+
+// A lap of that id in the database, readable or not: a damaged one is kept.
+bool storedAlready(store::Database& database, const model::ObjectId& id) {
+    try {
+        return database.lap(id, store::Packets::skip).has_value();
+    } catch (const store::DamagedRecordError&) {
+        return true;
+    }
 }
 
 BackupVerdict refuse(std::string reason) {
@@ -44,17 +53,14 @@ void checkColumns(SQLite::Database& db) {
 
 } // namespace
 
-BackupVerdict verifyBackup(const fs::path& file) {
+BackupVerdict verifyBackup(const fs::path& file, std::shared_ptr<model::CrashReporter> reporter) {
     try {
         std::error_code error;
         if (!fs::is_regular_file(file, error) || fs::file_size(file, error) == 0 || error) {
             return refuse("no such file, or an empty one");
         }
-        const auto db = openReadOnly(file);
-        const int version = db->execAndGet("PRAGMA user_version").getInt();
-        if (version != store::kSchemaVersion) {
-            return refuse("schema version " + std::to_string(version));
-        }
+        const auto backup = openBackup(file, std::move(reporter));
+        auto* db = &backup->connection();
         const std::string check = db->execAndGet("PRAGMA integrity_check").getString();
         if (check != "ok") {
             return refuse("integrity check: " + check);
@@ -94,7 +100,7 @@ EmptyRestoreOutcome restoreIntoEmptyDatabase(store::Database& database,
     }
     std::optional<fs::path> chosen;
     for (const auto& backup : newestFirst) {
-        const auto verdict = verifyBackup(backup.path);
+        const auto verdict = verifyBackup(backup.path, database.reporter());
         if (verdict.usable) {
             chosen = backup.path;
             break;
@@ -116,33 +122,57 @@ EmptyRestoreOutcome restoreIntoEmptyDatabase(store::Database& database,
         outcome.safetyCopy = copy;
     }
 
-    const auto backup = openReadOnly(*chosen);
-    const store::SessionRepository source(*backup);
+    const auto backup = openBackup(*chosen, database.reporter());
     database.write([&](store::Writer& writer) {
-        for (const auto& session : source.sessionsByDate({})) {
+        // The sessions' figures and lists first, the laps with their packets
+        // one at a time. A row of the backup that cannot be read (reported by
+        // the backup's handle) stays there, and so do the laps of a session
+        // that cannot be read; a restored session lists only the laps stored.
+        std::set<model::ObjectId> sessionsThere;
+        std::vector<model::FMSession> sessions;
+        for (auto& session : backup->sessionsByDate()) {
+            sessionsThere.insert(session.id);
             if (!database.session(session.id)) {
-                writer.put(session);
-                ++outcome.sessions;
+                sessions.push_back(std::move(session));
             }
         }
-        SQLite::Statement laps(*backup, "SELECT \"_id\" FROM \"FMLap\" ORDER BY \"row_id\"");
+        std::set<model::ObjectId> lapsThere;
+        SQLite::Statement laps(backup->connection(), "SELECT \"_id\" FROM \"FMLap\" ORDER BY \"row_id\"");
         while (laps.executeStep()) {
             const auto id = store::detail::objectIdAt(laps, 0);
-            if (database.lap(id, store::Packets::skip)) {
+            if (storedAlready(database, id)) {
+                lapsThere.insert(id);
                 continue;
             }
-            // One lap's packets in memory at a time.
-            if (auto lap = source.lap(id)) {
-                writer.put(*lap);
-                ++outcome.laps;
+            std::optional<model::FMLap> lap;
+            try {
+                lap = backup->lap(id);
+            } catch (const store::DamagedRecordError&) {
+                ++outcome.damaged;
+                continue;
             }
+            if (!lap) {
+                continue;
+            }
+            if (lap->session && !sessionsThere.contains(lap->session->id)) {
+                ++outcome.damaged;
+                continue;
+            }
+            writer.put(*lap);
+            lapsThere.insert(id);
+            ++outcome.laps;
         }
-        for (const auto& profile : Table<model::ShiftProfile>::all(*backup)) {
+        for (auto& session : sessions) {
+            std::erase_if(session.laps, [&](const model::ObjectId& lap) { return !lapsThere.contains(lap); });
+            writer.put(session);
+            ++outcome.sessions;
+        }
+        for (const auto& profile : backup->shiftProfiles()) {
             if (!database.shiftProfile(profile.id)) {
                 writer.put(profile);
             }
         }
-        for (const auto& target : Table<model::UdpTarget>::all(*backup)) {
+        for (const auto& target : backup->udpTargets()) {
             if (!database.udpTarget(target.id)) {
                 writer.put(target);
             }

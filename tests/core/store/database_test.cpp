@@ -2,6 +2,7 @@
 #include "store/database.h"
 #include "store/session_repository.h"
 #include "store/store_error.h"
+#include "support/failing_crash_reporter.h"
 #include "support/temp_folder.h"
 
 #include <algorithm>
@@ -69,14 +70,14 @@ protected:
     }
 
     test_support::TempFolder dir_;
-    Database db_{path()};
+    Database db_{path(), test_support::failOnReportShared()};
 };
 
 TEST_F(DatabaseTest, SessionWithThreeLapsComesBackWithOrderBackLinksAndPackets) {
     std::vector<FMLap> laps{makeLap(3), makeLap(1), makeLap(2)}; // list order is not lap-number order
     const FMSession session = writeSessionWithLaps(laps);
 
-    Database reader(path()); // a second connection sees the committed file
+    Database reader(path(), test_support::failOnReportShared()); // a second connection sees the committed file
     const auto storedSession = reader.session(session.id);
     ASSERT_TRUE(storedSession);
     EXPECT_EQ(*storedSession, session);
@@ -258,7 +259,7 @@ TEST_F(DatabaseTest, AWriteInsideAWriteIsRefused) {
 }
 
 TEST_F(DatabaseTest, ObserversOnAnotherConnectionOfTheFileHearEachCommittedWrite) {
-    Database other(path()); // e.g. the UI's handle while the lap writer writes on db_
+    Database other(path(), test_support::failOnReportShared()); // e.g. the UI's handle while the lap writer writes on db_
     std::vector<ChangeSet> heard;
     auto all = other.observe([&](const ChangeSet& changes) { heard.push_back(changes); });
     const FMSession session = makeSession();
