@@ -2,10 +2,10 @@
 
 #include "model/shift_profile.h"
 #include "model/udp_target.h"
+#include "store/record_merge.h"
 #include "store/record_table.h"
 #include "store/schema.h"
 
-#include <set>
 #include <system_error>
 
 #include <SQLiteCpp/Database.h>
@@ -29,15 +29,6 @@ std::unique_ptr<store::Database> openBackup(const fs::path& file,
                                             std::shared_ptr<model::CrashReporter> reporter) {
     return std::make_unique<store::Database>(file, std::move(reporter),
                                              store::OpenOptions{.access = store::Access::readOnly});
-}
-
-// A lap of that id in the database, readable or not: a damaged one is kept.
-bool storedAlready(store::Database& database, const model::ObjectId& id) {
-    try {
-        return database.lap(id, store::Packets::skip).has_value();
-    } catch (const store::DamagedRecordError&) {
-        return true;
-    }
 }
 
 BackupVerdict refuse(std::string reason) {
@@ -124,59 +115,10 @@ EmptyRestoreOutcome restoreIntoEmptyDatabase(store::Database& database,
 
     const auto backup = openBackup(*chosen, database.reporter());
     database.write([&](store::Writer& writer) {
-        // The sessions' figures and lists first, the laps with their packets
-        // one at a time. A row of the backup that cannot be read (reported by
-        // the backup's handle) stays there, and so do the laps of a session
-        // that cannot be read; a restored session lists only the laps stored.
-        std::set<model::ObjectId> sessionsThere;
-        std::vector<model::FMSession> sessions;
-        for (auto& session : backup->sessionsByDate()) {
-            sessionsThere.insert(session.id);
-            if (!database.session(session.id)) {
-                sessions.push_back(std::move(session));
-            }
-        }
-        std::set<model::ObjectId> lapsThere;
-        SQLite::Statement laps(backup->connection(), "SELECT \"_id\" FROM \"FMLap\" ORDER BY \"row_id\"");
-        while (laps.executeStep()) {
-            const auto id = store::detail::objectIdAt(laps, 0);
-            if (storedAlready(database, id)) {
-                lapsThere.insert(id);
-                continue;
-            }
-            std::optional<model::FMLap> lap;
-            try {
-                lap = backup->lap(id);
-            } catch (const store::DamagedRecordError&) {
-                ++outcome.damaged;
-                continue;
-            }
-            if (!lap) {
-                continue;
-            }
-            if (lap->session && !sessionsThere.contains(lap->session->id)) {
-                ++outcome.damaged;
-                continue;
-            }
-            writer.put(*lap);
-            lapsThere.insert(id);
-            ++outcome.laps;
-        }
-        for (auto& session : sessions) {
-            std::erase_if(session.laps, [&](const model::ObjectId& lap) { return !lapsThere.contains(lap); });
-            writer.put(session);
-            ++outcome.sessions;
-        }
-        for (const auto& profile : backup->shiftProfiles()) {
-            if (!database.shiftProfile(profile.id)) {
-                writer.put(profile);
-            }
-        }
-        for (const auto& target : backup->udpTargets()) {
-            if (!database.udpTarget(target.id)) {
-                writer.put(target);
-            }
-        }
+        const auto counts = store::addMissingRecords(writer, database, *backup);
+        outcome.sessions = counts.sessions;
+        outcome.laps = counts.laps;
+        outcome.damaged = counts.damaged;
     });
     outcome.restoredFrom = chosen;
     telemetry::writeLine(log, "[restoreBackup] restored " + std::to_string(outcome.sessions) +

@@ -8,9 +8,8 @@
 
 #include <system_error>
 
-#include <SQLiteCpp/Statement.h>
-
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 #include <sqlite3.h>
 

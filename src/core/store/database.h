@@ -23,10 +23,10 @@
 // reported; a view of that record fails with DamagedRecordError
 // (damaged_records.h).
 
+#include "model/crash_reporter.h"
 #include "model/fm_lap.h"
 #include "model/fm_session.h"
 #include "model/shift_profile.h"
-#include "model/crash_reporter.h"
 #include "model/udp_target.h"
 #include "store/change_hub.h"
 #include "store/change_set.h"

@@ -160,7 +160,8 @@ std::vector<model::ObjectId> SessionRepository::lapIdsOf(const model::ObjectId& 
 }
 
 std::optional<model::FMSession> SessionRepository::session(const model::ObjectId& id) const {
-    SQLite::Statement query(db_, "SELECT " + SessionTable::columnList() + " FROM \"FMSession\" WHERE \"_id\" = ?");
+    SQLite::Statement query(db_,
+                            "SELECT " + SessionTable::columnList() + " FROM \"FMSession\" WHERE \"_id\" = ?");
     bindId(query, 1, id);
     if (!query.executeStep()) {
         return std::nullopt;
@@ -196,10 +197,11 @@ void SessionRepository::resolveSessions(std::vector<model::FMLap>& laps,
 
 std::optional<model::FMLap> SessionRepository::lap(const model::ObjectId& id, Packets packets) const {
     std::optional<model::FMLap> lap;
-    SQLite::Statement query(db_, "SELECT " +
-                                     (packets == Packets::read ? LapTable::columnList()
-                                                               : LapTable::columnListReplacing("data", "X''")) +
-                                     " FROM \"FMLap\" WHERE \"_id\" = ?");
+    SQLite::Statement query(db_,
+                            "SELECT " +
+                                (packets == Packets::read ? LapTable::columnList()
+                                                          : LapTable::columnListReplacing("data", "X''")) +
+                                " FROM \"FMLap\" WHERE \"_id\" = ?");
     bindId(query, 1, id);
     if (!query.executeStep()) {
         return std::nullopt;

@@ -228,7 +228,8 @@ TEST_F(SessionEditsTest, AWriteAskedForBeforeARestoreOrACloseNeverLands) {
 
     // Queued, then another handle is opened before it runs.
     edits().renameSession(session, "Before reopen");
-    harness_.services().handle().attach(std::make_unique<store::Database>(harness_.databasePath(), test_support::failOnReportShared()));
+    harness_.services().handle().attach(
+        std::make_unique<store::Database>(harness_.databasePath(), test_support::failOnReportShared()));
     harness_.clock.runPending();
     EXPECT_EQ(db().session(session.id)->name, "After");
 

@@ -316,7 +316,8 @@ TEST_F(StoreStartupTest, AnEmptyDatabaseTakesInTheNewestUsableBackupAndOnlyAdds)
     // truncated copy and a file of another schema version.
     const auto transfer = folder / "lap_transfer.hxb";
     {
-        store::Database db(transfer, test_support::failOnReportShared(), {.recordTypes = {store::RecordType::session, store::RecordType::lap}});
+        store::Database db(transfer, test_support::failOnReportShared(),
+                           {.recordTypes = {store::RecordType::session, store::RecordType::lap}});
         storeSession(db, makeSession("u9", kDay), 1);
         db.connection().exec("PRAGMA wal_checkpoint(TRUNCATE)");
     }

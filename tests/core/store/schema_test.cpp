@@ -327,12 +327,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SchemaTest, AHandleForSomeTypesCreatesOnlyThoseAndTheRestComeWithTheFullHandle) {
     {
-        Database overlay(path(), test_support::failOnReportShared(), OpenOptions{.recordTypes = {RecordType::shiftProfile}});
+        Database overlay(path(), test_support::failOnReportShared(),
+                         OpenOptions{.recordTypes = {RecordType::shiftProfile}});
         EXPECT_EQ(overlay.schemaVersion(), 14);
         EXPECT_EQ(tablesOf(overlay.connection()), std::set<std::string>{"ShiftProfile"});
     }
     {
-        Database transfer(dir_ / "transfer.hxb", test_support::failOnReportShared(), OpenOptions{.recordTypes = {RecordType::lap}});
+        Database transfer(dir_ / "transfer.hxb", test_support::failOnReportShared(),
+                          OpenOptions{.recordTypes = {RecordType::lap}});
         EXPECT_EQ(tablesOf(transfer.connection()),
                   (std::set<std::string>{"FMLap", "FMSession", "FMSession_laps"}));
     }
@@ -346,7 +348,8 @@ TEST_F(SchemaTest, AHandleForSomeTypesCreatesOnlyThoseAndTheRestComeWithTheFullH
 TEST_F(SchemaTest, AHandleForSomeTypesStillUpgradesEveryTableOfAnOlderFile) {
     writeVersion13File(path(), false);
     {
-        Database overlay(path(), test_support::failOnReportShared(), OpenOptions{.recordTypes = {RecordType::shiftProfile}});
+        Database overlay(path(), test_support::failOnReportShared(),
+                         OpenOptions{.recordTypes = {RecordType::shiftProfile}});
         EXPECT_EQ(overlay.shiftProfiles().size(), 1u);
     }
     Database main(path(), test_support::failOnReportShared());
