@@ -32,7 +32,7 @@ struct PmrAdapterOptions {
     // The radar's clock; only differences are used.
     std::function<std::int64_t()> nowMs = steadyMilliseconds;
     // Where dropped datagrams are reported, at most once a minute; none: not reported.
-    std::function<void(std::string_view message)> reportDecodeFailure;
+    std::function<void(std::string_view message)> reportDecodeFailure{};
 };
 
 class PmrTelemetryAdapter final : public TelemetryAdapter {

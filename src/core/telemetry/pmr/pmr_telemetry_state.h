@@ -55,10 +55,10 @@ struct PmrStateHooks {
     DebugLog log = standardErrorLog();
     // Milliseconds on a clock that only moves forward; the radar compares
     // ages on it.
-    std::function<std::int64_t()> nowMs;
+    std::function<std::int64_t()> nowMs{};
     // Told of a datagram that failed to decode, at most once a minute (the
     // message counts the failures in between).
-    std::function<void(std::string_view message)> decodeFailed;
+    std::function<void(std::string_view message)> decodeFailed{};
 };
 
 // The tank size in litres: the reported capacity when above 0, else the
