@@ -51,7 +51,8 @@ public:
         return *this;
     }
 
-    std::vector<std::uint8_t> take() && { return std::move(w_).take(); }
+    // Ends the datagram; the builder is spent afterwards.
+    std::vector<std::uint8_t> take() { return std::move(w_).take(); }
 
 private:
     template <typename T>

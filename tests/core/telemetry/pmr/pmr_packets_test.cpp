@@ -12,12 +12,12 @@
 namespace halvex::telemetry {
 namespace {
 
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using testing::PmrParticipantFields;
 using testing::PmrRaceInfoFields;
 using testing::PmrVehicleFields;
 using testing::PmrWheelFields;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
 using Bytes = std::vector<std::uint8_t>;
 
 struct CapturedLog {
@@ -39,7 +39,8 @@ std::string decodeError(const Bytes& datagram) {
 TEST(PmrPacketReader, ShortReadNamesWhatWasNeededWhereAndTheLength) {
     EXPECT_EQ(decodeError({0x00, 0x01, 0x00}), "Not enough bytes (need 1 at offset 3, len=3)");
     // A string whose announced bytes are not all there fails before any is read.
-    EXPECT_EQ(decodeError({0x00, 0x01, 0x00, 0x05, 'a', 'b'}), "Not enough bytes (need 5 at offset 4, len=6)");
+    EXPECT_EQ(decodeError({0x00, 0x01, 0x00, 0x05, 'a', 'b'}),
+              "Not enough bytes (need 5 at offset 4, len=6)");
 }
 
 TEST(PmrPacketReader, FloatListIsCheckedWholeBeforeAllocating) {
@@ -47,7 +48,7 @@ TEST(PmrPacketReader, FloatListIsCheckedWholeBeforeAllocating) {
     Bytes datagram{0x00, 0x01, 0x00, 0xFF};
     datagram.resize(datagram.size() + 8, 0);
     PmrPacketReader reader(datagram);
-    reader.skip(3);
+    reader.skip(2); // the version
     try {
         (void)reader.floatList();
         FAIL() << "no error";

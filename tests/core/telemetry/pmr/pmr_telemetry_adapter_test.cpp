@@ -13,13 +13,13 @@
 namespace halvex::telemetry {
 namespace {
 
-using testing::PmrParticipantFields;
-using testing::PmrRaceInfoFields;
-using testing::PmrVehicleFields;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using testing::PmrParticipantFields;
+using testing::PmrRaceInfoFields;
+using testing::PmrVehicleFields;
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr double kMph = 2.2369362920544;
@@ -46,7 +46,8 @@ protected:
     }
 
     bool logged(std::string_view part) const {
-        return std::any_of(log.begin(), log.end(), [&](const std::string& l) { return l.find(part) != l.npos; });
+        return std::any_of(log.begin(), log.end(),
+                           [&](const std::string& l) { return l.find(part) != l.npos; });
     }
 
     std::int64_t nowMs = 1'000'000;
@@ -176,13 +177,14 @@ TEST_F(PmrAdapterTest, WarmUpAtTheEighthAndPauseAtTheFifthUnchangedPlayerDatagra
 
 TEST_F(PmrAdapterTest, CompletedLapFromTheSectorSumOrElseTheLongestLapTime) {
     startRace({.lapNumber = 3, .currentLapTime = 60.0f, .sectorTimes = {30.1f, 31.2f}});
-    engineFeed(testing::pmrParticipant({.lapNumber = 3, .currentLapTime = 89.0f, .sectorTimes = {30.1f, 31.2f, 29.0f}}));
+    engineFeed(testing::pmrParticipant(
+        {.lapNumber = 3, .currentLapTime = 89.0f, .sectorTimes = {30.1f, 31.2f, 29.0f}}));
     engineFeed(testing::pmrParticipant({.lapNumber = 4, .currentLapTime = 0.2f, .sectorTimes = {}}));
     EXPECT_NEAR(adapter.lastCompletedLapTime(), 90.3, 1e-5);
     EXPECT_EQ(adapter.lastCompletedLapNumber(), 3);
     ASSERT_TRUE(adapter.hasPendingCompletedLapSectors());
-    EXPECT_THAT(adapter.pendingCompletedLapSectors(), ElementsAre(::testing::DoubleNear(30.1, 1e-5),
-                                                                  ::testing::DoubleNear(31.2, 1e-5), 29.0));
+    EXPECT_THAT(adapter.pendingCompletedLapSectors(),
+                ElementsAre(::testing::DoubleNear(30.1, 1e-5), ::testing::DoubleNear(31.2, 1e-5), 29.0));
     const auto frame = engineFeed(testing::pmrParticipant({.lapNumber = 4, .currentLapTime = 1.0f}));
     EXPECT_NEAR(frame.lastLap, 90.3, 1e-5);
     EXPECT_NEAR(frame.currentRaceTime, 91.3, 1e-5);
@@ -193,7 +195,8 @@ TEST_F(PmrAdapterTest, CompletedLapFromTheSectorSumOrElseTheLongestLapTime) {
     EXPECT_THAT(adapter.consumeCompletedLapSectors(), IsEmpty());
 
     // Lap 4 with only two sectors seen: the longest lap time counts, nothing is pending.
-    engineFeed(testing::pmrParticipant({.lapNumber = 4, .currentLapTime = 88.5f, .sectorTimes = {30.0f, 30.5f}}));
+    engineFeed(
+        testing::pmrParticipant({.lapNumber = 4, .currentLapTime = 88.5f, .sectorTimes = {30.0f, 30.5f}}));
     engineFeed(testing::pmrParticipant({.lapNumber = 5, .currentLapTime = 0.1f, .sectorTimes = {}}));
     EXPECT_NEAR(adapter.lastCompletedLapTime(), 88.5, 1e-5);
     EXPECT_EQ(adapter.lastCompletedLapNumber(), 4);
@@ -206,12 +209,14 @@ TEST_F(PmrAdapterTest, SectorsOfALapNobodyTookNeverShowOnALaterLap) {
     ASSERT_THAT(adapter.pendingCompletedLapSectors(), ElementsAre(30.0, 30.0, 30.0));
 
     // Lap 2 ends with sectors the game never filled: lap 1's must not stay.
-    engineFeed(testing::pmrParticipant({.lapNumber = 2, .currentLapTime = 70.0f, .sectorTimes = {0.0f, 0.0f, 0.0f}}));
+    engineFeed(testing::pmrParticipant(
+        {.lapNumber = 2, .currentLapTime = 70.0f, .sectorTimes = {0.0f, 0.0f, 0.0f}}));
     engineFeed(testing::pmrParticipant({.lapNumber = 3, .currentLapTime = 0.1f, .sectorTimes = {}}));
     EXPECT_FALSE(adapter.hasPendingCompletedLapSectors());
 
     // A lap's sectors replace the previous lap's; a session reset clears them.
-    engineFeed(testing::pmrParticipant({.lapNumber = 3, .currentLapTime = 91.0f, .sectorTimes = {31.0f, 30.0f, 30.0f}}));
+    engineFeed(testing::pmrParticipant(
+        {.lapNumber = 3, .currentLapTime = 91.0f, .sectorTimes = {31.0f, 30.0f, 30.0f}}));
     engineFeed(testing::pmrParticipant({.lapNumber = 4, .currentLapTime = 0.1f, .sectorTimes = {}}));
     EXPECT_THAT(adapter.pendingCompletedLapSectors(), ElementsAre(31.0, 30.0, 30.0));
     engineFeed(testing::pmrRaceInfo({.track = "Lime Rock Park", .layout = "Road Course"}));
@@ -221,9 +226,11 @@ TEST_F(PmrAdapterTest, SectorsOfALapNobodyTookNeverShowOnALaterLap) {
 TEST_F(PmrAdapterTest, RestartOfAnEstablishedSessionResetsOnce) {
     startRace({.lapNumber = 5, .currentLapTime = 50.0f, .lapProgress = 0.6f});
     ASSERT_FALSE(adapter.consumeSessionReset());
-    const auto frame = engineFeed(testing::pmrParticipant({.lapNumber = 1, .currentLapTime = 0.5f, .lapProgress = 0.02f}));
-    EXPECT_TRUE(logged("[PMR] Session restart detected: lapWentToZero=false, progressNegative=false, "
-                       "progressDropped=true, lapNumberReset=true, lapWentBackwards=true, prevLap=5, currentLap=1"));
+    const auto frame =
+        engineFeed(testing::pmrParticipant({.lapNumber = 1, .currentLapTime = 0.5f, .lapProgress = 0.02f}));
+    EXPECT_TRUE(
+        logged("[PMR] Session restart detected: lapWentToZero=false, progressNegative=false, "
+               "progressDropped=true, lapNumberReset=true, lapWentBackwards=true, prevLap=5, currentLap=1"));
     EXPECT_TRUE(logged("[PMR] Resetting session state"));
     EXPECT_TRUE(adapter.consumeSessionReset());
     EXPECT_FALSE(adapter.consumeSessionReset());
@@ -242,14 +249,46 @@ TEST_F(PmrAdapterTest, RestartTestsNeedAnEstablishedLiveSession) {
         bool restart;
     };
     const std::vector<Case> cases{
-        {"session start: lap 0 to 1", 1, {.lapNumber = 0, .lapProgress = 0.0f}, {.lapNumber = 1, .lapProgress = 0.01f}, false},
-        {"same lap-1 datagram at the start", 1, {.lapNumber = 1, .lapProgress = 0.02f}, {.lapNumber = 1, .lapProgress = 0.02f}, false},
-        {"lap went to zero", 1, {.lapNumber = 3, .lapProgress = 0.5f}, {.lapNumber = 0, .lapProgress = 0.5f}, true},
-        {"progress negative", 1, {.lapNumber = 2, .lapProgress = 0.5f}, {.lapNumber = 2, .lapProgress = -0.1f}, true},
-        {"progress dropped on lap 1", 1, {.lapNumber = 1, .lapProgress = 0.8f}, {.lapNumber = 1, .lapProgress = 0.01f}, true},
-        {"a normal lap change", 1, {.lapNumber = 2, .lapProgress = 0.99f}, {.lapNumber = 3, .lapProgress = 0.01f}, false},
-        {"inactive session", 0, {.lapNumber = 5, .lapProgress = 0.6f}, {.lapNumber = 1, .lapProgress = 0.02f}, false},
-        {"finished player", 1, {.lapNumber = 5, .lapProgress = 0.6f}, {.lapNumber = 1, .lapProgress = 0.02f, .isFinished = true}, false},
+        {"session start: lap 0 to 1",
+         1,
+         {.lapNumber = 0, .lapProgress = 0.0f},
+         {.lapNumber = 1, .lapProgress = 0.01f},
+         false},
+        {"same lap-1 datagram at the start",
+         1,
+         {.lapNumber = 1, .lapProgress = 0.02f},
+         {.lapNumber = 1, .lapProgress = 0.02f},
+         false},
+        {"lap went to zero",
+         1,
+         {.lapNumber = 3, .lapProgress = 0.5f},
+         {.lapNumber = 0, .lapProgress = 0.5f},
+         true},
+        {"progress negative",
+         1,
+         {.lapNumber = 2, .lapProgress = 0.5f},
+         {.lapNumber = 2, .lapProgress = -0.1f},
+         true},
+        {"progress dropped on lap 1",
+         1,
+         {.lapNumber = 1, .lapProgress = 0.8f},
+         {.lapNumber = 1, .lapProgress = 0.01f},
+         true},
+        {"a normal lap change",
+         1,
+         {.lapNumber = 2, .lapProgress = 0.99f},
+         {.lapNumber = 3, .lapProgress = 0.01f},
+         false},
+        {"inactive session",
+         0,
+         {.lapNumber = 5, .lapProgress = 0.6f},
+         {.lapNumber = 1, .lapProgress = 0.02f},
+         false},
+        {"finished player",
+         1,
+         {.lapNumber = 5, .lapProgress = 0.6f},
+         {.lapNumber = 1, .lapProgress = 0.02f, .isFinished = true},
+         false},
     };
     for (const auto& c : cases) {
         PmrTelemetryAdapter fresh({.log = {}, .nowMs = [] { return std::int64_t{0}; }});
@@ -290,7 +329,8 @@ TEST_F(PmrAdapterTest, MarkerEndsTheSessionAtTheNextFrame) {
 
 TEST_F(PmrAdapterTest, CarAndTrackOutsideTheCatalogue) {
     engineFeed(testing::pmrRaceInfo({.track = "", .layout = "", .trackLength = 0.0f}));
-    auto frame = engineFeed(testing::pmrParticipant({.id = 12, .vehicleName = "Prototype X", .vehicleClass = "P9"}));
+    auto frame =
+        engineFeed(testing::pmrParticipant({.id = 12, .vehicleName = "Prototype X", .vehicleClass = "P9"}));
     EXPECT_EQ(frame.trackOrdinal, 651);
     EXPECT_EQ(frame.trackName, "");
     EXPECT_FALSE(frame.trackDistanceKm);
@@ -393,7 +433,8 @@ TEST_F(PmrAdapterTest, AStreamOfNewIdsCannotGrowTheTables) {
     const auto radar = adapter.getRadarVehicles();
     EXPECT_TRUE(std::any_of(radar.begin(), radar.end(), [](const auto& v) { return v.isPlayer; }));
     // The newest cars are the ones kept.
-    EXPECT_TRUE(std::any_of(radar.begin(), radar.end(), [](const auto& v) { return v.participantId == 599; }));
+    EXPECT_TRUE(
+        std::any_of(radar.begin(), radar.end(), [](const auto& v) { return v.participantId == 599; }));
 }
 
 TEST_F(PmrAdapterTest, BadDatagramsChangeNothingAndAreReportedAtMostOnceAMinute) {
@@ -438,17 +479,12 @@ TEST(PmrEngineMaxRpm, FromTheConstantsAndTheCurrentRpm) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const std::vector<Case> cases{
-        {0, 0, 0, 0, 8000},
-        {0, 0, 0, 9000, 9720},
+        {0, 0, 0, 0, 8000},      {0, 0, 0, 9000, 9720},
         {0, 0, 0, 2000, 8000}, // 2160 is below 2500, and 1.25 × 2000 below 8000
-        {0, 0, 30000, 0, 22000},
-        {0, 8000, 0, 0, 8480},
-        {7000, 0, 0, 0, 7840},
-        {7000, 8000, 8500, 7250, 8500},
-        {0, 0, 0, 7000, 7560},
-        {900, 900, 0, 0, 8000}, // constants of 1000 or less say nothing
-        {nan, 0, 0, 0, 8000},
-        {0, 0, nan, 6000, 8000},
+        {0, 0, 30000, 0, 22000}, {0, 8000, 0, 0, 8480},
+        {7000, 0, 0, 0, 7840},   {7000, 8000, 8500, 7250, 8500},
+        {0, 0, 0, 7000, 7560},   {900, 900, 0, 0, 8000}, // constants of 1000 or less say nothing
+        {nan, 0, 0, 0, 8000},    {0, 0, nan, 6000, 8000},
         {0, 0, 0, inf, 22000},
     };
     for (const auto& c : cases) {
@@ -456,7 +492,8 @@ TEST(PmrEngineMaxRpm, FromTheConstantsAndTheCurrentRpm) {
         k.engineRpmA = c.a;
         k.engineRpmB = c.b;
         k.engineRpmC = c.c;
-        EXPECT_DOUBLE_EQ(pmrEngineMaxRpm(&k, c.rpm), c.expected) << c.a << " " << c.b << " " << c.c << " " << c.rpm;
+        EXPECT_DOUBLE_EQ(pmrEngineMaxRpm(&k, c.rpm), c.expected)
+            << c.a << " " << c.b << " " << c.c << " " << c.rpm;
     }
     EXPECT_DOUBLE_EQ(pmrEngineMaxRpm(nullptr, 0.0), 8000.0);
 }
@@ -468,7 +505,8 @@ TEST(PmrFuelCapacity, ReportedThenCarThenClassThenDefault) {
     EXPECT_DOUBLE_EQ(PmrTelemetryAdapter::getFuelCapacity("Audi R18", "LMP1", 70.0), 70.0);
     EXPECT_DOUBLE_EQ(PmrTelemetryAdapter::getFuelCapacity("Audi R18", "LMP1", 0.0), 54.0);
     EXPECT_DOUBLE_EQ(
-        PmrTelemetryAdapter::getFuelCapacity("911 RSR", "GTE", std::numeric_limits<double>::quiet_NaN()), 90.0);
+        PmrTelemetryAdapter::getFuelCapacity("911 RSR", "GTE", std::numeric_limits<double>::quiet_NaN()),
+        90.0);
 }
 
 } // namespace
