@@ -19,6 +19,8 @@ namespace {
 
 constexpr double kMetresPerSecondToMph = 2.2369362920544;
 constexpr std::int64_t kFailureReportIntervalMs = 60'000;
+// The player's state goes to the debug console at most this often.
+constexpr std::int64_t kStateLogIntervalMs = 5'000;
 
 struct NamedCapacity {
     std::string_view name;
@@ -228,6 +230,21 @@ void PmrTelemetryState::ingestParticipant(PmrDatagram datagram) {
     previousLapTime_ = p.currentLapTime;
     ++sampleCount_;
     trackLap(p);
+    logStateNowAndThen(p);
+}
+
+void PmrTelemetryState::logStateNowAndThen(const PmrParticipantState& p) {
+    const std::int64_t now = nowMs();
+    if (lastDebugLogMs_ && now - *lastDebugLogMs_ < kStateLogIntervalMs) {
+        return;
+    }
+    lastDebugLogMs_ = now;
+    writeLine(hooks_.log,
+              "[PMR] State: player=" + std::to_string(p.id) + ", lap=" + std::to_string(lapNumber_) +
+                  ", progress=" + std::to_string(p.lapProgress) +
+                  ", lapTime=" + std::to_string(p.currentLapTime) +
+                  ", lastLap=" + std::to_string(lastCompletedLapTime_) + ", paused=" + boolText(isPaused_) +
+                  ", samples=" + std::to_string(sampleCount_) + ", cars=" + std::to_string(cars_.size()));
 }
 
 void PmrTelemetryState::storeParticipant(const PmrParticipantState& participant) {

@@ -152,6 +152,7 @@ private:
     bool detectRestart(const PmrParticipantState& player);
     void detectPause(const PmrParticipantState& player);
     void trackLap(const PmrParticipantState& player);
+    void logStateNowAndThen(const PmrParticipantState& player);
     void rejected(std::string_view what);
 
     TrackMeta resolveTrackMeta() const;
@@ -188,6 +189,7 @@ private:
     bool markerSeen_ = false;
     std::vector<double> pendingCompletedLapSectors_;
 
+    std::optional<std::int64_t> lastDebugLogMs_; // of the last "[PMR] State" line
     PmrDecodeCounts counts_;
     std::optional<std::int64_t> lastFailureReportMs_;
     std::uint64_t failuresSinceReport_ = 0;

@@ -472,6 +472,22 @@ TEST_F(PmrAdapterTest, BadDatagramsChangeNothingAndAreReportedAtMostOnceAMinute)
     EXPECT_EQ(reports.size(), 2u);
 }
 
+TEST_F(PmrAdapterTest, PlayerStateGoesToTheConsoleAtMostEveryFiveSeconds) {
+    const auto stateLines = [this] {
+        return std::count_if(log.begin(), log.end(),
+                             [](const std::string& l) { return l.starts_with("[PMR] State: "); });
+    };
+    startRace();
+    EXPECT_EQ(stateLines(), 1);
+    EXPECT_TRUE(logged("[PMR] State: player=7, lap=2, "));
+    nowMs += 4'999;
+    engineFeed(testing::pmrParticipant({.currentLapTime = 42.0f}));
+    EXPECT_EQ(stateLines(), 1);
+    nowMs += 1;
+    engineFeed(testing::pmrParticipant({.currentLapTime = 43.0f}));
+    EXPECT_EQ(stateLines(), 2);
+}
+
 TEST(PmrEngineMaxRpm, FromTheConstantsAndTheCurrentRpm) {
     struct Case {
         double a, b, c, rpm, expected;
