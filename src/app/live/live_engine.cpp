@@ -2,11 +2,13 @@
 
 #include "app/logging.h"
 #include "live/f1_adapter_facts.h"
+#include "live/pmr_adapter_values.h"
 #include "model/required.h"
 #include "telemetry/f1/f1_telemetry_adapter.h"
 #include "telemetry/forza/forza_horizon_telemetry_adapter.h"
 #include "telemetry/forza/forza_telemetry_adapter.h"
 #include "telemetry/lmu/lmu_telemetry_adapter.h"
+#include "telemetry/pmr/pmr_telemetry_adapter.h"
 
 #include <algorithm>
 #include <chrono>
@@ -209,6 +211,25 @@ void LiveEngine::makeAdapters(Dependencies& dependencies, const telemetry::Track
         adapters_.push_back(std::make_unique<telemetry::LmuTelemetryAdapter>());
     }
     pmr_ = dependencies.pmr != nullptr ? dependencies.pmr : &nulls_->pmr;
+    if (!given(model::GameId::projectMotorRacing)) {
+        // Asked first. Its radar ages run on the engine's clock; datagrams it
+        // drops as malformed reach the crash reporter at most once a minute.
+        auto pmr = std::make_unique<telemetry::PmrTelemetryAdapter>(telemetry::PmrAdapterOptions{
+            .log = logTo(lcTelemetry),
+            .nowMs =
+                [clock = clock_] {
+                    return std::chrono::duration_cast<std::chrono::milliseconds>(
+                               clock->now().time_since_epoch())
+                        .count();
+                },
+            .reportDecodeFailure =
+                [reporter = reporter_](std::string_view message) {
+                    reporter->captureMessage(std::string(message), model::CrashLevel::warning);
+                }});
+        builtInPmr_ = std::make_unique<live::PmrAdapterValues>(*pmr);
+        pmr_ = builtInPmr_.get();
+        adapters_.push_back(std::move(pmr));
+    }
 }
 
 void LiveEngine::setActiveConnectionGame(model::GameId game) {

@@ -69,13 +69,12 @@ public:
         OverlayEndpoint overlayEndpoint = standardOverlayEndpoint();
         // Track names and lengths for the adapters and the core; none for the catalogue's.
         std::optional<telemetry::TrackLookup> tracks{};
-        // Adapters of the games that have no built-in one (the engine makes
-        // Forza Motorsport's, Forza Horizon 5's, F1 25's and Le Mans
-        // Ultimate's), or that replace a built-in one of their game. Owned by
-        // the engine.
+        // Adapters that replace a built-in one of their game (the engine
+        // makes Project Motor Racing's, Forza Motorsport's, Forza Horizon 5's,
+        // F1 25's and Le Mans Ultimate's). Owned by the engine.
         std::vector<std::unique_ptr<telemetry::TelemetryAdapter>> extraAdapters;
         // The extras of the F1 25 and Project Motor Racing adapters given in
-        // extraAdapters; the built-in F1 25 adapter's are the engine's own.
+        // extraAdapters; the built-in adapters' are the engine's own.
         const live::F1AdapterFacts* f1 = nullptr;
         live::PmrAdapterControl* pmr = nullptr;
         LiveNeighbours neighbours{};
@@ -154,6 +153,7 @@ private:
     live::PmrAdapterControl* pmr_ = nullptr;
     std::vector<std::unique_ptr<telemetry::TelemetryAdapter>> adapters_;
     std::unique_ptr<live::F1AdapterFacts> builtInF1Facts_;
+    std::unique_ptr<live::PmrAdapterControl> builtInPmr_;
     std::unique_ptr<live::BetaAccess> beta_;
     std::unique_ptr<live::ConnectionSettingsManager> connection_;
     std::unique_ptr<ClockAutoStopTimer> autoStop_;
