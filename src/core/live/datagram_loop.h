@@ -52,6 +52,19 @@ struct DatagramLoopPorts {
     AutoStopTimer* autoStop = nullptr;
 };
 
+// The steps a game's polled source (Le Mans Ultimate's shared memory, which
+// has no socket) adds to the loop's common ones; the game's rules implement
+// them.
+class PolledPacketSteps {
+public:
+    virtual ~PolledPacketSteps() = default;
+    // Once the packet is accepted and its records are built, before it is kept.
+    virtual void polledPacketAccepted(const telemetry::TelemetryFrame& frame, telemetry::Datagram packet) = 0;
+    // After raceOn is set, while nothing is recorded, with automatic starts on
+    // (the autoRecord setting) and not held back by the recorder.
+    virtual void polledAutoRecord(const telemetry::TelemetryFrame& frame, telemetry::Datagram packet) = 0;
+};
+
 class DatagramLoop {
 public:
     struct Options {
@@ -76,8 +89,16 @@ public:
     DatagramLoop(const DatagramLoop&) = delete;
     DatagramLoop& operator=(const DatagramLoop&) = delete;
 
-    // One datagram read at `now`. Never throws.
-    Outcome handleDatagram(telemetry::Datagram datagram, SourceTime now);
+    // One datagram read at `now` from `origin` (the forwarder skips a target
+    // equal to it). Never throws.
+    Outcome handleDatagram(telemetry::Datagram datagram, SourceTime now,
+                           const std::optional<DatagramOrigin>& origin = std::nullopt);
+    // One packet of `game`'s polled source read at `now`, which the poll has
+    // found new: the same way as a datagram of running play or not, with the
+    // game's own `steps`, and forwarded without the rate limit. A packet the
+    // game's adapter does not support changes nothing. Never throws.
+    Outcome handlePolledPacket(telemetry::Datagram packet, model::GameId game, PolledPacketSteps& steps,
+                               SourceTime now);
     // A socket event that carried no datagram: raceOn falls when stale.
     void handleNonDatagramEvent(SourceTime now);
 
@@ -131,9 +152,15 @@ private:
     void setRaceOn(bool on);
     // Steps after the adapter has built the records; may throw.
     Outcome handleAccepted(telemetry::Datagram datagram, const telemetry::TelemetryOverlaySnapshot& snapshot,
-                           telemetry::TelemetryFrame frame, SourceTime now);
+                           telemetry::TelemetryFrame frame, SourceTime now,
+                           const std::optional<DatagramOrigin>& origin);
+    Outcome handlePolled(telemetry::Datagram packet, const telemetry::TelemetryOverlaySnapshot& snapshot,
+                         telemetry::TelemetryFrame frame, PolledPacketSteps& steps);
+    // The snapshot's live values, and the idle session moved to `game`.
+    void keepLiveValues(const telemetry::TelemetryOverlaySnapshot& snapshot);
+    void moveIdleSessionTo(model::GameId game);
     void armAutoStopIfIdle();
-    void forward(telemetry::Datagram datagram, const GameRules& rules);
+    void forward(telemetry::Datagram datagram, bool bypassRateLimit, const std::optional<DatagramOrigin>& origin);
     void report(std::exception_ptr error) const;
 
     model::SharedPreferences& settings_;

@@ -15,9 +15,12 @@
 #include "telemetry/telemetry_frame.h"
 #include "telemetry/telemetry_overlay_snapshot.h"
 
+#include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace halvex::live {
@@ -43,6 +46,15 @@ public:
     virtual void setSectorSplits(double sector1Split, double sector2Split) = 0;
     // The values the overlay datagram carries or falls back to.
     virtual OverlayLiveValues overlayLiveValues() const = 0;
+
+    // ---- Sectors a game reports itself (Le Mans Ultimate's scoring data) ----
+    // `sector` counts from 1; `index` is 0..2 (another index changes nothing).
+    virtual void setCurrentSectorNumber(std::int64_t sector) = 0;
+    virtual void setLiveSectorTime(std::size_t index, double seconds) = 0;
+    virtual void setDisplayedSectorTime(std::size_t index, double seconds) = 0;
+    virtual void setLastLapSectors(const std::array<double, 3>& sectors) = 0;
+    // A lap was completed: the live and the displayed sector times start again at 0.
+    virtual void clearLiveAndDisplayedSectors() = 0;
 };
 
 // The recorder and the session that live values are attributed to.
@@ -65,6 +77,29 @@ public:
     // The car is in the F1 25 pit lane: mark the lap being recorded as a pit
     // stop. Does nothing when no lap is recorded.
     virtual void markCurrentLapAsPitStop() = 0;
+
+    // ---- Automatic starts and what the game handlers write into the session ----
+    // Starts a recording at `lapNumber`, not awaited. Only the recorder raises
+    // recordingActive, once the session is set up: a start that fails leaves
+    // it false.
+    virtual void startRecording(std::int64_t lapNumber) = 0;
+    // A stop, or a refused start, holds automatic starts back for a while.
+    virtual bool isAutoRecordSuppressed() const = 0;
+    virtual std::optional<model::SessionType> currentSessionType() const = 0;
+    virtual void updateCurrentSessionType(model::SessionType type) = 0;
+    // The race time (s) at which the lap being driven began.
+    virtual double lapCheckpoint() const = 0;
+    // The sector times (s) of the lap just completed, which lap saving stores.
+    virtual void setFinalLapSectors(const std::array<double, 3>& sectors) = 0;
+};
+
+// Where a datagram came from: the sender's numeric address in its usual text
+// form (an IPv4 address mapped into IPv6 as plain IPv4) and its port.
+struct DatagramOrigin {
+    std::string address;
+    std::uint16_t port = 0;
+
+    bool operator==(const DatagramOrigin&) const = default;
 };
 
 // The forwarding of raw datagrams to the user's UDP targets.
@@ -73,8 +108,10 @@ public:
     virtual ~ForwarderAccess() = default;
     virtual bool hasTargets() const = 0;
     // Starts the worker if needed and gives it a copy of the datagram; sends
-    // nothing while the worker is not ready. May throw.
-    virtual void forward(telemetry::Datagram datagram, bool bypassRateLimit) = 0;
+    // nothing while the worker is not ready. A target equal to `origin` (the
+    // datagram's own sender) is skipped. May throw.
+    virtual void forward(telemetry::Datagram datagram, bool bypassRateLimit,
+                         const std::optional<DatagramOrigin>& origin) = 0;
     // Loads the stored targets and gives them to the worker (start-up).
     virtual void loadTargets() = 0;
     virtual void ensureForwarder() = 0;
@@ -142,13 +179,19 @@ struct NullRecorder final : RecorderAccess {
     void updateCurrentSessionGame(model::GameId g) override { game = g; }
     void createPlaceholderSession() override { game = model::GameId::forzaMotorsport; }
     void markCurrentLapAsPitStop() override {}
+    void startRecording(std::int64_t) override {}
+    bool isAutoRecordSuppressed() const override { return false; }
+    std::optional<model::SessionType> currentSessionType() const override { return std::nullopt; }
+    void updateCurrentSessionType(model::SessionType) override {}
+    double lapCheckpoint() const override { return 0.0; }
+    void setFinalLapSectors(const std::array<double, 3>&) override {}
 
     model::GameId game = model::GameId::forzaMotorsport;
 };
 
 struct NullForwarder final : ForwarderAccess {
     bool hasTargets() const override { return false; }
-    void forward(telemetry::Datagram, bool) override {}
+    void forward(telemetry::Datagram, bool, const std::optional<DatagramOrigin>&) override {}
     void loadTargets() override {}
     void ensureForwarder() override {}
 };
