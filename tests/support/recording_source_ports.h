@@ -89,7 +89,9 @@ struct RecordingLiveCore final : live::LiveCoreAccess {
         liveState.delta.sector2Split = sector2;
     }
     live::OverlayLiveValues overlayLiveValues() const override { return values; }
-    void setCurrentSectorNumber(std::int64_t sector) override { liveState.delta.currentSectorNumber = sector; }
+    void setCurrentSectorNumber(std::int64_t sector) override {
+        liveState.delta.currentSectorNumber = sector;
+    }
     void setLiveSectorTime(std::size_t index, double seconds) override {
         liveState.delta.liveSectorTimes.at(index) = seconds;
     }
@@ -168,7 +170,8 @@ private:
 
 struct RecordingForwarder final : live::ForwarderAccess {
     bool hasTargets() const override { return targets; }
-    void forward(Datagram d, bool bypassRateLimit, const std::optional<live::DatagramOrigin>& origin) override {
+    void forward(Datagram d, bool bypassRateLimit,
+                 const std::optional<live::DatagramOrigin>& origin) override {
         if (fails) {
             throw std::runtime_error("worker gone");
         }

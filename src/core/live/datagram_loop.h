@@ -160,7 +160,8 @@ private:
     void keepLiveValues(const telemetry::TelemetryOverlaySnapshot& snapshot);
     void moveIdleSessionTo(model::GameId game);
     void armAutoStopIfIdle();
-    void forward(telemetry::Datagram datagram, bool bypassRateLimit, const std::optional<DatagramOrigin>& origin);
+    void forward(telemetry::Datagram datagram, bool bypassRateLimit,
+                 const std::optional<DatagramOrigin>& origin);
     void report(std::exception_ptr error) const;
 
     model::SharedPreferences& settings_;

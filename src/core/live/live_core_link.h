@@ -37,7 +37,9 @@ public:
     void setDisplayedSectorTime(std::size_t index, double seconds) override {
         core_.setDisplayedSectorTime(index, seconds);
     }
-    void setLastLapSectors(const std::array<double, 3>& sectors) override { core_.setLastLapSectors(sectors); }
+    void setLastLapSectors(const std::array<double, 3>& sectors) override {
+        core_.setLastLapSectors(sectors);
+    }
     void clearLiveAndDisplayedSectors() override { core_.clearLiveAndDisplayedSectors(); }
 
     // What the core reads besides the frame, as it is now.

@@ -120,7 +120,8 @@ void LmuLiveRules::forgetCounters() {
     extras_.sessionNumber.reset();
 }
 
-void LmuLiveRules::polledPacketAccepted(const telemetry::TelemetryFrame& /*frame*/, telemetry::Datagram packet) {
+void LmuLiveRules::polledPacketAccepted(const telemetry::TelemetryFrame& /*frame*/,
+                                        telemetry::Datagram packet) {
     const telemetry::Hxlmu1ExtendedView view(packet);
     if (view.hasExtended()) {
         updateSectors(view);
@@ -203,8 +204,9 @@ void LmuLiveRules::polledAutoRecord(const telemetry::TelemetryFrame& frame, tele
     const double r = frame.currentRaceTime;
     const double d = finiteNonNegative(frame.lapDistance ? *frame.lapDistance : frame.distanceTraveled);
 
-    if (x.prevCurrentLapTime && x.prevRaceTime && x.prevLapDistanceKm && still(t, *x.prevCurrentLapTime, kStillTime) &&
-        still(r, *x.prevRaceTime, kStillTime) && still(d, *x.prevLapDistanceKm, kStillDistanceKm)) {
+    if (x.prevCurrentLapTime && x.prevRaceTime && x.prevLapDistanceKm &&
+        still(t, *x.prevCurrentLapTime, kStillTime) && still(r, *x.prevRaceTime, kStillTime) &&
+        still(d, *x.prevLapDistanceKm, kStillDistanceKm)) {
         ++x.unchangedPolls;
         x.changingPolls = 0;
     } else {

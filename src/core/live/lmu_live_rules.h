@@ -61,7 +61,8 @@ public:
     static constexpr int kFrozenAfterUnchangedChecks = 30;
     static constexpr int kMovingChecksBeforeStart = 10;
 
-    LmuLiveRules(LiveCoreAccess& core, RecorderAccess& recorder, std::shared_ptr<model::CrashReporter> reporter);
+    LmuLiveRules(LiveCoreAccess& core, RecorderAccess& recorder,
+                 std::shared_ptr<model::CrashReporter> reporter);
 
     LmuExtras& extras() { return extras_; }
     const LmuExtras& extras() const { return extras_; }

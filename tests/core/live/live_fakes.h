@@ -103,8 +103,12 @@ public:
     OverlayLiveValues overlayLiveValues() const override { return {}; }
     void setCurrentSectorNumber(std::int64_t sector) override { core_.setCurrentSectorNumber(sector); }
     void setLiveSectorTime(std::size_t index, double s) override { core_.setLiveSectorTime(index, s); }
-    void setDisplayedSectorTime(std::size_t index, double s) override { core_.setDisplayedSectorTime(index, s); }
-    void setLastLapSectors(const std::array<double, 3>& sectors) override { core_.setLastLapSectors(sectors); }
+    void setDisplayedSectorTime(std::size_t index, double s) override {
+        core_.setDisplayedSectorTime(index, s);
+    }
+    void setLastLapSectors(const std::array<double, 3>& sectors) override {
+        core_.setLastLapSectors(sectors);
+    }
     void clearLiveAndDisplayedSectors() override { core_.clearLiveAndDisplayedSectors(); }
 
 private:
