@@ -98,14 +98,21 @@ TEST(TargetRateLimitTest, IntervalForLimitedGamesAndASecondBoundForAll) {
     EXPECT_TRUE(limit.admit(t0 + 44ms, false, 33ms));
 
     TargetRateLimit burst;
-    int admitted = 0;
-    // 3,000 bypassed datagrams in 1.5 s (one per 0.5 ms).
+    // 3,000 bypassed datagrams in 1.5 s (one per 0.5 ms): the first 1,000
+    // pass, then nothing until the first of them is a second old.
+    std::vector<int> admittedAt;
     for (int i = 0; i < 3000; ++i) {
-        admitted += burst.admit(t0 + std::chrono::microseconds(500 * i), true, 33ms) ? 1 : 0;
+        if (burst.admit(t0 + std::chrono::microseconds(500 * i), true, 33ms)) {
+            admittedAt.push_back(i);
+        }
     }
-    EXPECT_LE(admitted, 1500) << "never more than 1,000 in any second";
-    EXPECT_GE(admitted, 1000);
-    EXPECT_FALSE(burst.admit(t0 + 1499ms, true, 33ms));
+    ASSERT_EQ(admittedAt.size(), 2000u);
+    EXPECT_EQ(admittedAt[999], 999);
+    EXPECT_EQ(admittedAt[1000], 2000) << "the 1,001st waits for the first to be a second old";
+    // No second holds more than 1,000.
+    for (std::size_t k = 1000; k < admittedAt.size(); ++k) {
+        ASSERT_GE(admittedAt[k] - admittedAt[k - 1000], 2000) << "at " << k;
+    }
 }
 
 // The forwarder over real loopback sockets: `receiver` is a user's target;

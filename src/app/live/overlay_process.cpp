@@ -75,8 +75,15 @@ OverlayProcess::~OverlayProcess() {
     cancelBackChannel();
     editingWatch_->stop();
     closeHandoff();
-    endChild(editing_);
-    endChild(runtime_);
+    // No event loop runs after this: the children, also those killed and
+    // not yet gone, are ended here and now.
+    for (QProcess* process : findChildren<QProcess*>()) {
+        process->disconnect(this);
+        if (process->state() != QProcess::NotRunning) {
+            process->kill();
+            process->waitForFinished(1000);
+        }
+    }
 }
 
 void OverlayProcess::report(std::exception_ptr error, const char* operation) const {

@@ -208,7 +208,9 @@ private:
             // A target kept from the previous list keeps its rate limit.
             const auto kept = std::find_if(targets_.begin(), targets_.end(),
                                            [&](const Target& old) { return sameEndpoint(old.endpoint, t); });
-            next.push_back(kept != targets_.end() ? std::move(*kept) : Target{std::move(t), {}});
+            next.push_back(kept != targets_.end()
+                               ? std::move(*kept)
+                               : Target{std::move(t), std::make_unique<TargetRateLimit>()});
         }
         targets_ = std::move(next);
     }
