@@ -152,14 +152,22 @@ void TelemetrySource::readPending(QUdpSocket* socket) {
     std::size_t read = 0;
     // A datagram's handling may switch the game and close this socket.
     while (socket == socket_ && read < kMaxDatagramsPerRead && socket->hasPendingDatagrams()) {
-        const qint64 size = socket->readDatagram(buffer_.data(), static_cast<qint64>(buffer_.size()));
+        QHostAddress sender;
+        quint16 senderPort = 0;
+        const qint64 size =
+            socket->readDatagram(buffer_.data(), static_cast<qint64>(buffer_.size()), &sender, &senderPort);
         if (size < 0) {
             break;
         }
         ++read;
         const telemetry::Datagram datagram(reinterpret_cast<const std::uint8_t*>(buffer_.data()),
                                            static_cast<std::size_t>(size));
-        deps_.loop->handleDatagram(datagram, deps_.clock->now());
+        // The sender, so that forwarding never sends a datagram back to it.
+        bool mapped = false;
+        const quint32 v4 = sender.toIPv4Address(&mapped);
+        const QString address = mapped ? QHostAddress(v4).toString() : sender.toString();
+        deps_.loop->handleDatagram(datagram, deps_.clock->now(),
+                                   live::DatagramOrigin{address.toStdString(), senderPort});
     }
     if (read == 0 && socket == socket_) {
         deps_.loop->handleNonDatagramEvent(deps_.clock->now());
