@@ -131,6 +131,9 @@ LiveEngine::LiveEngine(Dependencies dependencies)
                                     .beta = beta_.get(),
                                     .reporter = reporter_,
                                     .log = logTo(lcTelemetry)});
+    if (dependencies.lmuMaps != nullptr && dependencies.neighbours.lmuPoll == nullptr) {
+        makeLmuPoller(*dependencies.lmuMaps);
+    }
     source_ = std::make_unique<TelemetrySource>(
         TelemetrySource::Dependencies{.loop = loop_.get(),
                                       .connection = connection_.get(),
@@ -203,6 +206,35 @@ void LiveEngine::makeAdapters(Dependencies& dependencies, const telemetry::Track
         adapters_.push_back(std::make_unique<telemetry::LmuTelemetryAdapter>());
     }
     pmr_ = dependencies.pmr != nullptr ? dependencies.pmr : &nulls_->pmr;
+}
+
+void LiveEngine::makeLmuPoller(telemetry::SharedMapSource& maps) {
+    const auto log = logTo(lcTelemetry);
+    lmuPoller_ = std::make_unique<LmuPoller>(
+        LmuPoller::Dependencies{.loop = loop_.get(),
+                                .rules = &rules_->lmu(),
+                                .recorder = neighbours_.recorder,
+                                .maps = &maps,
+                                .overlayProcess = neighbours_.overlayProcess,
+                                .clock = clock_,
+                                .reporter = reporter_,
+                                .autoDetectEnabled = [this] { return connection_->autoDetectEnabled(); },
+                                .fallBackToUdp =
+                                    [this] {
+                                        if (connection_->fallBackFromLmuForThisRun()) {
+                                            source_->startTelemetry();
+                                        }
+                                    },
+                                .probeMaySwitch =
+                                    [this] {
+                                        return beta_->lmuBetaEnabled() && connection_->autoDetectEnabled() &&
+                                               !neighbours_.recorder->recordingActive() &&
+                                               connection_->activeGame() != model::GameId::lmu;
+                                    },
+                                .switchToLmu = [this] { setActiveConnectionGame(model::GameId::lmu); },
+                                .log = [log](const std::string& line) { log(line); },
+                                .wallClockMs = {}});
+    neighbours_.lmuPoll = lmuPoller_.get();
 }
 
 void LiveEngine::setActiveConnectionGame(model::GameId game) {
