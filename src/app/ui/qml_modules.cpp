@@ -6,6 +6,9 @@
 
 #include <QQmlEngine>
 
+// Halvex.Window has no C++ type of its own; its generated registration keeps it linked.
+void qml_register_types_Halvex_Window();
+
 namespace halvex::app {
 
 QString qmlImportPath() {
@@ -18,6 +21,9 @@ void addQmlImportPath(QQmlEngine& engine) {
     (void)ThemeProvider::staticMetaObject.className();
     (void)SessionLabels::staticMetaObject.className();
     (void)NavigationSupport::staticMetaObject.className();
+    // Read through volatile, so that an optimising build keeps the reference.
+    static void (*volatile window)() = &qml_register_types_Halvex_Window;
+    (void)window;
     engine.addImportPath(qmlImportPath());
 }
 
