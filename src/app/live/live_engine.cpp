@@ -139,6 +139,9 @@ LiveEngine::LiveEngine(Dependencies dependencies)
                                     .beta = beta_.get(),
                                     .reporter = reporter_,
                                     .log = logTo(lcTelemetry)});
+    if (dependencies.lmuMaps != nullptr && dependencies.neighbours.lmuPoll == nullptr) {
+        makeLmuPoller(*dependencies.lmuMaps);
+    }
     source_ = std::make_unique<TelemetrySource>(
         TelemetrySource::Dependencies{.loop = loop_.get(),
                                       .connection = connection_.get(),
@@ -230,6 +233,35 @@ void LiveEngine::makeAdapters(Dependencies& dependencies, const telemetry::Track
         pmr_ = builtInPmr_.get();
         adapters_.push_back(std::move(pmr));
     }
+}
+
+void LiveEngine::makeLmuPoller(telemetry::SharedMapSource& maps) {
+    const auto log = logTo(lcTelemetry);
+    lmuPoller_ = std::make_unique<LmuPoller>(
+        LmuPoller::Dependencies{.loop = loop_.get(),
+                                .rules = &rules_->lmu(),
+                                .recorder = neighbours_.recorder,
+                                .maps = &maps,
+                                .overlayProcess = neighbours_.overlayProcess,
+                                .clock = clock_,
+                                .reporter = reporter_,
+                                .autoDetectEnabled = [this] { return connection_->autoDetectEnabled(); },
+                                .fallBackToUdp =
+                                    [this] {
+                                        if (connection_->fallBackFromLmuForThisRun()) {
+                                            source_->startTelemetry();
+                                        }
+                                    },
+                                .probeMaySwitch =
+                                    [this] {
+                                        return beta_->lmuBetaEnabled() && connection_->autoDetectEnabled() &&
+                                               !neighbours_.recorder->recordingActive() &&
+                                               connection_->activeGame() != model::GameId::lmu;
+                                    },
+                                .switchToLmu = [this] { setActiveConnectionGame(model::GameId::lmu); },
+                                .log = [log](const std::string& line) { log(line); },
+                                .wallClockMs = {}});
+    neighbours_.lmuPoll = lmuPoller_.get();
 }
 
 void LiveEngine::setActiveConnectionGame(model::GameId game) {

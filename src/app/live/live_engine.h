@@ -20,6 +20,7 @@
 // Main thread only.
 
 #include "app/live/live_clock.h"
+#include "app/live/lmu_poller.h"
 #include "app/live/overlay_link.h"
 #include "app/live/source_neighbours.h"
 #include "app/live/telemetry_source.h"
@@ -34,6 +35,7 @@
 #include "model/crash_reporter.h"
 #include "model/shared_preferences.h"
 #include "model/value_types.h"
+#include "telemetry/lmu/shared_map_source.h"
 #include "telemetry/telemetry_adapter.h"
 #include "telemetry/track_lookup.h"
 
@@ -80,6 +82,9 @@ public:
         LiveNeighbours neighbours{};
         // Interface for multicast joins; none for the system's default.
         std::optional<QNetworkInterface> multicastInterface{};
+        // Le Mans Ultimate's shared memory (the platform's, or a test's):
+        // with it and no lmuPoll neighbour, the engine polls the game itself.
+        telemetry::SharedMapSource* lmuMaps = nullptr;
     };
 
     explicit LiveEngine(Dependencies dependencies);
@@ -127,6 +132,9 @@ public:
     TelemetrySource& source() { return *source_; }
     const TelemetrySource& source() const { return *source_; }
     OverlayLink& overlay() { return *overlay_; }
+    // The engine's own Le Mans Ultimate poll; none without lmuMaps. Its probe
+    // is started and stopped by auto-detection.
+    LmuPoller* lmuPoller() { return lmuPoller_.get(); }
 
     // Called after each change of the value.
     std::function<void(bool)> telemetryReceivingChanged;
@@ -143,6 +151,7 @@ private:
     // targets; false when that failed (reported).
     bool prepareStart();
     void startSource();
+    void makeLmuPoller(telemetry::SharedMapSource& maps);
 
     model::SharedPreferences& settings_;
     std::shared_ptr<model::CrashReporter> reporter_;
@@ -162,6 +171,7 @@ private:
     std::unique_ptr<OverlayLink> overlay_;
     std::unique_ptr<live::GameRulesSet> rules_;
     std::unique_ptr<live::DatagramLoop> loop_;
+    std::unique_ptr<LmuPoller> lmuPoller_;
     std::unique_ptr<TelemetrySource> source_;
     std::unique_ptr<OneShotTimer> startupTimer_;
 };
