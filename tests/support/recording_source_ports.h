@@ -90,21 +90,21 @@ struct RecordingLiveCore final : live::LiveCoreAccess {
     }
     live::OverlayLiveValues overlayLiveValues() const override { return values; }
     void setCurrentSectorNumber(std::int64_t sector) override {
-        liveState.delta.currentSectorNumber = sector;
+        liveState.sectors.currentSectorNumber = sector;
     }
     void setLiveSectorTime(std::size_t index, double seconds) override {
         liveState.delta.liveSectorTimes.at(index) = seconds;
     }
     void setDisplayedSectorTime(std::size_t index, double seconds) override {
-        liveState.delta.displayedSectorTimes.at(index) = seconds;
+        liveState.sectors.displayedSectorTimes.at(index) = seconds;
     }
     void setLastLapSectors(const std::array<double, 3>& sectors) override {
-        liveState.delta.lastLapSectors = sectors;
+        liveState.sectors.lastLapSectors = sectors;
     }
     void clearLiveAndDisplayedSectors() override {
         log_.add("clearSectorDisplay");
         liveState.delta.liveSectorTimes = {0.0, 0.0, 0.0};
-        liveState.delta.displayedSectorTimes = {0.0, 0.0, 0.0};
+        liveState.sectors.displayedSectorTimes = {0.0, 0.0, 0.0};
     }
 
     double livePower = 0.0;

@@ -402,14 +402,14 @@ void LiveCore::setLiveSectorTime(std::size_t index, double seconds) {
 }
 
 void LiveCore::setDisplayedSectorTime(std::size_t index, double seconds) {
-    if (index < state_.delta.displayedSectorTimes.size()) {
-        state_.delta.displayedSectorTimes[index] = seconds;
+    if (index < state_.sectors.displayedSectorTimes.size()) {
+        state_.sectors.displayedSectorTimes[index] = seconds;
     }
 }
 
 void LiveCore::clearLiveAndDisplayedSectors() {
     state_.delta.liveSectorTimes = {0.0, 0.0, 0.0};
-    state_.delta.displayedSectorTimes = {0.0, 0.0, 0.0};
+    state_.sectors.displayedSectorTimes = {0.0, 0.0, 0.0};
 }
 
 void LiveCore::report(std::exception_ptr error, const char* operation) const {

@@ -70,10 +70,9 @@ public:
     // tracks; 0 while not reached.
     void setSectorSplits(double sector1Split, double sector2Split);
     // Sectors a game reports itself; `index` 0..2, another index changes nothing.
-    void setCurrentSectorNumber(std::int64_t sector) { state_.delta.currentSectorNumber = sector; }
     void setLiveSectorTime(std::size_t index, double seconds);
     void setDisplayedSectorTime(std::size_t index, double seconds);
-    void setLastLapSectors(const std::array<double, 3>& sectors) { state_.delta.lastLapSectors = sectors; }
+    void setLastLapSectors(const std::array<double, 3>& sectors) { state_.sectors.lastLapSectors = sectors; }
     void clearLiveAndDisplayedSectors();
     // A position of at least 1 becomes lastRacePosition, and startRacePosition
     // while that is unset.

@@ -30,7 +30,6 @@ public:
         core_.setSectorSplits(sector1Split, sector2Split);
     }
     OverlayLiveValues overlayLiveValues() const override;
-    void setCurrentSectorNumber(std::int64_t sector) override { core_.setCurrentSectorNumber(sector); }
     void setLiveSectorTime(std::size_t index, double seconds) override {
         core_.setLiveSectorTime(index, seconds);
     }

@@ -131,15 +131,6 @@ struct DeltaAndSectors {
     std::array<double, 3> liveSectorTimes{0.0, 0.0, 0.0};
     double liveDelta = 0.0; // to the reference lap; positive = slower
 
-    // The sector display: the sector being driven (from 1), the sector times
-    // shown, the last lap's sectors, and the hold of the completed lap's
-    // sectors after a lap (while it is on, the game handlers leave the
-    // display alone).
-    std::int64_t currentSectorNumber = 1;
-    std::array<double, 3> displayedSectorTimes{0.0, 0.0, 0.0};
-    std::array<double, 3> lastLapSectors{0.0, 0.0, 0.0};
-    bool sectorFreezeActive = false;
-
     bool operator==(const DeltaAndSectors&) const = default;
 };
 

@@ -147,7 +147,7 @@ void LmuLiveRules::updateSectors(const telemetry::Hxlmu1ExtendedView& view) {
         return;
     }
     auto& x = extras_;
-    const bool frozen = core_.state().delta.sectorFreezeActive;
+    const bool frozen = core_.state().sectors.sectorFreezeActive;
 
     // The game counts its sectors 1, 2, then 0 for the last one.
     const std::int64_t raw = view.scoringVehSectorRaw();

@@ -129,7 +129,9 @@ public:
     void prepareLap(std::int64_t lapNumber) override;
     std::optional<live::DatagramSender> lockedSender() const override;
     void lockSender(const live::DatagramSender& sender) override;
-    std::optional<model::SessionType> currentSessionType() const override { return currentSession_.sessionType(); }
+    std::optional<model::SessionType> currentSessionType() const override {
+        return currentSession_.sessionType();
+    }
     void updateCurrentSessionType(model::SessionType type) override;
     double lapCheckpoint() const override { return lapCheckpoint_; }
     void setFinalLapSectors(const std::array<double, 3>& sectors) override;

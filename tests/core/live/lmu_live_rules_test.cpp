@@ -110,25 +110,25 @@ TEST_F(LmuRulesTest, RepeatIsBothCountersUnchanged) {
 
 TEST_F(LmuRulesTest, SectorsFromTheScoringData) {
     sectors({.totalLaps = 3, .sectorRaw = 1, .curSector1 = 0.0});
-    EXPECT_EQ(core.liveState.delta.currentSectorNumber, 1);
+    EXPECT_EQ(core.liveState.sectors.currentSectorNumber, 1);
 
     // In sector 2 with sector 1 done at 30.2 s.
     sectors({.totalLaps = 3, .sectorRaw = 2, .curSector1 = 30.2});
-    EXPECT_EQ(core.liveState.delta.currentSectorNumber, 2);
-    EXPECT_DOUBLE_EQ(core.liveState.delta.displayedSectorTimes[0], 30.2);
+    EXPECT_EQ(core.liveState.sectors.currentSectorNumber, 2);
+    EXPECT_DOUBLE_EQ(core.liveState.sectors.displayedSectorTimes[0], 30.2);
 
     // Into sector 3 (raw 0) with sector 2 ended at 65.0 s.
     sectors({.totalLaps = 3, .sectorRaw = 0, .curSector1 = 30.2, .curSector2 = 65.0});
-    EXPECT_EQ(core.liveState.delta.currentSectorNumber, 3);
-    EXPECT_NEAR(core.liveState.delta.displayedSectorTimes[1], 34.8, 1e-9);
+    EXPECT_EQ(core.liveState.sectors.currentSectorNumber, 3);
+    EXPECT_NEAR(core.liveState.sectors.displayedSectorTimes[1], 34.8, 1e-9);
 
     // The lap is done: 101.4 s with its sectors at 30.2 and 65.0.
     sectors({.totalLaps = 4, .sectorRaw = 1, .lastSector1 = 30.2, .lastSector2 = 65.0, .lastLap = 101.4});
     EXPECT_NEAR(recorder.finalLapSectors[0], 30.2, 1e-9);
     EXPECT_NEAR(recorder.finalLapSectors[1], 34.8, 1e-9);
     EXPECT_NEAR(recorder.finalLapSectors[2], 36.4, 1e-9);
-    EXPECT_EQ(core.liveState.delta.lastLapSectors, recorder.finalLapSectors);
-    EXPECT_EQ(core.liveState.delta.displayedSectorTimes, (std::array<double, 3>{0.0, 0.0, 0.0}));
+    EXPECT_EQ(core.liveState.sectors.lastLapSectors, recorder.finalLapSectors);
+    EXPECT_EQ(core.liveState.sectors.displayedSectorTimes, (std::array<double, 3>{0.0, 0.0, 0.0}));
     EXPECT_THAT(calls.calls, ElementsAre("clearSectorDisplay"));
 
     // A lap whose sector 1 is 0.4 s long is not taken.
@@ -139,11 +139,11 @@ TEST_F(LmuRulesTest, SectorsFromTheScoringData) {
 
 TEST_F(LmuRulesTest, SectorDisplayHeldWhileFrozen) {
     sectors({.totalLaps = 3, .sectorRaw = 1, .curSector1 = 0.0});
-    core.liveState.delta.sectorFreezeActive = true;
-    core.liveState.delta.displayedSectorTimes = {31.0, 35.0, 36.0};
+    core.liveState.sectors.sectorFreezeActive = true;
+    core.liveState.sectors.displayedSectorTimes = {31.0, 35.0, 36.0};
     sectors({.totalLaps = 3, .sectorRaw = 2, .curSector1 = 30.2});
     sectors({.totalLaps = 4, .sectorRaw = 1, .lastSector1 = 30.2, .lastSector2 = 65.0, .lastLap = 101.4});
-    EXPECT_EQ(core.liveState.delta.displayedSectorTimes, (std::array<double, 3>{31.0, 35.0, 36.0}));
+    EXPECT_EQ(core.liveState.sectors.displayedSectorTimes, (std::array<double, 3>{31.0, 35.0, 36.0}));
     EXPECT_NEAR(recorder.finalLapSectors[2], 36.4, 1e-9) << "the lap's sectors are still kept";
 }
 
