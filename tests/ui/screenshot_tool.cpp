@@ -8,7 +8,8 @@
 // item gives the size of the image; the backdrop is a dark grey unless the
 // case paints its own. A QML warning or error, a case that does not load or
 // a first frame that never comes fails the run (exit code 1). --texts gives
-// the labels a translation table: a JSON object from key to text.
+// the labels a translation table: a JSON object from key to text. QML's
+// qsTrId shows the program's English table.
 
 #include "app/ui/qml_modules.h"
 #include "app/widgets/session_labels.h"
@@ -24,6 +25,7 @@
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 
 namespace {
@@ -68,6 +70,12 @@ int main(int argc, char** argv) {
     if (args.size() == 5 && !loadTexts(args[4])) {
         return 1;
     }
+    QTranslator english;
+    if (!english.load(QStringLiteral(":/text/halvex_en.qm"))) {
+        std::fprintf(stderr, "cannot load the English translation table\n");
+        return 1;
+    }
+    QGuiApplication::installTranslator(&english);
 
     QQuickView view;
     halvex::app::addQmlImportPath(*view.engine());

@@ -1,5 +1,6 @@
 #include "app/ui/qml_modules.h"
 
+#include "app/live_views/live_views.h"
 #include "app/navigation/navigation_support.h"
 #include "app/theme/theme_provider.h"
 #include "app/widgets/session_labels.h"
@@ -18,6 +19,7 @@ void addQmlImportPath(QQmlEngine& engine) {
     (void)ThemeProvider::staticMetaObject.className();
     (void)SessionLabels::staticMetaObject.className();
     (void)NavigationSupport::staticMetaObject.className();
+    (void)LiveViews::staticMetaObject.className();
     engine.addImportPath(qmlImportPath());
 }
 
