@@ -1,8 +1,10 @@
 #include "app/live_views/enhanced_track_map_painter.h"
 #include "app/live_views/track_map_data.h"
 #include "app/live_views/track_map_layout.h"
+#include "app/live_views/track_map_paint.h"
 #include "app/live_views/track_map_painter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -186,7 +188,68 @@ TEST(TrackMapLayout, RepeatedEndIsDroppedWithinHalfAPixel) {
     EXPECT_EQ(apart.size(), 3u);
 }
 
+TEST(TrackMapLayout, SimplifiedLineStaysWithinTheTolerance) {
+    // A circle of radius 100 px in 4,000 points.
+    std::vector<Offset> circle;
+    for (int i = 0; i <= 4000; ++i) {
+        const double a = 2 * 3.141592653589793 * i / 4000.0;
+        circle.push_back({200 + 100 * std::cos(a), 200 + 100 * std::sin(a)});
+    }
+    std::vector<Offset> reduced;
+    std::vector<SimplifyRange> stack;
+    std::vector<char> keep;
+    simplifyPolyline(circle, 0.25, reduced, stack, keep);
+    EXPECT_LT(reduced.size(), 400u);
+    EXPECT_EQ(reduced.front(), circle.front());
+    EXPECT_EQ(reduced.back(), circle.back());
+    // Every point lies within the tolerance of the reduced line.
+    double worst = 0.0;
+    for (const auto& point : circle) {
+        double nearest = 1e9;
+        for (std::size_t i = 0; i + 1 < reduced.size(); ++i) {
+            const Offset ab = reduced[i + 1] - reduced[i];
+            const double t =
+                std::clamp(((point.dx - reduced[i].dx) * ab.dx + (point.dy - reduced[i].dy) * ab.dy) /
+                               (ab.dx * ab.dx + ab.dy * ab.dy),
+                           0.0, 1.0);
+            nearest = std::min(nearest, length(point - (reduced[i] + ab * t)));
+        }
+        worst = std::max(worst, nearest);
+    }
+    EXPECT_LE(worst, 0.25);
+
+    const std::vector<Offset> straight{{0, 0}, {1, 0}, {2, 0}, {3, 0}};
+    simplifyPolyline(straight, 0.25, reduced, stack, keep);
+    EXPECT_EQ(reduced, (std::vector<Offset>{{0, 0}, {3, 0}}));
+    const std::vector<Offset> withNaN{{0, 0}, {kNaN, 1}, {2, 0}};
+    simplifyPolyline(withNaN, 0.25, reduced, stack, keep);
+    EXPECT_EQ(reduced.size(), 3u);
+}
+
 // --- The painters, drawn into an image as the software renderer does.
+
+TEST(TrackMapPaint, VisibleRunsKeepTheSegmentsReachingTheWindow) {
+    QPolygonF line;
+    for (double x : {-50.0, -10.0, 20.0, 60.0, 150.0, 200.0, 90.0}) {
+        line << QPointF(x, 50);
+    }
+    std::vector<PointRun> runs;
+    visibleRuns(line, QRectF(0, 0, 100, 100), runs);
+    // -10..20, 20..60, 60..150 reach in; 150..200 does not; 200..90 does.
+    EXPECT_EQ(runs, (std::vector<PointRun>{{1, 4}, {5, 6}}));
+    visibleRuns(QPolygonF({QPointF(1, 1)}), QRectF(0, 0, 100, 100), runs);
+    EXPECT_TRUE(runs.empty());
+}
+
+TEST(TrackMapPaint, ColourOverColour) {
+    const QColor clear(0, 0, 0, 0);
+    const QColor half = QColor::fromRgbF(1, 0, 0, 0.5);
+    EXPECT_EQ(over(clear, half).rgba(), half.rgba());
+    const QColor both = over(half, QColor::fromRgbF(0, 0, 1, 0.5));
+    EXPECT_NEAR(both.alphaF(), 0.75, 1e-3);
+    EXPECT_NEAR(both.redF(), 1.0 / 3.0, 2e-3);
+    EXPECT_NEAR(both.blueF(), 2.0 / 3.0, 2e-3);
+}
 
 template <typename Painter>
 QImage render(Painter& painter, int width, int height) {
@@ -325,6 +388,81 @@ TEST(EnhancedTrackMapPainter, HighlightClampsIntoItsList) {
     const QImage image = render(painter, 200, 200);
     // (0.7, 0.5) under the zoom: (0.45 × 400, 0.25 × 400).
     EXPECT_EQ(image.pixel(180, 100), qRgb(0x00, 0x74, 0xD4));
+}
+
+// The map as the rules describe it, drawn step by step with each layer over
+// the last and nothing reduced: the reference for the painter's faster way.
+QImage referenceBand(std::span<const Offset> track, QSizeF canvas, Offset focus) {
+    QImage image(canvas.toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const Offset origin = zoomWindowOrigin(focus);
+    p.translate(-origin.dx * canvas.width() * 2, -origin.dy * canvas.height() * 2);
+    p.scale(2, 2);
+    std::vector<Offset> pixels;
+    for (const auto& point : applyCatmullRomSpline(track, 8)) {
+        pixels.push_back({point.dx * canvas.width(), point.dy * canvas.height()});
+    }
+    dropRepeatedEnd(pixels);
+    const struct {
+        double w;
+        QColor color;
+    } layers[] = {{14, QColor(0x1E, 0x2B, 0x1A, 46)},
+                  {11, QColor(0xD7, 0xD7, 0xD7, 31)},
+                  {8, QColor(0x2B, 0x2B, 0x30, 230)}};
+    QPolygonF polygon;
+    p.setPen(Qt::NoPen);
+    for (const auto& layer : layers) {
+        std::vector<Offset> ring;
+        if (!buildOffsetPolygon(pixels, layer.w, ring)) {
+            return {};
+        }
+        toPolygon(ring, polygon);
+        p.setBrush(layer.color);
+        p.drawPolygon(polygon, Qt::WindingFill);
+    }
+    QPen edge(QColor(255, 255, 255, 15), 1.0);
+    edge.setCapStyle(Qt::RoundCap);
+    edge.setJoinStyle(Qt::RoundJoin);
+    p.setPen(edge);
+    p.setBrush(Qt::NoBrush);
+    toPolygon(pixels, polygon);
+    p.drawPolygon(polygon);
+    if (const auto band = startFinishBandAt(track, 0)) {
+        drawStartFinishBand(p, *band, canvas);
+    }
+    return image;
+}
+
+TEST(EnhancedTrackMapPainter, BandMatchesLayerOverLayerDrawing) {
+    const auto definition = spa();
+    for (const Offset focus : {Offset{0.5, 0.5}, Offset{0.1, 0.1}}) {
+        EnhancedTrackMapPainter painter;
+        painter.setTrackPoints(definition.outline());
+        painter.setZoomFocus({focus.dx, focus.dy});
+        const QImage drawn = render(painter, 400, 300);
+        const QImage reference = referenceBand(definition.outline().points(), QSizeF(400, 300), focus);
+        ASSERT_FALSE(reference.isNull());
+        long long total = 0;
+        int far = 0;
+        for (int y = 0; y < 300; ++y) {
+            for (int x = 0; x < 400; ++x) {
+                const QRgb a = drawn.pixel(x, y);
+                const QRgb b = reference.pixel(x, y);
+                const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                        std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+                total += d;
+                far += d > 64 ? 1 : 0;
+            }
+        }
+        SCOPED_TRACE(testing::Message() << "focus " << focus.dx << ", " << focus.dy);
+        // The reduced line moves edges by under a quarter of a device pixel
+        // and changes the band's folds in hairpins; a wrong colour or shape
+        // would differ over the whole band (about a fifth of the image).
+        EXPECT_LT(static_cast<double>(total) / (400.0 * 300.0), 1.5);
+        EXPECT_LT(far, 400 * 300 / 100);
+    }
 }
 
 class CountingEnhancedPainter : public EnhancedTrackMapPainter {

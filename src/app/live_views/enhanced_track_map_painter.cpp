@@ -35,13 +35,6 @@ QColor at(std::uint32_t color, double alpha) {
     return QColor::fromRgba(withAlpha(color, alpha));
 }
 
-void toPolygon(std::span<const Offset> points, QPolygonF& polygon) {
-    polygon.resize(static_cast<qsizetype>(points.size()));
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        polygon[static_cast<qsizetype>(i)] = QPointF(points[i].dx, points[i].dy);
-    }
-}
-
 std::optional<long long> toIndex(const QVariant& index) {
     bool ok = false;
     const qlonglong value = index.toLongLong(&ok);
@@ -65,6 +58,7 @@ void EnhancedTrackMapPainter::setTrackPoints(const TrackPointList& points) {
     trackPoints_ = points;
     applyCatmullRomSpline(trackPoints_.points(), kTrackSegmentsPerPoint, smoothedTrack_);
     computeCumulativeDistances(trackPoints_.points(), trackDistances_);
+    geometryStale_ = true;
     layerStale_ = true;
     emit trackPointsChanged();
     update();
@@ -96,6 +90,7 @@ void EnhancedTrackMapPainter::setLapPaths(std::vector<TrackPointList> paths) {
     for (std::size_t i = 0; i < lapPaths_.size(); ++i) {
         applyCatmullRomSpline(lapPaths_[i].points(), kLapSegmentsPerPoint, smoothedLaps_[i]);
     }
+    geometryStale_ = true;
     layerStale_ = true;
     emit lapPathsChanged();
     update();
@@ -174,36 +169,77 @@ void EnhancedTrackMapPainter::drawZoomed(QPainter& painter, QSizeF canvas) const
     painter.scale(kTrackMapZoom, kTrackMapZoom);
 }
 
-void EnhancedTrackMapPainter::drawTrackBand(QPainter& painter, QSizeF canvas) {
-    if (trackPoints_.isEmpty()) {
-        return;
+QRectF EnhancedTrackMapPainter::visibleWindow(QSizeF canvas) const {
+    const Offset origin = zoomWindowOrigin({zoomFocus_.x(), zoomFocus_.y()});
+    // Wide enough that a stroke ending just outside still draws its edge.
+    constexpr double margin = 24.0;
+    return QRectF(origin.dx * canvas.width(), origin.dy * canvas.height(), canvas.width() / kTrackMapZoom,
+                  canvas.height() / kTrackMapZoom)
+        .adjusted(-margin, -margin, margin, margin);
+}
+
+void EnhancedTrackMapPainter::buildGeometry(QSizeF canvas, double devicePixelRatio) {
+    geometry_.canvas = canvas;
+    geometry_.devicePixelRatio = devicePixelRatio;
+    const double tolerance = drawingTolerance(kTrackMapZoom * devicePixelRatio);
+
+    geometry_.bandBuilt = {};
+    geometry_.edge.clear();
+    if (!trackPoints_.isEmpty()) {
+        toCanvas(smoothedTrack_, canvas, lines_.pixels);
+        if (lines_.pixels.size() >= 2) {
+            dropRepeatedEnd(lines_.pixels);
+            // The band follows the line reduced to what drawing needs; its
+            // ends stay, so a closed line stays closed.
+            simplifyPolyline(lines_.pixels, tolerance, lines_.reduced, lines_.stack, lines_.keep);
+            for (std::size_t i = 0; i < kBandLayers.size(); ++i) {
+                geometry_.bandBuilt[i] =
+                    buildOffsetPolygon(lines_.reduced, kBandLayers[i].halfWidth, polygon_, normals_);
+                toPolygon(polygon_, geometry_.band[i]);
+            }
+            if (lines_.reduced.size() >= 2) {
+                toPolygon(lines_.reduced, geometry_.edge);
+                geometry_.edge.push_back(geometry_.edge.front());
+            }
+        }
     }
-    pixels_.resize(smoothedTrack_.size());
-    for (std::size_t i = 0; i < smoothedTrack_.size(); ++i) {
-        pixels_[i] = {smoothedTrack_[i].dx * canvas.width(), smoothedTrack_[i].dy * canvas.height()};
+
+    geometry_.laps.resize(smoothedLaps_.size());
+    for (std::size_t i = 0; i < smoothedLaps_.size(); ++i) {
+        toCanvas(smoothedLaps_[i], canvas, lines_.pixels);
+        simplifyPolyline(lines_.pixels, tolerance, lines_.reduced, lines_.stack, lines_.keep);
+        toPolygon(lines_.reduced, geometry_.laps[i]);
     }
-    if (pixels_.size() < 2) {
-        return;
-    }
-    dropRepeatedEnd(pixels_);
+    geometryStale_ = false;
+}
+
+void EnhancedTrackMapPainter::drawTrackBand(QPainter& painter, const QRectF& visible) {
+    // The layers nest (8 inside 11 inside 14 px) and the image is clear
+    // below the widest, so each is drawn in its colour over the ones below
+    // with the Source composition: the pixels of drawing each over the last,
+    // through Qt's fast path for translucent fills.
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setPen(Qt::NoPen);
-    for (const auto& layer : kBandLayers) {
-        if (!buildOffsetPolygon(pixels_, layer.halfWidth, polygon_, normals_)) {
+    QColor below(0, 0, 0, 0);
+    for (std::size_t i = 0; i < kBandLayers.size(); ++i) {
+        below = over(below, at(kBandLayers[i].color, kBandLayers[i].alpha));
+        if (!geometry_.bandBuilt[i]) {
             continue;
         }
-        toPolygon(polygon_, polyline_);
-        painter.setBrush(at(layer.color, layer.alpha));
-        painter.drawPolygon(polyline_, Qt::WindingFill);
+        painter.setBrush(below);
+        painter.drawPolygon(geometry_.band[i], Qt::WindingFill);
     }
-    if (pixels_.size() >= 2) {
-        QPen edge(at(0xFFFFFFFF, 0.06), 1.0);
+    if (geometry_.edge.size() >= 2) {
+        QPen edge(over(below, at(0xFFFFFFFF, 0.06)), 1.0);
         edge.setCapStyle(Qt::RoundCap);
         edge.setJoinStyle(Qt::RoundJoin);
         painter.setPen(edge);
         painter.setBrush(Qt::NoBrush);
-        toPolygon(pixels_, polyline_);
-        painter.drawPolygon(polyline_);
+        visibleRuns(geometry_.edge, visible, runs_);
+        strokeRuns(painter, geometry_.edge, runs_);
     }
+    painter.restore();
 }
 
 void EnhancedTrackMapPainter::drawSectorMarkers(QPainter& painter, QSizeF canvas) {
@@ -238,26 +274,29 @@ void EnhancedTrackMapPainter::drawSectorMarkers(QPainter& painter, QSizeF canvas
     }
 }
 
-void EnhancedTrackMapPainter::drawLaps(QPainter& painter, QSizeF canvas) {
-    for (std::size_t i = 0; i < smoothedLaps_.size(); ++i) {
+void EnhancedTrackMapPainter::drawLaps(QPainter& painter, const QRectF& visible) {
+    for (std::size_t i = 0; i < geometry_.laps.size(); ++i) {
         if (lapPaths_[i].isEmpty()) {
             continue;
         }
         QPen pen(QColor::fromRgba(lapColor(i, lapColors_)), 1.0);
         pen.setCapStyle(Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);
-        strokePolyline(painter, smoothedLaps_[i], canvas, pen, polyline_);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        visibleRuns(geometry_.laps[i], visible, runs_);
+        strokeRuns(painter, geometry_.laps[i], runs_);
     }
 }
 
-void EnhancedTrackMapPainter::renderLayer(double width, double height) {
-    const QSizeF canvas(width, height);
+void EnhancedTrackMapPainter::renderLayer(QSizeF canvas) {
+    const QRectF visible = visibleWindow(canvas);
     QPainter painter(&layer_);
     painter.setRenderHint(QPainter::Antialiasing);
     drawZoomed(painter, canvas);
-    drawTrackBand(painter, canvas);
+    drawTrackBand(painter, visible);
     drawSectorMarkers(painter, canvas);
-    drawLaps(painter, canvas);
+    drawLaps(painter, visible);
     if (const auto band = startFinishBandAt(trackPoints_.points(), 0)) {
         drawStartFinishBand(painter, *band, canvas);
     }
@@ -269,10 +308,15 @@ void EnhancedTrackMapPainter::paint(QPainter* painter) {
     if (width <= 0 || height <= 0) {
         return;
     }
+    const QSizeF canvas(width, height);
     const double ratio = window() != nullptr ? window()->effectiveDevicePixelRatio() : 1.0;
+    if (geometryStale_ || geometry_.canvas != canvas || geometry_.devicePixelRatio != ratio) {
+        buildGeometry(canvas, ratio);
+        layerStale_ = true;
+    }
     if (ensureLayer(layer_, width, height, ratio) || layerStale_) {
         layer_.fill(Qt::transparent);
-        renderLayer(width, height);
+        renderLayer(canvas);
         layerStale_ = false;
     }
     painter->drawImage(QRectF(0, 0, width, height), layer_);
@@ -282,7 +326,6 @@ void EnhancedTrackMapPainter::paint(QPainter* painter) {
     if (!index) {
         return;
     }
-    const QSizeF canvas(width, height);
     painter->save();
     painter->setClipRect(QRectF(0, 0, width, height));
     drawZoomed(*painter, canvas);

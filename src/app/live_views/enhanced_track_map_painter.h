@@ -25,6 +25,7 @@
 
 #include "app/live_views/track_definition_value.h"
 #include "app/live_views/track_map_layout.h"
+#include "app/live_views/track_map_paint.h"
 #include "app/live_views/track_point_list.h"
 
 #include <cstdint>
@@ -33,7 +34,6 @@
 
 #include <QImage>
 #include <QPointF>
-#include <QPolygonF>
 #include <QQuickPaintedItem>
 #include <QVariant>
 #include <QVariantList>
@@ -90,11 +90,25 @@ signals:
     void zoomFocusChanged();
 
 private:
-    void renderLayer(double width, double height);
-    void drawTrackBand(QPainter& painter, QSizeF canvas);
+    // What the layer draws, in canvas pixels before the zoom: made once per
+    // track line, lap list, size and device pixel ratio, so that a new focus
+    // only draws it again.
+    struct Geometry {
+        QSizeF canvas;
+        double devicePixelRatio = 0.0;
+        std::array<QPolygonF, 3> band; // half-widths 14, 11 and 8 px
+        std::array<bool, 3> bandBuilt{};
+        QPolygonF edge; // the track line, closed by its first point again
+        std::vector<QPolygonF> laps;
+    };
+
+    void buildGeometry(QSizeF canvas, double devicePixelRatio);
+    void renderLayer(QSizeF canvas);
+    void drawTrackBand(QPainter& painter, const QRectF& visible);
     void drawSectorMarkers(QPainter& painter, QSizeF canvas);
-    void drawLaps(QPainter& painter, QSizeF canvas);
+    void drawLaps(QPainter& painter, const QRectF& visible);
     void drawZoomed(QPainter& painter, QSizeF canvas) const;
+    QRectF visibleWindow(QSizeF canvas) const;
 
     TrackPointList trackPoints_;
     std::vector<TrackPointList> lapPaths_;
@@ -109,13 +123,16 @@ private:
     std::vector<double> trackDistances_;
     std::vector<std::vector<Offset>> smoothedLaps_;
 
-    // Buffers reused by every rendering of the layer.
+    Geometry geometry_;
+    bool geometryStale_ = true;
     QImage layer_;
     bool layerStale_ = true;
-    std::vector<Offset> pixels_;
+
+    // Buffers reused by every build.
+    LineBuffers lines_;
     std::vector<Offset> polygon_;
     std::vector<Offset> normals_;
-    QPolygonF polyline_;
+    std::vector<PointRun> runs_;
 };
 
 } // namespace halvex::app

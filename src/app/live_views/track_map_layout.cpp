@@ -140,6 +140,65 @@ void dropRepeatedEnd(std::vector<Offset>& pixels) {
     }
 }
 
+namespace {
+
+// The distance from p to the segment a-b (to a when the two coincide).
+double distanceToSegment(Offset p, Offset a, Offset b) {
+    const Offset ab = b - a;
+    const double lengthSquared = ab.dx * ab.dx + ab.dy * ab.dy;
+    if (!(lengthSquared > 0.0)) {
+        return length(p - a);
+    }
+    const double t = std::clamp(((p.dx - a.dx) * ab.dx + (p.dy - a.dy) * ab.dy) / lengthSquared, 0.0, 1.0);
+    return length(p - (a + ab * t));
+}
+
+constexpr std::size_t kSimplifyRun = 256;
+
+} // namespace
+
+void simplifyPolyline(std::span<const Offset> points, double tolerance, std::vector<Offset>& out,
+                      std::vector<SimplifyRange>& stack, std::vector<char>& keep) {
+    const std::size_t n = points.size();
+    out.clear();
+    if (n <= 2 || !(tolerance > 0.0)) {
+        out.assign(points.begin(), points.end());
+        return;
+    }
+    keep.assign(n, 0);
+    for (std::size_t start = 0; start + 1 < n; start += kSimplifyRun) {
+        const std::size_t end = std::min(start + kSimplifyRun, n - 1);
+        keep[start] = 1;
+        keep[end] = 1;
+        stack.clear();
+        stack.push_back({start, end});
+        while (!stack.empty()) {
+            const SimplifyRange range = stack.back();
+            stack.pop_back();
+            double farthest = -1.0;
+            std::size_t index = range.first;
+            for (std::size_t i = range.first + 1; i < range.last; ++i) {
+                const double d = distanceToSegment(points[i], points[range.first], points[range.last]);
+                // NaN points count as far, so that they are kept as they came.
+                if (d > farthest || std::isnan(d)) {
+                    farthest = std::isnan(d) ? std::numeric_limits<double>::infinity() : d;
+                    index = i;
+                }
+            }
+            if (farthest > tolerance) {
+                keep[index] = 1;
+                stack.push_back({range.first, index});
+                stack.push_back({index, range.last});
+            }
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        if (keep[i] != 0) {
+            out.push_back(points[i]);
+        }
+    }
+}
+
 Offset zoomWindowOrigin(Offset focus) {
     const double half = 0.5 / kTrackMapZoom;
     const double room = 1.0 - 1.0 / kTrackMapZoom;

@@ -92,6 +92,18 @@ bool buildOffsetPolygon(std::span<const Offset> points, double w, std::vector<Of
 // lies within 0.5 px of the first, before the band is built from it.
 void dropRepeatedEnd(std::vector<Offset>& pixels);
 
+// The points of a line (pixels) that drawing it needs: a point is dropped
+// when the line through its kept neighbours passes within `tolerance` of it
+// (Ramer-Douglas-Peucker, in runs of at most 256 points so that no line costs
+// more than a bounded amount). The first and last points are always kept.
+// `out` and `stack` are the caller's buffers, kept between calls.
+struct SimplifyRange {
+    std::size_t first = 0;
+    std::size_t last = 0;
+};
+void simplifyPolyline(std::span<const Offset> points, double tolerance, std::vector<Offset>& out,
+                      std::vector<SimplifyRange>& stack, std::vector<char>& keep);
+
 // The map's visible window under the fixed 2× zoom: the half-width,
 // half-height square centred on the focus, pushed inside the map near its
 // edges. Returns its top-left corner; it is 0.5 wide and high.

@@ -1,7 +1,5 @@
 #include "app/live_views/track_map_painter.h"
 
-#include "app/live_views/track_map_paint.h"
-
 #include <QPainter>
 #include <QQuickWindow>
 #include <QVariantMap>
@@ -93,7 +91,7 @@ void TrackMapPainter::inputsChanged() {
     update();
 }
 
-void TrackMapPainter::renderLayer(double width, double height) {
+void TrackMapPainter::renderLayer(double width, double height, double devicePixelRatio) {
     QPainter painter(&layer_);
     painter.setRenderHint(QPainter::Antialiasing);
     const QSizeF canvas(width, height);
@@ -109,8 +107,8 @@ void TrackMapPainter::renderLayer(double width, double height) {
             QPen pen(QColor::fromRgba(run.color), run.strokeWidth);
             pen.setCapStyle(Qt::FlatCap);
             pen.setJoinStyle(Qt::MiterJoin);
-            strokePolyline(painter, points.subspan(range->first, range->last - range->first + 1), canvas, pen,
-                           polyline_);
+            toCanvas(points.subspan(range->first, range->last - range->first + 1), canvas, lines_.pixels);
+            strokePolyline(painter, lines_.pixels, drawingTolerance(devicePixelRatio), pen, lines_);
         }
     }
 
@@ -145,7 +143,7 @@ void TrackMapPainter::paint(QPainter* painter) {
     const double ratio = window() != nullptr ? window()->effectiveDevicePixelRatio() : 1.0;
     if (ensureLayer(layer_, width, height, ratio) || layerStale_) {
         layer_.fill(Qt::transparent);
-        renderLayer(width, height);
+        renderLayer(width, height, ratio);
         layerStale_ = false;
     }
     painter->drawImage(QRectF(0, 0, width, height), layer_);

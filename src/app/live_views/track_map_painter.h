@@ -17,6 +17,7 @@
 // the item's size and reused at later paints.
 
 #include "app/live_views/track_map_layout.h"
+#include "app/live_views/track_map_paint.h"
 #include "app/live_views/track_point_list.h"
 
 #include <cstdint>
@@ -24,7 +25,6 @@
 #include <vector>
 
 #include <QImage>
-#include <QPolygonF>
 #include <QQuickPaintedItem>
 #include <QVariant>
 #include <QVariantList>
@@ -69,7 +69,7 @@ signals:
 
 private:
     void inputsChanged();
-    void renderLayer(double width, double height);
+    void renderLayer(double width, double height, double devicePixelRatio);
 
     QVariantList pathsValue_;
     QVariantList segmentsValue_;
@@ -83,7 +83,7 @@ private:
 
     QImage layer_;
     bool layerStale_ = true;
-    QPolygonF polyline_;
+    LineBuffers lines_;
 };
 
 } // namespace halvex::app
