@@ -72,7 +72,7 @@ void ShiftLightPainter::setBleed(double bleed) {
     }
 }
 
-double ShiftLightPainter::devicePixelRatio() const {
+double ShiftLightPainter::windowPixelRatio() const {
     return window() != nullptr ? window()->effectiveDevicePixelRatio() : 1.0;
 }
 
@@ -107,7 +107,7 @@ void ShiftLightPainter::paintBar(QPainter& painter, double width, double height,
     const double lit = barLitLength(rpm_, redline, width);
     const std::uint32_t color = barLitColor(rpm_, shiftRpm_, redline);
     painter.setBrush(argb(color));
-    const GlowLook glow{QSizeF(look.segmentWidth, height), radius, look.segmentGlowSigma, devicePixelRatio(),
+    const GlowLook glow{QSizeF(look.segmentWidth, height), radius, look.segmentGlowSigma, windowPixelRatio(),
                         withAlpha(color, look.segmentGlowAlpha)};
     for (std::size_t i = 0; i < count; ++i) {
         const double x = barSegmentX(i, look);
@@ -129,7 +129,7 @@ void ShiftLightPainter::paintF1Lights(QPainter& painter, double width, double he
         return;
     }
     const double radius = look.f1Radius;
-    const double ratio = devicePixelRatio();
+    const double ratio = windowPixelRatio();
     for (int i = 0; i < kF1LightCount; ++i) {
         const std::uint32_t color = f1LightColor(i);
         const QRectF light(f1LightX(i, width, look), 0, lightWidth, height);

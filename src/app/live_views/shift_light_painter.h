@@ -58,7 +58,7 @@ protected:
 private:
     void paintBar(QPainter& painter, double width, double height, const ShiftLightStyle& style);
     void paintF1Lights(QPainter& painter, double width, double height, const ShiftLightStyle& style);
-    double devicePixelRatio() const;
+    double windowPixelRatio() const;
 
     double rpm_ = 0.0;
     double shiftRpm_ = 0.0;

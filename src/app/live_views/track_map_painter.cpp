@@ -78,6 +78,16 @@ void TrackMapPainter::setData(std::vector<TrackPointList> paths, std::vector<std
         pathsValue_.push_back(QVariant::fromValue(path));
     }
     segmentsValue_.clear();
+    for (const auto& runs : runs_) {
+        QVariantList list;
+        for (const auto& run : runs) {
+            list.push_back(QVariantMap{{QStringLiteral("startIndex"), run.range.startIndex},
+                                       {QStringLiteral("endIndex"), run.range.endIndex},
+                                       {QStringLiteral("strokeWidth"), run.strokeWidth},
+                                       {QStringLiteral("color"), QColor::fromRgba(run.color)}});
+        }
+        segmentsValue_.push_back(list);
+    }
     inputsChanged();
     emit pathsChanged();
     emit segmentsChanged();
