@@ -1,27 +1,27 @@
-// The whole receive path over loopback: a sender thread sends Forza
-// Motorsport datagrams to the data controller's game socket, flat out or at a
-// fixed rate, and the main thread's event loop reads and handles them (loop,
-// adapter, live values, overlay link). Reported per run: how many datagrams
-// the engine handled, how many were lost, and the main thread's CPU time per
-// handled datagram (socket reads included).
+// The whole wired receive path over loopback: a sender thread sends
+// pre-built Forza Motorsport datagrams to the live engine's game socket,
+// flat out or at a fixed rate, and the main thread's event loop reads and
+// handles them (the loop, the adapter, the game's handler and the live core,
+// the overlay link sending the overlay datagram). The engine is started as a
+// tool starts it (HeadlessEngine). Side by side, in the same run, a bare
+// receive loop reads the same datagrams on a plain socket and does nothing
+// with them.
 //
-// Forza sends 60 datagrams a second; the paced runs send ten and a hundred
-// times that.
+// Reported per run: the datagrams handled (or read) and lost, the rate they
+// were handled at, and the main thread's CPU time per datagram (socket reads
+// included). Forza sends 60 datagrams a second; the paced runs send ten and a
+// hundred times that.
 
-#include "app/controllers/data_controller.h"
-#include "model/box.h"
-#include "model/game_connection_settings.h"
-#include "model/shared_preferences.h"
+#include "app/live/headless_engine.h"
+#include "live/source_ports.h"
 #include "support/forza_datagram.h"
-#include "support/settings_in_folder.h"
 #include "support/temp_folder.h"
-#include "telemetry/source/source_ports.h"
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
-#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -30,6 +30,7 @@
 #include <QHostAddress>
 #include <QTimer>
 #include <QUdpSocket>
+#include <QVariant>
 
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
@@ -43,12 +44,10 @@ namespace {
 using namespace halvex;
 using namespace std::chrono_literals;
 
-struct CountingHandlers final : telemetry::GameHandlers {
-    void processForzaTelemetry(const telemetry::TelemetryFrame&, telemetry::Datagram) override { ++handled; }
-    void processF1Telemetry(const telemetry::TelemetryFrame&, telemetry::Datagram) override {}
-    void processProjectMotorRacingTelemetry(const telemetry::TelemetryFrame&, telemetry::Datagram) override {}
-    void processLmuTelemetry(const telemetry::TelemetryFrame&) override {}
-    void updateSectorsFromPmr(const telemetry::TelemetryOverlaySnapshot&) override {}
+// Counts the datagrams the engine accepted: the loop tells auto-detection
+// about every one.
+struct CountingAutoDetect final : live::AutoDetectSwitch {
+    void handleAutoDetectGame(model::GameId) override { ++handled; }
     std::size_t handled = 0;
 };
 
@@ -58,8 +57,26 @@ std::chrono::nanoseconds threadCpuTime() {
     return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
 }
 
-// Sends `count` datagrams to the port, `perSecond` a second (0: flat out).
-void sendDatagrams(quint16 port, std::size_t count, std::size_t perSecond) {
+// Ten laps of datagrams, 600 a lap, built before anything is sent.
+std::vector<std::vector<std::uint8_t>> prebuiltDatagrams() {
+    std::vector<std::vector<std::uint8_t>> datagrams;
+    testing::ForzaDatagram d;
+    for (int lap = 0; lap < 10; ++lap) {
+        for (int i = 0; i < 600; ++i) {
+            const int n = lap * 600 + i;
+            d.lapNumber = static_cast<std::uint16_t>(lap);
+            d.distanceTraveled = 11.675f * static_cast<float>(n);
+            d.currentLap = 0.15f * static_cast<float>(i);
+            d.currentRaceTime = 100.0f + 0.016f * static_cast<float>(n);
+            datagrams.push_back(testing::forzaMotorsportDatagram(d));
+        }
+    }
+    return datagrams;
+}
+
+// Sends `count` of the datagrams to the port, `perSecond` a second (0: flat out).
+void sendDatagrams(quint16 port, const std::vector<std::vector<std::uint8_t>>& datagrams, std::size_t count,
+                   std::size_t perSecond) {
     const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
     if (fd < 0) {
         return;
@@ -68,7 +85,6 @@ void sendDatagrams(quint16 port, std::size_t count, std::size_t perSecond) {
     to.sin_family = AF_INET;
     to.sin_port = htons(port);
     to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    testing::ForzaDatagram d;
     const auto start = std::chrono::steady_clock::now();
     for (std::size_t i = 0; i < count; ++i) {
         if (perSecond != 0) {
@@ -76,83 +92,113 @@ void sendDatagrams(quint16 port, std::size_t count, std::size_t perSecond) {
                 start + std::chrono::nanoseconds(1'000'000'000LL * static_cast<long long>(i) /
                                                  static_cast<long long>(perSecond)));
         }
-        d.currentRaceTime = static_cast<float>(i) * 0.016f;
-        const auto bytes = testing::forzaMotorsportDatagram(d);
+        const auto& bytes = datagrams[i % datagrams.size()];
         ::sendto(fd, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof(to));
     }
     ::close(fd);
 }
 
+struct RunFigures {
+    std::size_t received = 0;
+    double seconds = 0.0; // from the first send to the last datagram received
+    std::chrono::nanoseconds cpu{0};
+};
+
+// Sends while the event loop runs, until everything sent has arrived or
+// nothing more comes for 500 ms.
+RunFigures runOnce(quint16 port, const std::vector<std::vector<std::uint8_t>>& datagrams, std::size_t count,
+                   std::size_t perSecond, const std::function<std::size_t()>& received) {
+    const std::size_t before = received();
+    std::atomic<bool> sent{false};
+    const auto cpuBefore = threadCpuTime();
+    const auto start = std::chrono::steady_clock::now();
+    auto last = start;
+    std::thread sender([&] {
+        sendDatagrams(port, datagrams, count, perSecond);
+        sent = true;
+    });
+    // The loop sleeps between events; the tick only wakes it to check.
+    QTimer tick;
+    tick.start(50ms);
+    std::size_t seen = 0;
+    QDeadlineTimer quiet(500ms);
+    while (received() - before < count && (!sent || !quiet.hasExpired())) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (received() - before != seen) {
+            seen = received() - before;
+            last = std::chrono::steady_clock::now();
+            quiet.setRemainingTime(500ms);
+        }
+    }
+    sender.join();
+    return {.received = received() - before,
+            .seconds = std::chrono::duration<double>(last - start).count(),
+            .cpu = threadCpuTime() - cpuBefore};
+}
+
+void report(benchmark::State& state, const char* prefix, const RunFigures& run, std::size_t count) {
+    const std::string p(prefix);
+    state.counters[p + "received"] = static_cast<double>(run.received);
+    state.counters[p + "lost"] = static_cast<double>(count - run.received);
+    state.counters[p + "per_s"] = run.seconds > 0.0 ? static_cast<double>(run.received) / run.seconds : 0.0;
+    state.counters[p + "cpu_us"] =
+        run.received == 0
+            ? 0.0
+            : std::chrono::duration<double, std::micro>(run.cpu).count() / static_cast<double>(run.received);
+}
+
+quint16 freePort() {
+    QUdpSocket probe;
+    probe.bind(QHostAddress(QHostAddress::AnyIPv4), 0);
+    return probe.localPort();
+}
+
 void BM_LoopbackDatagrams(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));
     const auto perSecond = static_cast<std::size_t>(state.range(1));
+    const auto datagrams = prebuiltDatagrams();
 
     test_support::TempFolder folder;
-    auto reporter = std::make_shared<model::NullCrashReporter>();
-    model::SharedPreferences prefs(test_support::settingsInFolder(folder.path(), reporter));
-    QUdpSocket portProbe;
-    portProbe.bind(QHostAddress(QHostAddress::AnyIPv4), 0);
-    const quint16 gamePort = portProbe.localPort();
-    portProbe.close();
-    prefs.setConnectionSettingsJson(model::GameId::forzaMotorsport,
-                                    model::GameConnectionSettings{model::GameId::forzaMotorsport, gamePort,
-                                                                  std::nullopt, false, true, std::nullopt}
-                                        .toJsonString());
-    prefs.setAutoDetectGame(false);
     // The overlay datagrams go to a socket of this run, which never reads them.
     QUdpSocket overlaySink;
     overlaySink.bind(QHostAddress(QHostAddress::LocalHost), 0);
-    qputenv("HALVEX_OVERLAY_ENDPOINT",
-            QByteArray("127.0.0.1:") + QByteArray::number(overlaySink.localPort()));
-
-    CountingHandlers handlers;
-    app::DataController::Dependencies deps;
-    deps.settings = &prefs;
-    deps.reporter = reporter;
-    deps.neighbours.handlers = &handlers;
-    app::DataController controller(std::move(deps));
-    controller.setupRealtimeComponents();
-    QDeadlineTimer bound(5s);
-    while (!controller.source().boundPort() && !bound.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    if (!controller.source().boundPort()) {
+    CountingAutoDetect counter;
+    const quint16 gamePort = freePort();
+    app::HeadlessEngine headless(
+        {.dataFolder = folder.path(),
+         .game = model::GameId::forzaMotorsport,
+         .port = gamePort,
+         .overlayEndpoint = {QHostAddress(QHostAddress::LocalHost), overlaySink.localPort()},
+         .reporter = std::make_shared<model::NullCrashReporter>(),
+         .clock = app::systemLiveClock(),
+         .neighbours = {.autoDetectSwitch = &counter}});
+    headless.start();
+    if (!headless.engine().source().boundPort()) {
         state.SkipWithError("the game socket was not bound");
         return;
     }
 
-    for (auto _ : state) {
-        handlers.handled = 0;
-        std::atomic<bool> sent{false};
-        const auto cpuBefore = threadCpuTime();
-        std::thread sender([&] {
-            sendDatagrams(gamePort, count, perSecond);
-            sent = true;
-        });
-        // Until everything sent is handled, or nothing more comes for 500 ms.
-        // The loop sleeps between events; the tick only wakes it to check.
-        QTimer tick;
-        tick.start(50ms);
-        std::size_t seen = 0;
-        QDeadlineTimer quiet(500ms);
-        while (handlers.handled < count && (!sent || !quiet.hasExpired())) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-            if (handlers.handled != seen) {
-                seen = handlers.handled;
-                quiet.setRemainingTime(500ms);
+    // The bare loop: the same kind of socket, its datagrams read and dropped.
+    QUdpSocket bare;
+    bare.bind(QHostAddress(QHostAddress::AnyIPv4), 0, QAbstractSocket::ShareAddress);
+    bare.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, QVariant(1 << 20));
+    std::size_t bareRead = 0;
+    std::vector<char> buffer(65536);
+    QObject::connect(&bare, &QUdpSocket::readyRead, [&] {
+        while (bare.hasPendingDatagrams()) {
+            if (bare.readDatagram(buffer.data(), static_cast<qint64>(buffer.size())) >= 0) {
+                ++bareRead;
             }
         }
-        sender.join();
-        const auto cpu = threadCpuTime() - cpuBefore;
-        state.counters["handled"] = static_cast<double>(handlers.handled);
-        state.counters["lost"] = static_cast<double>(count - handlers.handled);
-        state.counters["cpu_us_per_datagram"] = handlers.handled == 0
-                                                    ? 0.0
-                                                    : std::chrono::duration<double, std::micro>(cpu).count() /
-                                                          static_cast<double>(handlers.handled);
+    });
+
+    for (auto _ : state) {
+        const auto engine = runOnce(gamePort, datagrams, count, perSecond, [&] { return counter.handled; });
+        const auto bareRun = runOnce(bare.localPort(), datagrams, count, perSecond, [&] { return bareRead; });
+        report(state, "", engine, count);
+        report(state, "bare_", bareRun, count);
     }
-    controller.close();
-    qunsetenv("HALVEX_OVERLAY_ENDPOINT");
+    headless.engine().close();
 }
 BENCHMARK(BM_LoopbackDatagrams)
     ->ArgNames({"datagrams", "perSecond"})

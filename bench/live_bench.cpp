@@ -2,18 +2,29 @@
 // recording: a 5 km lap driven in 90 s at 60 frames a second, speed, gears and
 // inputs varying through the lap, the lap number rising lap after lap so that
 // every lap ends in a completion and later laps run the live delta against
-// the laps before.
+// the laps before. Measured after 20 and after 300 completed laps: the cost
+// of a frame must not grow with the laps already driven.
 
+#include "live/game_rules_set.h"
 #include "live/live_core.h"
-#include "telemetry/forza/forza_session.h"
+#include "live/live_core_link.h"
+#include "model/box.h"
+#include "model/shared_preferences.h"
+#include "support/settings_in_folder.h"
+#include "support/temp_folder.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,39 +36,6 @@ using namespace halvex::live;
 constexpr double kLapKm = 5.0;
 constexpr double kLapSeconds = 90.0;
 constexpr int kFramesPerLap = 5400;
-
-// The least a lap completion does for the core: the ended lap is kept (and
-// becomes the Forza session's reference), a fresh series starts.
-class BenchHooks final : public LiveCoreHooks {
-public:
-    explicit BenchHooks(halvex::telemetry::ForzaSession* forza)
-        : forza_(forza) {}
-
-    void completeLap(LiveCore& core, const TelemetryFrame&, std::int64_t newLapNumber,
-                     const LiveFrameContext&) override {
-        auto& s = core.state();
-        s.lapStartDistanceKm = s.lastDistanceKm;
-        ++s.forzaDistanceResetLaps;
-        if (forza_ != nullptr) {
-            forza_->updateReferenceLaps(s.lapTelemetry, true);
-        }
-        s.lapTelemetry.lapTime = s.liveLapTime;
-        s.completedLapTelemetries.push_back(std::move(s.lapTelemetry));
-        if (s.completedLapTelemetries.size() > 20) {
-            s.completedLapTelemetries.erase(s.completedLapTelemetries.begin());
-        }
-        s.lapTelemetry = LapTelemetry{};
-        s.lapTelemetry.lapNumber = newLapNumber;
-        s.currentLapNumber = newLapNumber;
-        core.resetLapTelemetrySamples();
-    }
-    void detectTireChange(LiveCore&) override {}
-    void markCurrentLapAsPitStop() override {}
-    bool shouldDiscardF1TelemetrySample(const TelemetryFrame&, double, double) override { return false; }
-
-private:
-    halvex::telemetry::ForzaSession* forza_;
-};
 
 class QuietEngine final : public EngineDamageMonitor {
 public:
@@ -115,49 +93,122 @@ std::vector<TelemetryFrame> lapFrames(GameId game) {
     return frames;
 }
 
-void runLaps(benchmark::State& state, GameId game) {
-    halvex::telemetry::ForzaSession forza({}, {});
-    ForzaSessionLink forzaLink(forza);
-    BenchHooks hooks(game == GameId::forzaMotorsport ? &forza : nullptr);
-    QuietEngine engine;
-    LiveCoreServices services;
-    services.forzaSession = &forzaLink;
-    services.engineDamage = &engine;
-    services.hooks = &hooks;
-    services.log = {};
-    LiveCore core(services);
-    core.state().lapStarted = true;
-    const LiveFrameContext context{.sessionGame = game};
+// Resident memory of the process, MB.
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
 
-    auto frames = lapFrames(game);
-    std::int64_t lap = 0;
-    std::size_t i = 0;
-    for (auto _ : state) {
-        auto& frame = frames[i];
-        frame.lapNumber = lap;
+// The laps of a session: the frames of one lap over and over, the lap number
+// rising lap after lap.
+class Session {
+public:
+    explicit Session(GameId game)
+        : game_(game)
+        , frames_(lapFrames(game)) {}
+
+    void nextFrame(LiveCore& core, const LiveFrameContext& context) {
+        auto& frame = frames_[i_];
+        frame.lapNumber = lap_;
         // Forza sends the race distance; the other games the lap distance.
-        const double distance = game == GameId::forzaMotorsport
-                                    ? *frame.lapDistance + kLapKm * static_cast<double>(lap)
+        const double distance = game_ == GameId::forzaMotorsport
+                                    ? *frame.lapDistance + kLapKm * static_cast<double>(lap_)
                                     : *frame.lapDistance;
-        core.processRealTimeTelemetryCore(frame, lap + 1, distance, context);
+        core.processRealTimeTelemetryCore(frame, lap_ + 1, distance, context);
         core.runPendingEngineDamageSample();
-        if (++i == frames.size()) {
-            i = 0;
-            ++lap;
+        if (++i_ == frames_.size()) {
+            i_ = 0;
+            ++lap_;
         }
     }
-    benchmark::DoNotOptimize(core.state().liveDelta);
-    state.counters["laps"] = static_cast<double>(lap);
+
+private:
+    GameId game_;
+    std::vector<TelemetryFrame> frames_;
+    std::int64_t lap_ = 0;
+    std::size_t i_ = 0;
+};
+
+// One frame after `completedLaps` laps of the session. Reported besides the
+// mean: the slowest frame of a further lap (its lap change included) and
+// the resident memory with those laps completed.
+void runLaps(benchmark::State& state, GameId game) {
+    const auto completedLaps = static_cast<std::int64_t>(state.range(0));
+    halvex::test_support::TempFolder folder;
+    auto reporter = std::make_shared<halvex::model::NullCrashReporter>();
+    halvex::model::SharedPreferences prefs(halvex::test_support::settingsInFolder(folder.path(), reporter));
+    QuietEngine engine;
+    LiveCoreServices services;
+    services.engineDamage = &engine;
+    services.crashReporter = reporter;
+    services.log = {};
+    LiveCore core(services);
+    NullRecorder recorder;
+    NullOverlaySink overlay;
+    NullPmrAdapterControl pmr;
+    NullF1AdapterFacts f1;
+    LiveCoreLink link(core, recorder, prefs);
+    GameRulesSet rules({.core = &link,
+                        .recorder = &recorder,
+                        .overlay = &overlay,
+                        .pmr = &pmr,
+                        .f1 = &f1,
+                        .tracks = {},
+                        .f1Catalogue = {},
+                        .now = steadyNow(),
+                        .log = {},
+                        .reporter = reporter},
+                       core.rules());
+    core.setLapStarted(true);
+    const LiveFrameContext context{.sessionGame = game};
+
+    Session session(game);
+    const auto& laps = core.state().lap.completedLaps;
+    while (laps.empty()) {
+        session.nextFrame(core, context);
+    }
+    // Forza Motorsport's delta runs against its session's reference laps,
+    // which the lap completion keeps; a lap of the same track stands in.
+    if (game == GameId::forzaMotorsport) {
+        rules.forzaMotorsport().session().updateReferenceLaps(*laps.last(), true);
+    }
+    while (static_cast<std::int64_t>(laps.size()) < completedLaps) {
+        session.nextFrame(core, context);
+    }
+    const double residentMb = residentMegabytes();
+
+    for (auto _ : state) {
+        session.nextFrame(core, context);
+    }
+
+    std::chrono::nanoseconds slowest{0};
+    for (int i = 0; i <= kFramesPerLap; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        session.nextFrame(core, context);
+        slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
+    }
+    benchmark::DoNotOptimize(core.state().delta.liveDelta);
+    state.counters["completedLaps"] = static_cast<double>(laps.size());
+    state.counters["slowest_us"] = std::chrono::duration<double, std::micro>(slowest).count();
+    state.counters["resident_mb"] = residentMb;
 }
 
 void BM_ForzaMotorsportLap(benchmark::State& state) {
     runLaps(state, GameId::forzaMotorsport);
 }
-BENCHMARK(BM_ForzaMotorsportLap);
+// Ten laps of frames at each point, so that the completed laps stay near the count.
+BENCHMARK(BM_ForzaMotorsportLap)->ArgName("completedLaps")->Arg(20)->Arg(300)->Iterations(10 * kFramesPerLap);
 
 void BM_ProjectMotorRacingLap(benchmark::State& state) {
     runLaps(state, GameId::projectMotorRacing);
 }
-BENCHMARK(BM_ProjectMotorRacingLap);
+BENCHMARK(BM_ProjectMotorRacingLap)
+    ->ArgName("completedLaps")
+    ->Arg(20)
+    ->Arg(300)
+    ->Iterations(10 * kFramesPerLap);
 
 } // namespace

@@ -1,7 +1,14 @@
 // The telemetry source's work per received datagram, without the socket: the
 // adapter choice, the snapshot and the frame, the loop's live values and
-// verdicts, and the overlay datagram built from the snapshot.
+// verdicts, and the overlay datagram built from the snapshot; then the same
+// through the game's rules into the live core, as the engine wires it.
 
+#include "live/beta_access.h"
+#include "live/datagram_loop.h"
+#include "live/game_rules_set.h"
+#include "live/live_core.h"
+#include "live/live_core_link.h"
+#include "live/overlay_datagram.h"
 #include "model/box.h"
 #include "model/shared_preferences.h"
 #include "support/forza_datagram.h"
@@ -9,9 +16,6 @@
 #include "support/temp_folder.h"
 #include "telemetry/forza/forza_horizon_telemetry_adapter.h"
 #include "telemetry/forza/forza_telemetry_adapter.h"
-#include "telemetry/overlay_datagram.h"
-#include "telemetry/source/beta_access.h"
-#include "telemetry/source/datagram_loop.h"
 
 #include <chrono>
 #include <memory>
@@ -23,6 +27,7 @@ namespace {
 
 using namespace halvex;
 using namespace halvex::telemetry;
+using namespace halvex::live;
 
 // Builds the overlay datagram of every snapshot, as the link does once per
 // overlay slot (here: every datagram, the worst case).
@@ -36,45 +41,102 @@ struct BuildingOverlay final : OverlaySink {
     OverlayDatagramContext context{};
 };
 
-std::vector<std::vector<std::uint8_t>> lapOfDatagrams() {
+// Ten laps of a 7 km track, 600 datagrams a lap, the lap number rising.
+std::vector<std::vector<std::uint8_t>> lapsOfDatagrams() {
     std::vector<std::vector<std::uint8_t>> datagrams;
     testing::ForzaDatagram d;
-    for (int i = 0; i < 600; ++i) {
-        d.distanceTraveled = 11.675f * static_cast<float>(i);
-        d.currentLap = 0.15f * static_cast<float>(i);
-        d.currentRaceTime = 100.0f + 0.016f * static_cast<float>(i);
-        datagrams.push_back(testing::forzaMotorsportDatagram(d));
+    for (int lap = 0; lap < 10; ++lap) {
+        for (int i = 0; i < 600; ++i) {
+            const int n = lap * 600 + i;
+            d.lapNumber = static_cast<std::uint16_t>(lap);
+            d.distanceTraveled = 11.675f * static_cast<float>(n);
+            d.currentLap = 0.15f * static_cast<float>(i);
+            d.currentRaceTime = 100.0f + 0.016f * static_cast<float>(n);
+            datagrams.push_back(testing::forzaMotorsportDatagram(d));
+        }
     }
     return datagrams;
 }
 
-void BM_DatagramToOverlaySnapshot(benchmark::State& state) {
-    const bool buildOverlay = state.range(0) != 0;
+// The engine's parts around the datagram loop; with `wired` the game rules
+// (handler, per-frame core) are the engine's, else no game has a handler.
+struct LoopRig {
+    explicit LoopRig(bool wired, bool buildOverlay)
+        : prefs(test_support::settingsInFolder(folder.path(), reporter))
+        , link(core, recorder, prefs) {
+        if (wired) {
+            rules = std::make_unique<GameRulesSet>(GameRulesEnvironment{.core = &link,
+                                                                        .recorder = &recorder,
+                                                                        .overlay = &noOverlay,
+                                                                        .pmr = &pmr,
+                                                                        .f1 = &f1,
+                                                                        .tracks = {},
+                                                                        .f1Catalogue = {},
+                                                                        .now = steadyNow(),
+                                                                        .log = {},
+                                                                        .reporter = reporter},
+                                                   core.rules());
+        }
+        loop = std::make_unique<DatagramLoop>(DatagramLoop::Options{
+            .adapters = {&motorsport, &horizon},
+            .ports = {.rules = wired ? &core.rules() : &noRules,
+                      .live = &link,
+                      .recorder = &recorder,
+                      .forwarder = &forwarder,
+                      .autoDetect = &autoDetect,
+                      .overlay = buildOverlay ? static_cast<OverlaySink*>(&overlay) : &noOverlay,
+                      .autoStop = &autoStop},
+            .settings = &prefs,
+            .beta = &beta,
+            .reporter = reporter,
+            .log = {}});
+    }
+
     test_support::TempFolder folder;
-    auto reporter = std::make_shared<model::NullCrashReporter>();
-    model::SharedPreferences prefs(test_support::settingsInFolder(folder.path(), reporter));
-    BetaAccess beta({}, steadyNow());
+    std::shared_ptr<model::NullCrashReporter> reporter = std::make_shared<model::NullCrashReporter>();
+    model::SharedPreferences prefs;
+    BetaAccess beta{{}, steadyNow()};
     StatefulForzaTelemetryAdapter motorsport{TrackLookup{}};
     StatefulForzaHorizonTelemetryAdapter horizon{TrackLookup{}};
+    LiveCore core{LiveCoreServices{.crashReporter = reporter, .log = {}}};
+    NullRecorder recorder;
+    LiveCoreLink link;
+    NullForwarder forwarder;
+    NullAutoDetectSwitch autoDetect;
+    NullAutoStopTimer autoStop;
+    NullPmrAdapterControl pmr;
+    NullF1AdapterFacts f1;
     BuildingOverlay overlay;
     NullOverlaySink noOverlay;
-    DatagramLoop loop({.adapters = {&motorsport, &horizon},
-                       .ports = {.overlay = buildOverlay ? static_cast<OverlaySink*>(&overlay) : &noOverlay},
-                       .settings = &prefs,
-                       .beta = &beta,
-                       .reporter = reporter,
-                       .log = {}});
-    const auto datagrams = lapOfDatagrams();
+    GameRulesTable noRules;
+    std::unique_ptr<GameRulesSet> rules;
+    std::unique_ptr<DatagramLoop> loop;
+};
+
+void runDatagrams(benchmark::State& state, bool wired, bool buildOverlay) {
+    LoopRig rig(wired, buildOverlay);
+    const auto datagrams = lapsOfDatagrams();
     auto now = SourceClock::now();
     std::size_t i = 0;
     for (auto _ : state) {
         now += std::chrono::milliseconds(16);
-        auto outcome = loop.handleDatagram(datagrams[i++ % datagrams.size()], now);
+        auto outcome = rig.loop->handleDatagram(datagrams[i++ % datagrams.size()], now);
         benchmark::DoNotOptimize(outcome);
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
+
+void BM_DatagramToOverlaySnapshot(benchmark::State& state) {
+    runDatagrams(state, false, state.range(0) != 0);
+}
 BENCHMARK(BM_DatagramToOverlaySnapshot)->ArgName("withOverlayDatagram")->Arg(0)->Arg(1);
+
+// The same datagram through the Forza handler (the Forza session's decoding
+// and sectors) and the per-frame core, with the overlay datagram built.
+void BM_DatagramThroughTheEngine(benchmark::State& state) {
+    runDatagrams(state, true, true);
+}
+BENCHMARK(BM_DatagramThroughTheEngine);
 
 void BM_OverlayDatagramBuild(benchmark::State& state) {
     const auto game = static_cast<model::GameId>(state.range(0));

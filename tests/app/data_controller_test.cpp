@@ -1,15 +1,15 @@
 #include "app/controllers/data_controller.h"
-#include "core/telemetry/f1/f1_fixtures.h"
+#include "live/f1_adapter_facts.h"
+#include "live/overlay_datagram.h"
 #include "live_engine_test_support.h"
+#include "model/byte_reader.h"
+#include "support/f1_fixtures.h"
 #include "support/fake_telemetry_adapter.h"
 #include "support/forza_datagram.h"
 #include "support/recording_source_ports.h"
-#include "telemetry/byte_reader.h"
 #include "telemetry/f1/f1_telemetry_adapter.h"
 #include "telemetry/forza/forza_horizon_telemetry_adapter.h"
 #include "telemetry/forza/forza_telemetry_adapter.h"
-#include "telemetry/overlay_datagram.h"
-#include "telemetry/source/f1_adapter_facts.h"
 
 #include <chrono>
 #include <cmath>
@@ -28,16 +28,19 @@ namespace halvex::app {
 namespace {
 
 using namespace std::chrono_literals;
+using model::ByteReader;
 using model::GameConnectionSettings;
 using model::GameId;
-using telemetry::ByteReader;
 using telemetry::TelemetryOverlaySnapshot;
 using ::testing::ElementsAre;
 using testing::LiveEngineTest;
 
+// A car 100 m into the race: still in the first sector, so that the live
+// core's values that the overlay datagram carries stay at their start.
 halvex::testing::ForzaDatagram forzaFields(float metresPerSecond) {
     halvex::testing::ForzaDatagram d;
     d.speed = metresPerSecond;
+    d.distanceTraveled = 100.0f;
     return d;
 }
 
@@ -77,10 +80,9 @@ protected:
                          .visualTyreCompound = 16,
                          .trackLengthMeters = 5412.0,
                          .pitStatus = 0};
-        deps.extraAdapters.push_back(std::move(f1));
-        deps.f1 = f1Adapter;
-        neighbours.handlers = neighbours.handlers ? neighbours.handlers : &handlers;
-        deps.neighbours = neighbours;
+        deps.live.extraAdapters.push_back(std::move(f1));
+        deps.live.f1 = f1Adapter;
+        deps.live.neighbours = neighbours;
         return makeController(std::move(deps));
     }
 
@@ -90,8 +92,8 @@ protected:
         std::vector<std::uint8_t> overlay;
     };
     Exchange exchangeFor(GameId game) {
-        telemetry::OverlayDatagramBuilder builder({}, reporter);
-        telemetry::OverlayDatagramContext context{.game = game};
+        live::OverlayDatagramBuilder builder({}, reporter);
+        live::OverlayDatagramContext context{.game = game};
         switch (game) {
         case GameId::forzaMotorsport: {
             const auto sent = halvex::testing::forzaMotorsportDatagram(forzaFields(41.5f));
@@ -115,7 +117,6 @@ protected:
     }
 
     halvex::testing::CallLog calls;
-    halvex::testing::RecordingHandlers handlers{calls};
     halvex::testing::FakeTelemetryAdapter* f1Adapter = nullptr;
 };
 
@@ -141,7 +142,7 @@ TEST_P(GameToOverlay, DatagramOnTheGamePortReachesTheOverlay) {
     controller->setCurrentUser(betaTester);
     QSignalSpy receiving(controller.get(), &DataController::telemetryReceivingChanged);
     startUp();
-    ASSERT_EQ(controller->source().boundPort(), gamePort);
+    ASSERT_EQ(engine().source().boundPort(), gamePort);
 
     const auto exchange = exchangeFor(c.game);
     send(exchange.sent);
@@ -182,9 +183,9 @@ TEST_F(LiveEngineTest, RealF1CarTelemetryPacketReachesTheOverlay) {
     auto reference = telemetry::F1TelemetryAdapter::f125(telemetry::catalogF1Catalogue());
     const auto snapshot = reference.buildOverlaySnapshot(datagram);
     reference.buildFrame(datagram);
-    telemetry::OverlayDatagramBuilder builder({}, reporter);
-    const auto golden = builder.build(
-        snapshot, {.game = GameId::f125, .f1 = telemetry::F1AdapterValues(reference).f1Values()});
+    live::OverlayDatagramBuilder builder({}, reporter);
+    const auto golden =
+        builder.build(snapshot, {.game = GameId::f125, .f1 = live::F1AdapterValues(reference).f1Values()});
 
     const auto& overlay = overlayInbox.received[0];
     ASSERT_EQ(overlay.size(), 314u);
@@ -209,8 +210,8 @@ TEST_F(DataControllerTest, F1TailAndRaceFactsFollowTheAdapter) {
     EXPECT_EQ(r.i32(298), 16);
     EXPECT_EQ(r.f64(302), 5412.0);
     EXPECT_EQ(r.i32(310), 0);
-    EXPECT_EQ(controller->loop().totalLaps(), 58);
-    EXPECT_EQ(controller->loop().startingTire(), model::TireType::Soft);
+    EXPECT_EQ(engine().loop().totalLaps(), 58);
+    EXPECT_EQ(engine().loop().startingTire(), model::TireType::Soft);
 }
 
 TEST_F(DataControllerTest, UnusableValuesReachTheOverlayAsZero) {
@@ -250,7 +251,7 @@ protected:
         sendSpeed(1.0f);
         sendSpeed(2.0f);
         sendSpeed(3.0f);
-        ASSERT_TRUE(testing::waitFor([&] { return handlers.frames.size() == 3; }));
+        ASSERT_TRUE(testing::waitFor([&] { return framesInLap() == 3; }));
         ASSERT_TRUE(overlayInbox.waitForCount(1));
     }
 
@@ -288,18 +289,18 @@ TEST_F(DataControllerTest, StartUpLoadsEverythingBeforeTheFirstSocket) {
     controller->setupRealtimeComponents();
     EXPECT_THAT(calls.calls, ElementsAre("placeholderSession"));
     EXPECT_EQ(forwarder.loads, 1);
-    EXPECT_EQ(controller->getConnectionSettings(GameId::forzaMotorsport).port, gamePort);
+    EXPECT_EQ(engine().getConnectionSettings(GameId::forzaMotorsport).port, gamePort);
     EXPECT_TRUE(
         messages.contains("[ConnectionSettings] Loaded settings for 5 games. Active: forzaMotorsport"));
-    EXPECT_EQ(controller->source().telemetrySocket(), nullptr);
+    EXPECT_EQ(engine().source().telemetrySocket(), nullptr);
     EXPECT_EQ(forwarder.ensures, 0);
 
     clock->advance(199ms);
-    EXPECT_EQ(controller->source().telemetrySocket(), nullptr);
+    EXPECT_EQ(engine().source().telemetrySocket(), nullptr);
     clock->advance(1ms);
-    EXPECT_EQ(controller->source().boundPort(), gamePort);
+    EXPECT_EQ(engine().source().boundPort(), gamePort);
     EXPECT_EQ(forwarder.ensures, 1);
-    EXPECT_TRUE(controller->overlay().hasSendSocket());
+    EXPECT_TRUE(engine().overlay().hasSendSocket());
     EXPECT_TRUE(messages.contains("[ConnectionSettings] Starting telemetry on port " +
                                   std::to_string(gamePort) + " (game: forzaMotorsport, multicast: false)"));
 }
@@ -324,14 +325,14 @@ TEST_F(DataControllerTest, SwitchingGameResetsTheSessionAndListensOnItsPort) {
     halvex::testing::RecordingRecorder recorder{calls};
     makeEngine({.recorder = &recorder});
     startUp();
-    ASSERT_EQ(controller->source().boundPort(), gamePort);
+    ASSERT_EQ(engine().source().boundPort(), gamePort);
     QSignalSpy game(controller.get(), &DataController::activeConnectionGameChanged);
 
     controller->setActiveConnectionGame(GameId::f125);
     EXPECT_THAT(calls.calls, ElementsAre("placeholderSession", "resetSession"));
     EXPECT_EQ(controller->activeConnectionGameName(), "f125");
     EXPECT_EQ(game.count(), 1);
-    EXPECT_EQ(controller->source().boundPort(), f1Port);
+    EXPECT_EQ(engine().source().boundPort(), f1Port);
     EXPECT_EQ(prefs.activeConnectionGameId(), "f125");
 
     controller->setActiveConnectionGame(GameId::lmu);
@@ -343,25 +344,25 @@ TEST_F(DataControllerTest, TurningAutoDetectionOnRestartsOffDoesNot) {
     prefs.setAutoDetectGame(false);
     makeEngine();
     startUp();
-    QUdpSocket* first = controller->source().telemetrySocket();
+    QUdpSocket* first = engine().source().telemetrySocket();
     ASSERT_NE(first, nullptr);
 
     controller->setAutoDetectGame(false);
-    EXPECT_EQ(controller->source().telemetrySocket(), first);
+    EXPECT_EQ(engine().source().telemetrySocket(), first);
     controller->setAutoDetectGame(true);
     EXPECT_TRUE(controller->autoDetectEnabled());
     EXPECT_EQ(prefs.autoDetectGame(), true);
     // Auto-detection is not part of this build: the active game's socket again.
-    EXPECT_NE(controller->source().telemetrySocket(), first);
-    EXPECT_EQ(controller->source().boundPort(), gamePort);
+    EXPECT_NE(engine().source().telemetrySocket(), first);
+    EXPECT_EQ(engine().source().boundPort(), gamePort);
 }
 
 TEST_F(DataControllerTest, BadPortsAreRefused) {
     makeEngine();
     startUp();
-    EXPECT_FALSE(controller->updateConnectionSettings(
+    EXPECT_FALSE(engine().updateConnectionSettings(
         GameId::f125, GameConnectionSettings{GameId::f125, 70000, std::nullopt, false, true, std::nullopt}));
-    EXPECT_EQ(controller->getConnectionSettings(GameId::f125).port, 20777);
+    EXPECT_EQ(engine().getConnectionSettings(GameId::f125).port, 20777);
     EXPECT_EQ(reporter->exceptions().size(), 1u);
 }
 

@@ -161,8 +161,6 @@ struct FakeOverlayProcess final : OverlayProcessLink {
 class LiveEngineTest : public ::testing::Test {
 protected:
     LiveEngineTest() {
-        qputenv("HALVEX_OVERLAY_ENDPOINT",
-                QByteArray("127.0.0.1:") + QByteArray::number(overlayInbox.port()));
         storeSettings(model::GameConnectionSettings{model::GameId::forzaMotorsport, gamePort, std::nullopt,
                                                     false, true, std::nullopt});
         if (!sender.bind(QHostAddress(QHostAddress::LocalHost), 0)) {
@@ -172,19 +170,25 @@ protected:
     // Before any fixture member goes: the controller holds the neighbours
     // that derived fixtures own.
     void TearDown() override { controller.reset(); }
-    ~LiveEngineTest() override { qunsetenv("HALVEX_OVERLAY_ENDPOINT"); }
 
     void storeSettings(const model::GameConnectionSettings& settings) {
         prefs.setConnectionSettingsJson(settings.gameId, settings.toJsonString());
     }
 
     DataController& makeController(DataController::Dependencies deps = {}) {
-        deps.settings = &prefs;
-        deps.reporter = reporter;
-        deps.clock = clock;
+        deps.live.settings = &prefs;
+        deps.live.reporter = reporter;
+        deps.live.clock = clock;
+        deps.live.overlayEndpoint = overlayEndpoint();
         controller = std::make_unique<DataController>(std::move(deps));
         return *controller;
     }
+    OverlayEndpoint overlayEndpoint() const {
+        return {QHostAddress(QHostAddress::LocalHost), overlayInbox.port()};
+    }
+    LiveEngine& engine() { return controller->engine(); }
+    // Frames the live core took in the lap being driven.
+    std::size_t framesInLap() { return engine().core().state().lap.lapTelemetrySamples.size(); }
 
     // The start-up path: settings loaded, and 200 ms later the game socket.
     void startUp() {

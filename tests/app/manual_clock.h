@@ -19,10 +19,10 @@ namespace halvex::app::testing {
 
 class ManualClock final : public LiveClock {
 public:
-    explicit ManualClock(telemetry::SourceTime start = telemetry::SourceTime{} + std::chrono::hours(1))
+    explicit ManualClock(live::SourceTime start = live::SourceTime{} + std::chrono::hours(1))
         : now_(start) {}
 
-    telemetry::SourceTime now() const override { return now_; }
+    live::SourceTime now() const override { return now_; }
     std::unique_ptr<OneShotTimer> createTimer() override { return std::make_unique<Timer>(*this); }
 
     void advance(std::chrono::milliseconds by) {
@@ -65,12 +65,12 @@ private:
         friend class ManualClock;
         ManualClock& clock_;
         std::function<void()> onFire_;
-        telemetry::SourceTime due_{};
+        live::SourceTime due_{};
         std::uint64_t order_ = 0;
         bool active_ = false;
     };
 
-    Timer* nextDue(telemetry::SourceTime until) const {
+    Timer* nextDue(live::SourceTime until) const {
         Timer* next = nullptr;
         for (Timer* t : timers_) {
             if (t->active_ && t->due_ <= until &&
@@ -82,7 +82,7 @@ private:
         return next;
     }
 
-    telemetry::SourceTime now_;
+    live::SourceTime now_;
     std::vector<Timer*> timers_;
     std::uint64_t starts_ = 0;
 };

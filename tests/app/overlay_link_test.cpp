@@ -1,7 +1,7 @@
 #include "app/live/overlay_link.h"
 #include "live_engine_test_support.h"
+#include "model/byte_reader.h"
 #include "support/recording_source_ports.h"
-#include "telemetry/byte_reader.h"
 
 #include <chrono>
 #include <memory>
@@ -41,7 +41,7 @@ TEST_P(OverlayEndpointFromEnvironment, IsReadOrIgnored) {
     const auto& c = GetParam();
     qputenv("HALVEX_OVERLAY_ENDPOINT", c.value);
     messages.allowedWarnings = c.warns ? 1 : 0;
-    const auto endpoint = overlayEndpoint();
+    const auto endpoint = overlayEndpointFromEnvironment();
     EXPECT_EQ(endpoint.address, QHostAddress(QString::fromLatin1(c.address)));
     EXPECT_EQ(endpoint.port, c.port);
     EXPECT_EQ(messages.allowedWarnings, 0) << "the warning was not given";
@@ -65,6 +65,8 @@ protected:
             .settings = &prefs,
             .live = &live,
             .overlayProcess = &overlayProcess,
+            .f1 = &noF1,
+            .pmr = &noPmr,
             .activeGame = [] { return GameId::forzaMotorsport; },
             .sendThroughGameSocket =
                 [this](const QByteArray& bytes, const QHostAddress& address, quint16 port) {
@@ -92,6 +94,8 @@ protected:
     halvex::testing::CallLog calls;
     halvex::testing::RecordingLiveCore live{calls};
     testing::FakeOverlayProcess overlayProcess;
+    live::NullF1AdapterFacts noF1;
+    live::NullPmrAdapterControl noPmr;
     testing::DatagramInbox inbox;
     std::vector<std::vector<std::uint8_t>> fallback;
     bool gameSocketOpen = true;
@@ -108,7 +112,7 @@ TEST_F(OverlayLinkTest, WithoutItsOwnSocketTheGameSocketCarriesTheDatagram) {
     link->sendOverlayInstant(withBoost(2.5));
     ASSERT_TRUE(inbox.waitForCount(1));
     EXPECT_EQ(fallback.size(), 1u);
-    EXPECT_EQ(telemetry::ByteReader(inbox.received[0]).f64(60), 2.5);
+    EXPECT_EQ(model::ByteReader(inbox.received[0]).f64(60), 2.5);
     EXPECT_EQ(link->liveBoost(), 2.5);
 }
 
@@ -119,7 +123,7 @@ TEST_F(OverlayLinkTest, DatagramCarriesTheLiveCoresValues) {
     link->ensureSendSocket();
     link->sendOverlayInstant(withBoost(0.0));
     ASSERT_TRUE(inbox.waitForCount(1));
-    const telemetry::ByteReader r(inbox.received[0]);
+    const model::ByteReader r(inbox.received[0]);
     EXPECT_EQ(r.f64(152), -0.25);
     EXPECT_EQ(r.u8(160), 1);
 }
@@ -136,7 +140,7 @@ TEST_F(OverlayLinkTest, SlowRefreshRateHoldsForAHundredMilliseconds) {
     link->sendOverlayInstant(withBoost(3.0));
     clock.advance(1ms);
     ASSERT_TRUE(inbox.waitForCount(2));
-    EXPECT_EQ(telemetry::ByteReader(inbox.received[1]).f64(60), 3.0);
+    EXPECT_EQ(model::ByteReader(inbox.received[1]).f64(60), 3.0);
 }
 
 TEST_F(OverlayLinkTest, EmptyDatagramIsNotSent) {

@@ -1,9 +1,9 @@
 #include "app/live/telemetry_source.h"
 #include "live_engine_test_support.h"
+#include "model/byte_reader.h"
 #include "support/fake_telemetry_adapter.h"
 #include "support/forza_datagram.h"
 #include "support/recording_source_ports.h"
-#include "telemetry/byte_reader.h"
 
 #include <chrono>
 #include <memory>
@@ -32,15 +32,12 @@ struct RecordingLmuPoll final : LmuPoll {
 class TelemetrySourceTest : public LiveEngineTest {
 protected:
     DataController& makeEngine(LiveNeighbours neighbours = {}) {
-        neighbours.handlers = &handlers;
         DataController::Dependencies deps;
-        deps.neighbours = neighbours;
+        deps.live.neighbours = neighbours;
         return makeController(std::move(deps));
     }
-    TelemetrySource& source() { return controller->source(); }
+    TelemetrySource& source() { return engine().source(); }
 
-    halvex::testing::CallLog calls;
-    halvex::testing::RecordingHandlers handlers{calls};
     RecordingLmuPoll poll;
 };
 
@@ -78,11 +75,11 @@ TEST_F(TelemetrySourceTest, QuickRestartsWaitTwoToTenSecondsThenPause) {
     startUp();
     ASSERT_EQ(poll.starts, 1);
 
-    controller->restartTelemetry();
+    engine().restartTelemetry();
     ASSERT_EQ(poll.starts, 2);
     for (int attempt = 1; attempt <= 5; ++attempt) {
         clock->advance(1s);
-        controller->restartTelemetry();
+        engine().restartTelemetry();
         const auto wait = std::chrono::milliseconds(std::chrono::seconds(2 * attempt));
         clock->advance(wait - 1ms);
         EXPECT_EQ(poll.starts, 1 + attempt) << "attempt " << attempt;
@@ -91,7 +88,7 @@ TEST_F(TelemetrySourceTest, QuickRestartsWaitTwoToTenSecondsThenPause) {
     }
 
     clock->advance(1s);
-    controller->restartTelemetry();
+    engine().restartTelemetry();
     ASSERT_EQ(reporter->messages().size(), 1u);
     EXPECT_EQ(reporter->messages()[0].message, "Too many telemetry restart attempts (6)");
     EXPECT_EQ(reporter->messages()[0].level, model::CrashLevel::warning);
@@ -147,14 +144,13 @@ TEST_F(TelemetrySourceTest, MulticastSocketHearsOnlyProjectMotorRacing) {
                     .participantId = 1,
                     .length = 4.4,
                     .width = 1.8}};
-    deps.extraAdapters.push_back(std::move(pmr));
-    deps.pmr = fake;
-    deps.neighbours.handlers = &handlers;
-    deps.multicastInterface = testing::loopbackInterface();
+    deps.live.extraAdapters.push_back(std::move(pmr));
+    deps.live.pmr = fake;
+    deps.live.multicastInterface = testing::loopbackInterface();
     makeController(std::move(deps));
     startUp();
     ASSERT_EQ(source().boundPort(), pmrPort);
-    EXPECT_TRUE(controller->loop().listeningToPmrPort());
+    EXPECT_TRUE(engine().loop().listeningToPmrPort());
     // The group is joined on the loopback interface.
     EXPECT_EQ(reporter->exceptions().size(), 0u);
 
@@ -167,13 +163,14 @@ TEST_F(TelemetrySourceTest, MulticastSocketHearsOnlyProjectMotorRacing) {
     ASSERT_TRUE(overlayInbox.waitForCount(1));
     const auto& overlay = overlayInbox.received[0];
     ASSERT_EQ(overlay.size(), 521u);
-    const telemetry::ByteReader r(overlay);
+    const model::ByteReader r(overlay);
     EXPECT_EQ(r.i32(100), 3);
     EXPECT_EQ(r.f64(40), 77.0);
     EXPECT_EQ(r.u8(290), 2);
     EXPECT_EQ(r.f32(291), 3.0f);
     EXPECT_EQ(r.u8(291 + 23 + 8), 1);
-    EXPECT_THAT(calls.calls, ::testing::ElementsAre("pmr", "pmrSectors"));
+    // Its frame went through the game's handler into the live core.
+    EXPECT_EQ(framesInLap(), 1u);
 
     // Closing the socket forgets the adapter's decoding state.
     controller->close();
@@ -189,9 +186,10 @@ TEST_F(TelemetrySourceTest, EveryDatagramOfABurstIsHandled) {
         d.currentRaceTime = static_cast<float>(i);
         send(halvex::testing::forzaMotorsportDatagram(d));
     }
-    ASSERT_TRUE(testing::waitFor([&] { return handlers.frames.size() == kBurst; }));
+    ASSERT_TRUE(testing::waitFor([&] { return framesInLap() == kBurst; }));
+    const auto& markers = engine().core().state().lap.lapTelemetrySamples;
     for (int i = 0; i < kBurst; ++i) {
-        EXPECT_EQ(handlers.frames[static_cast<std::size_t>(i)].currentRaceTime, static_cast<double>(i));
+        EXPECT_EQ(markers[static_cast<std::size_t>(i)].raceTime, static_cast<double>(i));
     }
 }
 
@@ -202,7 +200,7 @@ TEST_F(TelemetrySourceTest, CloseReleasesSocketsAndTimers) {
     ASSERT_TRUE(testing::waitFor([&] { return controller->telemetryReceiving(); }));
     controller->close();
     EXPECT_EQ(source().telemetrySocket(), nullptr);
-    EXPECT_FALSE(controller->overlay().hasSendSocket());
+    EXPECT_FALSE(engine().overlay().hasSendSocket());
     EXPECT_EQ(clock->activeTimers(), 0u);
 }
 

@@ -11,8 +11,8 @@
 //     f1.snapshot.speed = 180.0;
 //     loop.handleDatagram(f1.datagram(), now);
 
-#include "telemetry/byte_reader.h"
-#include "telemetry/source/source_ports.h"
+#include "live/source_ports.h"
+#include "model/byte_reader.h"
 #include "telemetry/telemetry_adapter.h"
 
 #include <cstdint>
@@ -25,8 +25,8 @@
 namespace halvex::testing {
 
 class FakeTelemetryAdapter : public telemetry::TelemetryAdapter,
-                             public telemetry::F1AdapterFacts,
-                             public telemetry::PmrAdapterControl {
+                             public live::F1AdapterFacts,
+                             public live::PmrAdapterControl {
 public:
     enum class Failure { none, unsupported, other };
 
@@ -40,7 +40,7 @@ public:
     // The F1 25 marker is the packet format 2025 as the game sends it, so
     // that the datagram looks like one of the game's.
     std::vector<std::uint8_t> datagram(std::size_t extra = 40) const {
-        telemetry::ByteWriter w;
+        model::ByteWriter w;
         if (game_ == model::GameId::f125) {
             w.put(std::uint16_t{2025});
         } else {
@@ -53,7 +53,7 @@ public:
     model::GameId gameId() const override { return game_; }
     bool supports(telemetry::Datagram d) const override {
         ++supportsCalls;
-        const telemetry::ByteReader r(d);
+        const model::ByteReader r(d);
         if (game_ == model::GameId::f125) {
             return r.u16(0) == std::uint16_t{2025};
         }
@@ -69,22 +69,22 @@ public:
         return frame;
     }
 
-    telemetry::OverlayF1Values f1Values() const override { return f1; }
+    live::OverlayF1Values f1Values() const override { return f1; }
 
     bool consumeSessionReset() override { return std::exchange(sessionReset, false); }
     bool isPaused() const override { return paused; }
     std::optional<std::vector<std::uint8_t>> serializeCurrentState() override { return recordingPacket; }
     void reset() override { ++resets; }
-    std::vector<telemetry::OverlayRadarVehicle> radarVehicles() const override { return radar; }
+    std::vector<live::OverlayRadarVehicle> radarVehicles() const override { return radar; }
 
     telemetry::TelemetryOverlaySnapshot snapshot{};
     telemetry::TelemetryFrame frame{};
-    telemetry::OverlayF1Values f1{};
+    live::OverlayF1Values f1{};
     Failure failure = Failure::none;
     bool sessionReset = false;
     bool paused = false;
     std::optional<std::vector<std::uint8_t>> recordingPacket{};
-    std::vector<telemetry::OverlayRadarVehicle> radar{};
+    std::vector<live::OverlayRadarVehicle> radar{};
 
     mutable int supportsCalls = 0;
     int snapshotsBuilt = 0;

@@ -9,7 +9,7 @@
 // Every field of `ForzaDatagram{}` holds a value that no other field holds, so
 // a reader that is off by a field gives a visibly wrong number.
 
-#include "telemetry/byte_reader.h"
+#include "model/byte_reader.h"
 
 #include <array>
 #include <cstdint>
@@ -83,7 +83,7 @@ struct ForzaDatagram {
     std::uint8_t horizonTail = 0xA5;
 
     std::vector<std::uint8_t> encode(ForzaFormat format) const {
-        telemetry::ByteWriter w(331);
+        model::ByteWriter w(331);
         w.put(isRaceOn).put(timestampMs).put(engineMaxRpm).put(engineIdleRpm).put(currentEngineRpm);
         putAll(w, acceleration);
         putAll(w, velocity);
@@ -126,7 +126,7 @@ struct ForzaDatagram {
 
 private:
     template <typename T, std::size_t N>
-    static void putAll(telemetry::ByteWriter& w, const std::array<T, N>& values) {
+    static void putAll(model::ByteWriter& w, const std::array<T, N>& values) {
         for (const T v : values) {
             w.put(v);
         }

@@ -1,13 +1,16 @@
 #pragma once
 
-// Recording stand-ins for the datagram loop's neighbours: each remembers what
-// the loop asked of it, so that a test can check the order and the values.
+// Recording stand-ins for the datagram loop's and the game rules' neighbours:
+// each remembers what it was asked, so that a test can check the order and
+// the values. Link halvex::live.
 
-#include "telemetry/source/source_ports.h"
+#include "live/game_rules.h"
+#include "live/source_ports.h"
 
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -26,50 +29,75 @@ struct CallLog {
     void add(std::string call) { calls.push_back(std::move(call)); }
 };
 
-struct RecordingHandlers final : telemetry::GameHandlers {
-    explicit RecordingHandlers(CallLog& log)
-        : log_(log) {}
-    void processForzaTelemetry(const TelemetryFrame& frame, Datagram d) override {
-        log_.add("forza " + std::to_string(d.size()));
-        frames.push_back(frame);
-    }
-    void processF1Telemetry(const TelemetryFrame& frame, Datagram) override {
-        log_.add("f1");
-        frames.push_back(frame);
-    }
-    void processProjectMotorRacingTelemetry(const TelemetryFrame& frame, Datagram) override {
-        log_.add("pmr");
-        frames.push_back(frame);
-    }
-    void processLmuTelemetry(const TelemetryFrame& frame) override {
-        log_.add("lmu");
-        frames.push_back(frame);
-    }
-    void updateSectorsFromPmr(const TelemetryOverlaySnapshot&) override { log_.add("pmrSectors"); }
+// Each game's rules with the handler replaced by a log entry ("forza 331",
+// "f1", "pmr", "lmu"), the rest as the wrapped rules have it, so that a test
+// of the loop sees what the loop handed to the handler.
+class RecordingRules final : public live::GameRules {
+public:
+    RecordingRules(CallLog& log, std::string name, live::GameRules& wrapped)
+        : log_(log)
+        , name_(std::move(name))
+        , wrapped_(wrapped) {}
 
+    bool raceOn(const TelemetryOverlaySnapshot& s, const TelemetryFrame& f) const override {
+        return wrapped_.raceOn(s, f);
+    }
+    bool handlesEveryDatagram() const override { return wrapped_.handlesEveryDatagram(); }
+    bool forwardsInBursts() const override { return wrapped_.forwardsInBursts(); }
+    void adoptRaceFacts(live::RaceFacts& facts) override { wrapped_.adoptRaceFacts(facts); }
+    void afterRaceOn(const TelemetryFrame& frame) override { wrapped_.afterRaceOn(frame); }
+    void processTelemetry(const TelemetryFrame& frame, Datagram d) override {
+        log_.add(name_ == "forza" ? name_ + " " + std::to_string(d.size()) : name_);
+        frames.push_back(frame);
+    }
+    void afterProcessing(const TelemetryOverlaySnapshot& snapshot) override {
+        wrapped_.afterProcessing(snapshot);
+    }
+    void record(live::RecorderAccess& recorder, const TelemetryFrame& frame, Datagram d) override {
+        wrapped_.record(recorder, frame, d);
+    }
+
+    std::vector<TelemetryFrame> frames;
+
+private:
+    CallLog& log_;
+    std::string name_;
+    live::GameRules& wrapped_;
+};
+
+// The live core as the loop and the rules reach it, with every call logged
+// ("core <lap> <km>", "resetTrack", ...) and a state the test sets.
+struct RecordingLiveCore final : live::LiveCoreAccess {
+    explicit RecordingLiveCore(CallLog& log)
+        : log_(log) {}
+    const live::LiveState& state() const override { return liveState; }
+    void processFrame(const TelemetryFrame& frame, std::int64_t lapNumber, double distanceKm) override {
+        std::ostringstream line;
+        line << "core " << lapNumber << ' ' << distanceKm;
+        log_.add(line.str());
+        frames.push_back(frame);
+    }
+    void setLivePower(double power) override { livePower = power; }
+    void resetTrackForNewGame() override { log_.add("resetTrack"); }
+    void clearLapSeriesForSessionReset() override { log_.add("clearLapSeries"); }
+    void clearSectorsAndDeltaForSessionReset() override { log_.add("clearSectors"); }
+    void setLapStarted(bool started) override { liveState.lap.lapStarted = started; }
+    void setSectorSplits(double sector1, double sector2) override {
+        liveState.delta.sector1Split = sector1;
+        liveState.delta.sector2Split = sector2;
+    }
+    live::OverlayLiveValues overlayLiveValues() const override { return values; }
+
+    double livePower = 0.0;
+    live::OverlayLiveValues values{};
+    live::LiveState liveState{};
     std::vector<TelemetryFrame> frames;
 
 private:
     CallLog& log_;
 };
 
-struct RecordingLiveCore final : telemetry::LiveCoreAccess {
-    explicit RecordingLiveCore(CallLog& log)
-        : log_(log) {}
-    void setLivePower(double power) override { livePower = power; }
-    void resetTrackForNewGame() override { log_.add("resetTrack"); }
-    void clearLapSeriesForSessionReset() override { log_.add("clearLapSeries"); }
-    void clearSectorsAndDeltaForSessionReset() override { log_.add("clearSectors"); }
-    telemetry::OverlayLiveValues overlayLiveValues() const override { return values; }
-
-    double livePower = 0.0;
-    telemetry::OverlayLiveValues values{};
-
-private:
-    CallLog& log_;
-};
-
-struct RecordingRecorder final : telemetry::RecorderAccess {
+struct RecordingRecorder final : live::RecorderAccess {
     explicit RecordingRecorder(CallLog& log)
         : log_(log) {}
     bool recordingActive() const override { return recording; }
@@ -90,16 +118,18 @@ struct RecordingRecorder final : telemetry::RecorderAccess {
         sessionGame = game;
     }
     void createPlaceholderSession() override { log_.add("placeholderSession"); }
+    void markCurrentLapAsPitStop() override { ++pitMarks; }
 
     bool recording = false;
     std::optional<model::GameId> recordingGame{};
     model::GameId sessionGame = model::GameId::forzaMotorsport;
+    int pitMarks = 0;
 
 private:
     CallLog& log_;
 };
 
-struct RecordingForwarder final : telemetry::ForwarderAccess {
+struct RecordingForwarder final : live::ForwarderAccess {
     bool hasTargets() const override { return targets; }
     void forward(Datagram d, bool bypassRateLimit) override {
         if (fails) {
@@ -119,12 +149,12 @@ struct RecordingForwarder final : telemetry::ForwarderAccess {
     int ensures = 0;
 };
 
-struct RecordingAutoDetect final : telemetry::AutoDetectSwitch {
+struct RecordingAutoDetect final : live::AutoDetectSwitch {
     void handleAutoDetectGame(model::GameId game) override { games.push_back(game); }
     std::vector<model::GameId> games;
 };
 
-struct RecordingOverlay final : telemetry::OverlaySink {
+struct RecordingOverlay final : live::OverlaySink {
     void sendOverlayInstant(const TelemetryOverlaySnapshot& snapshot) override {
         snapshots.push_back(snapshot);
     }
@@ -133,7 +163,7 @@ struct RecordingOverlay final : telemetry::OverlaySink {
     int countdowns = 0;
 };
 
-struct RecordingAutoStop final : telemetry::AutoStopTimer {
+struct RecordingAutoStop final : live::AutoStopTimer {
     bool isArmed() const override { return armedFor.has_value(); }
     void arm(std::chrono::seconds delay) override {
         armedFor = delay;

@@ -1,22 +1,28 @@
 // halvex_screenshot: renders one QML case with fixed inputs and writes it as a
 // PNG, so that a person can look at a widget or screen.
 //
-//     halvex_screenshot <case.qml> <out.png> [--texts <table.json>]
+//     halvex_screenshot <case.qml> <out.png> [--texts <table.json> | --language <code>]
 //
 // Always on the offscreen platform with the software renderer, whatever the
 // environment says, so every machine draws the same picture. The case's root
 // item gives the size of the image; the backdrop is a dark grey unless the
 // case paints its own. A QML warning or error, a case that does not load or
 // a first frame that never comes fails the run (exit code 1). --texts gives
-// the labels a translation table: a JSON object from key to text. QML's
-// qsTrId shows the program's English table.
+// the labels a translation table: a JSON object from key to text. --language
+// uses the program's own compiled tables instead, in that language with the
+// English fallback, for the labels and for qsTrId in the case.
 
+#include "app/text/qm_language_texts.h"
 #include "app/ui/qml_modules.h"
 #include "app/widgets/session_labels.h"
+#include "text/translation_table.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -25,7 +31,6 @@
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QTimer>
-#include <QTranslator>
 #include <QUrl>
 
 namespace {
@@ -54,6 +59,35 @@ bool loadTexts(const QString& path) {
     return true;
 }
 
+// The compiled tables of `code` and English, for the labels and for qsTrId.
+class LanguageTables {
+public:
+    bool load(const QString& code) {
+        const auto english = QmLanguageTexts::load(QStringLiteral(":/text/halvex_en.qm"));
+        const auto chosen = QmLanguageTexts::load(QStringLiteral(":/text/halvex_%1.qm").arg(code));
+        if (!english || !chosen) {
+            std::fprintf(stderr, "no compiled table for %s\n", qPrintable(code));
+            return false;
+        }
+        table_.addLanguage("en", english);
+        table_.addLanguage(code.toStdString(), chosen);
+        table_.setLocale(halvex::text::Locale{code.toStdString(), std::nullopt});
+        table_.setFallbackLocale(halvex::text::Locale{"en", std::nullopt});
+        // The translator installed last is asked first.
+        for (const auto& texts : {english, chosen}) {
+            QCoreApplication::installTranslator(&texts->translator());
+            kept_.push_back(texts);
+        }
+        halvex::app::SessionLabels::instance()->setTextLookup(table_.lookup());
+        return true;
+    }
+
+private:
+    using QmLanguageTexts = halvex::app::text::QmLanguageTexts;
+    halvex::text::TranslationTable table_;
+    std::vector<std::shared_ptr<QmLanguageTexts>> kept_;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -63,19 +97,21 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(recordProblems);
 
     const QStringList args = QGuiApplication::arguments();
-    if (args.size() != 3 && !(args.size() == 5 && args[3] == QLatin1String("--texts"))) {
-        std::fprintf(stderr, "usage: halvex_screenshot <case.qml> <out.png> [--texts <table.json>]\n");
+    const bool texts = args.size() == 5 && args[3] == QLatin1String("--texts");
+    const bool language = args.size() == 5 && args[3] == QLatin1String("--language");
+    if (args.size() != 3 && !texts && !language) {
+        std::fprintf(
+            stderr,
+            "usage: halvex_screenshot <case.qml> <out.png> [--texts <table.json> | --language <code>]\n");
         return 2;
     }
-    if (args.size() == 5 && !loadTexts(args[4])) {
+    if (texts && !loadTexts(args[4])) {
         return 1;
     }
-    QTranslator english;
-    if (!english.load(QStringLiteral(":/text/halvex_en.qm"))) {
-        std::fprintf(stderr, "cannot load the English translation table\n");
+    LanguageTables tables;
+    if (language && !tables.load(args[4])) {
         return 1;
     }
-    QGuiApplication::installTranslator(&english);
 
     QQuickView view;
     halvex::app::addQmlImportPath(*view.engine());

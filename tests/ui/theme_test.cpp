@@ -1,7 +1,12 @@
+#include "app/theme/bundled_fonts.h"
 #include "app/theme/color_math.h"
 #include "app/theme/theme_provider.h"
 
 #include <QColor>
+#include <QFont>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +79,35 @@ TEST(Theme, WidgetLooks) {
     ASSERT_EQ(page.size(), 3);
     EXPECT_DOUBLE_EQ(page[1].toMap().value("position").toDouble(), 0.55);
     EXPECT_EQ(page[2].toMap().value("color").value<QColor>().rgba(), 0xFF1C1412u);
+}
+
+// Chinese texts in the bundled faces: the CJK glyphs come from the fallback
+// face (a real glyph, not the empty box), the Latin ones stay in the face.
+TEST(Theme, ChineseTextInTheBundledFacesDrawsRealGlyphs) {
+    registerBundledFonts();
+    const auto cjk = cjkFallbackFace();
+    ASSERT_FALSE(cjk.isEmpty()) << "no font with Chinese glyphs (tools/install-deps installs fonts-noto-cjk)";
+    for (const auto& face : {bundledFaceNotoSans(), bundledFaceReadexPro()}) {
+        QFont font(face);
+        font.setPixelSize(20);
+        font.setWeight(QFont::ExtraBold);
+        QTextLayout layout(QStringLiteral("设置 Lap 圈速"), font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QStringList families;
+        for (const auto& run : layout.glyphRuns()) {
+            families << run.rawFont().familyName();
+            for (const auto glyph : run.glyphIndexes()) {
+                EXPECT_NE(glyph, 0U) << face.toStdString() << ": a missing glyph in "
+                                     << run.rawFont().familyName().toStdString();
+            }
+        }
+        EXPECT_TRUE(families.contains(cjk))
+            << face.toStdString() << ": " << families.join(", ").toStdString();
+        EXPECT_TRUE(families.contains(face))
+            << face.toStdString() << ": " << families.join(", ").toStdString();
+    }
 }
 
 } // namespace

@@ -38,7 +38,7 @@ private:
 
 class SystemLiveClock final : public LiveClock {
 public:
-    telemetry::SourceTime now() const override { return telemetry::SourceClock::now(); }
+    live::SourceTime now() const override { return live::SourceClock::now(); }
     std::unique_ptr<OneShotTimer> createTimer() override { return std::make_unique<QtOneShotTimer>(); }
 };
 

@@ -5,7 +5,7 @@
 // start-up delay) comes from here, so that tests drive them with a manual
 // clock instead of waiting.
 
-#include "telemetry/source/source_time.h"
+#include "live/source_time.h"
 
 #include <chrono>
 #include <functional>
@@ -26,7 +26,7 @@ public:
 class LiveClock {
 public:
     virtual ~LiveClock() = default;
-    virtual telemetry::SourceTime now() const = 0;
+    virtual live::SourceTime now() const = 0;
     virtual std::unique_ptr<OneShotTimer> createTimer() = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "app/live/overlay_link.h"
 
 #include "app/logging.h"
+#include "model/required.h"
 
 #include <stdexcept>
 #include <string>
@@ -19,18 +20,14 @@ std::string text(const QString& s) {
     return s.toStdString();
 }
 
-template <typename T>
-T* required(T* dependency, const char* what) {
-    if (dependency == nullptr) {
-        throw std::invalid_argument(std::string("OverlayLink needs ") + what);
-    }
-    return dependency;
-}
-
 } // namespace
 
-OverlayEndpoint overlayEndpoint() {
-    const OverlayEndpoint standard{QHostAddress(QHostAddress::LocalHost), kOverlayPort};
+OverlayEndpoint standardOverlayEndpoint() {
+    return {QHostAddress(QHostAddress::LocalHost), kOverlayPort};
+}
+
+OverlayEndpoint overlayEndpointFromEnvironment() {
+    const OverlayEndpoint standard = standardOverlayEndpoint();
     const QString value = qEnvironmentVariable("HALVEX_OVERLAY_ENDPOINT");
     if (value.isEmpty()) {
         return standard;
@@ -49,14 +46,16 @@ OverlayEndpoint overlayEndpoint() {
 
 OverlayLink::OverlayLink(Dependencies dependencies)
     : deps_(std::move(dependencies))
-    , reporter_(deps_.reporter ? deps_.reporter : model::processCrashReporter())
+    , reporter_(model::required(deps_.reporter, "OverlayLink", "a crash reporter"))
     , endpoint_(deps_.endpoint)
     , builder_(logTo(lcOverlay), reporter_)
-    , sendTimer_(required(deps_.clock, "a clock")->createTimer())
+    , sendTimer_(model::required(deps_.clock, "OverlayLink", "a clock").createTimer())
     , recreateTimer_(deps_.clock->createTimer()) {
-    required(deps_.settings, "the settings store");
-    required(deps_.live, "the live core");
-    required(deps_.overlayProcess, "the overlay process link");
+    model::required(deps_.settings, "OverlayLink", "the settings store");
+    model::required(deps_.live, "OverlayLink", "the live core");
+    model::required(deps_.overlayProcess, "OverlayLink", "the overlay process link");
+    model::required(deps_.f1, "OverlayLink", "the F1 25 adapter's facts");
+    model::required(deps_.pmr, "OverlayLink", "the Project Motor Racing adapter's control");
 }
 
 OverlayLink::~OverlayLink() {
@@ -80,7 +79,7 @@ void OverlayLink::ensureSendSocket() {
 void OverlayLink::sendOverlayInstant(const telemetry::TelemetryOverlaySnapshot& snapshot) {
     try {
         liveBoost_ = snapshot.boost;
-        const auto period = telemetry::OverlayThrottle::periodFor(deps_.settings->refreshRate());
+        const auto period = live::OverlayThrottle::periodFor(deps_.settings->refreshRate());
         const auto offer = throttle_.offer(snapshot, deps_.clock->now(), period, sendTimer_->isActive());
         if (offer.sendNow) {
             sendOverlayDatagram(createOverlayDataPacket(snapshot));
@@ -106,13 +105,13 @@ void OverlayLink::slotEnded() {
 
 std::vector<std::uint8_t>
 OverlayLink::createOverlayDataPacket(const telemetry::TelemetryOverlaySnapshot& snapshot) {
-    telemetry::OverlayDatagramContext context;
+    live::OverlayDatagramContext context;
     context.game = deps_.activeGame ? deps_.activeGame() : model::GameId::forzaMotorsport;
     context.live = deps_.live->overlayLiveValues();
-    if (context.game == model::GameId::f125 && deps_.f1 != nullptr) {
+    if (context.game == model::GameId::f125) {
         context.f1 = deps_.f1->f1Values();
     }
-    if (context.game == model::GameId::projectMotorRacing && deps_.pmr != nullptr) {
+    if (context.game == model::GameId::projectMotorRacing) {
         context.radar = [pmr = deps_.pmr] { return pmr->radarVehicles(); };
     }
     return builder_.build(snapshot, context);

@@ -12,12 +12,12 @@
 
 #include "app/live/live_clock.h"
 #include "app/live/source_neighbours.h"
+#include "live/overlay_datagram.h"
+#include "live/overlay_throttle.h"
+#include "live/source_ports.h"
 #include "model/crash_reporter.h"
 #include "model/enums.h"
 #include "model/shared_preferences.h"
-#include "telemetry/overlay_datagram.h"
-#include "telemetry/source/overlay_throttle.h"
-#include "telemetry/source/source_ports.h"
 
 #include <cstdint>
 #include <functional>
@@ -36,26 +36,30 @@ struct OverlayEndpoint {
     quint16 port = 0;
 };
 
-// 127.0.0.1:55000, or for tests the "address:port" of the environment
-// variable HALVEX_OVERLAY_ENDPOINT (an unreadable value is ignored, with a
-// warning).
-OverlayEndpoint overlayEndpoint();
+// Where the overlay process listens: 127.0.0.1:55000.
+OverlayEndpoint standardOverlayEndpoint();
 
-class OverlayLink final : public telemetry::OverlaySink {
+// The standard endpoint, or the "address:port" of the environment variable
+// HALVEX_OVERLAY_ENDPOINT (an unreadable value is ignored, with a warning).
+// For the program's entry, which chooses the endpoint; a test or tool gives
+// its own endpoint directly.
+OverlayEndpoint overlayEndpointFromEnvironment();
+
+class OverlayLink final : public live::OverlaySink {
 public:
     struct Dependencies {
-        LiveClock* clock = nullptr;                        // required
-        model::SharedPreferences* settings = nullptr;      // required: refreshRate
-        const telemetry::LiveCoreAccess* live = nullptr;   // required
-        OverlayProcessLink* overlayProcess = nullptr;      // required
-        const telemetry::F1AdapterFacts* f1 = nullptr;     // the F1 25 tail; null sends it zeroed
-        const telemetry::PmrAdapterControl* pmr = nullptr; // the radar; null sends no cars
+        LiveClock* clock = nullptr;                   // required
+        model::SharedPreferences* settings = nullptr; // required: refreshRate
+        const live::LiveCoreAccess* live = nullptr;   // required
+        OverlayProcessLink* overlayProcess = nullptr; // required
+        const live::F1AdapterFacts* f1 = nullptr;     // required: the F1 25 tail
+        const live::PmrAdapterControl* pmr = nullptr; // required: the radar
         // The game of the adapter that accepted the last datagram.
         std::function<model::GameId()> activeGame;
         // Sends through the game's socket; false when it is not open.
         std::function<bool(const QByteArray&, const QHostAddress&, quint16)> sendThroughGameSocket;
-        std::shared_ptr<model::CrashReporter> reporter; // null for processCrashReporter()
-        OverlayEndpoint endpoint = overlayEndpoint();
+        std::shared_ptr<model::CrashReporter> reporter; // required
+        OverlayEndpoint endpoint = standardOverlayEndpoint();
     };
 
     explicit OverlayLink(Dependencies dependencies);
@@ -91,8 +95,8 @@ private:
     Dependencies deps_;
     std::shared_ptr<model::CrashReporter> reporter_;
     OverlayEndpoint endpoint_;
-    telemetry::OverlayThrottle throttle_;
-    telemetry::OverlayDatagramBuilder builder_;
+    live::OverlayThrottle throttle_;
+    live::OverlayDatagramBuilder builder_;
     std::unique_ptr<OneShotTimer> sendTimer_;
     std::unique_ptr<OneShotTimer> recreateTimer_;
     std::unique_ptr<QUdpSocket> sendSocket_;

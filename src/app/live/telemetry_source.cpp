@@ -1,6 +1,7 @@
 #include "app/live/telemetry_source.h"
 
 #include "app/logging.h"
+#include "model/required.h"
 
 #include <exception>
 #include <stdexcept>
@@ -20,14 +21,7 @@ const char* const kPmrMulticastGroup = "224.0.0.150";
 // Larger than any UDP datagram, so that one read takes a whole one.
 constexpr std::size_t kMaxDatagram = 65536;
 constexpr int kReceiveBufferBytes = 1 << 20;
-
-template <typename T>
-T* required(T* dependency, const char* what) {
-    if (dependency == nullptr) {
-        throw std::invalid_argument(std::string("TelemetrySource needs ") + what);
-    }
-    return dependency;
-}
+constexpr const char* kOwner = "TelemetrySource";
 
 std::string text(const QString& s) {
     return s.toStdString();
@@ -38,18 +32,19 @@ std::string text(const QString& s) {
 TelemetrySource::TelemetrySource(Dependencies dependencies, QObject* parent)
     : QObject(parent)
     , deps_(std::move(dependencies))
-    , reporter_(deps_.reporter ? deps_.reporter : model::processCrashReporter())
-    , inactivityTimer_(required(deps_.clock, "a clock")->createTimer())
+    , reporter_(model::required(deps_.reporter, kOwner, "a crash reporter"))
+    , inactivityTimer_(model::required(deps_.clock, kOwner, "a clock").createTimer())
     , restartTimer_(deps_.clock->createTimer())
     , retryTimer_(deps_.clock->createTimer())
     , buffer_(kMaxDatagram) {
-    required(deps_.loop, "the datagram loop");
-    required(deps_.connection, "the connection settings");
-    required(deps_.overlay, "the overlay link");
-    required(deps_.autoStop, "the auto-stop timer");
-    required(deps_.autoDetect, "auto-detection");
-    required(deps_.lmuPoll, "the Le Mans Ultimate poll");
-    required(deps_.overlayProcess, "the overlay process link");
+    model::required(deps_.loop, kOwner, "the datagram loop");
+    model::required(deps_.connection, kOwner, "the connection settings");
+    model::required(deps_.overlay, kOwner, "the overlay link");
+    model::required(deps_.autoStop, kOwner, "the auto-stop timer");
+    model::required(deps_.autoDetect, kOwner, "auto-detection");
+    model::required(deps_.lmuPoll, kOwner, "the Le Mans Ultimate poll");
+    model::required(deps_.overlayProcess, kOwner, "the overlay process link");
+    model::required(deps_.pmr, kOwner, "the Project Motor Racing adapter's control");
 }
 
 TelemetrySource::~TelemetrySource() {
@@ -154,21 +149,26 @@ void TelemetrySource::readPending(QUdpSocket* socket) {
         return;
     }
     inactivityTimer_->start(kInactivityTimeout, [this] { onInactivity(); });
-    bool read = false;
+    std::size_t read = 0;
     // A datagram's handling may switch the game and close this socket.
-    while (socket == socket_ && socket->hasPendingDatagrams()) {
+    while (socket == socket_ && read < kMaxDatagramsPerRead && socket->hasPendingDatagrams()) {
         const qint64 size = socket->readDatagram(buffer_.data(), static_cast<qint64>(buffer_.size()));
         if (size < 0) {
             break;
         }
-        read = true;
+        ++read;
         const telemetry::Datagram datagram(reinterpret_cast<const std::uint8_t*>(buffer_.data()),
                                            static_cast<std::size_t>(size));
         deps_.loop->handleDatagram(datagram, deps_.clock->now());
     }
-    if (!read && socket == socket_) {
+    if (read == 0 && socket == socket_) {
         deps_.loop->handleNonDatagramEvent(deps_.clock->now());
     }
+    // Datagrams left unread keep the socket readable: the next read event
+    // comes once the event loop has run its other work (timers, the overlay
+    // slot, the window), so that a flood cannot starve them. Reading them
+    // anywhere but in a read event would let Qt take a later read event for
+    // an empty socket and stop announcing datagrams.
 }
 
 void TelemetrySource::onSocketError() {
@@ -193,7 +193,7 @@ void TelemetrySource::onInactivity() {
 }
 
 void TelemetrySource::restartTelemetry(std::optional<std::int64_t> port) {
-    using Action = telemetry::RestartThrottle::Action;
+    using Action = live::RestartThrottle::Action;
     try {
         restartTimer_->stop();
         const auto decision = throttle_.request(deps_.clock->now());
@@ -263,9 +263,7 @@ void TelemetrySource::closeGameSocket() {
     socket->close();
     // Later: this may run inside the socket's own read event.
     socket->deleteLater();
-    if (deps_.pmr != nullptr) {
-        deps_.pmr->reset();
-    }
+    deps_.pmr->reset();
 }
 
 void TelemetrySource::close() {

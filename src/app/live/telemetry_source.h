@@ -5,20 +5,22 @@
 // game may run on a console), the 5 s inactivity time-out, the throttled
 // restarts, and the hand-over to the other kinds of source (auto-detection on
 // every port, the Le Mans Ultimate poll). Each datagram read goes to the
-// core's datagram loop; one read event may carry several datagrams, and all
-// pending ones are read before the event loop goes on.
+// core's datagram loop; one read event may carry several datagrams. At most
+// kMaxDatagramsPerRead are read in one go: the rest are read after the event
+// loop has run its other work, so that a flood on the network never starves
+// the timers or the window.
 //
 // Main thread only.
 
 #include "app/live/live_clock.h"
 #include "app/live/overlay_link.h"
 #include "app/live/source_neighbours.h"
+#include "live/connection_settings_manager.h"
+#include "live/datagram_loop.h"
+#include "live/restart_throttle.h"
+#include "live/source_ports.h"
 #include "model/crash_reporter.h"
 #include "model/game_connection_settings.h"
-#include "telemetry/source/connection_settings_manager.h"
-#include "telemetry/source/datagram_loop.h"
-#include "telemetry/source/restart_throttle.h"
-#include "telemetry/source/source_ports.h"
 
 #include <chrono>
 #include <cstdint>
@@ -45,18 +47,19 @@ public:
     static constexpr auto kInactivityTimeout = std::chrono::seconds(5);
     static constexpr auto kRetryAfterBindFailure = std::chrono::seconds(5);
     static constexpr auto kRetryAfterReceiveError = std::chrono::milliseconds(500);
+    static constexpr std::size_t kMaxDatagramsPerRead = 256;
 
     struct Dependencies {
-        telemetry::DatagramLoop* loop = nullptr;                    // required
-        telemetry::ConnectionSettingsManager* connection = nullptr; // required
-        OverlayLink* overlay = nullptr;                             // required
-        telemetry::AutoStopTimer* autoStop = nullptr;               // required
-        LiveClock* clock = nullptr;                                 // required
-        AutoDetectListener* autoDetect = nullptr;                   // required
-        LmuPoll* lmuPoll = nullptr;                                 // required
-        OverlayProcessLink* overlayProcess = nullptr;               // required
-        telemetry::PmrAdapterControl* pmr = nullptr;    // reset when the socket closes; may be null
-        std::shared_ptr<model::CrashReporter> reporter; // null for processCrashReporter()
+        live::DatagramLoop* loop = nullptr;                    // required
+        live::ConnectionSettingsManager* connection = nullptr; // required
+        OverlayLink* overlay = nullptr;                        // required
+        live::AutoStopTimer* autoStop = nullptr;               // required
+        LiveClock* clock = nullptr;                            // required
+        AutoDetectListener* autoDetect = nullptr;              // required
+        LmuPoll* lmuPoll = nullptr;                            // required
+        OverlayProcessLink* overlayProcess = nullptr;          // required
+        live::PmrAdapterControl* pmr = nullptr;                // required: reset when the socket closes
+        std::shared_ptr<model::CrashReporter> reporter;        // required
         // Interface on which multicast groups are joined; none for the system's
         // default. Tests give the loopback interface so that no membership
         // report leaves the machine.
@@ -87,7 +90,7 @@ public:
     // when it is not open. A failure here is not a receive error.
     bool sendThroughGameSocket(const QByteArray& bytes, const QHostAddress& address, quint16 port);
 
-    const telemetry::RestartThrottle& restartThrottle() const { return throttle_; }
+    const live::RestartThrottle& restartThrottle() const { return throttle_; }
 
 private:
     void openGameSocket(std::int64_t port, const model::GameConnectionSettings& settings);
@@ -102,7 +105,7 @@ private:
 
     Dependencies deps_;
     std::shared_ptr<model::CrashReporter> reporter_;
-    telemetry::RestartThrottle throttle_;
+    live::RestartThrottle throttle_;
     std::unique_ptr<OneShotTimer> inactivityTimer_;
     std::unique_ptr<OneShotTimer> restartTimer_;
     std::unique_ptr<OneShotTimer> retryTimer_;

@@ -1,6 +1,7 @@
 #include "app/theme/bundled_fonts.h"
 
 #include <QDir>
+#include <QFont>
 #include <QFontDatabase>
 #include <QLoggingCategory>
 
@@ -11,7 +12,24 @@ Q_LOGGING_CATEGORY(lcFonts, "halvex.ui")
 
 const QString kFontFolder = QStringLiteral(":/halvex/fonts");
 
+// In order of preference: Debian's and the other Linux distributions' face
+// first, then those of Windows and macOS. Only Simplified Chinese variants:
+// the shared Han code points are drawn differently in the Japanese ones.
+const QStringList kCjkFaces{QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Source Han Sans SC"),
+                            QStringLiteral("Noto Sans SC"),     QStringLiteral("Microsoft YaHei"),
+                            QStringLiteral("PingFang SC"),      QStringLiteral("WenQuanYi Micro Hei")};
+
 } // namespace
+
+QString cjkFallbackFace() {
+    const auto installed = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+    for (const auto& face : kCjkFaces) {
+        if (installed.contains(face, Qt::CaseInsensitive)) {
+            return face;
+        }
+    }
+    return {};
+}
 
 void registerBundledFonts() {
     static const bool registered = [] {
@@ -22,6 +40,14 @@ void registerBundledFonts() {
         for (const auto& file : files) {
             if (QFontDatabase::addApplicationFont(kFontFolder + '/' + file) < 0) {
                 qCWarning(lcFonts) << "[Theme] Cannot load the bundled font" << file;
+            }
+        }
+        const auto cjk = cjkFallbackFace();
+        if (cjk.isEmpty()) {
+            qCWarning(lcFonts) << "[Theme] No font with Chinese glyphs is installed; looked for" << kCjkFaces;
+        } else {
+            for (const auto& face : {bundledFaceReadexPro(), bundledFaceNotoSans()}) {
+                QFont::insertSubstitution(face, cjk);
             }
         }
         return true;

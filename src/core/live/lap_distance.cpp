@@ -3,9 +3,7 @@
 #include "live/live_core.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 
 namespace halvex::live {
@@ -15,7 +13,6 @@ using telemetry::TelemetryFrame;
 
 namespace {
 
-constexpr auto kLapRewindHold = std::chrono::seconds(2);
 // The reference lap of the stored-lap delta must span at least this much.
 constexpr std::size_t kMinReferenceSamples = 10;
 constexpr double kMinReferenceSpanKm = 0.5;
@@ -31,7 +28,7 @@ bool positiveFinite(double value) {
 
 double LiveCore::resolveLapDistance(double rawDistanceKm, double trackLengthKm,
                                     std::optional<double> lapDistanceKm, GameId sessionGame) {
-    auto& s = state_;
+    auto& lap = state_.lap;
     const double r = rawDistanceKm;
     if (lapDistanceKm && std::isfinite(*lapDistanceKm) && *lapDistanceKm >= 0.0) {
         return *lapDistanceKm;
@@ -39,45 +36,36 @@ double LiveCore::resolveLapDistance(double rawDistanceKm, double trackLengthKm,
     double length = 0.0;
     if (positiveFinite(trackLengthKm)) {
         length = trackLengthKm;
-    } else if (s.maxLapDistanceKm > 0.0) {
-        length = s.maxLapDistanceKm;
+    } else if (lap.maxLapDistanceKm > 0.0) {
+        length = lap.maxLapDistanceKm;
     } else {
-        length = s.sector3EndDistance.value_or(0.0);
+        length = lap.sector3EndDistance.value_or(0.0);
     }
     if (!positiveFinite(length)) {
         return std::isfinite(r) && r >= 0.0 ? r : 0.0;
     }
 
-    double x = r - s.lapStartDistanceKm;
+    double x = r - lap.lapStartDistanceKm;
     if (!std::isfinite(x)) {
         return 0.0;
     }
     const double backwardLimit = std::max(0.5 * length, 0.05);
     if (x < -backwardLimit) {
-        if (sessionGame == GameId::forzaMotorsport) {
-            const double drop = -x;
-            s.lapStartDistanceKm = r;
+        const LapDistanceJump jump{.dropKm = -x,
+                                   .trackLengthKm = length,
+                                   .withinLap = lap.lapTelemetry.lapNumber == lap.currentLapNumber,
+                                   .lapNumber = lap.currentLapNumber};
+        if (rules_.rulesFor(sessionGame).restartsLapOnJump(jump)) {
+            lap.lapStartDistanceKm = r;
             x = 0.0;
-            // A jump back inside a lap (a rewind, a restart on the same lap
-            // number) leaves the session's references at the wrong distances.
-            // On the frame that changes the lap it is the new lap's start.
-            if (s.lapTelemetry.lapNumber == s.currentLapNumber) {
-                char line[256];
-                std::snprintf(line, sizeof line,
-                              "[Forza DEBUG] handleDistanceWrap triggered: lap=%lld, dropMagnitudeKm=%.3f, "
-                              "trackDistanceKm=%.3f - THIS WILL RESET DELTA REFERENCES!",
-                              static_cast<long long>(s.currentLapNumber), drop, length);
-                telemetry::writeLine(services_.log, line);
-                forzaSession().handleDistanceWrap(length);
-            }
         } else {
             // Whole laps back, so the distance lands inside the lap again.
             const double laps = std::ceil(-x / length);
-            const double start = s.lapStartDistanceKm - laps * length;
+            const double start = lap.lapStartDistanceKm - laps * length;
             if (!std::isfinite(start)) {
                 return 0.0;
             }
-            s.lapStartDistanceKm = start;
+            lap.lapStartDistanceKm = start;
             x = r - start;
         }
     }
@@ -90,17 +78,17 @@ double LiveCore::resolveLapDistance(double rawDistanceKm, double trackLengthKm,
     return std::isfinite(x) ? x : 0.0;
 }
 
-double LiveCore::resolveForzaLapDistance(double rawDistanceKm, double trackLengthKm) const {
-    const auto& s = state_;
+double resolveForzaLapDistance(double rawDistanceKm, double trackLengthKm, double lapStartDistanceKm,
+                               std::int64_t distanceResetLaps) {
     const double r = rawDistanceKm;
     if (!std::isfinite(r)) {
         return 0.0;
     }
-    if (s.lapStartDistanceKm > 0.0 && r >= s.lapStartDistanceKm) {
-        return r - s.lapStartDistanceKm;
+    if (lapStartDistanceKm > 0.0 && r >= lapStartDistanceKm) {
+        return r - lapStartDistanceKm;
     }
     if (positiveFinite(trackLengthKm)) {
-        const double x = r - static_cast<double>(s.forzaDistanceResetLaps) * trackLengthKm;
+        const double x = r - static_cast<double>(distanceResetLaps) * trackLengthKm;
         return std::isfinite(x) ? x : 0.0;
     }
     return r >= 0.0 ? r : 0.0;
@@ -108,9 +96,9 @@ double LiveCore::resolveForzaLapDistance(double rawDistanceKm, double trackLengt
 
 double LiveCore::resolveTrackDistanceForSectors(const TelemetryFrame& frame,
                                                 const model::LapTelemetry& lapTelemetry) const {
-    const auto& s = state_;
-    for (const double candidate : {frame.trackDistanceKm.value_or(0.0), s.trackLengthKm,
-                                   s.sector3EndDistance.value_or(0.0), s.maxLapDistanceKm}) {
+    const auto& lap = state_.lap;
+    for (const double candidate : {frame.trackDistanceKm.value_or(0.0), lap.trackLengthKm,
+                                   lap.sector3EndDistance.value_or(0.0), lap.maxLapDistanceKm}) {
         if (positiveFinite(candidate)) {
             return candidate;
         }
@@ -122,44 +110,14 @@ double LiveCore::resolveTrackDistanceForSectors(const TelemetryFrame& frame,
     return std::isfinite(last) ? last : 0.0;
 }
 
-void LiveCore::detectForzaLapRegression(const TelemetryFrame& frame) {
-    if (frame.gameId != GameId::forzaMotorsport) {
-        return;
-    }
-    auto& s = state_;
-    const auto previous = s.lastForzaLapNumber;
-    const std::int64_t lap = frame.lapNumber;
-    s.lastForzaLapNumber = lap;
-    if (!previous || lap >= *previous) {
-        return;
-    }
-    // The game steps the lap number back one lap at a time when it rewinds;
-    // one rebuild covers a whole run of such steps.
-    const auto now = services_.clock();
-    if (s.lastForzaLapRewindAt && now - *s.lastForzaLapRewindAt <= kLapRewindHold) {
-        return;
-    }
-    s.lastForzaLapRewindAt = now;
-    forzaSession().handleLapNumberRewind(lap + 1, *previous + 1);
-}
-
 std::optional<double> LiveCore::calculatePmrDelta(bool useLastLapReference, double lapDistanceKm,
-                                                  double lapTime) {
-    const auto& laps = state_.completedLapTelemetries;
+                                                  double lapTime) const {
+    const auto& laps = state_.lap.completedLaps;
     if (laps.empty() || !std::isfinite(lapDistanceKm) || !std::isfinite(lapTime)) {
         return std::nullopt;
     }
-    const model::LapTelemetry* reference = nullptr;
-    if (useLastLapReference) {
-        reference = &laps.back();
-    } else {
-        // The fastest lap; of two equal times the later one.
-        for (const auto& lap : laps) {
-            if (positiveFinite(lap.lapTime) && (reference == nullptr || lap.lapTime <= reference->lapTime)) {
-                reference = &lap;
-            }
-        }
-    }
+    // The last lap, or the fastest; the completed laps keep both at hand.
+    const model::LapTelemetry* reference = useLastLapReference ? laps.last() : laps.fastest();
     if (reference == nullptr) {
         return std::nullopt;
     }

@@ -17,7 +17,8 @@ double notNegative(double value) {
 } // namespace
 
 void LiveCore::recordLapTelemetrySample(const telemetry::TelemetryFrame& frame) {
-    state_.lapTelemetrySamples.push_back({notNegative(frame.currentRaceTime), notNegative(frame.currentLap)});
+    state_.lap.lapTelemetrySamples.push_back(
+        {notNegative(frame.currentRaceTime), notNegative(frame.currentLap)});
 }
 
 bool LiveCore::isOutLap(const std::optional<telemetry::TelemetryFrame>& currentFrame) const {
@@ -25,14 +26,14 @@ bool LiveCore::isOutLap(const std::optional<telemetry::TelemetryFrame>& currentF
 }
 
 bool LiveCore::isOutLapForFrame(const telemetry::TelemetryFrame& frame) const {
-    const auto& s = state_;
-    if (frame.fuel > s.liveFuel) {
+    const auto& in = state_.inputs;
+    if (frame.fuel > in.liveFuel) {
         return true; // refuelled
     }
-    if (frame.tireWearFrontLeft < s.liveTireWearFrontLeft) {
+    if (frame.tireWearFrontLeft < in.liveTireWearFrontLeft) {
         return true; // fresher tyres
     }
-    const auto& distances = s.lapTelemetry.distanceSamples;
+    const auto& distances = state_.lap.lapTelemetry.distanceSamples;
     return !distances.empty() && distances.front() > kOutLapFirstSampleKm;
 }
 

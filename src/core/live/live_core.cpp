@@ -1,6 +1,7 @@
 #include "live/live_core.h"
 
 #include "catalog/forza_car_catalog.h"
+#include "model/required.h"
 
 #include <charconv>
 #include <cmath>
@@ -56,16 +57,6 @@ double meanAbsoluteSlip(const TelemetryFrame& frame) {
     return count == 0 ? 0.0 : sum / count;
 }
 
-double smallestPositiveLapTime(const std::vector<model::LapTelemetry>& laps) {
-    double best = 0.0;
-    for (const auto& lap : laps) {
-        if (lap.lapTime > 0.0 && std::isfinite(lap.lapTime) && (best == 0.0 || lap.lapTime < best)) {
-            best = lap.lapTime;
-        }
-    }
-    return best;
-}
-
 std::optional<double> positiveFinite(std::optional<double> value) {
     if (value && std::isfinite(*value) && *value > 0.0) {
         return value;
@@ -76,7 +67,10 @@ std::optional<double> positiveFinite(std::optional<double> value) {
 } // namespace
 
 LiveCore::LiveCore(LiveCoreServices services)
-    : services_(std::move(services)) {}
+    : services_(std::move(services)) {
+    services_.crashReporter =
+        model::required(std::move(services_.crashReporter), "LiveCore", "a crash reporter");
+}
 
 void LiveCore::processRealTimeTelemetryCore(const TelemetryFrame& frame, std::int64_t lapNumber,
                                             double distanceKm, const LiveFrameContext& context) {
@@ -93,270 +87,240 @@ void LiveCore::processRealTimeTelemetryCore(const TelemetryFrame& frame, std::in
 
 void LiveCore::processFrame(const TelemetryFrame& frame, std::int64_t lapNumber, double distanceKm,
                             const LiveFrameContext& context) {
-    auto& s = state_;
-    detectForzaLapRegression(frame);
+    auto& in = state_.inputs;
+    auto& lap = state_.lap;
+    GameRules& rules = rules_.rulesFor(frame.gameId);
+    rules.beforeFrame(frame, distanceKm);
 
-    s.lastDistanceKm = distanceKm;
-    if (frame.gameId == GameId::forzaMotorsport && distanceKm < 0.0) {
-        s.forzaDistanceResetLaps = 0;
-    }
+    lap.lastDistanceKm = distanceKm;
 
-    if (s.liveTrackName.empty()) {
-        s.liveTrackOrdinal = frame.trackOrdinal;
-        s.liveTrackName = frame.trackName ? *frame.trackName
-                                          : services_.tracks.nameOf(s.liveTrackOrdinal, context.sessionGame);
+    if (in.liveTrackName.empty()) {
+        in.liveTrackOrdinal = frame.trackOrdinal;
+        in.liveTrackName = frame.trackName
+                               ? *frame.trackName
+                               : services_.tracks.nameOf(in.liveTrackOrdinal, context.sessionGame);
     }
-    s.trackLengthKm = frame.trackDistanceKm && std::isfinite(*frame.trackDistanceKm)
-                          ? *frame.trackDistanceKm
-                          : services_.tracks.distanceOf(s.liveTrackOrdinal, context.sessionGame);
+    lap.trackLengthKm = frame.trackDistanceKm && std::isfinite(*frame.trackDistanceKm)
+                            ? *frame.trackDistanceKm
+                            : services_.tracks.distanceOf(in.liveTrackOrdinal, context.sessionGame);
 
     if (const auto d = positiveFinite(frame.sector1Distance)) {
-        s.sector1EndDistance = d;
+        lap.sector1EndDistance = d;
     }
     if (const auto d = positiveFinite(frame.sector2Distance)) {
-        s.sector2EndDistance = d;
+        lap.sector2EndDistance = d;
     }
     if (const auto d = positiveFinite(frame.sector3Distance)) {
-        s.sector3EndDistance = d;
-    } else if (s.trackLengthKm > 0.0) {
-        s.sector3EndDistance = s.trackLengthKm;
+        lap.sector3EndDistance = d;
+    } else if (lap.trackLengthKm > 0.0) {
+        lap.sector3EndDistance = lap.trackLengthKm;
     }
 
-    s.lapTelemetry.lapNumber = lapNumber;
+    lap.lapTelemetry.lapNumber = lapNumber;
 
-    // An F1 25 recording that has not seen its lap start yet moves only the
-    // live inputs: no lap change, distance, delta or sectors.
-    if (frame.gameId == GameId::f125 && context.recordingActive && !s.f1RecordingPrimed) {
+    if (rules.onlyInputs(context)) {
         keepInputsOnly(frame, distanceKm);
         return;
     }
 
-    if (s.currentLapNumber != lapNumber) {
-        hooks().completeLap(*this, frame, lapNumber, context);
+    if (lap.currentLapNumber != lapNumber) {
+        completeLap(frame, lapNumber, context);
     }
 
     // An upshift records the rpm of the frame before it, the last one in the
     // lower gear.
     const auto gear = gearNumber(frame.gear);
-    if (frame.gear != "N" && gear && *gear > s.lastNumericGear) {
-        s.lapTelemetry.shiftRpmSamples.push_back(s.liveRpm);
+    if (frame.gear != "N" && gear && *gear > in.lastNumericGear) {
+        lap.lapTelemetry.shiftRpmSamples.push_back(in.liveRpm);
     }
     takeCarName(frame);
     takeInputs(frame);
     takeGear(frame.gear);
 
-    takeFinite(s.liveFuel, frame.fuel);
-    if (s.livePower > s.peakPower) {
-        s.peakPower = s.livePower;
-        s.rpmAtPeakPower = s.liveRpm;
+    takeFinite(in.liveFuel, frame.fuel);
+    if (in.livePower > in.peakPower) {
+        in.peakPower = in.livePower;
+        in.rpmAtPeakPower = in.liveRpm;
     }
-    if (s.liveTorque > s.peakTorque) {
-        s.peakTorque = s.liveTorque;
-        s.rpmAtPeakTorque = s.liveRpm;
+    if (in.liveTorque > in.peakTorque) {
+        in.peakTorque = in.liveTorque;
+        in.rpmAtPeakTorque = in.liveRpm;
     }
 
-    s.liveRacePosition = frame.racePosition;
+    in.liveRacePosition = frame.racePosition;
     captureRacePosition(frame.racePosition);
+    rules.afterPosition(frame);
 
-    // F1 25 pit status: 1 pitting, 2 in the pit area, 0 on track.
-    if ((frame.f1PitStatus == 1 || frame.f1PitStatus == 2) && !s.f1LapMarkedPit) {
-        hooks().markCurrentLapAsPitStop();
-        s.f1LapMarkedPit = true;
-    } else if (frame.f1PitStatus == 0 && s.f1LapMarkedPit) {
-        s.f1LapMarkedPit = false;
-    }
+    lap.liveLapTime = std::isfinite(frame.currentLap) && frame.currentLap >= 0.0 ? frame.currentLap : 0.0;
+    const double best = rules.bestLapTime(*this);
+    lap.liveBestLapTime = std::isfinite(best) ? best : 0.0;
 
-    s.liveLapTime = std::isfinite(frame.currentLap) && frame.currentLap >= 0.0 ? frame.currentLap : 0.0;
-    s.liveBestLapTime = bestLapTimeFor(frame.gameId);
-
-    takeFinite(s.liveTireWearFrontLeft, frame.tireWearFrontLeft);
-    takeFinite(s.liveTireWearFrontRight, frame.tireWearFrontRight);
-    takeFinite(s.liveTireWearRearLeft, frame.tireWearRearLeft);
-    takeFinite(s.liveTireWearRearRight, frame.tireWearRearRight);
-    takeFinite(s.liveTireTempFrontLeft, frame.tireTempFrontLeft);
-    takeFinite(s.liveTireTempFrontRight, frame.tireTempFrontRight);
-    takeFinite(s.liveTireTempRearLeft, frame.tireTempRearLeft);
-    takeFinite(s.liveTireTempRearRight, frame.tireTempRearRight);
+    takeFinite(in.liveTireWearFrontLeft, frame.tireWearFrontLeft);
+    takeFinite(in.liveTireWearFrontRight, frame.tireWearFrontRight);
+    takeFinite(in.liveTireWearRearLeft, frame.tireWearRearLeft);
+    takeFinite(in.liveTireWearRearRight, frame.tireWearRearRight);
+    takeFinite(in.liveTireTempFrontLeft, frame.tireTempFrontLeft);
+    takeFinite(in.liveTireTempFrontRight, frame.tireTempFrontRight);
+    takeFinite(in.liveTireTempRearLeft, frame.tireTempRearLeft);
+    takeFinite(in.liveTireTempRearRight, frame.tireTempRearRight);
 
     appendFrameToSeries(frame, lapNumber, distanceKm);
     recordLapTelemetrySample(frame);
-    hooks().detectTireChange(*this);
+    if (services_.tireChange != nullptr) {
+        services_.tireChange->detectTireChange(*this);
+    }
 
-    const double lapDistance =
-        frame.gameId == GameId::forzaMotorsport
-            ? resolveForzaLapDistance(s.lastDistanceKm, s.trackLengthKm)
-            : resolveLapDistance(s.lastDistanceKm, s.trackLengthKm, frame.lapDistance, context.sessionGame);
-
-    if (frame.gameId == GameId::f125 &&
-        hooks().shouldDiscardF1TelemetrySample(frame, lapDistance, distanceKm)) {
+    const double lapDistance = rules.lapDistance(*this, frame, context);
+    if (rules.discardFrame(frame, lapDistance, distanceKm)) {
         return;
     }
 
-    s.lapDistanceKm = lapDistance;
-    if (std::isfinite(lapDistance) && lapDistance > s.maxLapDistanceKm) {
-        s.maxLapDistanceKm = lapDistance;
+    lap.lapDistanceKm = lapDistance;
+    if (std::isfinite(lapDistance) && lapDistance > lap.maxLapDistanceKm) {
+        lap.maxLapDistanceKm = lapDistance;
     }
-    appendDistanceSample(lapDistance, frame.gameId);
+    appendDistanceSample(lapDistance, rules);
 
-    if (!s.theoreticalBestFromLaps && lapDistance == 0.0 && s.liveLapTime == 0.0) {
-        s.theoreticalBestFromLaps = true;
+    if (!lap.theoreticalBestFromLaps && lapDistance == 0.0 && lap.liveLapTime == 0.0) {
+        lap.theoreticalBestFromLaps = true;
     }
 
-    updateLiveDelta(frame, lapDistance, context);
+    updateLiveDelta(frame, rules, lapDistance, context);
     updateLiveSectors(lapDistance);
     sampleEngineDamage(frame);
 }
 
 void LiveCore::keepInputsOnly(const TelemetryFrame& frame, double distanceKm) {
-    auto& s = state_;
-    auto& lap = s.lapTelemetry;
+    auto& in = state_.inputs;
+    auto& lap = state_.lap.lapTelemetry;
     takeFinite(lap.lapTime, frame.currentLap);
     takeFinite(lap.lastLapTime, frame.lastLap);
     takeFinite(lap.raceTime, frame.currentRaceTime);
     lap.racePosition = frame.racePosition;
     lap.distanceTraveled = distanceKm;
 
-    s.liveRacePosition = frame.racePosition;
-    takeFinite(s.liveFuel, frame.fuel);
+    in.liveRacePosition = frame.racePosition;
+    takeFinite(in.liveFuel, frame.fuel);
     takeInputs(frame);
     takeGear(frame.gear);
     takeCarName(frame);
 }
 
 void LiveCore::takeInputs(const TelemetryFrame& frame) {
-    auto& s = state_;
-    takeFinite(s.liveRpm, frame.rpm);
-    takeFinite(s.liveThrottle, frame.accel);
-    takeFinite(s.liveBrake, frame.brake);
-    takeFinite(s.liveSpeed, frame.speed);
-    takeFinite(s.livePower, frame.power);
-    takeFinite(s.liveTorque, frame.torque);
-    if (s.liveSpeed > s.topSpeed) {
-        s.topSpeed = s.liveSpeed;
+    auto& in = state_.inputs;
+    takeFinite(in.liveRpm, frame.rpm);
+    takeFinite(in.liveThrottle, frame.accel);
+    takeFinite(in.liveBrake, frame.brake);
+    takeFinite(in.liveSpeed, frame.speed);
+    takeFinite(in.livePower, frame.power);
+    takeFinite(in.liveTorque, frame.torque);
+    if (in.liveSpeed > in.topSpeed) {
+        in.topSpeed = in.liveSpeed;
     }
 }
 
 void LiveCore::takeGear(const std::string& gear) {
-    auto& s = state_;
-    s.liveGearText = gear;
+    auto& in = state_.inputs;
+    in.liveGearText = gear;
     if (gear != "N" && gear != "R") {
         if (const auto g = gearNumber(gear)) {
-            s.lastNumericGear = *g;
+            in.lastNumericGear = *g;
         }
     }
 }
 
 void LiveCore::takeCarName(const TelemetryFrame& frame) {
+    auto& in = state_.inputs;
     if (frame.carName && !frame.carName->empty()) {
-        state_.liveCarName = *frame.carName;
+        in.liveCarName = *frame.carName;
     } else if (services_.carName) {
-        state_.liveCarName = services_.carName(frame.carOrdinal, frame.carName, frame.gameId);
+        in.liveCarName = services_.carName(frame.carOrdinal, frame.carName, frame.gameId);
     } else {
-        state_.liveCarName = catalog::unknownNumberName(frame.carOrdinal);
+        in.liveCarName = catalog::unknownNumberName(frame.carOrdinal);
     }
 }
 
 void LiveCore::appendFrameToSeries(const TelemetryFrame& frame, std::int64_t lapNumber, double distanceKm) {
-    auto& s = state_;
-    auto& lap = s.lapTelemetry;
+    const auto& in = state_.inputs;
+    const auto& progress = state_.lap;
+    auto& lap = state_.lap.lapTelemetry;
     lap.isInvalid = frame.currentLapInvalid;
-    lap.speedSamples.push_back(s.liveSpeed);
-    lap.fuelSamples.push_back(s.liveFuel);
+    lap.speedSamples.push_back(in.liveSpeed);
+    lap.fuelSamples.push_back(in.liveFuel);
     lap.distanceTraveled = distanceKm;
-    lap.lapTime = s.liveLapTime;
-    lap.bestLapTime = s.liveBestLapTime;
-    lap.lastLapTime = s.liveLastLapTime;
+    lap.lapTime = progress.liveLapTime;
+    lap.bestLapTime = progress.liveBestLapTime;
+    lap.lastLapTime = progress.liveLastLapTime;
     takeFinite(lap.raceTime, frame.currentRaceTime);
     lap.lapNumber = lapNumber;
-    lap.racePosition = s.liveRacePosition;
-    lap.throttleSamples.push_back(s.liveThrottle);
-    lap.brakeSamples.push_back(s.liveBrake);
-    lap.tireWearFLSamples.push_back(s.liveTireWearFrontLeft);
-    lap.tireWearFRSamples.push_back(s.liveTireWearFrontRight);
-    lap.tireWearRLSamples.push_back(s.liveTireWearRearLeft);
-    lap.tireWearRRSamples.push_back(s.liveTireWearRearRight);
+    lap.racePosition = in.liveRacePosition;
+    lap.throttleSamples.push_back(in.liveThrottle);
+    lap.brakeSamples.push_back(in.liveBrake);
+    lap.tireWearFLSamples.push_back(in.liveTireWearFrontLeft);
+    lap.tireWearFRSamples.push_back(in.liveTireWearFrontRight);
+    lap.tireWearRLSamples.push_back(in.liveTireWearRearLeft);
+    lap.tireWearRRSamples.push_back(in.liveTireWearRearRight);
     lap.gripSamples.push_back(meanAbsoluteSlip(frame));
 }
 
-void LiveCore::appendDistanceSample(double lapDistance, GameId game) {
-    auto& s = state_;
-    if (!(lapDistance > kMinSampleDistanceKm) || game == GameId::forzaHorizon5) {
+void LiveCore::appendDistanceSample(double lapDistance, const GameRules& rules) {
+    auto& lap = state_.lap;
+    if (!(lapDistance > kMinSampleDistanceKm) || !rules.keepsDistanceSamples()) {
         return;
     }
-    auto& distances = s.lapTelemetry.distanceSamples;
+    auto& distances = lap.lapTelemetry.distanceSamples;
     // A lap's series never starts in its second half: a lap joined there
     // would give the delta a reference that misses its first half.
-    if (distances.empty() && s.trackLengthKm > 0.0 && lapDistance > s.trackLengthKm / 2.0) {
+    if (distances.empty() && lap.trackLengthKm > 0.0 && lapDistance > lap.trackLengthKm / 2.0) {
         return;
     }
     if (distances.empty() || lapDistance - distances.back() >= kDistanceSampleStepKm - kDistanceSlackKm) {
         distances.push_back(lapDistance);
-        s.lapTelemetry.timeSamples.push_back(s.liveLapTime);
+        lap.lapTelemetry.timeSamples.push_back(lap.liveLapTime);
     }
 }
 
-void LiveCore::updateLiveDelta(const TelemetryFrame& frame, double lapDistance,
+void LiveCore::updateLiveDelta(const TelemetryFrame& frame, GameRules& rules, double lapDistance,
                                const LiveFrameContext& context) {
-    auto& s = state_;
-    if (s.lastDistanceKm < 0.0 || !s.lapStarted) {
+    const auto& lap = state_.lap;
+    auto& delta = state_.delta;
+    if (lap.lastDistanceKm < 0.0 || !lap.lapStarted) {
         return;
     }
-    if (s.currentLapNumber == 1) {
-        s.liveDelta = 0.0;
+    if (lap.currentLapNumber == 1) {
+        delta.liveDelta = 0.0;
         return;
     }
     const bool useLastLap = context.referenceLap == model::ReferenceLapType::lastLap;
-    std::optional<double> delta;
-    switch (frame.gameId) {
-    case GameId::forzaMotorsport:
-        delta = forzaSession().calculateDelta(useLastLap, lapDistance, s.liveLapTime);
-        break;
-    case GameId::f125:
-        delta = f1Session().calculateDelta(useLastLap, lapDistance, s.liveLapTime);
-        break;
-    case GameId::projectMotorRacing:
-        delta = calculatePmrDelta(useLastLap, lapDistance, s.liveLapTime);
-        break;
-    case GameId::lmu:
-        // The game's own delta is against its best lap; values of ±600 s and
-        // beyond are its "no delta" markers.
-        if (!useLastLap && std::isfinite(frame.deltaBest) && std::abs(frame.deltaBest) < 600.0) {
-            delta = frame.deltaBest;
-        } else {
-            delta = calculatePmrDelta(useLastLap, lapDistance, s.liveLapTime);
-        }
-        break;
-    case GameId::forzaHorizon5:
-        break;
-    }
-    if (delta && std::isfinite(*delta)) {
-        s.liveDelta = *delta;
+    const auto value = rules.liveDelta(*this, frame, useLastLap, lapDistance, lap.liveLapTime);
+    if (value && std::isfinite(*value)) {
+        delta.liveDelta = *value;
     }
 }
 
 void LiveCore::updateLiveSectors(double lapDistance) {
-    auto& s = state_;
-    if (!(lapDistance > 0.0) || !(s.sector1Split > 0.0)) {
+    auto& d = state_.delta;
+    if (!(lapDistance > 0.0) || !(d.sector1Split > 0.0)) {
         return;
     }
-    s.liveSectorTimes[0] = s.sector1Split;
-    if (s.sector2Split > 0.0) {
-        s.liveSectorTimes[1] = s.sector2Split - s.sector1Split;
+    d.liveSectorTimes[0] = d.sector1Split;
+    if (d.sector2Split > 0.0) {
+        d.liveSectorTimes[1] = d.sector2Split - d.sector1Split;
     } else {
         // The running sector 2.
-        s.liveSectorTimes[1] = std::max(0.0, s.liveLapTime - s.sector1Split);
+        d.liveSectorTimes[1] = std::max(0.0, state_.lap.liveLapTime - d.sector1Split);
     }
 }
 
 void LiveCore::sampleEngineDamage(const TelemetryFrame& frame) {
     auto* monitor = services_.engineDamage;
-    const auto& s = state_;
+    const auto& in = state_.inputs;
     if (monitor == nullptr || monitor->damaged()) {
         return;
     }
-    if (s.liveBrake < kDamageMaxBrake && s.liveSpeed > kDamageMinSpeedMph &&
-        s.liveThrottle >= kFullThrottle && std::isfinite(frame.power) && std::isfinite(frame.torque)) {
-        pendingEngineSample_ = EngineSample{frame.power, frame.torque, s.liveRpm};
+    if (in.liveBrake < kDamageMaxBrake && in.liveSpeed > kDamageMinSpeedMph &&
+        in.liveThrottle >= kFullThrottle && std::isfinite(frame.power) && std::isfinite(frame.torque)) {
+        pendingEngineSample_ = EngineSample{frame.power, frame.torque, in.liveRpm};
     }
 }
 
@@ -377,62 +341,60 @@ void LiveCore::runPendingEngineDamageSample() {
 }
 
 void LiveCore::captureRacePosition(std::int64_t position) {
+    auto& in = state_.inputs;
     if (position < 1) {
         return;
     }
-    state_.lastRacePosition = position;
-    if (!state_.startRacePosition) {
-        state_.startRacePosition = position;
+    in.lastRacePosition = position;
+    if (!in.startRacePosition) {
+        in.startRacePosition = position;
     }
 }
 
-double LiveCore::bestLapTimeFor(GameId game) const {
-    double best = 0.0;
-    switch (game) {
-    case GameId::projectMotorRacing:
-    case GameId::lmu:
-        best = smallestPositiveLapTime(state_.completedLapTelemetries);
-        break;
-    case GameId::forzaMotorsport:
-        best = forzaSession().bestLapTime();
-        break;
-    case GameId::f125:
-        best = f1Session().bestLapTime();
-        break;
-    case GameId::forzaHorizon5:
-        // No session keeps Horizon laps; another game's reference is not its best.
-        break;
-    }
-    return std::isfinite(best) ? best : 0.0;
+void LiveCore::setLivePower(double power) {
+    takeFinite(state_.inputs.livePower, power);
 }
 
-ForzaLiveSession& LiveCore::forzaSession() const {
-    if (services_.forzaSession == nullptr) {
-        throw std::logic_error("live core: the Forza Motorsport session is not created");
-    }
-    return *services_.forzaSession;
+void LiveCore::resetTrackForNewGame() {
+    state_.inputs.liveTrackName.clear();
+    state_.inputs.liveTrackOrdinal = -1;
+    state_.lap.trackLengthKm = 0.0;
+    state_.inputs.topSpeed = 0.0;
 }
 
-LiveGameSession& LiveCore::f1Session() const {
-    if (services_.f1Session == nullptr) {
-        throw std::logic_error("live core: the F1 25 session is not created");
-    }
-    return *services_.f1Session;
+void LiveCore::clearLapSeriesForSessionReset() {
+    auto& lap = state_.lap;
+    lap.completedLaps.clear();
+    lap.lapTelemetry = model::LapTelemetry{};
+    lap.lapTelemetrySamples.clear();
 }
 
-LiveCoreHooks& LiveCore::hooks() const {
-    if (services_.hooks == nullptr) {
-        throw std::logic_error("live core: no lap completion and frame hooks are set");
-    }
-    return *services_.hooks;
+void LiveCore::clearSectorsAndDeltaForSessionReset() {
+    auto& d = state_.delta;
+    d.liveSectorTimes = {0.0, 0.0, 0.0};
+    d.sector1Split = 0.0;
+    d.sector2Split = 0.0;
+    d.previousSector1Split = 0.0;
+    d.previousSector2Split = 0.0;
+    d.liveDelta = 0.0;
+    auto& lap = state_.lap;
+    lap.referenceBestLapTime = 0.0;
+    lap.liveLapTime = 0.0;
+    lap.liveLastLapTime = 0.0;
+}
+
+void LiveCore::setLapStarted(bool started) {
+    state_.lap.lapStarted = started;
+}
+
+void LiveCore::setSectorSplits(double sector1Split, double sector2Split) {
+    state_.delta.sector1Split = sector1Split;
+    state_.delta.sector2Split = sector2Split;
 }
 
 void LiveCore::report(std::exception_ptr error, const char* operation) const {
-    if (services_.crashReporter) {
-        services_.crashReporter->captureException(
-            std::move(error),
-            model::CrashContext{"liveCore", nlohmann::ordered_json{{"operation", operation}}});
-    }
+    services_.crashReporter->captureException(
+        std::move(error), model::CrashContext{"liveCore", nlohmann::ordered_json{{"operation", operation}}});
 }
 
 } // namespace halvex::live

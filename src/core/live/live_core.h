@@ -1,37 +1,47 @@
 #pragma once
 
 // The per-frame live core: the one step of the live engine that every game
-// shares. Each game's handler does its own work on a frame and then calls
-// processRealTimeTelemetryCore once for it; the core keeps the live state
-// (live_state.h): inputs and peaks, tyres and fuel, the lap distance, the lap
-// series with a distance sample every 5 m, the live delta and the live sector
-// times. A frame with another lap number first completes the lap through the
-// hooks (live_services.h).
+// shares. Each game's handler (its rules' processTelemetry) does its own work
+// on a frame and then calls processRealTimeTelemetryCore once for it; the core
+// keeps the live state (live_state.h): inputs and peaks, tyres and fuel, the
+// lap distance, the lap series with a distance sample every 5 m, the live
+// delta and the live sector times. A frame with another lap number first
+// completes the lap. Where games differ the core asks the frame's game rules
+// (game_rules.h), which it finds in its rules table.
 //
-// Also here: the lap-distance routines (how each game's distance becomes the
-// distance into the lap), the live delta against the stored laps for games
+// Also here: the lap-distance routines (how a game's distance becomes the
+// distance into the lap), the live delta against the completed laps for games
 // whose sessions keep no references, and the per-frame sample markers and
 // out-lap test.
 //
-// Main thread only; nothing is locked. Distances km, times s.
+// The core is the only writer of its state: other parts of the engine change
+// it through the methods below. Main thread only; nothing is locked.
+// Distances km, times s.
 
+#include "live/game_rules_table.h"
 #include "live/live_services.h"
 #include "live/live_state.h"
 #include "model/lap_telemetry.h"
 #include "telemetry/telemetry_frame.h"
 
 #include <cstdint>
+#include <exception>
 #include <optional>
+#include <string>
 
 namespace halvex::live {
 
 class LiveCore {
 public:
     explicit LiveCore(LiveCoreServices services);
+    LiveCore(const LiveCore&) = delete;
+    LiveCore& operator=(const LiveCore&) = delete;
 
-    LiveState& state() { return state_; }
     const LiveState& state() const { return state_; }
-    LiveCoreServices& services() { return services_; }
+    const LiveCoreServices& services() const { return services_; }
+    // The rules each game's frames are handled by; filled by the owner.
+    GameRulesTable& rules() { return rules_; }
+    const GameRulesTable& rules() const { return rules_; }
 
     // One frame. `lapNumber` and `distanceKm` are the handler's (the game's
     // lap number made to count from 1, and its distance value). A non-finite
@@ -40,9 +50,29 @@ public:
     void processRealTimeTelemetryCore(const telemetry::TelemetryFrame& frame, std::int64_t lapNumber,
                                       double distanceKm, const LiveFrameContext& context);
 
+    // ---- Changes from outside the frame step ----
+
+    // The power of the snapshot the datagram loop received; a non-finite value is ignored.
+    void setLivePower(double power);
+    // The live session moved to another game: forget the track and top speed.
+    void resetTrackForNewGame();
+    // A new game session (Project Motor Racing's reset): first the lap series
+    // go, then (after the recorder's session reset) the sector, split, lap
+    // time and delta values.
+    void clearLapSeriesForSessionReset();
+    void clearSectorsAndDeltaForSessionReset();
+    // The live delta runs only while the lap has started (the game reports
+    // running play).
+    void setLapStarted(bool started);
+    // The lap times at the ends of sectors 1 and 2 that the game's handler
+    // tracks; 0 while not reached.
+    void setSectorSplits(double sector1Split, double sector2Split);
     // A position of at least 1 becomes lastRacePosition, and startRacePosition
     // while that is unset.
     void captureRacePosition(std::int64_t position);
+    // One marker per processed frame; a rewind cuts them with the series.
+    void recordLapTelemetrySample(const telemetry::TelemetryFrame& frame);
+    void resetLapTelemetrySamples() { state_.lap.lapTelemetrySamples.clear(); }
 
     // The engine sample that the last frame took for the damage monitor runs
     // after that frame: the owner calls this once the frame is done, and the
@@ -50,31 +80,25 @@ public:
     bool hasPendingEngineDamageSample() const { return pendingEngineSample_.has_value(); }
     void runPendingEngineDamageSample();
 
+    // ---- Lap distance and delta routines ----
+
     // Lap distance of every game but Forza Motorsport. `lapDistanceKm` is the
     // game's own lap distance when it sends one. Without it the distance is
     // taken from the lap start and wrapped into the track length; a backward
-    // jump of more than half a lap moves the lap start (for a Forza Motorsport
-    // session it restarts the lap and may rebuild the session's references).
+    // jump of more than half a lap moves the lap start (by whole laps, or,
+    // when the session game's rules say so, to the car).
     double resolveLapDistance(double rawDistanceKm, double trackLengthKm, std::optional<double> lapDistanceKm,
                               model::GameId sessionGame);
-    // Forza Motorsport's race distance into the lap; negative before the car
-    // first crosses the line. Changes nothing.
-    double resolveForzaLapDistance(double rawDistanceKm, double trackLengthKm) const;
     // The track length for repairing F1 25 sectors: the first positive of the
     // frame's, the live one, the sector 3 end, the longest lap distance; else
     // the series' last distance sample; else 0.
     double resolveTrackDistanceForSectors(const telemetry::TelemetryFrame& frame,
                                           const model::LapTelemetry& lapTelemetry) const;
-    // A Forza Motorsport lap number that goes backwards makes the session
-    // rebuild its references, at most once per 2 s.
-    void detectForzaLapRegression(const telemetry::TelemetryFrame& frame);
     // The live delta against the completed laps (Project Motor Racing, and Le
     // Mans Ultimate without the game's own delta): the last lap, or the
     // fastest. None without a usable reference; never throws.
-    std::optional<double> calculatePmrDelta(bool useLastLapReference, double lapDistanceKm, double lapTime);
-
-    void recordLapTelemetrySample(const telemetry::TelemetryFrame& frame);
-    void resetLapTelemetrySamples() { state_.lapTelemetrySamples.clear(); }
+    std::optional<double> calculatePmrDelta(bool useLastLapReference, double lapDistanceKm,
+                                            double lapTime) const;
 
     // Whether the latest frame belongs to an out-lap: fuel added, fresher
     // tyres, or a lap series that began beyond the line. False without a frame.
@@ -82,6 +106,8 @@ public:
     bool isOutLapForFrame(const telemetry::TelemetryFrame& frame) const;
 
 private:
+    friend struct LiveCoreTestAccess; // tests set a state up directly
+
     struct EngineSample {
         double power = 0.0;
         double torque = 0.0;
@@ -90,26 +116,35 @@ private:
 
     void processFrame(const telemetry::TelemetryFrame& frame, std::int64_t lapNumber, double distanceKm,
                       const LiveFrameContext& context);
+    // The frame shows another lap number: the lap that ended is closed and
+    // a fresh series numbered `newLapNumber` begins (lap_completion.cpp).
+    void completeLap(const telemetry::TelemetryFrame& frame, std::int64_t newLapNumber,
+                     const LiveFrameContext& context);
     void keepInputsOnly(const telemetry::TelemetryFrame& frame, double distanceKm);
     void takeInputs(const telemetry::TelemetryFrame& frame);
     void takeGear(const std::string& gear);
     void takeCarName(const telemetry::TelemetryFrame& frame);
     void appendFrameToSeries(const telemetry::TelemetryFrame& frame, std::int64_t lapNumber,
                              double distanceKm);
-    void appendDistanceSample(double lapDistance, model::GameId game);
-    void updateLiveDelta(const telemetry::TelemetryFrame& frame, double lapDistance,
+    void appendDistanceSample(double lapDistance, const GameRules& rules);
+    void updateLiveDelta(const telemetry::TelemetryFrame& frame, GameRules& rules, double lapDistance,
                          const LiveFrameContext& context);
     void updateLiveSectors(double lapDistance);
     void sampleEngineDamage(const telemetry::TelemetryFrame& frame);
-    double bestLapTimeFor(model::GameId game) const;
-    ForzaLiveSession& forzaSession() const;
-    LiveGameSession& f1Session() const;
-    LiveCoreHooks& hooks() const;
     void report(std::exception_ptr error, const char* operation) const;
 
     LiveCoreServices services_;
+    GameRulesTable rules_;
     LiveState state_;
     std::optional<EngineSample> pendingEngineSample_;
 };
+
+// Forza Motorsport's race distance into the lap, from the game's distance
+// since the first start-line crossing (negative before it): past the lap
+// start when the lap began at a known distance, else counted in whole track
+// lengths since the distance was last negative. Negative before the car first
+// crosses the line.
+double resolveForzaLapDistance(double rawDistanceKm, double trackLengthKm, double lapStartDistanceKm,
+                               std::int64_t distanceResetLaps);
 
 } // namespace halvex::live

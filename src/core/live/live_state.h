@@ -1,19 +1,28 @@
 #pragma once
 
-// The live state that the per-frame core keeps: what the driver sees (inputs,
-// peaks, tyres, fuel), the distance driven in the current lap, the series of
-// the lap being driven, the live delta and the live sector times.
+// The live state that the per-frame core keeps, in groups by who writes them:
 //
-// The core (live_core.h) writes it frame by frame; the game handlers, the lap
-// completion and the recorder's resets write some fields too; dashboards,
-// the overlay datagram and lap saving only read it. Distances are km, times
-// seconds, speeds mph. Main thread only.
+//   inputs   track, car, the driver's inputs and their peaks, tyres and fuel:
+//            the core's frame step; the datagram loop's power and the new
+//            game's reset go through LiveCore's methods
+//   lap      the lap number, the distances, lap times and the lap's series:
+//            the core's frame step and its lap completion
+//   delta    the sector splits, live sector times and the live delta: the
+//            core's frame step; the game handlers' splits, the lap start and
+//            the session resets go through LiveCore's methods
+//
+// Each game's own live fields (the per-game extras: F1 25's pit-lane mark,
+// Forza Motorsport's distance resets, Project Motor Racing's pit flags) are
+// kept and written by that game's rules object (game_rules.h). Readers
+// (dashboards, the overlay datagram, the recorder, lap saving) take the state
+// as a const LiveState. Distances are km, times seconds, speeds mph. Main
+// thread only.
 
+#include "live/completed_laps.h"
 #include "model/enums.h"
 #include "model/lap_telemetry.h"
 
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -43,10 +52,9 @@ struct LiveFrameContext {
     bool recordingActive = false;
 };
 
-struct LiveState {
-    // Track, car and inputs. Inputs hold the last finite value the game sent:
-    // a NaN or infinite field leaves them (and the peaks and series fed from
-    // them) as they were.
+// Inputs hold the last finite value the game sent: a NaN or infinite field
+// leaves them (and the peaks and series fed from them) as they were.
+struct LiveInputs {
     std::string liveTrackName; // taken only while empty, so it keeps the first name after a reset
     std::int64_t liveTrackOrdinal = -1;
     std::string liveCarName;
@@ -76,23 +84,19 @@ struct LiveState {
     double liveTireTempRearLeft = 0.0;
     double liveTireTempRearRight = 0.0;
 
-    // Distance and lap.
+    bool operator==(const LiveInputs&) const = default;
+};
+
+struct LapProgress {
     std::int64_t currentLapNumber = 1; // a frame with another lap number completes the lap
     double lastDistanceKm = 0.0;       // the distance value handed in with the last frame
     double trackLengthKm = 0.0;        // 0 when unknown
     double lapDistanceKm = 0.0;        // distance driven in the current lap
     double maxLapDistanceKm = 0.0;     // largest positive lapDistanceKm reached
     double lapStartDistanceKm = 0.0;   // lastDistanceKm at which the current lap began
-    // Forza Motorsport laps completed since the game's distance last turned
-    // negative (the game counts its distance from the first start-line crossing).
-    std::int64_t forzaDistanceResetLaps = 0;
     std::optional<double> sector1EndDistance;
     std::optional<double> sector2EndDistance;
     std::optional<double> sector3EndDistance;
-    double sector1Split = 0.0; // lap time at the end of sector 1; set by the game handlers
-    double sector2Split = 0.0; // lap time at the end of sector 2
-    double previousSector1Split = 0.0;
-    double previousSector2Split = 0.0;
     double liveLapTime = 0.0; // never negative
     double liveLastLapTime = 0.0;
     double liveBestLapTime = 0.0;
@@ -104,20 +108,30 @@ struct LiveState {
     // lap time both exactly 0).
     bool theoreticalBestFromLaps = false;
     bool lapStarted = false; // the live delta runs only while it is true
-    bool f1LapMarkedPit = false;
-    bool f1RecordingPrimed = true; // an F1 25 recording has seen its lap start
 
-    // Lap series and sectors.
-    model::LapTelemetry lapTelemetry;                          // the lap being driven
-    model::LapTelemetry draftTelemetry;                        // copy of the lap just completed
-    std::vector<model::LapTelemetry> completedLapTelemetries;  // newest last
+    model::LapTelemetry lapTelemetry;   // the lap being driven
+    model::LapTelemetry draftTelemetry; // copy of the lap just completed
+    CompletedLaps completedLaps;
     std::vector<LapTelemetrySampleMarker> lapTelemetrySamples; // one per processed frame of the lap
+
+    bool operator==(const LapProgress&) const = default;
+};
+
+struct DeltaAndSectors {
+    double sector1Split = 0.0; // lap time at the end of sector 1; set by the game handlers
+    double sector2Split = 0.0; // lap time at the end of sector 2
+    double previousSector1Split = 0.0;
+    double previousSector2Split = 0.0;
     std::array<double, 3> liveSectorTimes{0.0, 0.0, 0.0};
     double liveDelta = 0.0; // to the reference lap; positive = slower
 
-    // Forza Motorsport lap-number rewinds.
-    std::optional<std::int64_t> lastForzaLapNumber; // the game's lapNumber of the previous frame
-    std::optional<std::chrono::steady_clock::time_point> lastForzaLapRewindAt;
+    bool operator==(const DeltaAndSectors&) const = default;
+};
+
+struct LiveState {
+    LiveInputs inputs;
+    LapProgress lap;
+    DeltaAndSectors delta;
 
     bool operator==(const LiveState&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "model/box.h"
 
 #include "model/file_io.h"
+#include "model/required.h"
 
 #include <cmath>
 #include <unordered_map>
@@ -144,7 +145,7 @@ Box::Box(Passkey, std::filesystem::path folder, std::string name, std::shared_pt
     , filePath_(folder_ / (name_ + ".json"))
     , backupPath_(folder_ / (name_ + ".bak"))
     , lockPath_(folder_ / (name_ + ".lock"))
-    , reporter_(reporter ? std::move(reporter) : std::make_shared<NullCrashReporter>())
+    , reporter_(required(std::move(reporter), "Box", "a crash reporter"))
     , listeners_(std::make_shared<Subscription::Registry>()) {
     load();
     writer_ = std::thread([this] { writerLoop(); });

@@ -59,7 +59,8 @@ public:
     // to null.
     using Listener = std::function<void(const std::optional<Json>& value)>;
 
-    // Creates the folder when missing (with its parents) and loads the box.
+    // Creates the folder when missing (with its parents) and loads the box;
+    // failed writes go to `reporter` (required).
     // Throws std::filesystem::filesystem_error when the folder cannot be
     // created; a missing box file gives an empty box.
     static std::shared_ptr<Box> open(const std::filesystem::path& folder, std::string name,

@@ -1,10 +1,11 @@
 #pragma once
 
 // The client through which every subsystem reports errors to the crash-report
-// service. Core code holds a `CrashReporter&` (or a shared pointer to one)
-// given by its owner; code that has no owner to ask uses
-// `processCrashReporter()`, which forwards to whatever client the start-up code
-// installed with `installProcessCrashReporter` and drops everything until then.
+// service. Every object holds a `CrashReporter&` (or a shared pointer to one)
+// given by its owner. The program's entry, the one composition root, hands
+// out `processCrashReporter()`, which forwards to whatever client the start-up
+// code installed with `installProcessCrashReporter` and drops everything until
+// then; no library reaches for it by itself.
 //
 // Implementations are called from any thread (the settings box reports failed
 // writes from its writer thread) and must be thread-safe. None of the calls may

@@ -1,14 +1,16 @@
 #pragma once
 
-// The few file operations the settings boxes need, behind functions so that a
-// Windows build can swap the POSIX implementation (file_io_posix.cpp) for its
-// own without touching the callers.
+// The program's one POSIX file layer: the file operations the settings boxes
+// need, the descriptor and the whole write that the store's file operations
+// build on, and the cross-process lock both use. A Windows build swaps
+// file_io_posix.cpp for its own.
 
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace halvex::model {
 
@@ -28,6 +30,28 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 // is left as it was and the temporary file is removed.
 void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// An open file descriptor, closed when the object goes.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd)
+        : fd_(fd) {}
+    ~FileDescriptor();
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    // Closes now. A failed close can be the first report of a failed write.
+    std::error_code close();
+
+private:
+    int fd_;
+};
+
+// Writes every byte, again after an interrupted or partial write; the error
+// of the write that failed, or none.
+std::error_code writeAll(int fd, std::string_view bytes);
+
 // An exclusive advisory lock on a lock file, held from construction to
 // destruction. It excludes other processes and other FileLock objects of this
 // process on the same file (each lock has its own open file). Blocks until the
@@ -40,7 +64,7 @@ public:
     FileLock& operator=(const FileLock&) = delete;
 
 private:
-    int fd_ = -1;
+    FileDescriptor fd_;
 };
 
 } // namespace halvex::model

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -17,57 +18,44 @@ namespace {
     throw FileError(std::string(what) + " " + path.string() + ": " + std::strerror(error));
 }
 
-class Fd {
-public:
-    explicit Fd(int fd)
-        : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
+// Makes a rename inside `folder` durable. Some file systems refuse to sync a
+// folder; the rename itself has happened then, so that is not an error.
+void syncFolder(const std::filesystem::path& folder) {
+    const FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.valid()) {
+        ::fsync(fd.get());
     }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-    // Closes now and reports the error, which for a written file can be the
-    // first sign that the data did not reach the disk.
-    int close() {
-        const int rc = ::close(fd_);
-        fd_ = -1;
-        return rc;
+}
+
+} // namespace
+
+FileDescriptor::~FileDescriptor() {
+    if (fd_ >= 0) {
+        ::close(fd_);
     }
+}
 
-private:
-    int fd_;
-};
+std::error_code FileDescriptor::close() {
+    const int fd = std::exchange(fd_, -1);
+    return ::close(fd) == 0 ? std::error_code{} : std::error_code(errno, std::generic_category());
+}
 
-void writeAll(int fd, std::string_view bytes, const std::filesystem::path& path) {
+std::error_code writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            fail("cannot write", path, errno);
+            return {errno, std::generic_category()};
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
+    return {};
 }
-
-// Makes a rename inside `folder` durable. Some file systems refuse to sync a
-// folder; the rename itself has happened then, so that is not an error.
-void syncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-} // namespace
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) {
         if (errno == ENOENT) {
             return std::nullopt;
@@ -95,18 +83,20 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
 void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     std::string pattern = (folder / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
-    Fd fd(::mkostemp(pattern.data(), O_CLOEXEC));
+    FileDescriptor fd(::mkostemp(pattern.data(), O_CLOEXEC));
     if (fd.get() < 0) {
         fail("cannot create a temporary file for", path, errno);
     }
     const std::filesystem::path temporary = pattern;
     try {
-        writeAll(fd.get(), bytes, temporary);
+        if (const auto error = writeAll(fd.get(), bytes)) {
+            fail("cannot write", temporary, error.value());
+        }
         if (::fsync(fd.get()) != 0) {
             fail("cannot flush", temporary, errno);
         }
-        if (fd.close() != 0) {
-            fail("cannot close", temporary, errno);
+        if (const auto error = fd.close()) {
+            fail("cannot close", temporary, error.value());
         }
         if (::rename(temporary.c_str(), path.c_str()) != 0) {
             fail("cannot replace", path, errno);
@@ -120,23 +110,18 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view byt
 
 FileLock::FileLock(const std::filesystem::path& lockFile)
     : fd_(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
-    if (fd_ < 0) {
+    if (!fd_.valid()) {
         fail("cannot open the lock file", lockFile, errno);
     }
-    while (::flock(fd_, LOCK_EX) != 0) {
+    while (::flock(fd_.get(), LOCK_EX) != 0) {
         if (errno != EINTR) {
-            const int error = errno;
-            ::close(fd_);
-            fail("cannot lock", lockFile, error);
+            fail("cannot lock", lockFile, errno);
         }
     }
 }
 
 FileLock::~FileLock() {
-    if (fd_ >= 0) {
-        ::flock(fd_, LOCK_UN);
-        ::close(fd_);
-    }
+    ::flock(fd_.get(), LOCK_UN);
 }
 
 } // namespace halvex::model

@@ -3,6 +3,7 @@
 #include "model/data_folder.h"
 #include "model/device_language.h"
 #include "model/file_io.h"
+#include "model/required.h"
 
 #include <array>
 #include <iostream>
@@ -78,11 +79,12 @@ const SharedPreferences::DoubleMap& defaultWindowPosition() {
 
 SharedPreferences::SharedPreferences(Options options)
     : options_(std::move(options))
-    , reporter_(options_.crashReporter ? options_.crashReporter : processCrashReporter())
+    , reporter_(required(options_.crashReporter, "SharedPreferences", "a crash reporter"))
     , box_(options_.box) {}
 
 SharedPreferences& SharedPreferences::instance() {
-    static SharedPreferences preferences;
+    static SharedPreferences preferences(Options{
+        .dataFolder = {}, .box = nullptr, .crashReporter = processCrashReporter(), .deviceLocales = {}});
     return preferences;
 }
 

@@ -58,19 +58,20 @@ public:
         // The box to use; null to open the box "SharedPreferences" of
         // dataFolder on first use, sharing one already open in the process.
         std::shared_ptr<Box> box;
-        // Null for processCrashReporter().
+        // Required.
         std::shared_ptr<CrashReporter> crashReporter;
         // The device's preferred locales, most preferred first; null for
         // systemLocales().
         std::function<std::vector<std::string>()> deviceLocales;
     };
 
-    explicit SharedPreferences(Options options = {});
+    explicit SharedPreferences(Options options);
     SharedPreferences(const SharedPreferences&) = delete;
     SharedPreferences& operator=(const SharedPreferences&) = delete;
 
-    // The process's one store, over the default data folder; created on
-    // first use.
+    // The process's one store, over the default data folder and reporting to
+    // processCrashReporter(); created on first use. Only the program's entry
+    // chooses it; everything else is given its store.
     static SharedPreferences& instance();
 
     // The box, for keys without an accessor here and for key listeners.

@@ -1,14 +1,14 @@
 #include "store/blob_codec.h"
 
+#include "model/byte_reader.h"
 #include "store/store_error.h"
-#include "telemetry/byte_reader.h"
 
 #include <limits>
 
 namespace halvex::store {
 
-using telemetry::ByteReader;
-using telemetry::ByteWriter;
+using model::ByteReader;
+using model::ByteWriter;
 
 std::vector<std::uint8_t> encodePackets(const std::vector<model::Bytes>& packets) {
     std::size_t total = 0;

@@ -1,7 +1,5 @@
 #include "store/file_ops.h"
 
-#include "model/file_io.h"
-
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
@@ -22,46 +20,15 @@ std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
-// Closes the descriptor on every path out of a scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd)
-        : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-    // A failed close can be the first report of a failed write.
-    std::error_code close() {
-        const int fd = std::exchange(fd_, -1);
-        return ::close(fd) == 0 ? std::error_code{} : lastError();
-    }
-
-private:
-    int fd_;
-};
+using model::FileDescriptor;
 
 void writeAll(int fd, const char* data, std::size_t size, const fs::path& path) {
-    while (size > 0) {
-        const auto written = ::write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throw FileOpError("write", path, lastError());
-        }
-        data += written;
-        size -= static_cast<std::size_t>(written);
+    if (const auto error = model::writeAll(fd, std::string_view(data, size))) {
+        throw FileOpError("write", path, error);
     }
 }
 
-void syncAndClose(Descriptor& descriptor, const fs::path& path) {
+void syncAndClose(FileDescriptor& descriptor, const fs::path& path) {
     if (::fsync(descriptor.get()) != 0) {
         throw FileOpError("flush", path, lastError());
     }
@@ -79,16 +46,6 @@ FileKind kindOf(mode_t mode) {
     }
     return FileKind::other;
 }
-
-// The settings boxes' advisory lock, held for the life of this object.
-class HeldLock final : public FileLock {
-public:
-    explicit HeldLock(const fs::path& lockFile)
-        : lock_(lockFile) {}
-
-private:
-    model::FileLock lock_;
-};
 
 } // namespace
 
@@ -165,11 +122,11 @@ void SystemFileOps::rename(const fs::path& from, const fs::path& to) {
 }
 
 void SystemFileOps::copyFile(const fs::path& from, const fs::path& to) {
-    Descriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
     if (!source.valid()) {
         throw FileOpError("open", from, lastError());
     }
-    Descriptor destination(::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    FileDescriptor destination(::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (!destination.valid()) {
         throw FileOpError("create", to, lastError());
     }
@@ -219,7 +176,7 @@ std::string SystemFileOps::readFile(const fs::path& path) {
 }
 
 void SystemFileOps::appendToFile(const fs::path& path, std::string_view text) {
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
+    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
     if (!file.valid()) {
         throw FileOpError("open", path, lastError());
     }
@@ -228,7 +185,7 @@ void SystemFileOps::appendToFile(const fs::path& path, std::string_view text) {
 }
 
 void SystemFileOps::syncFolder(const fs::path& folder) {
-    Descriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!descriptor.valid()) {
         throw FileOpError("open", folder, lastError());
     }
@@ -236,11 +193,7 @@ void SystemFileOps::syncFolder(const fs::path& folder) {
 }
 
 std::unique_ptr<FileLock> SystemFileOps::lockExclusive(const fs::path& lockFile) {
-    return lockFileExclusive(lockFile);
-}
-
-std::unique_ptr<FileLock> lockFileExclusive(const fs::path& lockFile) {
-    return std::make_unique<HeldLock>(lockFile);
+    return std::make_unique<FileLock>(lockFile);
 }
 
 } // namespace halvex::store

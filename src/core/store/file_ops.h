@@ -1,7 +1,10 @@
 #pragma once
 
 // The file operations that move and clean up database files, behind one small
-// interface so that tests can make any of them fail on request.
+// interface so that tests can make any of them fail on request. The real ones
+// sit on the model's POSIX file layer (model/file_io.h).
+
+#include "model/file_io.h"
 
 #include <chrono>
 #include <cstdint>
@@ -38,10 +41,7 @@ struct FolderEntry {
 };
 
 // Held while a cross-process lock is taken; dropping it releases the lock.
-class FileLock {
-public:
-    virtual ~FileLock() = default;
-};
+using model::FileLock;
 
 class FileOps {
 public:
@@ -70,7 +70,11 @@ public:
     virtual void appendToFile(const std::filesystem::path& path, std::string_view text) = 0;
     // Flushes a folder's entries to the disk, so that a rename into it survives a power cut.
     virtual void syncFolder(const std::filesystem::path& folder) = 0;
-    // Blocks until this process holds the exclusive lock on `lockFile` (created when absent).
+    // Blocks until this process holds the exclusive lock on `lockFile`
+    // (created when absent): the settings boxes' lock, shared with every
+    // other process and every other open of the file in this process. The
+    // lock file stays in place afterwards; removing it would let two
+    // processes lock two different files of the same name.
     virtual std::unique_ptr<FileLock> lockExclusive(const std::filesystem::path& lockFile) = 0;
 };
 
@@ -89,11 +93,5 @@ public:
     void syncFolder(const std::filesystem::path& folder) override;
     std::unique_ptr<FileLock> lockExclusive(const std::filesystem::path& lockFile) override;
 };
-
-// An advisory lock on `lockFile` (the settings boxes' model::FileLock), shared with every other process
-// and every other open of the file in this process. Blocks until it is granted.
-// The lock file is left in place afterwards: removing it would let two
-// processes lock two different files of the same name.
-std::unique_ptr<FileLock> lockFileExclusive(const std::filesystem::path& lockFile);
 
 } // namespace halvex::store

@@ -163,6 +163,66 @@ TEST_F(TextsTest, AChangeOfLanguageIsStoredAndReachesQml) {
     EXPECT_EQ(qtTrId("welcomeToHalvex"), texts->translate(QStringLiteral("welcomeToHalvex")));
 }
 
+// The tables that ship, without the small test tables: each language shows
+// its own texts, in C++ and through qsTrId, plurals and placeholders included.
+TEST_F(TextsTest, EachShippedLanguageShowsItsOwnTexts) {
+    struct Case {
+        const char* code;
+        const char* userName;
+        const char* threeTags;
+        const char* lapSeven;
+        const char* ownName;
+    };
+    const Case cases[] = {
+        {"en", "Username", "3 Tags", "Lap 7", "English"},
+        {"es", "Nombre de usuario", "3 etiquetas", "Vuelta 7", "Español"},
+        {"pt", "Nome de usuário", "3 etiquetas", "Volta 7", "Português"},
+        {"zh", "用户名", "3 个标签", "第 7 圈", "中文"},
+        {"de", "Benutzername", "3 Tags", "Runde 7", "Deutsch"},
+        {"it", "Nome utente", "3 etichette", "Giro 7", "Italiano"},
+        {"fr", "Nom d'utilisateur", "3 étiquettes", "Tour 7", "Français"},
+    };
+    makePreferences("en_US.UTF-8", "en");
+    const auto texts =
+        std::make_unique<Texts>(Texts::Options{preferences_.get(), {QStringLiteral(":/text")}});
+    const auto plural = [&](qint64 count) {
+        return texts->translatePlural(QStringLiteral("sessionFiltersTagsSelected"),
+                                      QStringLiteral("sessionFiltersTagsSelectedPlural"), count,
+                                      {{QStringLiteral("qty"), count}});
+    };
+    for (const auto& c : cases) {
+        texts->changeLanguage(QString::fromUtf8(c.code));
+        EXPECT_EQ(texts->translate(QStringLiteral("userName")), QString::fromUtf8(c.userName)) << c.code;
+        EXPECT_EQ(qtTrId("userName"), QString::fromUtf8(c.userName)) << c.code;
+        EXPECT_EQ(plural(3), QString::fromUtf8(c.threeTags)) << c.code;
+        EXPECT_EQ(texts->translateParams(QStringLiteral("compareLapsLapNumber"),
+                                         {{QStringLiteral("lapNumber"), 7}}),
+                  QString::fromUtf8(c.lapSeven))
+            << c.code;
+        EXPECT_EQ(texts->translate(QString::fromUtf8(c.code)), QString::fromUtf8(c.ownName)) << c.code;
+    }
+    texts->changeLanguage(QStringLiteral("de"));
+    EXPECT_EQ(plural(1), QStringLiteral("1 Tag"));
+    EXPECT_EQ(plural(0), QStringLiteral("0 Tags"));
+    EXPECT_EQ(texts->translate(QStringLiteral("es")), QStringLiteral("Spanisch"));
+    // Names stay as they are; a key no table holds still shows as itself.
+    EXPECT_EQ(texts->translate(QStringLiteral("track540")), QStringLiteral("Bathurst Circuit"));
+    EXPECT_EQ(texts->translate(QStringLiteral("noSuchKey")), QStringLiteral("noSuchKey"));
+}
+
+TEST_F(TextsTest, ASystemLocaleWithACountryShowsItsLanguagesShippedTexts) {
+    makePreferences("en_US.UTF-8");
+    const auto texts =
+        std::make_unique<Texts>(Texts::Options{preferences_.get(), {QStringLiteral(":/text")}});
+    QSignalSpy changed(texts.get(), &Texts::languageChanged);
+    texts->systemLocalesChanged({QStringLiteral("zh-CN")});
+    ASSERT_TRUE(changed.wait(kWaitMs));
+    EXPECT_EQ(texts->translate(QStringLiteral("selectSessionTypeRace")), QStringLiteral("正赛"));
+    texts->systemLocalesChanged({QStringLiteral("de-AT")});
+    ASSERT_TRUE(changed.wait(kWaitMs));
+    EXPECT_EQ(texts->translate(QStringLiteral("userName")), QStringLiteral("Benutzername"));
+}
+
 TEST_F(TextsTest, ClosingRemovesItsTablesFromTheApplication) {
     makePreferences("en_US.UTF-8", "en");
     {

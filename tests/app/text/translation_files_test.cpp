@@ -12,7 +12,10 @@
 #include "text/placeholders.h"
 #include "text/text_keys.h"
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <vector>
 
 #include <QFile>
@@ -63,6 +66,34 @@ std::set<std::string> tableKeys() {
         }
     }
     return keys;
+}
+
+// The texts allowed to equal their English text (same_as_english.txt): by
+// language code, and under "*" those that are the same in every language.
+std::map<std::string, std::set<std::string>> sameAsEnglish() {
+    std::ifstream in(kFixtures / "same_as_english.txt");
+    std::map<std::string, std::set<std::string>> listed;
+    for (std::string line; std::getline(in, line);) {
+        line = line.substr(0, line.find('#'));
+        std::istringstream words(line);
+        std::vector<std::string> fields{std::istream_iterator<std::string>(words),
+                                        std::istream_iterator<std::string>()};
+        if (fields.size() < 2) {
+            continue;
+        }
+        for (std::size_t i = 0; i + 1 < fields.size(); ++i) {
+            listed[fields[i]].insert(fields.back());
+        }
+    }
+    return listed;
+}
+
+bool edgeSpace(const std::string& text, bool leading) {
+    if (text.empty()) {
+        return false;
+    }
+    const char c = leading ? text.front() : text.back();
+    return c == ' ' || c == '\n';
 }
 
 std::map<std::string, std::string> givenEnglish() {
@@ -156,6 +187,122 @@ TEST_F(TranslationFiles, EveryLanguageHoldsTheKeysAndPlaceholdersOfEnglish) {
             if (!it->second.unfinished) {
                 EXPECT_EQ(placeholderSet(it->second.translation), placeholderSet(message.translation))
                     << language << " " << key;
+            }
+        }
+    }
+}
+
+TEST_F(TranslationFiles, TheSevenLanguagesAreCompleteAndTranslatedFromTheCurrentEnglish) {
+    std::set<std::string> expected(halvex::text::kSupportedLanguages.begin(),
+                                   halvex::text::kSupportedLanguages.end());
+    std::set<std::string> present;
+    for (const auto& [language, file] : *files_) {
+        present.insert(language);
+    }
+    EXPECT_EQ(present, expected);
+    for (const auto& [language, file] : *files_) {
+        std::size_t unfinished = 0;
+        for (const auto& [key, message] : english().messages) {
+            const auto it = file.messages.find(key);
+            if (it == file.messages.end()) {
+                continue; // reported with the key sets
+            }
+            if (it->second.unfinished || it->second.translation.empty()) {
+                ++unfinished;
+                ADD_FAILURE() << language << " " << key << " has no text";
+            }
+            // A changed English text shows here: its translations were made
+            // from the old one and need a look.
+            EXPECT_EQ(it->second.source, message.translation) << language << " " << key;
+        }
+        EXPECT_EQ(unfinished, 0U) << language;
+    }
+}
+
+TEST_F(TranslationFiles, NoTextEqualsItsEnglishUnlessListed) {
+    const auto listed = sameAsEnglish();
+    ASSERT_TRUE(listed.contains("*"));
+    for (const auto& [language, keys] : listed) {
+        EXPECT_TRUE(language == "*" || (language != "en" && files_->contains(language)))
+            << "same_as_english.txt names the language " << language;
+        for (const auto& key : keys) {
+            EXPECT_TRUE(english().messages.contains(key)) << "same_as_english.txt names " << key;
+        }
+    }
+    const auto& everywhere = listed.at("*");
+    for (const auto& [language, file] : *files_) {
+        if (language == "en") {
+            continue;
+        }
+        const auto own = listed.find(language);
+        for (const auto& [key, message] : file.messages) {
+            const auto source = english().messages.find(key);
+            if (source == english().messages.end() || message.unfinished) {
+                continue;
+            }
+            const bool same = message.translation == source->second.translation;
+            const bool allowed =
+                everywhere.contains(key) || (own != listed.end() && own->second.contains(key));
+            // Listed texts are exact: a listed text that differs from English
+            // is a stale list entry, or a name translated where it must not be.
+            EXPECT_EQ(same, allowed) << language << " " << key << ": \"" << message.translation << "\"";
+        }
+    }
+}
+
+TEST_F(TranslationFiles, LineBreaksAndJoiningSpacesAreThoseOfEnglish) {
+    for (const auto& [language, file] : *files_) {
+        for (const auto& [key, message] : english().messages) {
+            const auto it = file.messages.find(key);
+            if (it == file.messages.end() || it->second.unfinished) {
+                continue;
+            }
+            const auto& text = it->second.translation;
+            const auto& source = message.translation;
+            EXPECT_EQ(std::count(text.begin(), text.end(), '\n'),
+                      std::count(source.begin(), source.end(), '\n'))
+                << language << " " << key;
+            // Screens join these texts with others ("@hours hour and " and the minutes).
+            EXPECT_EQ(edgeSpace(text, true), edgeSpace(source, true)) << language << " " << key;
+            EXPECT_EQ(edgeSpace(text, false), edgeSpace(source, false)) << language << " " << key;
+        }
+        const auto& noDevice = file.messages.at("inputBindingSettingsNoDeviceErrorMessage").translation;
+        EXPECT_NE(noDevice.find("\n\n"), std::string::npos) << language << ": the empty line is gone";
+    }
+}
+
+TEST_F(TranslationFiles, EveryPluralPairHoldsItsCountInEveryLanguage) {
+    struct Pair {
+        const char* singular;
+        const char* plural;
+        const char* count;
+        bool singularHoldsCount; // else the singular writes the numeral 1 out
+    };
+    const Pair pairs[] = {
+        {"sessionFiltersTagsSelected", "sessionFiltersTagsSelectedPlural", "qty", false},
+        {"sessionFiltersGamesSelected", "sessionFiltersGamesSelectedPlural", "qty", false},
+        {"sessionFiltersTracksSelected", "sessionFiltersTracksSelectedPlural", "qty", false},
+        {"sessionFiltersClassSelected", "sessionFiltersClassSelectedPlural", "qty", false},
+        {"sessionFiltersDivisionSelected", "sessionFiltersDivisionSelectedPlural", "qty", false},
+        {"strategyResultsPitStop", "strategyResultsPitStops", "count", true},
+        {"strategyResultsRaceTimeHour", "strategyResultsRaceTimeHours", "hours", true},
+    };
+    for (const auto& [language, file] : *files_) {
+        for (const auto& pair : pairs) {
+            const auto singular = file.messages.find(pair.singular);
+            const auto plural = file.messages.find(pair.plural);
+            ASSERT_NE(singular, file.messages.end()) << language << " " << pair.singular;
+            ASSERT_NE(plural, file.messages.end()) << language << " " << pair.plural;
+            EXPECT_EQ(placeholderSet(plural->second.translation), std::set<std::string>{pair.count})
+                << language << " " << pair.plural;
+            if (pair.singularHoldsCount) {
+                EXPECT_EQ(placeholderSet(singular->second.translation), std::set<std::string>{pair.count})
+                    << language << " " << pair.singular;
+            } else {
+                EXPECT_TRUE(placeholderSet(singular->second.translation).empty())
+                    << language << " " << pair.singular;
+                EXPECT_NE(singular->second.translation.find('1'), std::string::npos)
+                    << language << " " << pair.singular;
             }
         }
     }

@@ -164,7 +164,10 @@ TEST(OwnerRepair, WithoutASignedInUserOrAnythingToClaimNothingIsWritten) {
 
 class PmrRepair : public ::testing::Test {
 protected:
-    PmrRepair() { settings_ = model::Box::open(dir_ / "settings", "SharedPreferences", nullptr); }
+    PmrRepair() {
+        settings_ = model::Box::open(dir_ / "settings", "SharedPreferences",
+                                     std::make_shared<test_support::RecordingCrashReporter>());
+    }
 
     FMSession addPmr(std::string name, std::string carClass = "", std::int64_t ordinal = 0,
                      GameId game = GameId::projectMotorRacing) {

@@ -54,7 +54,7 @@ class ResolveLapDistance : public ::testing::TestWithParam<LapDistanceCase> {};
 TEST_P(ResolveLapDistance, GivesTheDistanceIntoTheLap) {
     const auto& c = GetParam();
     LiveRig rig;
-    auto& s = rig.state();
+    auto& s = rig.state().lap;
     s.lapStartDistanceKm = c.lapStart;
     s.maxLapDistanceKm = c.maxLapDistance;
     s.sector3EndDistance = c.sector3End;
@@ -82,14 +82,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ResolveLapDistanceForza, AJumpBackInsideALapRebuildsTheReferences) {
     LiveRig rig;
-    auto& s = rig.state();
+    auto& s = rig.state().lap;
     s.currentLapNumber = 3;
     s.lapTelemetry.lapNumber = 3;
     s.lapStartDistanceKm = 10.0;
 
     EXPECT_EQ(rig.core.resolveLapDistance(7.0, 5.0, std::nullopt, GameId::forzaMotorsport), 0.0);
     EXPECT_EQ(s.lapStartDistanceKm, 7.0);
-    EXPECT_EQ(rig.forza.wraps, (std::vector{5.0}));
+    EXPECT_TRUE(rig.rules.forzaMotorsport().session().referenceRebuildPending());
     ASSERT_EQ(rig.lines.size(), 1u);
     EXPECT_EQ(rig.lines[0], "[Forza DEBUG] handleDistanceWrap triggered: lap=3, dropMagnitudeKm=3.000, "
                             "trackDistanceKm=5.000 - THIS WILL RESET DELTA REFERENCES!");
@@ -97,14 +97,14 @@ TEST(ResolveLapDistanceForza, AJumpBackInsideALapRebuildsTheReferences) {
 
 TEST(ResolveLapDistanceForza, OnTheFrameOfANewLapItOnlyRestartsTheLap) {
     LiveRig rig;
-    auto& s = rig.state();
+    auto& s = rig.state().lap;
     s.currentLapNumber = 3;
     s.lapTelemetry.lapNumber = 4;
     s.lapStartDistanceKm = 10.0;
 
     EXPECT_EQ(rig.core.resolveLapDistance(7.0, 5.0, std::nullopt, GameId::forzaMotorsport), 0.0);
     EXPECT_EQ(s.lapStartDistanceKm, 7.0);
-    EXPECT_TRUE(rig.forza.wraps.empty());
+    EXPECT_FALSE(rig.rules.forzaMotorsport().session().referenceRebuildPending());
     EXPECT_TRUE(rig.lines.empty());
 }
 
@@ -127,12 +127,7 @@ class ResolveForzaLapDistance : public ::testing::TestWithParam<ForzaDistanceCas
 
 TEST_P(ResolveForzaLapDistance, GivesTheDistanceIntoTheLap) {
     const auto& c = GetParam();
-    LiveRig rig;
-    rig.state().lapStartDistanceKm = c.lapStart;
-    rig.state().forzaDistanceResetLaps = c.resetLaps;
-    const LiveState before = rig.state();
-    EXPECT_DOUBLE_EQ(rig.core.resolveForzaLapDistance(c.raw, c.trackLength), c.expected);
-    EXPECT_EQ(rig.state(), before);
+    EXPECT_DOUBLE_EQ(resolveForzaLapDistance(c.raw, c.trackLength, c.lapStart, c.resetLaps), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -150,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ResolveTrackDistanceForSectors, TakesTheFirstKnownLength) {
     LiveRig rig;
-    auto& s = rig.state();
+    auto& s = rig.state().lap;
     TelemetryFrame frame;
     LapTelemetry lap;
     EXPECT_EQ(rig.core.resolveTrackDistanceForSectors(frame, lap), 0.0);
@@ -168,49 +163,44 @@ TEST(ResolveTrackDistanceForSectors, TakesTheFirstKnownLength) {
     EXPECT_EQ(rig.core.resolveTrackDistanceForSectors(frame, lap), 5.3);
 }
 
-// ---- detectForzaLapRegression ----
+// ---- Forza Motorsport's lap-number rewinds ----
 
-TelemetryFrame forzaLap(std::int64_t lapNumber, GameId game = GameId::forzaMotorsport) {
-    TelemetryFrame f;
-    f.gameId = game;
+TelemetryFrame forzaLap(std::int64_t lapNumber) {
+    auto f = drivingFrame(GameId::forzaMotorsport);
     f.lapNumber = lapNumber;
     return f;
 }
 
-TEST(DetectForzaLapRegression, ARunOfRewindsWithinTwoSecondsCountsOnce) {
+TEST(ForzaLapRewind, ARunOfRewindsWithinTwoSecondsCountsOnce) {
     LiveRig rig;
-    rig.core.detectForzaLapRegression(forzaLap(5));
-    rig.clock.advance(400ms);
-    rig.core.detectForzaLapRegression(forzaLap(4));
-    rig.clock.advance(400ms);
-    rig.core.detectForzaLapRegression(forzaLap(3));
-    EXPECT_EQ(rig.forza.rewinds, (std::vector<std::pair<std::int64_t, std::int64_t>>{{5, 6}}));
-    EXPECT_EQ(rig.state().lastForzaLapNumber, 3);
+    auto& rules = rig.rules.forzaMotorsport();
+    const auto start = rig.now;
+    rig.run(forzaLap(5), 6, 1.0);
+    rig.advance(400ms);
+    rig.run(forzaLap(4), 5, 1.0);
+    rig.advance(400ms);
+    rig.run(forzaLap(3), 4, 1.0);
+    EXPECT_TRUE(rules.session().referenceRebuildPending());
+    EXPECT_EQ(rules.extras().lastLapRewindAt, start + 400ms);
+    EXPECT_EQ(rules.extras().lastLapNumber, 3);
 
-    rig.clock.advance(2001ms);
-    rig.core.detectForzaLapRegression(forzaLap(2));
-    EXPECT_EQ(rig.forza.rewinds.size(), 2u);
-    EXPECT_EQ(rig.forza.rewinds[1], (std::pair<std::int64_t, std::int64_t>{3, 4}));
+    rig.advance(2001ms);
+    rig.run(forzaLap(2), 3, 1.0);
+    EXPECT_EQ(rules.extras().lastLapRewindAt, start + 2801ms);
 }
 
-TEST(DetectForzaLapRegression, IgnoresRisingLapsAndOtherGames) {
+TEST(ForzaLapRewind, RisingLapsAndOtherGamesAreNoRewind) {
     LiveRig rig;
-    rig.core.detectForzaLapRegression(forzaLap(1));
-    rig.core.detectForzaLapRegression(forzaLap(2));
-    rig.core.detectForzaLapRegression(forzaLap(2));
-    rig.core.detectForzaLapRegression(forzaLap(0, GameId::forzaHorizon5));
-    EXPECT_TRUE(rig.forza.rewinds.empty());
-    EXPECT_EQ(rig.state().lastForzaLapNumber, 2);
-}
-
-TEST(DetectForzaLapRegression, RunsAsTheCoresFirstStep) {
-    LiveRig rig;
-    auto f = drivingFrame(GameId::forzaMotorsport);
-    f.lapNumber = 4;
-    rig.run(f, 5, 1.0);
-    f.lapNumber = 3;
-    rig.run(f, 4, 1.0);
-    EXPECT_EQ(rig.forza.rewinds.size(), 1u);
+    auto& rules = rig.rules.forzaMotorsport();
+    rig.run(forzaLap(1), 2, 1.0);
+    rig.run(forzaLap(2), 3, 1.0);
+    rig.run(forzaLap(2), 3, 1.0);
+    auto horizon = forzaLap(0);
+    horizon.gameId = GameId::forzaHorizon5;
+    rig.run(horizon, 1, 1.0);
+    EXPECT_FALSE(rules.session().referenceRebuildPending());
+    EXPECT_EQ(rules.extras().lastLapRewindAt, std::nullopt);
+    EXPECT_EQ(rules.extras().lastLapNumber, 2);
 }
 
 // ---- calculatePmrDelta ----
@@ -243,7 +233,7 @@ class PmrDelta : public ::testing::TestWithParam<PmrDeltaCase> {};
 TEST_P(PmrDelta, InterpolatesInTheReferenceLap) {
     const auto& c = GetParam();
     LiveRig rig;
-    rig.state().completedLapTelemetries = {unevenLap()};
+    rig.state().lap.completedLaps.add(unevenLap());
     const auto delta = rig.core.calculatePmrDelta(false, c.distance, c.lapTime);
     ASSERT_EQ(delta.has_value(), c.expected.has_value());
     if (delta) {
@@ -266,24 +256,28 @@ INSTANTIATE_TEST_SUITE_P(Distances, PmrDelta,
 
 TEST(PmrDeltaReference, NeedsTenSamplesOverHalfAKilometre) {
     LiveRig rig;
-    auto& laps = rig.state().completedLapTelemetries;
+    auto& laps = rig.state().lap.completedLaps;
+    const auto onlyLap = [&](model::LapTelemetry lap) {
+        laps.clear();
+        laps.add(std::move(lap));
+    };
     EXPECT_EQ(rig.core.calculatePmrDelta(false, 0.3, 20.0), std::nullopt); // no laps
 
-    laps = {evenLap(60.0, 0.8, 0.1)}; // 9 samples
-    ASSERT_EQ(laps[0].distanceSamples.size(), 9u);
+    ASSERT_EQ(evenLap(60.0, 0.8, 0.1).distanceSamples.size(), 9u);
+    onlyLap(evenLap(60.0, 0.8, 0.1)); // 9 samples
     EXPECT_EQ(rig.core.calculatePmrDelta(false, 0.3, 20.0), std::nullopt);
 
-    laps = {evenLap(60.0, 0.36, 0.04)}; // 10 samples over 0.36 km
-    ASSERT_EQ(laps[0].distanceSamples.size(), 10u);
+    ASSERT_EQ(evenLap(60.0, 0.36, 0.04).distanceSamples.size(), 10u);
+    onlyLap(evenLap(60.0, 0.36, 0.04)); // 10 samples over 0.36 km
     EXPECT_EQ(rig.core.calculatePmrDelta(false, 0.3, 20.0), std::nullopt);
 
-    laps = {evenLap(60.0, 0.45, 0.05)}; // 10 samples over 0.45 km
+    onlyLap(evenLap(60.0, 0.45, 0.05)); // 10 samples over 0.45 km
     EXPECT_EQ(rig.core.calculatePmrDelta(false, 0.3, 20.0), std::nullopt);
 
-    laps = {evenLap(60.0, 0.5, 0.05)}; // 11 samples over 0.5 km
+    onlyLap(evenLap(60.0, 0.5, 0.05)); // 11 samples over 0.5 km
     EXPECT_TRUE(rig.core.calculatePmrDelta(false, 0.3, 20.0).has_value());
 
-    laps = {evenLap(0.0)}; // no lap time: never the best
+    onlyLap(evenLap(0.0)); // no lap time: never the best
     EXPECT_EQ(rig.core.calculatePmrDelta(false, 0.3, 20.0), std::nullopt);
 }
 
@@ -294,7 +288,9 @@ TEST(PmrDeltaReference, IsTheLastLapOrTheFastest) {
     auto fastLate = unevenLap(50.0);
     fastLate.timeSamples = fastEarly.timeSamples;
     fastLate.timeSamples[5] = 24.0;
-    rig.state().completedLapTelemetries = {evenLap(60.0), fastEarly, evenLap(55.0), fastLate, evenLap(-1.0)};
+    for (auto lap : {evenLap(60.0), fastEarly, evenLap(55.0), fastLate, evenLap(-1.0)}) {
+        rig.state().lap.completedLaps.add(std::move(lap));
+    }
 
     // The fastest, the later of two equal: 24 s at 0.5 km.
     EXPECT_NEAR(*rig.core.calculatePmrDelta(false, 0.5, 26.0), 2.0, 1e-9);
@@ -306,7 +302,7 @@ TEST(PmrDeltaReference, ShortTimeSeriesIsReportedAndGivesNone) {
     LiveRig rig;
     auto lap = evenLap(60.0);
     lap.timeSamples.resize(4);
-    rig.state().completedLapTelemetries = {lap};
+    rig.state().lap.completedLaps.add(lap);
     EXPECT_EQ(rig.core.calculatePmrDelta(false, 0.65, 40.0), std::nullopt);
     EXPECT_EQ(rig.reporter->reportsWith("liveCore", "operation", "calculatePmrDelta"), 1u);
     // Inside the samples it has, it still answers.

@@ -32,7 +32,7 @@ TEST(LapTelemetrySampleMarker, KeepsBothTimesAtLeastZero) {
     rig.core.recordLapTelemetrySample(timedFrame(-1.0, 12.5));
     rig.core.recordLapTelemetrySample(timedFrame(600.25, -0.5));
     rig.core.recordLapTelemetrySample(timedFrame(kNaN, 3.0));
-    const auto& markers = rig.state().lapTelemetrySamples;
+    const auto& markers = rig.state().lap.lapTelemetrySamples;
     ASSERT_EQ(markers.size(), 3u);
     EXPECT_EQ(markers[0], (LapTelemetrySampleMarker{0.0, 12.5}));
     EXPECT_EQ(markers[1], (LapTelemetrySampleMarker{600.25, 0.0}));
@@ -40,7 +40,7 @@ TEST(LapTelemetrySampleMarker, KeepsBothTimesAtLeastZero) {
     EXPECT_EQ(markers[2].lapTime, 3.0);
 
     rig.core.resetLapTelemetrySamples();
-    EXPECT_TRUE(rig.state().lapTelemetrySamples.empty());
+    EXPECT_TRUE(rig.state().lap.lapTelemetrySamples.empty());
 }
 
 TEST(LapTelemetrySampleMarker, TheCoreLeavesOnePerProcessedFrame) {
@@ -53,7 +53,7 @@ TEST(LapTelemetrySampleMarker, TheCoreLeavesOnePerProcessedFrame) {
     f.currentRaceTime = 100.5;
     f.currentLap = 10.5;
     rig.run(f, 1, 0.21);
-    EXPECT_EQ(rig.state().lapTelemetrySamples,
+    EXPECT_EQ(rig.state().lap.lapTelemetrySamples,
               (std::vector<LapTelemetrySampleMarker>{{100.0, 10.0}, {100.5, 10.5}}));
 }
 
@@ -75,9 +75,9 @@ TEST_P(OutLap, FollowsTheFrameAndTheLapsFirstSample) {
     const auto& c = GetParam();
     LiveRig rig;
     auto& s = rig.state();
-    s.liveFuel = 40.0;
-    s.liveTireWearFrontLeft = 10.0;
-    s.lapTelemetry.distanceSamples = c.distanceSamples;
+    s.inputs.liveFuel = 40.0;
+    s.inputs.liveTireWearFrontLeft = 10.0;
+    s.lap.lapTelemetry.distanceSamples = c.distanceSamples;
     auto f = drivingFrame();
     f.fuel = c.fuel;
     f.tireWearFrontLeft = c.wearFront;
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(OutLap, IsFalseBeforeAnyFrame) {
     LiveRig rig;
-    rig.state().lapTelemetry.distanceSamples = {0.5};
+    rig.state().lap.lapTelemetry.distanceSamples = {0.5};
     EXPECT_FALSE(rig.core.isOutLap(std::nullopt));
 }
 

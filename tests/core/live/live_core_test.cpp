@@ -18,6 +18,7 @@ using telemetry::TelemetryFrame;
 using testing::drivingFrame;
 using testing::evenLap;
 using testing::LiveRig;
+using testing::ScriptedRules;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -37,11 +38,11 @@ class NonFiniteDistance : public ::testing::TestWithParam<double> {};
 
 TEST_P(NonFiniteDistance, ChangesNothingAtAll) {
     LiveRig rig;
-    rig.state().lapStarted = true;
+    rig.core.setLapStarted(true);
     rig.run(pmrAt(0.5), 1, 0.5);
     rig.core.runPendingEngineDamageSample();
     const LiveState before = rig.state();
-    const auto tireChecks = rig.hooks.tireChecks;
+    const auto tireChecks = rig.tires.checks;
 
     // Another lap, full throttle, other inputs: nothing of it may land.
     auto f = pmrAt(0.9, 50.0);
@@ -52,8 +53,8 @@ TEST_P(NonFiniteDistance, ChangesNothingAtAll) {
     rig.run(f, 2, GetParam());
 
     EXPECT_EQ(rig.state(), before);
-    EXPECT_TRUE(rig.hooks.completions.empty());
-    EXPECT_EQ(rig.hooks.tireChecks, tireChecks);
+    EXPECT_TRUE(rig.state().lap.completedLaps.empty());
+    EXPECT_EQ(rig.tires.checks, tireChecks);
     EXPECT_FALSE(rig.core.hasPendingEngineDamageSample());
     EXPECT_TRUE(rig.reporter->exceptions().empty());
 }
@@ -63,10 +64,10 @@ INSTANTIATE_TEST_SUITE_P(Values, NonFiniteDistance, ::testing::Values(kNaN, kInf
 TEST(LiveCore, UnprimedF1RecordingMovesOnlyTheInputs) {
     LiveRig rig;
     rig.context.recordingActive = true;
-    rig.state().f1RecordingPrimed = false;
-    rig.state().lapStarted = true;
-    rig.state().liveDelta = 0.7;
-    rig.state().sector1Split = 20.0;
+    rig.rules.f1().extras().recordingPrimed = false;
+    rig.core.setLapStarted(true);
+    rig.state().delta.liveDelta = 0.7;
+    rig.core.setSectorSplits(20.0, 0.0);
 
     auto f = drivingFrame(GameId::f125);
     f.lapDistance = 1.2;
@@ -75,45 +76,48 @@ TEST(LiveCore, UnprimedF1RecordingMovesOnlyTheInputs) {
     f.lastLap = 91.5;
     rig.run(f, 3, 4.2);
 
-    const auto& s = rig.state();
-    EXPECT_EQ(s.liveRpm, 6500.0);
-    EXPECT_EQ(s.liveThrottle, 80.0);
-    EXPECT_EQ(s.liveSpeed, 95.0);
-    EXPECT_EQ(s.topSpeed, 95.0);
-    EXPECT_EQ(s.liveFuel, 40.0);
-    EXPECT_EQ(s.liveRacePosition, 4);
-    EXPECT_EQ(s.liveGearText, "6");
-    EXPECT_EQ(s.lastNumericGear, 6);
-    EXPECT_EQ(s.liveCarName, "Team Car");
-    EXPECT_EQ(s.lapTelemetry.lapTime, 30.0);
-    EXPECT_EQ(s.lapTelemetry.lastLapTime, 91.5);
-    EXPECT_EQ(s.lapTelemetry.lapNumber, 3);
-    EXPECT_EQ(s.lapTelemetry.distanceTraveled, 4.2);
+    const auto& in = rig.state().inputs;
+    const auto& lap = rig.state().lap;
+    EXPECT_EQ(in.liveRpm, 6500.0);
+    EXPECT_EQ(in.liveThrottle, 80.0);
+    EXPECT_EQ(in.liveSpeed, 95.0);
+    EXPECT_EQ(in.topSpeed, 95.0);
+    EXPECT_EQ(in.liveFuel, 40.0);
+    EXPECT_EQ(in.liveRacePosition, 4);
+    EXPECT_EQ(in.liveGearText, "6");
+    EXPECT_EQ(in.lastNumericGear, 6);
+    EXPECT_EQ(in.liveCarName, "Team Car");
+    EXPECT_EQ(lap.lapTelemetry.lapTime, 30.0);
+    EXPECT_EQ(lap.lapTelemetry.lastLapTime, 91.5);
+    EXPECT_EQ(lap.lapTelemetry.lapNumber, 3);
+    EXPECT_EQ(lap.lapTelemetry.distanceTraveled, 4.2);
 
-    EXPECT_TRUE(rig.hooks.completions.empty());
-    EXPECT_EQ(s.currentLapNumber, 1);
-    EXPECT_EQ(s.lapDistanceKm, 0.0);
-    EXPECT_EQ(s.liveDelta, 0.7);
-    EXPECT_EQ(s.liveSectorTimes, (std::array{0.0, 0.0, 0.0}));
-    EXPECT_TRUE(s.lapTelemetry.distanceSamples.empty());
-    EXPECT_TRUE(s.lapTelemetry.speedSamples.empty());
-    EXPECT_TRUE(s.lapTelemetry.shiftRpmSamples.empty());
-    EXPECT_TRUE(s.lapTelemetrySamples.empty());
-    EXPECT_EQ(rig.hooks.tireChecks, 0);
+    EXPECT_TRUE(lap.completedLaps.empty());
+    EXPECT_EQ(lap.currentLapNumber, 1);
+    EXPECT_EQ(lap.lapDistanceKm, 0.0);
+    EXPECT_EQ(rig.state().delta.liveDelta, 0.7);
+    EXPECT_EQ(rig.state().delta.liveSectorTimes, (std::array{0.0, 0.0, 0.0}));
+    EXPECT_TRUE(lap.lapTelemetry.distanceSamples.empty());
+    EXPECT_TRUE(lap.lapTelemetry.speedSamples.empty());
+    EXPECT_TRUE(lap.lapTelemetry.shiftRpmSamples.empty());
+    EXPECT_TRUE(lap.lapTelemetrySamples.empty());
+    EXPECT_EQ(rig.tires.checks, 0);
 }
 
-TEST(LiveCore, DiscardedF1FrameKeepsItsSeriesButMovesNoDistance) {
+TEST(LiveCore, DiscardedFrameKeepsItsSeriesButMovesNoDistance) {
     LiveRig rig;
-    rig.hooks.discardF1 = true;
+    ScriptedRules discarding;
+    discarding.discard = true;
+    rig.core.rules().set(GameId::f125, discarding);
     auto f = drivingFrame(GameId::f125);
     f.lapDistance = 0.8;
     rig.run(f, 1, 0.8);
 
-    const auto& s = rig.state();
-    EXPECT_EQ(s.lapTelemetry.speedSamples.size(), 1u);
-    EXPECT_EQ(s.lapTelemetrySamples.size(), 1u);
-    EXPECT_EQ(s.lapDistanceKm, 0.0);
-    EXPECT_TRUE(s.lapTelemetry.distanceSamples.empty());
+    const auto& lap = rig.state().lap;
+    EXPECT_EQ(lap.lapTelemetry.speedSamples.size(), 1u);
+    EXPECT_EQ(lap.lapTelemetrySamples.size(), 1u);
+    EXPECT_EQ(lap.lapDistanceKm, 0.0);
+    EXPECT_TRUE(lap.lapTelemetry.distanceSamples.empty());
 }
 
 // ---- Inputs, peaks and the shift-rpm series ----
@@ -144,10 +148,10 @@ TEST_P(ShiftRpm, RecordsTheRpmBeforeEachUpshift) {
         f.rpm = steps[i].rpm;
         rig.run(f, 1, 0.1);
         if (i == 0) {
-            rig.state().lapTelemetry.shiftRpmSamples.clear();
+            rig.state().lap.lapTelemetry.shiftRpmSamples.clear();
         }
     }
-    EXPECT_EQ(rig.state().lapTelemetry.shiftRpmSamples, GetParam().shiftRpm);
+    EXPECT_EQ(rig.state().lap.lapTelemetry.shiftRpmSamples, GetParam().shiftRpm);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -176,14 +180,14 @@ TEST(LiveCore, NonFiniteValuesLeavePeaksAndSeriesFinite) {
     f.tireCombinedSlipFrontLeft = kNaN;
     rig.run(f, 1, 0.2);
 
-    const auto& s = rig.state();
+    const auto& s = rig.state().inputs;
     EXPECT_EQ(s.topSpeed, 95.0);
     EXPECT_EQ(s.peakPower, 300.0);
     EXPECT_EQ(s.rpmAtPeakPower, 6500.0);
     EXPECT_EQ(s.peakTorque, 400.0);
     EXPECT_EQ(s.liveSpeed, 95.0);
     EXPECT_EQ(s.liveRpm, 6500.0);
-    const auto& lap = s.lapTelemetry;
+    const auto& lap = rig.state().lap.lapTelemetry;
     for (const auto* series : {&lap.speedSamples, &lap.fuelSamples, &lap.throttleSamples, &lap.brakeSamples,
                                &lap.tireWearFLSamples, &lap.gripSamples}) {
         ASSERT_EQ(series->size(), 2u);
@@ -207,7 +211,7 @@ TEST(LiveCore, PeaksKeepTheRpmOfTheirFrame) {
         f.rpm = rpm;
         rig.run(f, 1, 0.1);
     }
-    const auto& s = rig.state();
+    const auto& s = rig.state().inputs;
     EXPECT_EQ(s.peakPower, 350.0);
     EXPECT_EQ(s.rpmAtPeakPower, 7000.0);
     EXPECT_EQ(s.peakTorque, 420.0);
@@ -221,9 +225,9 @@ TEST(LiveCore, PositionTakesOnlyRealPlaces) {
         f.racePosition = position;
         rig.run(f, 1, 0.1);
     }
-    EXPECT_EQ(rig.state().liveRacePosition, 5);
-    EXPECT_EQ(rig.state().startRacePosition, 3);
-    EXPECT_EQ(rig.state().lastRacePosition, 5);
+    EXPECT_EQ(rig.state().inputs.liveRacePosition, 5);
+    EXPECT_EQ(rig.state().inputs.startRacePosition, 3);
+    EXPECT_EQ(rig.state().inputs.lastRacePosition, 5);
 }
 
 TEST(LiveCore, TrackAndCarFallBackToTheTables) {
@@ -231,12 +235,13 @@ TEST(LiveCore, TrackAndCarFallBackToTheTables) {
     auto f = pmrAt(0.1);
     f.trackOrdinal = 100;
     rig.run(f, 1, 0.1);
-    auto& s = rig.state();
-    EXPECT_EQ(s.liveTrackName, "Track 100");
-    EXPECT_EQ(s.liveTrackOrdinal, 100);
-    EXPECT_EQ(s.trackLengthKm, 5.0);
-    EXPECT_EQ(s.sector3EndDistance, 5.0);
-    EXPECT_EQ(s.liveCarName, "Car 42");
+    const auto& in = rig.state().inputs;
+    const auto& lap = rig.state().lap;
+    EXPECT_EQ(in.liveTrackName, "Track 100");
+    EXPECT_EQ(in.liveTrackOrdinal, 100);
+    EXPECT_EQ(lap.trackLengthKm, 5.0);
+    EXPECT_EQ(lap.sector3EndDistance, 5.0);
+    EXPECT_EQ(in.liveCarName, "Car 42");
 
     // The first name stays; the frame's own values win where it has them.
     f.trackOrdinal = 8;
@@ -247,12 +252,12 @@ TEST(LiveCore, TrackAndCarFallBackToTheTables) {
     f.sector3Distance = kInf;
     f.carName = "";
     rig.run(f, 1, 0.1);
-    EXPECT_EQ(s.liveTrackName, "Track 100");
-    EXPECT_EQ(s.trackLengthKm, 0.0);
-    EXPECT_EQ(s.sector1EndDistance, 1.4);
-    EXPECT_EQ(s.sector2EndDistance, std::nullopt);
-    EXPECT_EQ(s.sector3EndDistance, 5.0);
-    EXPECT_EQ(s.liveCarName, "Car 42");
+    EXPECT_EQ(in.liveTrackName, "Track 100");
+    EXPECT_EQ(lap.trackLengthKm, 0.0);
+    EXPECT_EQ(lap.sector1EndDistance, 1.4);
+    EXPECT_EQ(lap.sector2EndDistance, std::nullopt);
+    EXPECT_EQ(lap.sector3EndDistance, 5.0);
+    EXPECT_EQ(in.liveCarName, "Car 42");
 }
 
 // ---- Lap change ----
@@ -260,48 +265,63 @@ TEST(LiveCore, TrackAndCarFallBackToTheTables) {
 TEST(LiveCore, AnotherLapNumberCompletesTheLapFirst) {
     LiveRig rig;
     rig.run(pmrAt(0.5), 1, 0.5);
-    rig.run(pmrAt(0.02, 0.4), 2, 0.02);
+    auto first = pmrAt(0.02, 0.4);
+    first.lastLap = 61.25;
+    rig.run(first, 2, 0.02);
 
-    ASSERT_EQ(rig.hooks.completions.size(), 1u);
-    EXPECT_EQ(rig.hooks.completions[0].previousLapNumber, 1);
-    EXPECT_EQ(rig.hooks.completions[0].newLapNumber, 2);
-    EXPECT_EQ(rig.hooks.completions[0].endedLap.speedSamples.size(), 1u);
-    // The frame that showed the new lap is the new lap's first.
-    EXPECT_EQ(rig.state().lapTelemetry.speedSamples.size(), 1u);
-    EXPECT_EQ(rig.state().lapTelemetrySamples.size(), 1u);
-    EXPECT_EQ(rig.state().lapTelemetry.lapNumber, 2);
+    const auto& lap = rig.state().lap;
+    ASSERT_EQ(lap.completedLaps.size(), 1u);
+    EXPECT_EQ(lap.completedLaps.summaries()[0].lapNumber, 1);
+    ASSERT_NE(lap.completedLaps.last(), nullptr);
+    EXPECT_EQ(lap.completedLaps.last()->speedSamples.size(), 1u);
+    EXPECT_EQ(lap.draftTelemetry.speedSamples.size(), 1u);
+    EXPECT_EQ(lap.currentLapNumber, 2);
+    EXPECT_EQ(lap.liveLastLapTime, 61.25);
+    // The lap starts where the frame that showed it was.
+    EXPECT_EQ(lap.lapStartDistanceKm, 0.02);
+    // That frame is the new lap's first.
+    EXPECT_EQ(lap.lapTelemetry.speedSamples.size(), 1u);
+    EXPECT_EQ(lap.lapTelemetrySamples.size(), 1u);
+    EXPECT_EQ(lap.lapTelemetry.lapNumber, 2);
 
     // A lower number (a restart) completes a lap as well.
     rig.run(pmrAt(0.03, 0.5), 1, 0.03);
-    ASSERT_EQ(rig.hooks.completions.size(), 2u);
-    EXPECT_EQ(rig.hooks.completions[1].newLapNumber, 1);
+    EXPECT_EQ(lap.completedLaps.size(), 2u);
+    EXPECT_EQ(lap.currentLapNumber, 1);
 }
 
 TEST(LiveCore, FailedCompletionIsReportedAndRetriedOnTheNextFrame) {
     LiveRig rig;
+    ScriptedRules failing;
+    failing.throwOnCompletion = true;
+    rig.core.rules().set(GameId::projectMotorRacing, failing);
     rig.run(pmrAt(0.5), 1, 0.5);
-    rig.hooks.throwOnCompletion = true;
     rig.run(pmrAt(0.02, 0.4), 2, 0.02);
     rig.run(pmrAt(0.03, 0.5), 2, 0.03);
 
-    EXPECT_EQ(rig.hooks.completions.size(), 2u);
-    EXPECT_EQ(rig.state().currentLapNumber, 1);
-    EXPECT_EQ(rig.state().lapTelemetry.speedSamples.size(), 1u);
+    EXPECT_EQ(failing.completions, 2);
+    EXPECT_EQ(rig.state().lap.currentLapNumber, 1);
+    EXPECT_TRUE(rig.state().lap.completedLaps.empty());
+    EXPECT_EQ(rig.state().lap.lapTelemetry.speedSamples.size(), 1u);
     EXPECT_EQ(rig.reporter->reportsWith("liveCore", "operation", "processRealTimeTelemetryCore"), 2u);
+
+    failing.throwOnCompletion = false;
+    rig.run(pmrAt(0.04, 0.6), 2, 0.04);
+    EXPECT_EQ(rig.state().lap.currentLapNumber, 2);
+    EXPECT_EQ(rig.state().lap.completedLaps.size(), 1u);
 }
 
-TEST(LiveCore, MissingSessionEndsTheFrameWithAReport) {
+TEST(LiveCore, AnErrorEndsTheFrameWithAReportAndKeepsWhatWasWritten) {
     LiveRig rig;
-    rig.core.services().f1Session = nullptr;
-    auto f = drivingFrame(GameId::f125);
-    f.lapDistance = 0.4;
-    rig.run(f, 1, 0.4);
+    rig.tires.fails = true;
+    rig.run(pmrAt(0.4), 1, 0.4);
 
     ASSERT_EQ(rig.reporter->exceptions().size(), 1u);
-    EXPECT_NE(rig.reporter->exceptions()[0].what.find("F1 25 session"), std::string::npos);
-    // What came before the best-lap step stays; the series did not take the frame.
-    EXPECT_EQ(rig.state().liveSpeed, 95.0);
-    EXPECT_TRUE(rig.state().lapTelemetry.speedSamples.empty());
+    EXPECT_EQ(rig.reporter->exceptions()[0].what, "tyre check failed");
+    // What came before the tyre check stays; the distance did not move.
+    EXPECT_EQ(rig.state().inputs.liveSpeed, 95.0);
+    EXPECT_EQ(rig.state().lap.lapTelemetry.speedSamples.size(), 1u);
+    EXPECT_EQ(rig.state().lap.lapDistanceKm, 0.0);
 }
 
 // ---- Distance samples ----
@@ -315,7 +335,7 @@ TEST(LiveCore, DistanceSamplesEveryFiveMetresOverALap) {
         f.trackDistanceKm = lengthKm;
         rig.run(f, 1, km);
     }
-    const auto& lap = rig.state().lapTelemetry;
+    const auto& lap = rig.state().lap.lapTelemetry;
     ASSERT_FALSE(lap.distanceSamples.empty());
     EXPECT_DOUBLE_EQ(lap.distanceSamples.front(), 0.011); // the first above 10 m
     EXPECT_EQ(lap.distanceSamples.size(), 398u);          // 11 m, 16 m, ..., 1996 m
@@ -325,7 +345,7 @@ TEST(LiveCore, DistanceSamplesEveryFiveMetresOverALap) {
         EXPECT_NEAR(lap.timeSamples[i], lap.distanceSamples[i] * 50.0, 1e-9) << i;
     }
     EXPECT_EQ(lap.speedSamples.size(), 2001u);
-    EXPECT_DOUBLE_EQ(rig.state().maxLapDistanceKm, 2.0);
+    EXPECT_DOUBLE_EQ(rig.state().lap.maxLapDistanceKm, 2.0);
 }
 
 TEST(LiveCore, ADistanceSampleNeedsFiveMetresOfProgress) {
@@ -333,7 +353,7 @@ TEST(LiveCore, ADistanceSampleNeedsFiveMetresOfProgress) {
     for (const double km : {0.100, 0.104, 0.106, 0.109, 0.105}) {
         rig.run(pmrAt(km), 1, km);
     }
-    EXPECT_EQ(rig.state().lapTelemetry.distanceSamples, (std::vector{0.100, 0.106}));
+    EXPECT_EQ(rig.state().lap.lapTelemetry.distanceSamples, (std::vector{0.100, 0.106}));
 }
 
 TEST(LiveCore, ALapJoinedBeyondHalfTheTrackGetsNoSamples) {
@@ -343,7 +363,7 @@ TEST(LiveCore, ALapJoinedBeyondHalfTheTrackGetsNoSamples) {
         f.trackDistanceKm = 4.0;
         rig.run(f, 1, km);
     }
-    EXPECT_TRUE(rig.state().lapTelemetry.distanceSamples.empty());
+    EXPECT_TRUE(rig.state().lap.lapTelemetry.distanceSamples.empty());
 
     // The next lap starts at the line and is sampled.
     for (const double km : {0.02, 0.03}) {
@@ -351,7 +371,7 @@ TEST(LiveCore, ALapJoinedBeyondHalfTheTrackGetsNoSamples) {
         f.trackDistanceKm = 4.0;
         rig.run(f, 2, km);
     }
-    EXPECT_EQ(rig.state().lapTelemetry.distanceSamples, (std::vector{0.02, 0.03}));
+    EXPECT_EQ(rig.state().lap.lapTelemetry.distanceSamples, (std::vector{0.02, 0.03}));
 }
 
 TEST(LiveCore, ForzaHorizonKeepsNoDistanceSamples) {
@@ -361,28 +381,29 @@ TEST(LiveCore, ForzaHorizonKeepsNoDistanceSamples) {
         f.lapDistance = km;
         rig.run(f, 1, km);
     }
-    EXPECT_TRUE(rig.state().lapTelemetry.distanceSamples.empty());
-    EXPECT_EQ(rig.state().lapDistanceKm, 0.2);
+    EXPECT_TRUE(rig.state().lap.lapTelemetry.distanceSamples.empty());
+    EXPECT_EQ(rig.state().lap.lapDistanceKm, 0.2);
 }
 
 TEST(LiveCore, ForzaNegativeDistanceRestartsTheLapCount) {
     LiveRig rig;
-    rig.state().forzaDistanceResetLaps = 3;
+    auto& extras = rig.rules.forzaMotorsport().extras();
+    extras.distanceResetLaps = 3;
     auto f = drivingFrame(GameId::forzaMotorsport);
     f.trackDistanceKm = 4.0;
     rig.run(f, 1, -0.2);
-    EXPECT_EQ(rig.state().forzaDistanceResetLaps, 0);
-    EXPECT_EQ(rig.state().lapDistanceKm, -0.2);
+    EXPECT_EQ(extras.distanceResetLaps, 0);
+    EXPECT_EQ(rig.state().lap.lapDistanceKm, -0.2);
 }
 
 TEST(LiveCore, TheoreticalBestLatchNeedsAStandstillOnTheLine) {
     LiveRig rig;
     rig.run(pmrAt(0.03, 30.0), 1, 0.03); // 30 m at 30 s: no standstill
-    EXPECT_FALSE(rig.state().theoreticalBestFromLaps);
+    EXPECT_FALSE(rig.state().lap.theoreticalBestFromLaps);
     rig.run(pmrAt(0.0, 0.0), 1, 0.0);
-    EXPECT_TRUE(rig.state().theoreticalBestFromLaps);
+    EXPECT_TRUE(rig.state().lap.theoreticalBestFromLaps);
     rig.run(pmrAt(0.5, 20.0), 1, 0.5);
-    EXPECT_TRUE(rig.state().theoreticalBestFromLaps);
+    EXPECT_TRUE(rig.state().lap.theoreticalBestFromLaps);
 }
 
 // ---- Live delta ----
@@ -392,7 +413,7 @@ struct DeltaCase {
     GameId game = GameId::projectMotorRacing;
     ReferenceLapType reference = ReferenceLapType::bestLap;
     double deltaBest = 0.0;
-    std::optional<double> sessionDelta;
+    bool sessionReferences = true; // the Forza and F1 sessions hold reference laps
     double expected = 0.0;
 };
 
@@ -402,74 +423,88 @@ void PrintTo(const DeltaCase& c, std::ostream* os) {
 
 class LiveDelta : public ::testing::TestWithParam<DeltaCase> {};
 
-// On lap 2, 0.5 km into the lap at 32 s; the stored reference reaches 0.5 km
-// at 30 s and the session's own delta (Forza, F1) is the case's.
+// On lap 2, 0.5 km into the lap at 32 s. The sessions' best reference reaches
+// 0.5 km at 30 s, their last at 35 s; the completed laps' reference at 30 s.
 TEST_P(LiveDelta, ComesFromTheGamesSource) {
     const auto& c = GetParam();
     LiveRig rig;
     rig.context.referenceLap = c.reference;
-    rig.forza.delta = c.sessionDelta;
-    rig.f1.delta = c.sessionDelta;
+    if (c.sessionReferences) {
+        auto& forza = rig.rules.forzaMotorsport().session();
+        forza.updateReferenceLaps(evenLap(60.0), true);
+        forza.updateReferenceLaps(evenLap(70.0), false);
+        auto& f1 = rig.rules.f1().session();
+        f1.updateReferenceLaps(evenLap(60.0), true, 60.0);
+        f1.updateReferenceLaps(evenLap(70.0), false, 70.0);
+    }
     auto& s = rig.state();
-    s.currentLapNumber = 2;
-    s.lapStarted = true;
-    s.liveDelta = -9.0;
-    s.completedLapTelemetries = {evenLap(60.0)};
+    s.lap.currentLapNumber = 2;
+    s.lap.lapStarted = true;
+    s.delta.liveDelta = -9.0;
+    s.lap.completedLaps.add(evenLap(60.0));
 
     auto f = drivingFrame(c.game);
     f.lapDistance = 0.5;
     f.currentLap = 32.0;
     f.deltaBest = c.deltaBest;
     // Forza's distance is the race distance; one lap of 1 km is behind it.
-    s.lapStartDistanceKm = c.game == GameId::forzaMotorsport ? 1.0 : 0.0;
+    s.lap.lapStartDistanceKm = c.game == GameId::forzaMotorsport ? 1.0 : 0.0;
     rig.run(f, 2, c.game == GameId::forzaMotorsport ? 1.5 : 0.5);
 
-    EXPECT_DOUBLE_EQ(s.liveDelta, c.expected);
-    if (c.game == GameId::forzaMotorsport || c.game == GameId::f125) {
-        const auto& calls = c.game == GameId::f125 ? rig.f1.deltaCalls : rig.forza.deltaCalls;
-        ASSERT_EQ(calls.size(), 1u);
-        EXPECT_EQ(calls[0].useLastLap, c.reference == ReferenceLapType::lastLap);
-        EXPECT_DOUBLE_EQ(calls[0].distance, 0.5);
-        EXPECT_EQ(calls[0].lapTime, 32.0);
-    }
+    EXPECT_DOUBLE_EQ(s.delta.liveDelta, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Games, LiveDelta,
     ::testing::Values(
-        DeltaCase{"forza_session", GameId::forzaMotorsport, ReferenceLapType::lastLap, 0.0, 1.5, 1.5},
+        DeltaCase{"forza_session_best", GameId::forzaMotorsport, ReferenceLapType::bestLap, 0.0, true, 2.0},
+        DeltaCase{"forza_session_last", GameId::forzaMotorsport, ReferenceLapType::lastLap, 0.0, true, -3.0},
         DeltaCase{"forza_session_without_reference", GameId::forzaMotorsport, ReferenceLapType::bestLap, 0.0,
-                  std::nullopt, -9.0},
-        DeltaCase{"forza_session_nan", GameId::forzaMotorsport, ReferenceLapType::bestLap, 0.0, kNaN, -9.0},
-        DeltaCase{"f1_session", GameId::f125, ReferenceLapType::bestLap, 0.0, -0.4, -0.4},
-        DeltaCase{"pmr_stored_laps", GameId::projectMotorRacing, ReferenceLapType::bestLap, 0.0, 7.0, 2.0},
-        DeltaCase{"lmu_game_delta", GameId::lmu, ReferenceLapType::bestLap, 1.234, std::nullopt, 1.234},
-        DeltaCase{"lmu_game_delta_zero", GameId::lmu, ReferenceLapType::bestLap, 0.0, std::nullopt, 0.0},
-        DeltaCase{"lmu_marker_falls_back", GameId::lmu, ReferenceLapType::bestLap, -750.0, std::nullopt, 2.0},
-        DeltaCase{"lmu_nan_falls_back", GameId::lmu, ReferenceLapType::bestLap, kNaN, std::nullopt, 2.0},
-        DeltaCase{"lmu_last_lap_uses_stored_laps", GameId::lmu, ReferenceLapType::lastLap, 1.234,
-                  std::nullopt, 2.0},
-        DeltaCase{"horizon_has_none", GameId::forzaHorizon5, ReferenceLapType::bestLap, 1.0, 3.0, -9.0}),
+                  false, -9.0},
+        DeltaCase{"f1_session_best", GameId::f125, ReferenceLapType::bestLap, 0.0, true, 2.0},
+        DeltaCase{"f1_session_last", GameId::f125, ReferenceLapType::lastLap, 0.0, true, -3.0},
+        DeltaCase{"pmr_stored_laps", GameId::projectMotorRacing, ReferenceLapType::bestLap, 0.0, true, 2.0},
+        DeltaCase{"lmu_game_delta", GameId::lmu, ReferenceLapType::bestLap, 1.234, true, 1.234},
+        DeltaCase{"lmu_game_delta_zero", GameId::lmu, ReferenceLapType::bestLap, 0.0, true, 0.0},
+        DeltaCase{"lmu_marker_falls_back", GameId::lmu, ReferenceLapType::bestLap, -750.0, true, 2.0},
+        DeltaCase{"lmu_nan_falls_back", GameId::lmu, ReferenceLapType::bestLap, kNaN, true, 2.0},
+        DeltaCase{"lmu_last_lap_uses_stored_laps", GameId::lmu, ReferenceLapType::lastLap, 1.234, true, 2.0},
+        DeltaCase{"horizon_has_none", GameId::forzaHorizon5, ReferenceLapType::bestLap, 1.0, true, -9.0}),
     [](const auto& testCase) { return testCase.param.name; });
+
+TEST(LiveCore, ANonFiniteDeltaLeavesTheLiveDelta) {
+    LiveRig rig;
+    ScriptedRules rules;
+    rules.delta = kNaN;
+    rig.core.rules().set(GameId::projectMotorRacing, rules);
+    auto& s = rig.state();
+    s.lap.currentLapNumber = 2;
+    s.lap.lapStarted = true;
+    s.delta.liveDelta = 1.5;
+    rig.run(pmrAt(0.5), 2, 0.5);
+    EXPECT_EQ(s.delta.liveDelta, 1.5);
+    rules.delta = -0.25;
+    rig.run(pmrAt(0.6), 2, 0.6);
+    EXPECT_EQ(s.delta.liveDelta, -0.25);
+}
 
 TEST(LiveCore, DeltaIsZeroOnLapOneAndWaitsForTheLapStart) {
     LiveRig rig;
-    rig.forza.delta = 4.0;
+    rig.rules.forzaMotorsport().session().updateReferenceLaps(evenLap(20.0), true);
     auto& s = rig.state();
-    s.liveDelta = 3.0;
+    s.delta.liveDelta = 3.0;
     rig.run(pmrAt(0.5), 1, 0.5); // lap not started
-    EXPECT_EQ(s.liveDelta, 3.0);
+    EXPECT_EQ(s.delta.liveDelta, 3.0);
 
-    s.lapStarted = true;
+    rig.core.setLapStarted(true);
     rig.run(pmrAt(0.6), 1, 0.6);
-    EXPECT_EQ(s.liveDelta, 0.0);
+    EXPECT_EQ(s.delta.liveDelta, 0.0);
 
     // Forza behind the line (negative distance) leaves it alone.
-    s.currentLapNumber = 2;
-    s.liveDelta = 3.0;
+    s.lap.currentLapNumber = 2;
+    s.delta.liveDelta = 3.0;
     rig.run(drivingFrame(GameId::forzaMotorsport), 2, -0.1);
-    EXPECT_EQ(s.liveDelta, 3.0);
-    EXPECT_TRUE(rig.forza.deltaCalls.empty());
+    EXPECT_EQ(s.delta.liveDelta, 3.0);
 }
 
 // ---- Best lap, pit lane, sectors, engine damage ----
@@ -488,16 +523,16 @@ class LiveBestLap : public ::testing::TestWithParam<BestLapCase> {};
 
 TEST_P(LiveBestLap, ComesFromTheGamesOwnLaps) {
     LiveRig rig;
-    rig.forza.best = 101.0;
-    rig.f1.best = 88.0;
+    rig.rules.forzaMotorsport().session().updateReferenceLaps(evenLap(101.0), true);
+    rig.rules.f1().session().updateReferenceLaps(evenLap(88.0), true, 88.0);
     for (const double t : {0.0, 95.5, 93.2, -1.0, 97.0}) {
-        rig.state().completedLapTelemetries.push_back(evenLap(t));
+        rig.state().lap.completedLaps.add(evenLap(t));
     }
     auto f = drivingFrame(GetParam().game);
     f.lapDistance = 0.3;
     rig.run(f, 1, 0.3);
-    EXPECT_EQ(rig.state().liveBestLapTime, GetParam().expected);
-    EXPECT_EQ(rig.state().lapTelemetry.bestLapTime, GetParam().expected);
+    EXPECT_EQ(rig.state().lap.liveBestLapTime, GetParam().expected);
+    EXPECT_EQ(rig.state().lap.lapTelemetry.bestLapTime, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, LiveBestLap,
@@ -518,8 +553,8 @@ TEST(LiveCore, F1PitLaneMarksTheLapOncePerVisit) {
         f.lapDistance = 0.3;
         f.f1PitStatus = status;
         rig.run(f, 1, 0.3);
-        marks.push_back(rig.hooks.pitMarks);
-        held.push_back(rig.state().f1LapMarkedPit);
+        marks.push_back(rig.recorder.pitMarks);
+        held.push_back(rig.rules.f1().extras().lapMarkedPit);
     }
     EXPECT_EQ(marks, (std::vector{0, 1, 1, 1, 1, 1, 2}));
     EXPECT_EQ(held, (std::vector<bool>{false, true, true, true, false, false, true}));
@@ -542,11 +577,10 @@ class LiveSectors : public ::testing::TestWithParam<SectorCase> {};
 TEST_P(LiveSectors, FollowTheSplits) {
     const auto& c = GetParam();
     LiveRig rig;
-    rig.state().liveSectorTimes = {1.0, 2.0, 3.0};
-    rig.state().sector1Split = c.split1;
-    rig.state().sector2Split = c.split2;
+    rig.state().delta.liveSectorTimes = {1.0, 2.0, 3.0};
+    rig.core.setSectorSplits(c.split1, c.split2);
     rig.run(pmrAt(c.lapKm, 45.0), 1, c.lapKm);
-    EXPECT_EQ(rig.state().liveSectorTimes, c.expected);
+    EXPECT_EQ(rig.state().delta.liveSectorTimes, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Splits, LiveSectors,
@@ -620,9 +654,9 @@ TEST(LiveCore, EveryProcessedFrameAsksForATyreChangeAndLeavesAMarker) {
     for (int i = 0; i < 3; ++i) {
         rig.run(pmrAt(0.1 * (i + 1)), 1, 0.1 * (i + 1));
     }
-    EXPECT_EQ(rig.hooks.tireChecks, 3);
-    EXPECT_EQ(rig.state().lapTelemetrySamples.size(), 3u);
-    EXPECT_EQ(rig.state().lapTelemetrySamples.size(), rig.state().lapTelemetry.speedSamples.size());
+    EXPECT_EQ(rig.tires.checks, 3);
+    EXPECT_EQ(rig.state().lap.lapTelemetrySamples.size(), 3u);
+    EXPECT_EQ(rig.state().lap.lapTelemetrySamples.size(), rig.state().lap.lapTelemetry.speedSamples.size());
 }
 
 } // namespace

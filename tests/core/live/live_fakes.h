@@ -1,46 +1,34 @@
 #pragma once
 
-// Stand-ins for the live core's neighbours: game sessions with a fixed delta
-// and best lap, a damage monitor and hooks that record their calls, a clock
-// that moves only when told, and a frame builder.
+// A live core wired to every game's real rules over recording neighbours, a
+// clock that moves only when told, rules a test scripts for one game, and a
+// frame builder and lap builder.
 
+#include "live/game_rules_set.h"
 #include "live/live_core.h"
+#include "support/fake_telemetry_adapter.h"
 #include "support/recording_crash_reporter.h"
+#include "support/recording_source_ports.h"
 #include "telemetry/telemetry_frame.h"
 
 #include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+namespace halvex::live {
+
+// Tests set a core's state up directly.
+struct LiveCoreTestAccess {
+    static LiveState& state(LiveCore& core) { return core.state_; }
+};
+
+} // namespace halvex::live
+
 namespace halvex::live::testing {
-
-struct DeltaCall {
-    bool useLastLap = false;
-    double distance = 0.0;
-    double lapTime = 0.0;
-};
-
-class FakeGameSession : public ForzaLiveSession {
-public:
-    std::optional<double> delta;
-    double best = 0.0;
-    mutable std::vector<DeltaCall> deltaCalls;
-    std::vector<double> wraps;
-    std::vector<std::pair<std::int64_t, std::int64_t>> rewinds;
-
-    std::optional<double> calculateDelta(bool useLastLap, double distance, double lapTime) const override {
-        deltaCalls.push_back({useLastLap, distance, lapTime});
-        return delta;
-    }
-    double bestLapTime() const override { return best; }
-    void handleDistanceWrap(double trackLength) override { wraps.push_back(trackLength); }
-    void handleLapNumberRewind(std::int64_t current, std::int64_t previous) override {
-        rewinds.emplace_back(current, previous);
-    }
-};
 
 struct EngineSampleCall {
     double power = 0.0;
@@ -59,65 +47,90 @@ public:
     }
 };
 
-struct LapCompletionCall {
-    std::int64_t previousLapNumber = 0;
-    std::int64_t newLapNumber = 0;
-    model::LapTelemetry endedLap;
+class CountingTireWatch : public TireChangeWatch {
+public:
+    int checks = 0;
+    bool fails = false;
+    void detectTireChange(const LiveCore&) override {
+        ++checks;
+        if (fails) {
+            throw std::runtime_error("tyre check failed");
+        }
+    }
 };
 
-// Completes a lap with the least the hook's contract asks for: the ended lap
-// is kept, a fresh series for the new lap, the new lap number, no markers.
-class RecordingHooks : public LiveCoreHooks {
+// Rules a test puts in place of a game's: the common behaviour with the
+// answers the test sets.
+class ScriptedRules : public GameRules {
 public:
-    std::vector<LapCompletionCall> completions;
-    int tireChecks = 0;
-    int pitMarks = 0;
-    bool discardF1 = false;
+    bool discard = false;
     bool throwOnCompletion = false;
+    int completions = 0;
+    std::optional<double> delta;
 
-    void completeLap(LiveCore& core, const telemetry::TelemetryFrame&, std::int64_t newLapNumber,
-                     const LiveFrameContext&) override {
-        auto& s = core.state();
-        completions.push_back({s.currentLapNumber, newLapNumber, s.lapTelemetry});
+    void processTelemetry(const telemetry::TelemetryFrame&, telemetry::Datagram) override {}
+    bool discardFrame(const telemetry::TelemetryFrame&, double, double) override { return discard; }
+    void lapCompleted() override {
+        ++completions;
         if (throwOnCompletion) {
             throw std::runtime_error("completion failed");
         }
-        s.completedLapTelemetries.push_back(s.lapTelemetry);
-        s.lapTelemetry = model::LapTelemetry{};
-        s.lapTelemetry.lapNumber = newLapNumber;
-        s.currentLapNumber = newLapNumber;
-        core.resetLapTelemetrySamples();
     }
-    void detectTireChange(LiveCore&) override { ++tireChecks; }
-    void markCurrentLapAsPitStop() override { ++pitMarks; }
-    bool shouldDiscardF1TelemetrySample(const telemetry::TelemetryFrame&, double, double) override {
-        return discardF1;
+    std::optional<double> liveDelta(const LiveCore&, const telemetry::TelemetryFrame&, bool, double,
+                                    double) override {
+        return delta;
     }
 };
 
-struct FakeClock {
-    std::chrono::steady_clock::time_point now{};
-    void advance(std::chrono::milliseconds by) { now += by; }
+// The core's port for the rules' handlers: each frame goes through the core
+// with the rig's context.
+class RigCorePort final : public LiveCoreAccess {
+public:
+    RigCorePort(LiveCore& core, const LiveFrameContext& context)
+        : core_(core)
+        , context_(context) {}
+    const LiveState& state() const override { return core_.state(); }
+    void processFrame(const telemetry::TelemetryFrame& frame, std::int64_t lapNumber,
+                      double distanceKm) override {
+        core_.processRealTimeTelemetryCore(frame, lapNumber, distanceKm, context_);
+    }
+    void setLivePower(double power) override { core_.setLivePower(power); }
+    void resetTrackForNewGame() override { core_.resetTrackForNewGame(); }
+    void clearLapSeriesForSessionReset() override { core_.clearLapSeriesForSessionReset(); }
+    void clearSectorsAndDeltaForSessionReset() override { core_.clearSectorsAndDeltaForSessionReset(); }
+    void setLapStarted(bool started) override { core_.setLapStarted(started); }
+    void setSectorSplits(double s1, double s2) override { core_.setSectorSplits(s1, s2); }
+    OverlayLiveValues overlayLiveValues() const override { return {}; }
+
+private:
+    LiveCore& core_;
+    const LiveFrameContext& context_;
 };
 
-// A core wired to fakes; every neighbour is reachable for the test to set.
+// A core with the engine's rules of every game, over recording neighbours.
 struct LiveRig {
-    FakeGameSession forza;
-    FakeGameSession f1;
-    FakeEngineDamage damage;
-    RecordingHooks hooks;
-    FakeClock clock;
     std::vector<std::string> lines;
     std::shared_ptr<test_support::RecordingCrashReporter> reporter =
         std::make_shared<test_support::RecordingCrashReporter>();
-    LiveCore core{services()};
+    SourceTime now = SourceTime{} + std::chrono::hours(1);
+    FakeEngineDamage damage;
+    CountingTireWatch tires;
+    halvex::testing::CallLog calls;
+    halvex::testing::RecordingRecorder recorder{calls};
+    halvex::testing::RecordingOverlay overlay;
+    halvex::testing::FakeTelemetryAdapter pmrAdapter{model::GameId::projectMotorRacing};
+    halvex::testing::FakeTelemetryAdapter f1Adapter{model::GameId::f125};
     LiveFrameContext context{};
+    LiveCore core{services()};
+    RigCorePort port{core, context};
+    GameRulesSet rules{environment(), core.rules()};
 
     LiveRig() = default;
     LiveRig(const LiveRig&) = delete;
     LiveRig& operator=(const LiveRig&) = delete;
 
-    LiveState& state() { return core.state(); }
+    LiveState& state() { return LiveCoreTestAccess::state(core); }
+    void advance(std::chrono::milliseconds by) { now += by; }
 
     void run(const telemetry::TelemetryFrame& frame, std::int64_t lapNumber, double distanceKm) {
         core.processRealTimeTelemetryCore(frame, lapNumber, distanceKm, context);
@@ -133,14 +146,23 @@ private:
         s.carName = [](std::int64_t ordinal, const std::optional<std::string>&, model::GameId) {
             return "Car " + std::to_string(ordinal);
         };
-        s.forzaSession = &forza;
-        s.f1Session = &f1;
         s.engineDamage = &damage;
-        s.hooks = &hooks;
+        s.tireChange = &tires;
         s.crashReporter = reporter;
         s.log = [this](std::string_view line) { lines.emplace_back(line); };
-        s.clock = [this] { return clock.now; };
         return s;
+    }
+    GameRulesEnvironment environment() {
+        return {.core = &port,
+                .recorder = &recorder,
+                .overlay = &overlay,
+                .pmr = &pmrAdapter,
+                .f1 = &f1Adapter,
+                .tracks = {},
+                .f1Catalogue = {},
+                .now = [this] { return now; },
+                .log = [this](std::string_view line) { lines.emplace_back(line); },
+                .reporter = reporter};
     }
 };
 

@@ -15,9 +15,9 @@ namespace halvex::store {
 namespace {
 
 using namespace std::chrono_literals;
+using test_support::TempFolder;
 using testing::FaultyFileOps;
 using testing::Op;
-using testing::ScratchFolder;
 namespace fs = std::filesystem;
 
 const std::chrono::system_clock::time_point kNow =
@@ -67,7 +67,7 @@ protected:
         return false;
     }
 
-    ScratchFolder scratch;
+    TempFolder scratch;
     FaultyFileOps files;
     FixedFolders folders;
     std::chrono::system_clock::time_point now = kNow;

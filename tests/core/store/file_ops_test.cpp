@@ -13,12 +13,12 @@
 namespace halvex::store {
 namespace {
 
-using testing::ScratchFolder;
+using test_support::TempFolder;
 namespace fs = std::filesystem;
 
 class SystemFileOpsTest : public ::testing::Test {
 protected:
-    ScratchFolder scratch;
+    TempFolder scratch;
     SystemFileOps files;
     fs::path at(const std::string& name) const { return scratch.path() / name; }
 };

@@ -1,6 +1,8 @@
 #pragma once
 
-// Temporary folder trees and small SQLite files for the store tests.
+// Files and small SQLite databases for the store tests, in a test_support::TempFolder.
+
+#include "support/temp_folder.h"
 
 #include <chrono>
 #include <filesystem>
@@ -16,33 +18,7 @@ namespace halvex::store::testing {
 
 namespace fs = std::filesystem;
 
-// A fresh folder for the running test, removed at the end.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("halvex-store-") + info->test_suite_name() + "-" + info->name();
-        for (auto& c : name) {
-            if (c == '/') {
-                c = '_';
-            }
-        }
-        path_ = fs::path(::testing::TempDir()) / name;
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using test_support::TempFolder;
 
 inline void writeFile(const fs::path& path, const std::string& bytes,
                       std::optional<std::chrono::system_clock::time_point> modified = std::nullopt) {

@@ -191,6 +191,31 @@ TEST(ForzaSession, SectorSplitsAtThirdsOfTheTrack) {
     EXPECT_EQ(session.currentSector(), 1);
 }
 
+// The live engine reads the sector fields straight from the datagram; the
+// splits are the same as from the decoded record.
+TEST(ForzaSession, SectorsFromTheDatagramMatchTheDecodedRecord) {
+    Captured log;
+    auto fromRecord = makeSession(log);
+    auto fromDatagram = makeSession(log);
+    for (const auto& [metres, lapTime] : std::vector<std::pair<float, float>>{{-30.0f, 0.0f},
+                                                                              {500.0f, 8.0f},
+                                                                              {2400.0f, 33.5f},
+                                                                              {4700.0f, 64.25f},
+                                                                              {7010.0f, 97.0f},
+                                                                              {7100.0f, 1.5f}}) {
+        ForzaDatagram d;
+        d.trackOrdinal = 530;
+        d.distanceTraveled = metres;
+        d.currentLap = lapTime;
+        const auto bytes = d.encode(ForzaFormat::motorsport);
+        EXPECT_EQ(fromDatagram.processSectorDetection(bytes),
+                  fromRecord.processSectorDetection(fromRecord.parsePacket(bytes)))
+            << metres;
+        EXPECT_EQ(fromDatagram.currentSector(), fromRecord.currentSector());
+    }
+    EXPECT_TRUE(fromDatagram.sessionId().has_value());
+}
+
 TEST(ForzaSession, NoSplitBeforeHalfASecond) {
     Captured log;
     auto session = makeSession(log);
@@ -257,7 +282,7 @@ TEST(ForzaSession, ADistanceWrapEmptiesBothReferences) {
     session.handleDistanceWrap(3.0);
     EXPECT_EQ(session.calculateDelta(false, 1.0, 44), std::nullopt);
     EXPECT_EQ(session.calculateDelta(true, 1.0, 44), std::nullopt);
-    EXPECT_EQ(session.bestLapTelemetry().lapTime, 90); // only the samples go
+    EXPECT_EQ(session.bestLapReference().lapTime, 90); // only the samples go
     EXPECT_TRUE(session.referenceRebuildPending());
     EXPECT_EQ(session.referenceLapsToCapture(), 1);
 }
@@ -390,17 +415,17 @@ TEST(ForzaSession, SlowerLapsKeepTheBestReferenceUntilARewind) {
     Captured log;
     auto session = makeSession(log);
     session.onLapComplete(lap({0, 3}, {0, 90}, 90), {0, 0, 0}, 2, false, 0, 0, 90, 3.0);
-    EXPECT_EQ(session.bestLapTelemetry().lapTime, 90);
+    EXPECT_EQ(session.bestLapReference().lapTime, 90);
 
     session.onLapComplete(lap({0, 3}, {0, 95}, 95), {0, 0, 0}, 3, false, 90, 90, 95, 3.0);
-    EXPECT_EQ(session.bestLapTelemetry().lapTime, 90);
-    EXPECT_EQ(session.lastLapTelemetry().lapTime, 95);
+    EXPECT_EQ(session.bestLapReference().lapTime, 90);
+    EXPECT_EQ(session.lastLapReference().lapTime, 95);
 
     session.handleLapNumberRewind(3, 4);
     EXPECT_TRUE(session.replaceBestOnNextLap());
     EXPECT_EQ(session.calculateDelta(false, 1.0, 30), std::nullopt);
     session.onLapComplete(lap({0, 3}, {0, 97}, 97), {0, 0, 0}, 4, false, 90, 95, 97, 3.0);
-    EXPECT_EQ(session.bestLapTelemetry().lapTime, 97);
+    EXPECT_EQ(session.bestLapReference().lapTime, 97);
     EXPECT_FALSE(session.referenceRebuildPending());
     EXPECT_FALSE(session.replaceBestOnNextLap());
 }
@@ -410,7 +435,7 @@ TEST(ForzaSession, SecondLapReplacesTheBestReference) {
     auto session = makeSession(log);
     session.onLapComplete(lap({0, 3}, {0, 90}, 90), {0, 0, 0}, 1, false, 0, 0, 90, 3.0);
     session.onLapComplete(lap({0, 3}, {0, 99}, 99), {0, 0, 0}, 2, false, 90, 90, 99, 3.0);
-    EXPECT_EQ(session.bestLapTelemetry().lapTime, 99);
+    EXPECT_EQ(session.bestLapReference().lapTime, 99);
 }
 
 TEST(ForzaSession, UnchangedFuelIsAnOutLapOnceFuelUseWasSeen) {
@@ -425,7 +450,7 @@ TEST(ForzaSession, UnchangedFuelIsAnOutLapOnceFuelUseWasSeen) {
     session.processSectorDetection(at(2.1, 50));
     const auto result = session.onLapComplete(unchanged, {25, 35, 35}, 3, false, 90, 90, 80, 3.0);
     EXPECT_TRUE(result.isOutLap);
-    EXPECT_EQ(session.bestLapTelemetry().lapTime, 90); // faster, but an out-lap
+    EXPECT_EQ(session.bestLapReference().lapTime, 90); // faster, but an out-lap
     // Its sectors still lower the session's best sectors.
     EXPECT_EQ(result.bestSectors, (std::array<double, 3>{20, 30, 30}));
 }
@@ -437,7 +462,7 @@ TEST(ForzaSession, WithFuelUseOffNoLapIsAnOutLap) {
     const auto faster = lap({0, 3}, {0, 85}, 85, {0, 0});
     EXPECT_FALSE(session.onLapComplete(first, {0, 0, 0}, 2, false, 0, 0, 90, 3.0).isOutLap);
     EXPECT_FALSE(session.onLapComplete(faster, {0, 0, 0}, 3, false, 90, 90, 85, 3.0).isOutLap);
-    EXPECT_EQ(session.bestLapTelemetry().lapTime, 85);
+    EXPECT_EQ(session.bestLapReference().lapTime, 85);
 }
 
 TEST(ForzaSession, ResetSessionKeepsTheIdAndSavedSplits) {

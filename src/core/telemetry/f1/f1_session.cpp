@@ -13,7 +13,6 @@ namespace halvex::telemetry {
 
 namespace {
 
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr std::size_t kMaxTemperatureSamples = 100;
 
 bool positive(double v) {
@@ -31,34 +30,6 @@ std::string fixed3(double value) {
 
 std::string localIso8601(std::chrono::system_clock::time_point when) {
     return model::formatIso8601Local(when, 3);
-}
-
-// The time at `distance` along parallel distance and time samples (the first
-// `n` of each, n >= 1): the end times outside them, no extrapolation; within,
-// linear between the bracketing samples, or the earlier sample's time where
-// the distance does not grow.
-double timeAtDistance(const std::vector<double>& d, const std::vector<double>& t, std::size_t n,
-                      double distance) {
-    if (distance <= d[0]) {
-        return t[0];
-    }
-    if (distance >= d[n - 1]) {
-        return t[n - 1];
-    }
-    std::size_t lo = 0;
-    std::size_t hi = n - 1;
-    while (hi - lo > 1) {
-        const std::size_t mid = (lo + hi) / 2;
-        if (d[mid] > distance) {
-            hi = mid;
-        } else {
-            lo = mid;
-        }
-    }
-    if (!(d[hi] > d[lo])) {
-        return t[lo];
-    }
-    return t[lo] + (t[hi] - t[lo]) * (distance - d[lo]) / (d[hi] - d[lo]);
 }
 
 } // namespace
@@ -121,10 +92,11 @@ nlohmann::ordered_json F1SessionData::toJson() const {
     return json;
 }
 
+// A delta needs two reference samples to interpolate between.
 F1Session::F1Session(F1Catalogue catalogue, DebugLog debugLog)
-    : adapter_(F1TelemetryAdapter::f125(std::move(catalogue)))
-    , debugLog_(std::move(debugLog))
-    , bestSectors_{kInfinity, kInfinity, kInfinity} {}
+    : LapReferenceSession(2)
+    , adapter_(F1TelemetryAdapter::f125(std::move(catalogue)))
+    , debugLog_(std::move(debugLog)) {}
 
 bool F1Session::isValidPacket(std::span<const std::uint8_t> datagram) const {
     return adapter_.supports(datagram);
@@ -208,22 +180,7 @@ void F1Session::resetSectorSplits() {
 void F1Session::resetSession() {
     resetSectorSplits();
     clearTemperatureSamples();
-    bestSectors_.fill(kInfinity);
-    lastLapReference_ = {};
-    bestLapReference_ = {};
-    fuelUseSeen_ = false;
-}
-
-std::optional<double> F1Session::calculateDelta(bool useLastLapReference, double lapDistance,
-                                                double currentLapTime) const {
-    const model::LapTelemetry& reference = useLastLapReference ? lastLapReference_ : bestLapReference_;
-    const auto& d = reference.distanceSamples;
-    const auto& t = reference.timeSamples;
-    const std::size_t n = std::min(d.size(), t.size());
-    if (n < 2) {
-        return std::nullopt;
-    }
-    return currentLapTime - timeAtDistance(d, t, n, lapDistance);
+    resetReferences();
 }
 
 model::LapCompletionResult F1Session::onLapComplete(const model::LapTelemetry& lapTelemetry,
@@ -235,7 +192,7 @@ model::LapCompletionResult F1Session::onLapComplete(const model::LapTelemetry& l
 
     std::array<double, 3> updatedBest = lap.controllerBestSectors;
     for (std::size_t i = 0; i < 3; ++i) {
-        if (bestSectors_[i] != kInfinity) {
+        if (bestSectors_[i] != kNoSector) {
             updatedBest[i] = bestSectors_[i];
         }
     }
@@ -277,18 +234,6 @@ void F1Session::updateReferenceLaps(const model::LapTelemetry& lapTelemetry, boo
     if (replaceBest || bestLapReference_.distanceSamples.empty()) {
         bestLapReference_ = std::move(copy);
     }
-}
-
-bool F1Session::detectOutLap(const model::LapTelemetry& lapTelemetry) {
-    const auto& fuel = lapTelemetry.fuelSamples;
-    const double used = fuel.size() >= 2 ? fuel.front() - fuel.back() : 0.0;
-    // With fuel use off in the game every reading is unchanged; such a lap is
-    // an out-lap only once this session has shown that fuel is simulated.
-    const bool outLap = used == 0.0 && fuelUseSeen_;
-    if (used != 0.0 && std::isfinite(used)) {
-        fuelUseSeen_ = true;
-    }
-    return outLap;
 }
 
 std::array<double, 3> F1Session::calculateFinalSectors(std::span<const double> adapterSectors,
@@ -412,7 +357,7 @@ double F1Session::interpolateTimeAtDistance(const std::vector<double>& d, const 
     if (n == 0 || !positive(distance)) {
         return 0.0;
     }
-    return timeAtDistance(d, t, n, distance);
+    return referenceTimeAtDistance(d, t, n, distance);
 }
 
 StopRecordingResult F1Session::onStopRecording(const model::LapTelemetry& lapTelemetry,

@@ -14,6 +14,7 @@
 #include "telemetry/debug_log.h"
 #include "telemetry/f1/f1_telemetry_adapter.h"
 #include "telemetry/game_session.h"
+#include "telemetry/lap_reference_session.h"
 
 #include <array>
 #include <chrono>
@@ -96,7 +97,7 @@ struct F1StopRecording {
     bool useSnapshot = false;
 };
 
-class F1Session final : public BaseGameSession {
+class F1Session final : public LapReferenceSession {
 public:
     explicit F1Session(F1Catalogue catalogue = {}, DebugLog debugLog = standardErrorLog());
 
@@ -115,13 +116,7 @@ public:
     void clearTemperatureSamples() { temperatureSamples_.clear(); }
 
     void resetSession() override;
-    void resetSectorSplits();
-    std::array<double, 3> getBestSectors() const { return bestSectors_; }
-
-    // Time against the reference lap at this lap distance, positive when
-    // slower; none until the reference has two samples.
-    std::optional<double> calculateDelta(bool useLastLapReference, double lapDistance,
-                                         double currentLapTime) const;
+    void resetSectorSplits() override;
     // `lapTelemetry` is the series of the lap that ended.
     model::LapCompletionResult onLapComplete(const model::LapTelemetry& lapTelemetry,
                                              const F1LapCompletion& lap);
@@ -137,15 +132,10 @@ public:
                                         const F1StopRecording& stop) const;
 
     const F1TelemetryAdapter& adapter() const { return adapter_; }
-    const model::LapTelemetry& lastLapReference() const { return lastLapReference_; }
-    const model::LapTelemetry& bestLapReference() const { return bestLapReference_; }
     const std::vector<double>& temperatureSamples() const { return temperatureSamples_; }
-    double sector1SplitTime() const { return sector1SplitTime_; }
-    double sector2SplitTime() const { return sector2SplitTime_; }
 
 private:
     F1SessionData convertFrameToSessionData(const TelemetryFrame& frame) const;
-    bool detectOutLap(const model::LapTelemetry& lapTelemetry);
     static bool areSectorsValid(const std::array<double, 3>& sectors, double lapTime);
     std::array<double, 3> reconstructSectorsFromTelemetry(std::optional<double> sector2StartDistance,
                                                           std::optional<double> sector3StartDistance,
@@ -157,15 +147,9 @@ private:
 
     F1TelemetryAdapter adapter_;
     DebugLog debugLog_;
-    std::int64_t lastSectorIndex_ = 0;  // the game's sector (from 0) at the previous frame
-    double sector1SplitTime_ = 0.0;     // lap time at the end of sector 1
-    double sector2SplitTime_ = 0.0;     // lap time at the end of sector 2, from the lap start
-    double previousLapTime_ = 0.0;      // lap time of the previous frame
-    std::array<double, 3> bestSectors_; // +inf while none
+    std::int64_t lastSectorIndex_ = 0; // the game's sector (from 0) at the previous frame
+    double previousLapTime_ = 0.0;     // lap time of the previous frame
     std::vector<double> temperatureSamples_;
-    model::LapTelemetry lastLapReference_;
-    model::LapTelemetry bestLapReference_;
-    bool fuelUseSeen_ = false; // a lap of this session used fuel, so fuel is simulated
 };
 
 } // namespace halvex::telemetry

@@ -14,8 +14,6 @@ namespace halvex::telemetry {
 
 namespace {
 
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
-
 bool positive(double x) {
     return x > 0.0;
 }
@@ -104,11 +102,12 @@ std::array<double, 3> deriveLapSectorsFromTelemetry(const model::LapTelemetry& l
 
 } // namespace
 
+// A reference of one sample already gives a delta (the time of that sample).
 ForzaSession::ForzaSession(TrackLookup tracks, DebugLog log, Clock clock)
-    : tracks_(std::move(tracks))
+    : LapReferenceSession(1)
+    , tracks_(std::move(tracks))
     , log_(std::move(log))
-    , clock_(std::move(clock))
-    , bestSectors_{kInfinity, kInfinity, kInfinity} {}
+    , clock_(std::move(clock)) {}
 
 bool ForzaSession::isValidPacket(std::span<const std::uint8_t> datagram) const {
     return datagram.size() == forza::kMotorsportSize;
@@ -207,6 +206,17 @@ std::array<double, 3> ForzaSession::processSectorDetection(const ForzaSessionDat
     return splitsAsSectors(sector1SplitTime_, sector2SplitTime_);
 }
 
+std::array<double, 3> ForzaSession::processSectorDetection(std::span<const std::uint8_t> datagram) {
+    if (!sessionId_) {
+        sessionId_ = newSessionId();
+    }
+    ForzaSessionData data;
+    data.trackDistance = tracks_.distanceOf(getTrackOrdinal(datagram), model::GameId::forzaMotorsport);
+    data.distanceTraveled = getDistanceTraveled(datagram);
+    data.currentLap = getCurrentLap(datagram);
+    return processSectorDetection(data);
+}
+
 void ForzaSession::resetSectorSplits() {
     sector1SplitTime_ = 0.0;
     sector2SplitTime_ = 0.0;
@@ -215,32 +225,7 @@ void ForzaSession::resetSectorSplits() {
 
 void ForzaSession::resetSession() {
     resetSectorSplits();
-    bestSectors_ = {kInfinity, kInfinity, kInfinity};
-    lastLapTelemetry_ = model::LapTelemetry{};
-    bestLapTelemetry_ = model::LapTelemetry{};
-    fuelUseSeen_ = false;
-}
-
-std::optional<double> ForzaSession::calculateDelta(bool useLastLapReference, double lapDistance,
-                                                   double currentLapTime) const {
-    const auto& reference = useLastLapReference ? lastLapTelemetry_ : bestLapTelemetry_;
-    const std::size_t n = std::min(reference.distanceSamples.size(), reference.timeSamples.size());
-    if (n == 0) {
-        return std::nullopt;
-    }
-    const auto d = std::span(reference.distanceSamples).first(n);
-    const auto t = std::span(reference.timeSamples).first(n);
-    if (lapDistance <= d.front()) {
-        return currentLapTime - t.front();
-    }
-    if (lapDistance >= d.back()) {
-        return currentLapTime - t.back();
-    }
-    const auto [lo, hi] = bracket(d, lapDistance);
-    if (d[hi] == d[lo]) {
-        return currentLapTime - t[lo];
-    }
-    return currentLapTime - (t[lo] + (t[hi] - t[lo]) * (lapDistance - d[lo]) / (d[hi] - d[lo]));
+    resetReferences();
 }
 
 std::array<double, 3> ForzaSession::calculateFinalSectors(double lapTime) {
@@ -283,18 +268,6 @@ void ForzaSession::notifyReferenceLapCaptured() {
     }
 }
 
-bool ForzaSession::detectOutLap(const model::LapTelemetry& lap) {
-    const auto& fuel = lap.fuelSamples;
-    const double used = fuel.size() >= 2 ? fuel.front() - fuel.back() : 0.0;
-    // With fuel use off in the game every reading is unchanged; such a lap is
-    // an out-lap only once this session has shown that fuel is simulated.
-    const bool outLap = used == 0.0 && fuelUseSeen_;
-    if (used != 0.0 && std::isfinite(used)) {
-        fuelUseSeen_ = true;
-    }
-    return outLap;
-}
-
 void ForzaSession::updateReferenceLaps(const model::LapTelemetry& lapTelemetry, bool isBetterThanBest) {
     const bool usable = isLapTelemetryUsable(lapTelemetry);
     writeLine(log_, std::string("[ForzaSession] updateReferenceLaps: lapIsUsable=") + boolText(usable) +
@@ -304,14 +277,14 @@ void ForzaSession::updateReferenceLaps(const model::LapTelemetry& lapTelemetry, 
     if (!usable) {
         return;
     }
-    lastLapTelemetry_ = lapTelemetry;
+    lastLapReference_ = lapTelemetry;
     writeLine(log_, "[ForzaSession] Updated _lastLapTelemetry: samples=" +
-                        std::to_string(lastLapTelemetry_.distanceSamples.size()));
-    if (replaceBestOnNextLap_ || isBetterThanBest || bestLapTelemetry_.distanceSamples.empty()) {
-        bestLapTelemetry_ = lapTelemetry;
+                        std::to_string(lastLapReference_.distanceSamples.size()));
+    if (replaceBestOnNextLap_ || isBetterThanBest || bestLapReference_.distanceSamples.empty()) {
+        bestLapReference_ = lapTelemetry;
         replaceBestOnNextLap_ = false;
         writeLine(log_, "[ForzaSession] Updated _bestLapTelemetry: samples=" +
-                            std::to_string(bestLapTelemetry_.distanceSamples.size()));
+                            std::to_string(bestLapReference_.distanceSamples.size()));
     }
     notifyReferenceLapCaptured();
 }
@@ -333,7 +306,7 @@ model::LapCompletionResult ForzaSession::onLapComplete(const model::LapTelemetry
 
     auto updatedBest = controllerBestSectors;
     for (std::size_t i = 0; i < 3; ++i) {
-        if (bestSectors_[i] != kInfinity) {
+        if (bestSectors_[i] != kNoSector) {
             updatedBest[i] = bestSectors_[i];
         }
     }
@@ -345,7 +318,7 @@ model::LapCompletionResult ForzaSession::onLapComplete(const model::LapTelemetry
         difference = positive(reference) ? lapTime - reference : 0.0;
     }
     bool isBetterThanBest = !outLap && difference < 0.0;
-    if (bestLapTelemetry_.distanceSamples.empty() || (lapNumber == 2 && !outLap)) {
+    if (bestLapReference_.distanceSamples.empty() || (lapNumber == 2 && !outLap)) {
         isBetterThanBest = true;
     }
     updateReferenceLaps(lapTelemetry, isBetterThanBest);
@@ -369,7 +342,7 @@ void ForzaSession::scheduleReferenceRebuild() {
 }
 
 void ForzaSession::resetReferenceSamples() {
-    for (auto* lap : {&lastLapTelemetry_, &bestLapTelemetry_}) {
+    for (auto* lap : {&lastLapReference_, &bestLapReference_}) {
         lap->distanceSamples = {};
         lap->timeSamples = {};
     }

@@ -18,6 +18,7 @@
 #include "telemetry/debug_log.h"
 #include "telemetry/forza/forza_session_data.h"
 #include "telemetry/game_session.h"
+#include "telemetry/lap_reference_session.h"
 #include "telemetry/track_lookup.h"
 
 #include <array>
@@ -29,7 +30,7 @@
 
 namespace halvex::telemetry {
 
-class ForzaSession final : public BaseGameSession {
+class ForzaSession final : public LapReferenceSession {
 public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
@@ -44,19 +45,15 @@ public:
     // [sector 1 time, sector 2 time, 0]; the third sector comes from the lap
     // time when the lap ends.
     std::array<double, 3> processSectorDetection(const ForzaSessionData& data);
+    // The same straight from a datagram that isValidPacket accepted, reading
+    // only the three fields it needs; the live engine calls it per datagram.
+    std::array<double, 3> processSectorDetection(std::span<const std::uint8_t> datagram);
 
     // Splits, sector, best sectors and reference laps back to their start
     // values; the session id, the saved splits and the rebuild bookkeeping stay.
     void resetSession() override;
     // Both splits 0 and the sector 1.
-    void resetSectorSplits();
-    std::array<double, 3> getBestSectors() const { return bestSectors_; }
-
-    // Live time difference to the reference lap (the last lap, or else the
-    // best) at `lapDistance`; positive means slower. None while the reference
-    // has no samples.
-    std::optional<double> calculateDelta(bool useLastLapReference, double lapDistance,
-                                         double currentLapTime) const;
+    void resetSectorSplits() override;
 
     // Closes the lap that just ended. `lapNumber` is the number of the lap that
     // begins; `controllerBestSectors` the engine's session best sectors.
@@ -82,21 +79,15 @@ public:
 
     const std::optional<std::string>& sessionId() const { return sessionId_; }
     int currentSector() const { return currentSector_; }
-    double sector1SplitTime() const { return sector1SplitTime_; }
-    double sector2SplitTime() const { return sector2SplitTime_; }
     double savedSector1SplitTime() const { return savedSector1SplitTime_; }
     double savedSector2SplitTime() const { return savedSector2SplitTime_; }
     bool referenceRebuildPending() const { return referenceRebuildPending_; }
     int referenceLapsToCapture() const { return referenceLapsToCapture_; }
     bool replaceBestOnNextLap() const { return replaceBestOnNextLap_; }
-    const model::LapTelemetry& lastLapTelemetry() const { return lastLapTelemetry_; }
-    // Its lapTime is the engine's best lap time.
-    const model::LapTelemetry& bestLapTelemetry() const { return bestLapTelemetry_; }
 
 private:
     bool isLapTelemetryUsable(const model::LapTelemetry& lap) const;
     void notifyReferenceLapCaptured();
-    bool detectOutLap(const model::LapTelemetry& lap);
     void scheduleReferenceRebuild();
     void resetReferenceSamples();
 
@@ -108,19 +99,11 @@ private:
     bool referenceRebuildPending_ = false;
     int referenceLapsToCapture_ = 0;
     bool replaceBestOnNextLap_ = false;
-    double sector1SplitTime_ = 0.0; // lap time at the end of sector 1
-    double sector2SplitTime_ = 0.0; // lap time at the end of sector 2, from the lap start
     // The last positive splits, kept while the distance is negative (behind
     // the line), for a lap whose live splits were cleared.
     double savedSector1SplitTime_ = 0.0;
     double savedSector2SplitTime_ = 0.0;
-    std::array<double, 3> bestSectors_; // +inf: none yet
     int currentSector_ = 1;
-    // Fuel has gone down (or up) over a completed lap of this session, so the
-    // game simulates fuel and an unchanged reading can mark an out-lap.
-    bool fuelUseSeen_ = false;
-    model::LapTelemetry lastLapTelemetry_;
-    model::LapTelemetry bestLapTelemetry_;
 };
 
 } // namespace halvex::telemetry

@@ -2,7 +2,7 @@
 // decoder's reading of the same bytes (compared at single precision), for
 // every car index as the player's.
 
-#include "f1_fixtures.h"
+#include "support/f1_fixtures.h"
 #include "telemetry/f1/f1_car_setup.h"
 #include "telemetry/f1/f1_packet_header.h"
 #include "telemetry/f1/f1_packet_readers.h"

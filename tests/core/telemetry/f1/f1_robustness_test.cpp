@@ -2,7 +2,7 @@
 // bytes go through every F1 entry point; the sanitizers of the test build
 // catch any read outside the bytes. (tests/fuzz holds the libFuzzer targets.)
 
-#include "f1_fixtures.h"
+#include "support/f1_fixtures.h"
 #include "telemetry/f1/f1_car_setup.h"
 #include "telemetry/f1/f1_packet_header.h"
 #include "telemetry/f1/f1_packet_readers.h"

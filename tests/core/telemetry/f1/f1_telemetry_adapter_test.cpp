@@ -1,4 +1,4 @@
-#include "f1_test_datagrams.h"
+#include "support/f1_datagram.h"
 #include "telemetry/f1/f1_telemetry_adapter.h"
 
 #include <limits>

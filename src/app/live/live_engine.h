@@ -1,0 +1,169 @@
+#pragma once
+
+// The live engine of the main process, in one place: it owns and wires the
+// game adapters, the user's beta gates, the connection settings, the datagram
+// loop, the per-frame live core with every game's rules, the overlay link and
+// the game socket (the telemetry source).
+//
+//   game socket -> TelemetrySource -> DatagramLoop -> game rules (handler)
+//                                          |               -> LiveCore (via LiveCoreLink)
+//                                          +-> OverlayLink (overlay datagram, live values of the core)
+//                                          +-> recorder, forwarder, auto-detection (ports)
+//
+// The neighbours that later parts of the engine bring (the recorder,
+// forwarding, auto-detection, the Le Mans Ultimate poll, the overlay process,
+// the engine-damage and tyre-change watchers) plug in through the ports of
+// LiveNeighbours; until one is given, the engine wires its null
+// implementation. The settings store, the crash reporter and the clock are
+// required: the caller chooses them.
+//
+// Main thread only.
+
+#include "app/live/live_clock.h"
+#include "app/live/overlay_link.h"
+#include "app/live/source_neighbours.h"
+#include "app/live/telemetry_source.h"
+#include "live/beta_access.h"
+#include "live/connection_settings_manager.h"
+#include "live/datagram_loop.h"
+#include "live/game_rules_set.h"
+#include "live/live_core.h"
+#include "live/live_core_link.h"
+#include "live/live_services.h"
+#include "live/source_ports.h"
+#include "model/crash_reporter.h"
+#include "model/shared_preferences.h"
+#include "model/value_types.h"
+#include "telemetry/telemetry_adapter.h"
+#include "telemetry/track_lookup.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QNetworkInterface>
+
+namespace halvex::app {
+
+// The engine's neighbours; a null one is its null implementation.
+struct LiveNeighbours {
+    live::RecorderAccess* recorder = nullptr;
+    live::ForwarderAccess* forwarder = nullptr;
+    live::AutoDetectSwitch* autoDetectSwitch = nullptr;
+    AutoDetectListener* autoDetectListener = nullptr;
+    LmuPoll* lmuPoll = nullptr;
+    OverlayProcessLink* overlayProcess = nullptr;
+    live::EngineDamageMonitor* engineDamage = nullptr;
+    live::TireChangeWatch* tireChange = nullptr;
+};
+
+class LiveEngine {
+public:
+    struct Dependencies {
+        model::SharedPreferences* settings = nullptr;   // required
+        std::shared_ptr<model::CrashReporter> reporter; // required
+        std::shared_ptr<LiveClock> clock;               // required: systemLiveClock() outside tests
+        // Where the overlay datagrams go.
+        OverlayEndpoint overlayEndpoint = standardOverlayEndpoint();
+        // Track names and lengths for the adapters and the core; none for the catalogue's.
+        std::optional<telemetry::TrackLookup> tracks{};
+        // Adapters of the games that have no built-in one (the engine makes
+        // Forza Motorsport's, Forza Horizon 5's, F1 25's and Le Mans
+        // Ultimate's), or that replace a built-in one of their game. Owned by
+        // the engine.
+        std::vector<std::unique_ptr<telemetry::TelemetryAdapter>> extraAdapters;
+        // The extras of the F1 25 and Project Motor Racing adapters given in
+        // extraAdapters; the built-in F1 25 adapter's are the engine's own.
+        const live::F1AdapterFacts* f1 = nullptr;
+        live::PmrAdapterControl* pmr = nullptr;
+        LiveNeighbours neighbours{};
+        // Interface for multicast joins; none for the system's default.
+        std::optional<QNetworkInterface> multicastInterface{};
+    };
+
+    explicit LiveEngine(Dependencies dependencies);
+    ~LiveEngine();
+    LiveEngine(const LiveEngine&) = delete;
+    LiveEngine& operator=(const LiveEngine&) = delete;
+
+    // Start-up once the database is open: a placeholder session, the
+    // connection settings and the forwarding targets, then 200 ms later the
+    // source. start() does the same without the delay.
+    void setupRealtimeComponents();
+    void start();
+    // Releases every socket and timer. Also run by the destructor.
+    void close();
+
+    // Telemetry source.
+    void startTelemetry(std::optional<std::int64_t> port = std::nullopt) { source_->startTelemetry(port); }
+    void restartTelemetry(std::optional<std::int64_t> port = std::nullopt) {
+        source_->restartTelemetry(port);
+    }
+    void processTelemetry(telemetry::Datagram datagram, telemetry::TelemetryFrame frame) {
+        loop_->processTelemetry(datagram, std::move(frame));
+    }
+
+    // Connection settings and the active game.
+    model::GameConnectionSettings getConnectionSettings(model::GameId game) const {
+        return connection_->settingsFor(game);
+    }
+    // Does not restart the source. False for settings with an unusable port.
+    bool updateConnectionSettings(model::GameId game, const model::GameConnectionSettings& settings) {
+        return connection_->updateSettings(game, settings);
+    }
+    void setActiveConnectionGame(model::GameId game);
+    void setAutoDetectGame(bool enabled);
+
+    // Beta gates of the signed-in user.
+    void setCurrentUser(const model::HXUser& user);
+
+    const live::DatagramLoop& loop() const { return *loop_; }
+    live::DatagramLoop& loop() { return *loop_; }
+    const live::LiveCore& core() const { return *core_; }
+    live::GameRulesSet& rules() { return *rules_; }
+    const live::BetaAccess& beta() const { return *beta_; }
+    const live::ConnectionSettingsManager& connection() const { return *connection_; }
+    TelemetrySource& source() { return *source_; }
+    const TelemetrySource& source() const { return *source_; }
+    OverlayLink& overlay() { return *overlay_; }
+
+    // Called after each change of the value.
+    std::function<void(bool)> telemetryReceivingChanged;
+    std::function<void(bool)> raceOnChanged;
+    std::function<void()> activeConnectionGameChanged;
+    std::function<void(bool)> autoDetectEnabledChanged;
+
+private:
+    struct NullNeighbours;
+    class ClockAutoStopTimer;
+
+    void makeAdapters(Dependencies& dependencies, const telemetry::TrackLookup& tracks);
+    // The placeholder session, the connection settings and the forwarding
+    // targets; false when that failed (reported).
+    bool prepareStart();
+    void startSource();
+
+    model::SharedPreferences& settings_;
+    std::shared_ptr<model::CrashReporter> reporter_;
+    std::shared_ptr<LiveClock> clock_;
+    std::unique_ptr<NullNeighbours> nulls_;
+    LiveNeighbours neighbours_;
+    const live::F1AdapterFacts* f1Facts_ = nullptr;
+    live::PmrAdapterControl* pmr_ = nullptr;
+    std::vector<std::unique_ptr<telemetry::TelemetryAdapter>> adapters_;
+    std::unique_ptr<live::F1AdapterFacts> builtInF1Facts_;
+    std::unique_ptr<live::BetaAccess> beta_;
+    std::unique_ptr<live::ConnectionSettingsManager> connection_;
+    std::unique_ptr<ClockAutoStopTimer> autoStop_;
+    std::unique_ptr<live::LiveCore> core_;
+    std::unique_ptr<live::LiveCoreLink> coreLink_;
+    std::unique_ptr<OverlayLink> overlay_;
+    std::unique_ptr<live::GameRulesSet> rules_;
+    std::unique_ptr<live::DatagramLoop> loop_;
+    std::unique_ptr<TelemetrySource> source_;
+    std::unique_ptr<OneShotTimer> startupTimer_;
+};
+
+} // namespace halvex::app

@@ -1,0 +1,36 @@
+#include "live/game_rules_set.h"
+
+#include "model/required.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace halvex::live {
+
+GameRulesSet::GameRulesSet(GameRulesEnvironment env, GameRulesTable& table) {
+    constexpr const char* kOwner = "GameRulesSet";
+    auto& core = model::required(env.core, kOwner, "the live core");
+    auto& recorder = model::required(env.recorder, kOwner, "the recorder");
+    auto& overlay = model::required(env.overlay, kOwner, "the overlay sink");
+    auto& pmr = model::required(env.pmr, kOwner, "the Project Motor Racing adapter's control");
+    const auto& f1 = model::required(env.f1, kOwner, "the F1 25 adapter's facts");
+    if (!env.now) {
+        throw std::invalid_argument("GameRulesSet needs a clock");
+    }
+    auto reporter = model::required(std::move(env.reporter), kOwner, "a crash reporter");
+
+    forzaMotorsport_ = std::make_unique<ForzaMotorsportLiveRules>(core, std::move(env.tracks),
+                                                                  std::move(env.now), env.log, reporter);
+    forzaHorizon_ = std::make_unique<ForzaHorizonLiveRules>(core, reporter);
+    f1_ = std::make_unique<F1LiveRules>(core, recorder, f1, std::move(env.f1Catalogue), env.log, reporter);
+    pmr_ = std::make_unique<PmrLiveRules>(core, recorder, overlay, pmr, env.log, reporter);
+    lmu_ = std::make_unique<LmuLiveRules>(core, reporter);
+
+    table.set(model::GameId::forzaMotorsport, *forzaMotorsport_);
+    table.set(model::GameId::forzaHorizon5, *forzaHorizon_);
+    table.set(model::GameId::f125, *f1_);
+    table.set(model::GameId::projectMotorRacing, *pmr_);
+    table.set(model::GameId::lmu, *lmu_);
+}
+
+} // namespace halvex::live

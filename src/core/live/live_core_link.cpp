@@ -1,0 +1,34 @@
+#include "live/live_core_link.h"
+
+namespace halvex::live {
+
+LiveCoreLink::LiveCoreLink(LiveCore& core, const RecorderAccess& recorder, model::SharedPreferences& settings)
+    : core_(core)
+    , recorder_(recorder)
+    , settings_(settings) {}
+
+LiveFrameContext LiveCoreLink::frameContext() const {
+    return {.sessionGame = recorder_.currentSessionGame(),
+            .referenceLap = settings_.referenceLap(),
+            .recordingActive = recorder_.recordingActive()};
+}
+
+void LiveCoreLink::processFrame(const telemetry::TelemetryFrame& frame, std::int64_t lapNumber,
+                                double distanceKm) {
+    core_.processRealTimeTelemetryCore(frame, lapNumber, distanceKm, frameContext());
+    // The damage sample runs right after the frame, before the next one.
+    core_.runPendingEngineDamageSample();
+}
+
+OverlayLiveValues LiveCoreLink::overlayLiveValues() const {
+    const auto& s = core_.state();
+    const auto* damage = core_.services().engineDamage;
+    OverlayLiveValues values;
+    values.liveLapTime = s.lap.liveLapTime;
+    values.liveDelta = s.delta.liveDelta;
+    values.engineDamaged = damage != nullptr && damage->damaged();
+    values.liveSectorTimes = s.delta.liveSectorTimes;
+    return values;
+}
+
+} // namespace halvex::live

@@ -1,0 +1,43 @@
+#pragma once
+
+// The live core behind the datagram loop's and the game rules' port: each
+// frame goes through the core with the settings and the recorder's flags as
+// they are at that frame, and the overlay datagram's live values come from
+// the core's state.
+
+#include "live/live_core.h"
+#include "live/source_ports.h"
+#include "model/shared_preferences.h"
+
+#include <cstdint>
+
+namespace halvex::live {
+
+class LiveCoreLink final : public LiveCoreAccess {
+public:
+    // Holds the parts without owning them; all outlive the link.
+    LiveCoreLink(LiveCore& core, const RecorderAccess& recorder, model::SharedPreferences& settings);
+
+    const LiveState& state() const override { return core_.state(); }
+    void processFrame(const telemetry::TelemetryFrame& frame, std::int64_t lapNumber,
+                      double distanceKm) override;
+    void setLivePower(double power) override { core_.setLivePower(power); }
+    void resetTrackForNewGame() override { core_.resetTrackForNewGame(); }
+    void clearLapSeriesForSessionReset() override { core_.clearLapSeriesForSessionReset(); }
+    void clearSectorsAndDeltaForSessionReset() override { core_.clearSectorsAndDeltaForSessionReset(); }
+    void setLapStarted(bool started) override { core_.setLapStarted(started); }
+    void setSectorSplits(double sector1Split, double sector2Split) override {
+        core_.setSectorSplits(sector1Split, sector2Split);
+    }
+    OverlayLiveValues overlayLiveValues() const override;
+
+    // What the core reads besides the frame, as it is now.
+    LiveFrameContext frameContext() const;
+
+private:
+    LiveCore& core_;
+    const RecorderAccess& recorder_;
+    model::SharedPreferences& settings_;
+};
+
+} // namespace halvex::live

@@ -1,0 +1,178 @@
+#include "app/live/headless_engine.h"
+#include "app/live/live_engine.h"
+#include "live_engine_test_support.h"
+#include "model/byte_reader.h"
+#include "support/fake_telemetry_adapter.h"
+#include "support/forza_datagram.h"
+#include "telemetry/track_lookup.h"
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include <QMetaObject>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace halvex::app {
+namespace {
+
+using namespace std::chrono_literals;
+using model::GameId;
+
+constexpr std::int32_t kTrack = 530; // in Forza Motorsport's table, with its length
+constexpr double kReferenceLapSeconds = 90.0;
+
+// A reference lap driven evenly over the track in 90 s, a sample every 5 m.
+model::LapTelemetry evenReferenceLap(double trackKm) {
+    model::LapTelemetry lap;
+    lap.lapTime = kReferenceLapSeconds;
+    lap.lastLapTime = kReferenceLapSeconds;
+    for (double km = 0.0; km <= trackKm; km += 0.005) {
+        lap.distanceSamples.push_back(km);
+        lap.timeSamples.push_back(kReferenceLapSeconds * km / trackKm);
+    }
+    return lap;
+}
+
+// The engine started from outside the window, as a tool would start it: a
+// data folder, a game and a port, the overlay datagrams to this test's socket.
+class HeadlessLoopback : public ::testing::Test {
+protected:
+    HeadlessLoopback() {
+        if (!sender.bind(QHostAddress(QHostAddress::LocalHost), 0)) {
+            ADD_FAILURE() << "cannot bind the test's sender";
+        }
+    }
+
+    // One Forza Motorsport datagram: the game's lap number (from 0), the race
+    // distance in km and the lap timer. The test moves the clock past the
+    // overlay's 16 ms slot first, so that every datagram reaches the overlay.
+    void drive(std::uint16_t lapNumber, double raceKm, float lapTime) {
+        halvex::testing::ForzaDatagram d;
+        d.trackOrdinal = kTrack;
+        d.lapNumber = lapNumber;
+        d.distanceTraveled = static_cast<float>(raceKm * 1000.0);
+        d.currentLap = lapTime;
+        d.currentRaceTime = 600.0f + static_cast<float>(sent) * 10.0f;
+        clock->advance(20ms);
+        const auto bytes = halvex::testing::forzaMotorsportDatagram(d);
+        sender.writeDatagram(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()),
+                             QHostAddress(QHostAddress::LocalHost), gamePort);
+        ++sent;
+        ASSERT_TRUE(overlayInbox.waitForCount(sent));
+    }
+
+    testing::MessageCapture messages;
+    test_support::TempFolder folder;
+    std::shared_ptr<test_support::RecordingCrashReporter> reporter =
+        std::make_shared<test_support::RecordingCrashReporter>();
+    std::shared_ptr<testing::ManualClock> clock = std::make_shared<testing::ManualClock>();
+    testing::DatagramInbox overlayInbox;
+    QUdpSocket sender;
+    quint16 gamePort = testing::freeUdpPort();
+    std::size_t sent = 0;
+};
+
+TEST_F(HeadlessLoopback, ALapOfForzaDatagramsGivesTheLiveCoresDistanceDeltaAndSector) {
+    HeadlessEngine headless({.dataFolder = folder.path(),
+                             .game = GameId::forzaMotorsport,
+                             .port = gamePort,
+                             .overlayEndpoint = {QHostAddress(QHostAddress::LocalHost), overlayInbox.port()},
+                             .reporter = reporter,
+                             .clock = clock});
+    headless.start();
+    ASSERT_EQ(headless.engine().source().boundPort(), gamePort);
+
+    const double trackKm = telemetry::catalogTrackLookup().distanceOf(kTrack, GameId::forzaMotorsport);
+    ASSERT_GT(trackKm, 1.0);
+    headless.engine().rules().forzaMotorsport().session().updateReferenceLaps(evenReferenceLap(trackKm),
+                                                                              true);
+
+    // The first lap's end, then the second lap: into sector 2 at 38 s, and at
+    // half the lap 1.5 s slower than the reference.
+    drive(0, 0.9 * trackKm, 81.0f);
+    drive(1, trackKm, 0.2f);
+    drive(1, 1.1 * trackKm, 9.5f);
+    drive(1, 1.4 * trackKm, 38.0f);
+    drive(1, 1.5 * trackKm, 46.5f);
+
+    const auto& state = headless.engine().core().state();
+    EXPECT_EQ(state.lap.currentLapNumber, 2);
+    EXPECT_NEAR(state.lap.lapDistanceKm, 0.5 * trackKm, 1e-3);
+    EXPECT_NEAR(state.delta.liveDelta, 1.5, 0.01);
+    EXPECT_EQ(state.delta.sector1Split, 38.0);
+    EXPECT_NEAR(state.delta.liveSectorTimes[0], 38.0, 1e-9);
+    EXPECT_NEAR(state.delta.liveSectorTimes[1], 8.5, 1e-4); // the running sector 2
+
+    ASSERT_EQ(overlayInbox.received.size(), 5u);
+    const model::ByteReader overlay(overlayInbox.received.back());
+    ASSERT_EQ(overlay.size(), 290u);
+    EXPECT_NEAR(overlay.f64(152).value_or(0.0), 1.5, 0.01);  // delta
+    EXPECT_NEAR(overlay.f64(237).value_or(0.0), 38.0, 1e-4); // live sector 1
+    EXPECT_NEAR(overlay.f64(245).value_or(0.0), 8.5, 1e-4);  // live sector 2, running
+    EXPECT_TRUE(reporter->exceptions().empty());
+}
+
+TEST_F(HeadlessLoopback, NeedsAUsablePortAndItsRequiredParts) {
+    HeadlessEngine headless({.dataFolder = folder.path(),
+                             .game = GameId::forzaMotorsport,
+                             .port = 70000,
+                             .reporter = reporter,
+                             .clock = clock});
+    EXPECT_THROW(headless.start(), std::invalid_argument);
+    EXPECT_THROW(HeadlessEngine({.dataFolder = folder.path(), .port = gamePort, .reporter = reporter}),
+                 std::invalid_argument);
+    EXPECT_THROW(HeadlessEngine({.port = gamePort, .reporter = reporter, .clock = clock}),
+                 std::invalid_argument);
+}
+
+TEST_F(HeadlessLoopback, TheControllersSettingsStoreIsRequired) {
+    LiveEngine::Dependencies deps;
+    deps.reporter = reporter;
+    deps.clock = clock;
+    EXPECT_THROW(DataController(DataController::Dependencies{.live = std::move(deps)}),
+                 std::invalid_argument);
+}
+
+// A flood of datagrams is read in bounded batches, with the event loop's
+// other work between them.
+class ReadBatches : public testing::LiveEngineTest {};
+
+TEST_F(ReadBatches, AFloodIsReadInBatchesWithTheEventLoopBetween) {
+    DataController::Dependencies deps;
+    auto pmr = std::make_unique<halvex::testing::FakeTelemetryAdapter>(GameId::projectMotorRacing);
+    auto* fake = pmr.get();
+    deps.live.extraAdapters.push_back(std::move(pmr));
+    deps.live.pmr = fake;
+    makeController(std::move(deps));
+    startUp();
+    ASSERT_EQ(engine().source().boundPort(), gamePort);
+
+    // When the first datagram is handled, a queued call asks how far the
+    // reading has got once the event loop has its turn.
+    std::optional<int> handledWhenTheLoopRan;
+    QObject::connect(controller.get(), &DataController::telemetryReceivingChanged, [&](bool receiving) {
+        if (receiving) {
+            QMetaObject::invokeMethod(
+                controller.get(), [&] { handledWhenTheLoopRan = fake->framesBuilt; }, Qt::QueuedConnection);
+        }
+    });
+    constexpr int kFlood = 300;
+    const auto datagram = fake->datagram();
+    for (int i = 0; i < kFlood; ++i) {
+        send(datagram);
+    }
+    ASSERT_TRUE(testing::waitFor([&] { return fake->framesBuilt == kFlood; }));
+    ASSERT_TRUE(handledWhenTheLoopRan.has_value());
+    EXPECT_EQ(*handledWhenTheLoopRan, static_cast<int>(TelemetrySource::kMaxDatagramsPerRead));
+    // The socket still announces what comes after the flood.
+    send(datagram);
+    EXPECT_TRUE(testing::waitFor([&] { return fake->framesBuilt == kFlood + 1; }));
+}
+
+} // namespace
+} // namespace halvex::app

@@ -1,0 +1,3 @@
+int halvexLayerGraphUnit() {
+    return 0;
+}
