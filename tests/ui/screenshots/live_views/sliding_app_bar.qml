@@ -9,7 +9,11 @@ Row {
     spacing: 0
 
     Repeater {
-        model: [{shown: true, value: 0}, {shown: true, value: 0.5}, {shown: false, value: 1}]
+        model: [
+            {shown: true, value: 0, label: "shown"},
+            {shown: true, value: 0.5, label: "sliding in, half way"},
+            {shown: false, value: 1, label: "hidden"}
+        ]
         Rectangle {
             width: 300
             height: 160
@@ -45,6 +49,14 @@ Row {
                         font.pixelSize: 12
                     }
                 }
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 12
+                text: modelData.label
+                color: "#A0FFFFFF"
+                font.pixelSize: 11
             }
         }
     }
