@@ -7,6 +7,9 @@
 
 #include <QQmlEngine>
 
+// Halvex.Window has no C++ type of its own; its generated registration keeps it linked.
+void qml_register_types_Halvex_Window();
+
 namespace halvex::app {
 
 QString qmlImportPath() {
@@ -20,6 +23,9 @@ void addQmlImportPath(QQmlEngine& engine) {
     (void)SessionLabels::staticMetaObject.className();
     (void)NavigationSupport::staticMetaObject.className();
     (void)LiveViews::staticMetaObject.className();
+    // Read through volatile, so that an optimising build keeps the reference.
+    static void (*volatile window)() = &qml_register_types_Halvex_Window;
+    (void)window;
     engine.addImportPath(qmlImportPath());
 }
 

@@ -94,7 +94,10 @@ void LiveCore::processFrame(const TelemetryFrame& frame, std::int64_t lapNumber,
 
     lap.lastDistanceKm = distanceKm;
 
-    if (in.liveTrackName.empty()) {
+    // The first name stays, but only once it belongs to a track: a frame
+    // that knows no track yet (F1 25 before its session packet) must not fix
+    // the name to the table's unknown one.
+    if (in.liveTrackName.empty() || (in.liveTrackOrdinal < 0 && frame.trackOrdinal >= 0)) {
         in.liveTrackOrdinal = frame.trackOrdinal;
         in.liveTrackName = frame.trackName
                                ? *frame.trackName

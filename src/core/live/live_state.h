@@ -55,7 +55,9 @@ struct LiveFrameContext {
 // Inputs hold the last finite value the game sent: a NaN or infinite field
 // leaves them (and the peaks and series fed from them) as they were.
 struct LiveInputs {
-    std::string liveTrackName; // taken only while empty, so it keeps the first name after a reset
+    // Taken while empty or while no track ordinal is known, so it keeps the
+    // first real track's name after a reset.
+    std::string liveTrackName;
     std::int64_t liveTrackOrdinal = -1;
     std::string liveCarName;
     double liveRpm = 0.0;

@@ -1,5 +1,9 @@
 #include "live/live_core.h"
+#include "live/overlay_datagram.h"
 #include "live_fakes.h"
+#include "model/byte_reader.h"
+#include "support/f1_fixtures.h"
+#include "telemetry/f1/f1_telemetry_adapter.h"
 
 #include <cmath>
 #include <limits>
@@ -258,6 +262,72 @@ TEST(LiveCore, TrackAndCarFallBackToTheTables) {
     EXPECT_EQ(lap.sector2EndDistance, std::nullopt);
     EXPECT_EQ(lap.sector3EndDistance, 5.0);
     EXPECT_EQ(in.liveCarName, "Car 42");
+}
+
+TEST(LiveCore, TrackNameWaitsForARealTrack) {
+    // F1 25 sends car data before its first session packet names the track.
+    LiveRig rig;
+    auto f = drivingFrame(GameId::f125);
+    f.trackOrdinal = -1;
+    rig.run(f, 1, 0.1);
+    const auto& in = rig.state().inputs;
+    EXPECT_EQ(rig.state().lap.trackLengthKm, 0.0);
+
+    f.trackOrdinal = 100;
+    rig.run(f, 1, 0.1);
+    EXPECT_EQ(in.liveTrackName, "Track 100");
+    EXPECT_EQ(in.liveTrackOrdinal, 100);
+    EXPECT_EQ(rig.state().lap.trackLengthKm, 5.0);
+
+    f.trackOrdinal = 8;
+    f.trackName = "Elsewhere";
+    rig.run(f, 1, 0.1);
+    EXPECT_EQ(in.liveTrackName, "Track 100");
+    EXPECT_EQ(in.liveTrackOrdinal, 100);
+}
+
+// The engine's F1 25 adapter, the game's handler and the core on car-telemetry
+// packets the game sent: the live rpm, the overlay's rpm and the shift-rpm
+// series are the engine's rpm, not a reading of the rev lights.
+TEST(LiveCore, RealF1CarTelemetryGivesTheEnginesRpm) {
+    namespace f1 = telemetry::test;
+    const std::string stem = "f1_2025_id06_actual";
+    const auto cars = f1::readF1Expected(stem).at("car-telemetry-data");
+    const auto datagramOf = [&](std::uint8_t player) {
+        return f1::realF1Datagram(stem, f1::F1Header{.format = 2025, .packetId = 6, .player = player});
+    };
+    const auto engineRpm = [&](std::size_t player) { return cars.at(player).at("engine-rpm").get<double>(); };
+
+    for (std::uint8_t player = 0; player < 20; ++player) {
+        SCOPED_TRACE("car " + std::to_string(player));
+        LiveRig rig;
+        auto adapter = telemetry::F1TelemetryAdapter::f125();
+        const auto datagram = datagramOf(player);
+        const auto snapshot = adapter.buildOverlaySnapshot(datagram);
+        rig.rules.f1().processTelemetry(adapter.buildFrame(datagram), datagram);
+        EXPECT_EQ(rig.state().inputs.liveRpm, engineRpm(player));
+
+        OverlayDatagramBuilder builder({}, rig.reporter);
+        const auto overlay = builder.build(snapshot, {.game = GameId::f125});
+        EXPECT_EQ(model::ByteReader(overlay).f64(16), engineRpm(player));
+    }
+
+    // Car 5 in 5th gear, then car 0 in 8th: the upshift records car 5's rpm.
+    ASSERT_EQ(cars.at(5).at("gear").get<int>(), 5);
+    ASSERT_EQ(cars.at(0).at("gear").get<int>(), 8);
+    LiveRig rig;
+    auto adapter = telemetry::F1TelemetryAdapter::f125();
+    const auto& shifts = rig.state().lap.lapTelemetry.shiftRpmSamples;
+    std::size_t shiftsBefore = 0;
+    for (const std::uint8_t player : {5, 0}) {
+        shiftsBefore = shifts.size();
+        const auto datagram = datagramOf(player);
+        adapter.buildOverlaySnapshot(datagram);
+        rig.rules.f1().processTelemetry(adapter.buildFrame(datagram), datagram);
+    }
+    ASSERT_EQ(shifts.size(), shiftsBefore + 1);
+    EXPECT_EQ(shifts.back(), engineRpm(5));
+    EXPECT_TRUE(rig.reporter->exceptions().empty());
 }
 
 // ---- Lap change ----

@@ -31,6 +31,11 @@ INSTANTIATE_TEST_SUITE_P(
         LaunchCase{"EditingAloneIsOverlay", {"--overlay-editing"}, {true, true, std::nullopt}},
         LaunchCase{"CaseMatters", {"--Overlay", "--OVERLAY-EDITING"}, {false, false, std::nullopt}},
         LaunchCase{"WholeArgumentOnly", {"hx://x--overlay", "--overlay=1"}, {false, false, std::nullopt}},
+        LaunchCase{
+            "SimViewportAloneIsMain", {"--overlay-sim-viewport=800x600"}, {false, false, std::nullopt}},
+        LaunchCase{"SimViewportWithOverlay",
+                   {"--overlay", "--overlay-sim-viewport=800x600"},
+                   {true, false, std::nullopt}},
         LaunchCase{"ParentPid", {"--overlay", "--parent-pid", "4242"}, {true, false, 4242u}},
         LaunchCase{"ParentPidBeforeMode", {"--parent-pid", "7", "--overlay-editing"}, {true, true, 7u}},
         LaunchCase{"ParentPidLast", {"--overlay", "--parent-pid"}, {true, false, std::nullopt}},

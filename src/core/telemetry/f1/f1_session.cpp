@@ -185,9 +185,12 @@ void F1Session::resetSession() {
 
 model::LapCompletionResult F1Session::onLapComplete(const model::LapTelemetry& lapTelemetry,
                                                     const F1LapCompletion& lap) {
+    // An out-lap's sectors are its own, never the session's best: the pit
+    // exit cuts them short or drags them out.
+    const bool outLap = detectOutLap(lapTelemetry);
     const auto finalSectors =
-        calculateFinalSectors(lap.adapterSectors, lap.sector2StartDistance, lap.sector3StartDistance,
-                              lapTelemetry, lap.lapTime, lap.trackLength);
+        finalSectorsOf(lap.adapterSectors, lap.sector2StartDistance, lap.sector3StartDistance, lapTelemetry,
+                       lap.lapTime, lap.trackLength, !outLap);
     resetSectorSplits();
 
     std::array<double, 3> updatedBest = lap.controllerBestSectors;
@@ -196,7 +199,6 @@ model::LapCompletionResult F1Session::onLapComplete(const model::LapTelemetry& l
             updatedBest[i] = bestSectors_[i];
         }
     }
-    const bool outLap = detectOutLap(lapTelemetry);
 
     // A reference time that is not positive yet (the first lap of the
     // session) gives no delta rather than the whole lap time.
@@ -241,6 +243,15 @@ std::array<double, 3> F1Session::calculateFinalSectors(std::span<const double> a
                                                        std::optional<double> sector3StartDistance,
                                                        const model::LapTelemetry& lapTelemetry,
                                                        double lapTime, double trackLength) {
+    return finalSectorsOf(adapterSectors, sector2StartDistance, sector3StartDistance, lapTelemetry, lapTime,
+                          trackLength, true);
+}
+
+std::array<double, 3> F1Session::finalSectorsOf(std::span<const double> adapterSectors,
+                                                std::optional<double> sector2StartDistance,
+                                                std::optional<double> sector3StartDistance,
+                                                const model::LapTelemetry& lapTelemetry, double lapTime,
+                                                double trackLength, bool lowerBestSectors) {
     double s1 = sector1SplitTime_;
     double s2 = positive(sector2SplitTime_) && positive(sector1SplitTime_)
                     ? sector2SplitTime_ - sector1SplitTime_
@@ -295,7 +306,7 @@ std::array<double, 3> F1Session::calculateFinalSectors(std::span<const double> a
         "s (Lap=" + fixed3(lapTime) + "s)");
 
     const std::array<double, 3> sectors{s1, s2, s3};
-    for (std::size_t i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; lowerBestSectors && i < 3; ++i) {
         if (positive(sectors[i]) && sectors[i] < bestSectors_[i]) {
             bestSectors_[i] = sectors[i];
             log("  NEW Best S" + std::to_string(i + 1) + ": " + fixed3(sectors[i]) + "s");

@@ -117,7 +117,8 @@ public:
 
     void resetSession() override;
     void resetSectorSplits() override;
-    // `lapTelemetry` is the series of the lap that ended.
+    // `lapTelemetry` is the series of the lap that ended. An out-lap leaves
+    // the session's best sectors as they were.
     model::LapCompletionResult onLapComplete(const model::LapTelemetry& lapTelemetry,
                                              const F1LapCompletion& lap);
     void updateReferenceLaps(const model::LapTelemetry& lapTelemetry, bool replaceBest, double lapTime);
@@ -136,6 +137,13 @@ public:
 
 private:
     F1SessionData convertFrameToSessionData(const TelemetryFrame& frame) const;
+    // The final sectors; the session's best sectors take them only with
+    // `lowerBestSectors`.
+    std::array<double, 3> finalSectorsOf(std::span<const double> adapterSectors,
+                                         std::optional<double> sector2StartDistance,
+                                         std::optional<double> sector3StartDistance,
+                                         const model::LapTelemetry& lapTelemetry, double lapTime,
+                                         double trackLength, bool lowerBestSectors);
     static bool areSectorsValid(const std::array<double, 3>& sectors, double lapTime);
     std::array<double, 3> reconstructSectorsFromTelemetry(std::optional<double> sector2StartDistance,
                                                           std::optional<double> sector3StartDistance,

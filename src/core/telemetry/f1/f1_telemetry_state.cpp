@@ -8,7 +8,6 @@
 #include "telemetry/f1/f1_text.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -233,12 +232,14 @@ F1IngestOutcome F1TelemetryState::ingest(Datagram datagram, const F1Catalogue& c
 
 void F1TelemetryState::noteFrameProgress(const F1PacketHeader& header) {
     // After a flashback the game's frame identifier goes back while the
-    // overall identifier keeps counting. Packets that merely arrive out of
-    // order move both back, and the second pass of a datagram moves neither.
+    // overall identifier does not: the first packet after the rewind carries
+    // the same overall identifier as the packet before it, later ones count
+    // on. Packets that merely arrive out of order move both back, and the
+    // second pass of a datagram moves neither.
     if (lastFrameIdentifier_ && header.frameIdentifier < *lastFrameIdentifier_) {
-        const bool overallAdvanced = !header.overallFrameIdentifier || !lastOverallFrameIdentifier_ ||
-                                     *header.overallFrameIdentifier > *lastOverallFrameIdentifier_;
-        if (overallAdvanced) {
+        const bool overallKept = !header.overallFrameIdentifier || !lastOverallFrameIdentifier_ ||
+                                 *header.overallFrameIdentifier >= *lastOverallFrameIdentifier_;
+        if (overallKept) {
             flashbackPending_ = true;
             distanceBeforeLap_ = 0.0;
         }
@@ -354,7 +355,10 @@ bool F1TelemetryState::ingestLapData(const F1PacketHeader& header, Datagram data
     player_.resultStatus = byte(45);
     player_.pitLaneTimerActive = byte(46) != 0;
 
-    if (player_.lapNumber > lapBefore && player_.lastLapTime > 0.0) {
+    // Only a lap that was being timed completes: the first lap-data packet
+    // of a session joined mid-race raises the lap from 0 with the sectors of
+    // a lap this adapter never saw.
+    if (lapBefore > 0 && player_.lapNumber > lapBefore && player_.lastLapTime > 0.0) {
         double s3 = player_.lastLapTime - sector1Time_ - sector2Time_;
         if (!std::isfinite(s3) || s3 <= 0.0) {
             s3 = 0.0;
@@ -564,8 +568,12 @@ void F1TelemetryState::ingestFinalClassification(const F1PacketHeader& header, D
     if (stride <= kResultStatus) {
         return;
     }
-    const std::size_t car = std::min<std::size_t>(header.playerCarIndex, cars - 1);
-    if (const auto status = r.u8(arrayStart + stride * car + kResultStatus)) {
+    // The result is the player's own row: a player beyond the cars the
+    // packet classifies has none, and another car's is no answer.
+    if (header.playerCarIndex >= cars) {
+        return;
+    }
+    if (const auto status = r.u8(arrayStart + stride * header.playerCarIndex + kResultStatus)) {
         player_.resultStatus = *status;
     }
 }
@@ -617,18 +625,6 @@ std::optional<double> F1TelemetryState::lookupTrackDistanceKm(const F1Catalogue&
     return std::nullopt;
 }
 
-double F1TelemetryState::resolveDisplayRpm() const {
-    const int lit = std::popcount(static_cast<std::uint32_t>(player_.revLightsBits & 0x7FFF));
-    const double maxRpm = player_.maxRpm;
-    if (maxRpm > 1000.0 && lit > 0) {
-        return std::clamp(lit / 15.0 * maxRpm, 0.0, maxRpm);
-    }
-    if (maxRpm <= 1000.0 || player_.revLightsPercent < 1) {
-        return player_.engineRpm;
-    }
-    return std::clamp(player_.revLightsPercent / 100.0 * maxRpm, 0.0, maxRpm);
-}
-
 TelemetryFrame F1TelemetryState::buildFrame(const F1IngestOutcome& outcome, const F1Catalogue& catalogue) {
     const bool resetMarker = consumeOverlayResetFrame();
     const bool flashback = takeFlashbackFrameIndicator();
@@ -676,7 +672,7 @@ TelemetryFrame F1TelemetryState::buildFrame(const F1IngestOutcome& outcome, cons
         .carOrdinal = p.resolvedTeamId >= 0 ? p.resolvedTeamId : p.teamId,
         .gear = p.displayGear(),
         .rawGear = p.gear,
-        .rpm = resolveDisplayRpm(),
+        .rpm = p.engineRpm,
         .accel = p.throttlePercent,
         .brake = p.brakePercent,
         .speed = p.speedMph,
@@ -734,7 +730,7 @@ TelemetryOverlaySnapshot F1TelemetryState::buildOverlaySnapshot() const {
     return TelemetryOverlaySnapshot{
         .accelerationZ = 0.0,
         .accelerationX = 0.0,
-        .rpm = resolveDisplayRpm(),
+        .rpm = p.engineRpm,
         .accel = p.throttlePercent,
         .brake = p.brakePercent,
         .speed = p.speedMph,

@@ -44,6 +44,9 @@ struct F1PlayerSnapshot {
     double steerPercent = 0.0;    // -100..100
     double clutchPercent = 0.0;   // 0..100
     std::int64_t gear = 0;        // -1 reverse, 0 neutral
+    // The rpm of the frame and the overlay snapshot. The rev lights are the
+    // game's shift display, not a reading of the engine: their bits are
+    // positions along the strip and their percent a share of it.
     double engineRpm = 0.0;
     std::int64_t revLightsPercent = 0; // 0..100
     std::int64_t revLightsBits = 0;    // the low 15 bits of the game's field
@@ -149,7 +152,6 @@ private:
 
     double distanceKm() const;
     std::optional<double> lookupTrackDistanceKm(const F1Catalogue& catalogue) const;
-    double resolveDisplayRpm() const;
 
     F1PlayerSnapshot player_{};
     std::optional<std::int64_t> trackId_{};

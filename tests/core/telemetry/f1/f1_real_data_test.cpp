@@ -9,7 +9,9 @@
 #include "telemetry/f1/f1_recording_packet.h"
 #include "telemetry/f1/f1_telemetry_adapter.h"
 
+#include <array>
 #include <map>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -102,6 +104,10 @@ TEST(F1RealData, LapData) {
             const double sector1 = e["sector-1-time-minutes"].get<int>() * 60.0 +
                                    e["sector-1-time-in-ms"].get<double>() / 1000.0;
             EXPECT_EQ(f(adapter.currentSectorTimes()[0]), f(sector1));
+            // The first packet the adapter sees (the 2025 capture joins at
+            // lap 5) completes no lap of its own.
+            EXPECT_EQ(adapter.lastCompletedSectors(), (std::array{0.0, 0.0, 0.0}));
+            EXPECT_EQ(adapter.buildOverlaySnapshot(raw).completedSectorTimes[2], 0.0);
         });
     }
 }
@@ -130,8 +136,10 @@ TEST(F1RealData, CarTelemetry) {
                 }
             }
             F1TelemetryAdapter adapter = F1TelemetryAdapter::f125();
+            EXPECT_EQ(adapter.buildOverlaySnapshot(raw).rpm, e["engine-rpm"].get<int>());
             const TelemetryFrame frame = adapter.buildFrame(raw);
             EXPECT_TRUE(frame.includesCarTelemetry);
+            EXPECT_EQ(frame.rpm, e["engine-rpm"].get<int>());
             EXPECT_EQ(f(frame.speed), f(e["speed"].get<double>() * 0.621371));
             EXPECT_EQ(f(frame.accel), f(std::clamp(e["throttle"].get<double>() * 100.0, 0.0, 100.0)));
             EXPECT_EQ(frame.rawGear, e["gear"].get<int>());
@@ -274,6 +282,14 @@ TEST(F1RealData, FinalClassificationResultStatus) {
         F1TelemetryAdapter adapter = F1TelemetryAdapter::f125();
         EXPECT_EQ(adapter.buildFrame(raw).f1ResultStatus, kResultStatus.at(e["result-status"]));
     });
+    // The capture classifies 20 cars: the two rows after them are no one's.
+    const std::string stem = "f1_2025_id08_actual";
+    ASSERT_EQ(readF1Expected(stem).at("num-cars").get<int>(), 20);
+    for (const std::uint8_t player : {20, 21}) {
+        F1TelemetryAdapter adapter = F1TelemetryAdapter::f125();
+        const auto raw = realF1Datagram(stem, F1Header{.format = 2025, .packetId = 8, .player = player});
+        EXPECT_EQ(adapter.buildFrame(raw).f1ResultStatus, std::nullopt) << int(player);
+    }
 }
 
 TEST(F1RealData, EveryPayloadIsAcceptedAndNothingIsReducedWrongly) {

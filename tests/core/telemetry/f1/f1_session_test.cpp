@@ -340,9 +340,11 @@ TEST(F1LapCompletion, AFasterLapReplacesTheBestReferenceAndASlowerOneDoesNot) {
     EXPECT_EQ(session.lastLapReference().lapTime, 93.0);
 }
 
-TEST(F1LapCompletion, AnOutLapKeepsTheReferenceButItsSectorsStillCount) {
+TEST(F1LapCompletion, AnOutLapLowersNeitherTheReferenceNorTheBestSectors) {
     F1Session session;
-    session.onLapComplete(evenLap(92.0), {.lapNumber = 2, .lapTime = 92.0, .trackLength = 5.0});
+    const std::array<double, 3> first{31.0, 31.0, 30.0};
+    session.onLapComplete(evenLap(92.0),
+                          {.adapterSectors = first, .lapNumber = 2, .lapTime = 92.0, .trackLength = 5.0});
     auto outLap = evenLap(80.0);
     outLap.fuelSamples = {40.0, 40.0}; // no fuel used
     const std::array<double, 3> sectors{20.0, 30.0, 30.0};
@@ -353,8 +355,22 @@ TEST(F1LapCompletion, AnOutLapKeepsTheReferenceButItsSectorsStillCount) {
                                                        .lapTime = 80.0,
                                                        .trackLength = 5.0});
     EXPECT_TRUE(result.isOutLap);
+    EXPECT_EQ(result.finalSectors, sectors); // the lap keeps its own sectors
     EXPECT_EQ(session.bestLapReference().lapTime, 92.0);
-    EXPECT_EQ(result.bestSectors[0], 20.0); // through the session's best sectors
+    EXPECT_EQ(session.getBestSectors(), first);
+    EXPECT_EQ(result.bestSectors, first);
+
+    // The next lap that used fuel counts again.
+    const auto flying = session.onLapComplete(evenLap(80.0), {.adapterSectors = sectors,
+                                                              .controllerBestSectors = first,
+                                                              .lapNumber = 4,
+                                                              .bestLapTime = 92.0,
+                                                              .lapTime = 80.0,
+                                                              .trackLength = 5.0});
+    EXPECT_FALSE(flying.isOutLap);
+    EXPECT_EQ(session.getBestSectors(), (std::array{20.0, 30.0, 30.0}));
+    EXPECT_EQ(flying.bestSectors, (std::array{20.0, 30.0, 30.0}));
+
     session.resetSession();
     EXPECT_EQ(session.getBestSectors(), (std::array{kInf, kInf, kInf}));
     EXPECT_TRUE(session.bestLapReference().distanceSamples.empty());

@@ -1,7 +1,9 @@
 #include "support/f1_datagram.h"
 #include "telemetry/f1/f1_telemetry_adapter.h"
 
+#include <array>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -133,6 +135,30 @@ std::vector<std::uint8_t> participants(const Participant& p, F1Header h = {}) {
     return d.bytes();
 }
 
+// The event packet the game sends when the player uses a flashback: the code
+// "FLBK", the frame identifier and the session time it went back to.
+std::vector<std::uint8_t> flashbackEvent(std::uint32_t toFrame, float toSessionTime, F1Header h = {}) {
+    h.packetId = 3;
+    F1Datagram d(h, 16);
+    const std::size_t b = test::kHeader;
+    d.put<std::uint8_t>(b, 'F').put<std::uint8_t>(b + 1, 'L').put<std::uint8_t>(b + 2, 'B');
+    d.put<std::uint8_t>(b + 3, 'K').put<std::uint32_t>(b + 4, toFrame).put<float>(b + 8, toSessionTime);
+    return d.bytes();
+}
+
+// A final classification of `cars` cars where car i finished with result
+// status 10 + i, so that each row tells whose it is.
+std::vector<std::uint8_t> finalClassification(std::uint8_t cars, F1Header h = {}) {
+    h.packetId = 8;
+    F1Datagram d = F1Datagram::perCar(h, test::kClassificationStride2025, 1);
+    d.put<std::uint8_t>(test::kHeader, cars);
+    for (std::size_t car = 0; car < 22; ++car) {
+        d.put<std::uint8_t>(recordAt(test::kClassificationStride2025, car, test::kHeader + 1) + 5,
+                            static_cast<std::uint8_t>(10 + car));
+    }
+    return d.bytes();
+}
+
 // The engine's two passes over one datagram.
 TelemetryFrame engineIngest(F1TelemetryAdapter& adapter, const std::vector<std::uint8_t>& datagram) {
     adapter.buildOverlaySnapshot(datagram);
@@ -177,7 +203,7 @@ TEST(F1TelemetryAdapter, FreshAdaptersStartFromTheDefaultsAndShareNothing) {
     EXPECT_EQ(a.state().player().fuelCapacity, 110.0);
     EXPECT_EQ(a.lastCompletedSectors(), (std::array{0.0, 0.0, 0.0}));
     EXPECT_EQ(a.buildOverlaySnapshot(carTelemetry({.revBits = 0x7FFF})).maxRpm, 15000.0);
-    EXPECT_EQ(a.buildFrame(carTelemetry({.revBits = 0x7FFF})).rpm, 15000.0);
+    EXPECT_EQ(a.buildFrame(carTelemetry({.revBits = 0x7FFF})).rpm, 9000.0);
     engineIngest(a, carDamage({10.0f, 10.0f, 10.0f, 10.0f}));
     EXPECT_EQ(b.state(), F1TelemetryAdapter::f125().state());
     EXPECT_NE(a.state(), b.state());
@@ -278,6 +304,31 @@ TEST(F1TelemetryAdapter, LapDistanceFallsBackOnlyAfterAFlashback) {
     EXPECT_DOUBLE_EQ(*frame.lapDistance, 0.805);
 }
 
+TEST(F1TelemetryAdapter, AFlashbackAsTheGameSendsItRewindsTheLapOnce) {
+    // The game's order: the event in the frame where the player rewinds, then
+    // the first packet of the rewound frame with the overall identifier of
+    // the packet before it; from there both count on.
+    F1TelemetryAdapter adapter = F1TelemetryAdapter::f125();
+    engineIngest(adapter, lapData({.currentMs = 40000, .lapDistance = 2000, .totalDistance = 7400, .lap = 2},
+                                  frameNo(800, 9000)));
+    engineIngest(adapter, carTelemetry({}, frameNo(801, 9001)));
+    EXPECT_FALSE(engineIngest(adapter, flashbackEvent(640, 30.5f, frameNo(801, 9001))).flashbackApplied);
+
+    engineIngest(adapter, carTelemetry({}, frameNo(640, 9001)));
+    TelemetryFrame frame = engineIngest(
+        adapter, lapData({.currentMs = 33000, .lapDistance = 1400, .totalDistance = 6800, .lap = 2},
+                         frameNo(640, 9001)));
+    EXPECT_TRUE(frame.flashbackApplied);
+    EXPECT_DOUBLE_EQ(*frame.lapDistance, 1.4);
+    EXPECT_DOUBLE_EQ(*frame.totalDistance, 6.8);
+
+    frame = engineIngest(adapter,
+                         lapData({.currentMs = 33100, .lapDistance = 1405, .totalDistance = 6805, .lap = 2},
+                                 frameNo(641, 9002)));
+    EXPECT_FALSE(frame.flashbackApplied);
+    EXPECT_DOUBLE_EQ(*frame.lapDistance, 1.405);
+}
+
 TEST(F1TelemetryAdapter, AFlashbackIntoThePreviousLapLowersTheLapNumber) {
     F1TelemetryAdapter adapter = F1TelemetryAdapter::f125();
     engineIngest(adapter, lapData({.currentMs = 2000, .lapDistance = 50, .totalDistance = 5450, .lap = 3},
@@ -327,6 +378,87 @@ TEST(F1TelemetryAdapter, ACompletedLapKeepsItsSectors) {
     EXPECT_NEAR(snapshot.completedSectorTimes[2], 30.7, 1e-9);
     // Sector 1 of the previous lap is not a completed sector of this one.
     EXPECT_EQ(snapshot.completedSectorTimes[0], 0.0);
+}
+
+TEST(F1TelemetryAdapter, JoiningASessionMidRaceCompletesNoLap) {
+    // Lap 15 with the game's last lap and this lap's sector 1: the adapter
+    // saw neither that lap nor its sectors.
+    const Lap lap15{.lastMs = 90100,
+                    .currentMs = 31000,
+                    .sector1Ms = 30200,
+                    .lapDistance = 1500,
+                    .totalDistance = 77000,
+                    .lap = 15,
+                    .sector = 1};
+    const auto expectNoCompletedLap = [](F1TelemetryAdapter& adapter, const std::vector<std::uint8_t>& d) {
+        const TelemetryOverlaySnapshot snapshot = adapter.buildOverlaySnapshot(d);
+        EXPECT_EQ(adapter.buildFrame(d).lapNumber, 15);
+        EXPECT_EQ(adapter.lastCompletedSectors(), (std::array{0.0, 0.0, 0.0}));
+        EXPECT_EQ(snapshot.completedSectorTimes[2], 0.0);
+    };
+    {
+        SCOPED_TRACE("a fresh adapter");
+        F1TelemetryAdapter adapter = F1TelemetryAdapter::f125();
+        expectNoCompletedLap(adapter, lapData(lap15));
+    }
+    {
+        SCOPED_TRACE("a new session");
+        F1TelemetryAdapter adapter = F1TelemetryAdapter::f125();
+        engineIngest(adapter, lapData({.lastMs = 95000,
+                                       .currentMs = 300,
+                                       .sector1Ms = 31000,
+                                       .sector2Ms = 32000,
+                                       .lapDistance = 3,
+                                       .totalDistance = 5303,
+                                       .lap = 2}));
+        expectNoCompletedLap(adapter, lapData(lap15, frameNo(10, 10, 0x77)));
+    }
+
+    // The lap it then sees end is completed.
+    F1TelemetryAdapter adapter = F1TelemetryAdapter::f125();
+    engineIngest(adapter, lapData(lap15));
+    engineIngest(adapter, lapData({.lastMs = 90100,
+                                   .currentMs = 62000,
+                                   .sector1Ms = 30200,
+                                   .sector2Ms = 31300,
+                                   .lapDistance = 3600,
+                                   .totalDistance = 79100,
+                                   .lap = 15,
+                                   .sector = 2},
+                                  frameNo(101, 1001)));
+    engineIngest(adapter, lapData({.lastMs = 91000,
+                                   .currentMs = 200,
+                                   .sector1Ms = 30200,
+                                   .sector2Ms = 31300,
+                                   .lapDistance = 2,
+                                   .totalDistance = 80502,
+                                   .lap = 16},
+                                  frameNo(102, 1002)));
+    const auto completed = adapter.lastCompletedSectors();
+    EXPECT_DOUBLE_EQ(completed[0], 30.2);
+    EXPECT_DOUBLE_EQ(completed[1], 31.3);
+    EXPECT_NEAR(completed[2], 29.5, 1e-9);
+}
+
+TEST(F1TelemetryAdapter, FinalClassificationReadsOnlyThePlayersOwnRow) {
+    const struct {
+        std::uint8_t cars;
+        std::uint8_t player;
+        std::optional<std::int64_t> resultStatus;
+    } cases[] = {
+        {20, 0, 10},
+        {20, 19, 29},
+        {20, 20, std::nullopt}, // beyond the cars classified: not the last car's result
+        {1, 5, std::nullopt},
+        {0, 0, std::nullopt},
+        {200, 21, 31}, // a count beyond the 22 rows reads no further than them
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.cars) + " cars, player " + std::to_string(c.player));
+        F1TelemetryAdapter adapter = F1TelemetryAdapter::f125();
+        EXPECT_EQ(adapter.buildFrame(finalClassification(c.cars, {.player = c.player})).f1ResultStatus,
+                  c.resultStatus);
+    }
 }
 
 TEST(F1TelemetryAdapter, ChangeFlagsReachTheNextLapDataFrame) {
@@ -489,15 +621,40 @@ TEST(F1TelemetryAdapter, ANewSessionMarksFiveFramesAndKeepsTheTyreAndLaps) {
 
 // ------------------------------------------------------------------ records
 
-TEST(F1TelemetryAdapter, DisplayedRpmFollowsTheRevLights) {
-    F1TelemetryAdapter adapter = F1TelemetryAdapter::f125();
-    engineIngest(adapter, carStatus(50.0f, 110.0f, 13000, 16));
-    // Nine of the fifteen lights: 9/15 of 13000.
-    EXPECT_DOUBLE_EQ(engineIngest(adapter, carTelemetry({.rpm = 12000, .revBits = 0x01FF})).rpm, 7800.0);
-    EXPECT_DOUBLE_EQ(engineIngest(adapter, carTelemetry({.rpm = 12000, .revBits = 0x81FF})).rpm, 7800.0);
-    EXPECT_DOUBLE_EQ(engineIngest(adapter, carTelemetry({.rpm = 8123})).rpm, 8123.0);
-    EXPECT_DOUBLE_EQ(engineIngest(adapter, carTelemetry({.rpm = 8123, .revPercent = 50})).rpm, 6500.0);
-    EXPECT_DOUBLE_EQ(engineIngest(adapter, carTelemetry({.rpm = 8123, .revPercent = 250})).rpm, 13000.0);
+TEST(F1TelemetryAdapter, RpmIsTheEnginesWhateverTheRevLightsShow) {
+    // The rev lights are the game's shift display: their bits are positions
+    // along the strip (0x0060 is two lights in the middle) and their percent
+    // a share of it, neither a reading of the engine.
+    const struct {
+        std::uint16_t rpm;
+        std::uint8_t revPercent;
+        std::uint16_t revBits;
+        std::int64_t keptPercent;
+        std::int64_t keptBits;
+    } cases[] = {
+        {10926, 48, 0x0060, 48, 0x0060}, // 305 km/h in 8th gear
+        {12000, 0, 0x01FF, 0, 0x01FF},
+        {12000, 0, 0x81FF, 0, 0x01FF},
+        {8123, 0, 0, 0, 0},
+        {8123, 50, 0, 50, 0},
+        {8123, 250, 0, 100, 0},
+        {0, 90, 0x7FFF, 90, 0x7FFF},
+    };
+    for (const bool carStatusFirst : {false, true}) {
+        F1TelemetryAdapter adapter = F1TelemetryAdapter::f125();
+        if (carStatusFirst) {
+            engineIngest(adapter, carStatus(50.0f, 110.0f, 13000, 16));
+        }
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(c.rpm) + (carStatusFirst ? " after car status" : ""));
+            const auto d = carTelemetry(
+                {.speedKmh = 305, .gear = 8, .rpm = c.rpm, .revPercent = c.revPercent, .revBits = c.revBits});
+            EXPECT_EQ(adapter.buildOverlaySnapshot(d).rpm, c.rpm);
+            EXPECT_EQ(adapter.buildFrame(d).rpm, c.rpm);
+            EXPECT_EQ(adapter.state().player().revLightsPercent, c.keptPercent);
+            EXPECT_EQ(adapter.state().player().revLightsBits, c.keptBits);
+        }
+    }
 }
 
 TEST(F1TelemetryAdapter, GearReadsInTheFramesAndTheOverlaysNumbering) {

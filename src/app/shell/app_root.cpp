@@ -1,0 +1,388 @@
+#include "app/shell/app_root.h"
+
+#include "app/audio/safe_audio_player.h"
+#include "app/live/live_clock.h"
+#include "app/logging.h"
+#include "app/platform/url_scheme.h"
+#include "app/platform/window_metrics.h"
+#include "app/services/backend_client.h"
+#include "app/services/build_settings.h"
+#include "app/services/keychain_secure_store.h"
+#include "app/services/service_settings.h"
+#include "app/shell/crash_report_client.h"
+#include "app/shell/error_hooks.h"
+#include "app/shell/main_window_setup.h"
+#include "app/shell/overlay_window.h"
+#include "app/shell/parent_watch.h"
+#include "app/shell/quick_managed_window.h"
+#include "app/shell/window_close_handler.h"
+#include "app/shell/window_controls.h"
+#include "app/shell/window_state_manager.h"
+#include "app/text/texts.h"
+#include "app/ui/qml_modules.h"
+#include "app/widgets/session_labels.h"
+#include "model/box.h"
+#include "model/data_folder.h"
+#include "model/shared_preferences.h"
+#include "shell/app_platform.h"
+
+#include <cstdio>
+#include <system_error>
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QNetworkAccessManager>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QStandardPaths>
+
+namespace halvex::app {
+
+namespace {
+
+constexpr char kMainRoot[] = "qrc:/halvex/qml/Halvex/Window/MainRoot.qml";
+constexpr char kOverlayRoot[] = "qrc:/halvex/qml/Halvex/Window/OverlayRoot.qml";
+constexpr char kErrorPage[] = "qrc:/halvex/qml/Halvex/Window/ErrorPage.qml";
+
+std::filesystem::path toPath(const QString& path) {
+    return std::filesystem::path(path.toStdString());
+}
+
+// The root item of the window's scene, filling it. A root that fails to load
+// is reported and the error page stands in its place.
+QQuickItem* loadRoot(QQmlEngine& engine, QQuickWindow& window, const char* url, const QVariantMap& properties,
+                     model::CrashReporter& reporter) {
+    for (const char* candidate : {url, kErrorPage}) {
+        QQmlComponent component(&engine, QUrl(QString::fromLatin1(candidate)));
+        QObject* created = component.isReady() ? component.createWithInitialProperties(properties) : nullptr;
+        if (auto* item = qobject_cast<QQuickItem*>(created)) {
+            item->setParentItem(window.contentItem());
+            item->setParent(window.contentItem());
+            QObject::connect(window.contentItem(), &QQuickItem::widthChanged, item,
+                             [item, &window] { item->setWidth(window.contentItem()->width()); });
+            QObject::connect(window.contentItem(), &QQuickItem::heightChanged, item,
+                             [item, &window] { item->setHeight(window.contentItem()->height()); });
+            item->setSize(window.contentItem()->size());
+            return item;
+        }
+        delete created;
+        const QString errors = component.errorString();
+        qCCritical(lcShell).noquote() << "[Shell] the screen" << candidate << "did not load:" << errors;
+        reporter.captureMessage("the screen " + std::string(candidate) +
+                                    " did not load: " + errors.toStdString(),
+                                model::CrashLevel::error);
+    }
+    throw StartupFailure("The program's screens could not be loaded.");
+}
+
+// A development hook: HALVEX_SCREENSHOT=<file.png> writes the first screen
+// as it is drawn, then ends the process (0 when the file was written).
+void arrangeScreenshot(QQuickWindow& window) {
+    const QString file = qEnvironmentVariable("HALVEX_SCREENSHOT");
+    if (file.isEmpty()) {
+        return;
+    }
+    auto* connection = new QMetaObject::Connection;
+    *connection =
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&window, file, connection] {
+            QObject::disconnect(*connection);
+            delete connection;
+            QMetaObject::invokeMethod(
+                &window,
+                [&window, file] {
+                    const QImage image = window.grabWindow();
+                    const bool written = !image.isNull() && image.save(file, "PNG");
+                    std::printf("screenshot %s %dx%d %s\n", qPrintable(file), image.width(), image.height(),
+                                written ? "written" : "failed");
+                    std::fflush(stdout);
+                    QCoreApplication::exit(written ? 0 : 1);
+                },
+                Qt::QueuedConnection);
+        });
+}
+
+} // namespace
+
+struct AppRoot::Parts {
+    std::vector<std::string> arguments;
+    HostServices host;
+    shell::LaunchOptions options;
+    shell::SimViewportChoice viewport;
+    std::shared_ptr<LiveClock> clock = systemLiveClock();
+    std::filesystem::path dataFolder;
+    std::shared_ptr<CrashReportClient> crashReports;
+    std::shared_ptr<model::Box> sharedBox;
+    std::shared_ptr<model::Box> overlayBox;
+    std::unique_ptr<model::SharedPreferences> preferences;
+    std::unique_ptr<text::Texts> texts;
+    std::filesystem::path cacheFolder;
+
+    // Main window.
+    std::unique_ptr<QNetworkAccessManager> network;
+    std::unique_ptr<KeychainSecureStore> secureStore;
+    std::unique_ptr<BackendClient> backend;
+    std::unique_ptr<QuickManagedWindow> window;
+    std::unique_ptr<WindowStateManager> windowState;
+    std::unique_ptr<WindowControls> windowControls;
+    std::unique_ptr<WindowCloseHandler> closeHandler;
+    std::unique_ptr<MainWindowSetup> windowSetup;
+
+    // Overlay process.
+    std::unique_ptr<ParentWatch> parentWatch;
+    std::unique_ptr<OverlayWindow> overlayWindow;
+
+    QPointer<QQuickItem> root;
+};
+
+std::unique_ptr<AppRoot> AppRoot::start(std::vector<std::string> arguments, HostServices host) {
+    if (host.engine == nullptr || host.window == nullptr || host.backgroundSync == nullptr) {
+        throw std::invalid_argument("the app needs the host's engine, window and keep-awake channel");
+    }
+    std::unique_ptr<AppRoot> root(new AppRoot(std::move(arguments), host));
+    root->startCommon();
+    if (root->parts_->options.overlay) {
+        root->startOverlay();
+    } else {
+        root->startMainWindow();
+    }
+    return root;
+}
+
+AppRoot::AppRoot(std::vector<std::string> arguments, HostServices host)
+    : parts_(std::make_unique<Parts>()) {
+    parts_->arguments = std::move(arguments);
+    parts_->host = host;
+}
+
+AppRoot::~AppRoot() {
+    // The screens go before the objects they bind to.
+    if (parts_->root) {
+        delete parts_->root.data();
+    }
+    if (parts_->texts) {
+        SessionLabels::instance()->setTextLookup({});
+    }
+    model::installProcessCrashReporter(nullptr);
+}
+
+void AppRoot::startCommon() {
+    Parts& p = *parts_;
+    p.options = shell::parseLaunchOptions(p.arguments);
+    p.viewport = shell::parseOverlaySimViewport(p.arguments);
+    if (!p.viewport.message.empty()) {
+        qCInfo(lcOverlay).noquote() << QString::fromStdString(p.viewport.message);
+    }
+
+    p.dataFolder = model::dataFolder();
+    std::error_code error;
+    std::filesystem::create_directories(p.dataFolder, error);
+    if (error) {
+        throw StartupFailure("The data folder " + p.dataFolder.string() +
+                             " cannot be created: " + error.message());
+    }
+
+    // Only the main window sends reports; the overlay's stay in its log folder.
+    CrashReportClient::Options crashOptions;
+    crashOptions.logFolder = p.dataFolder / "logs";
+    crashOptions.release = QCoreApplication::applicationVersion().toStdString();
+    if (!p.options.overlay) {
+        try {
+            crashOptions.endpoint = CrashReportEndpoint::fromDsn(QString::fromUtf8(build::kCrashReportDsn));
+        } catch (const std::exception& invalid) {
+            qCWarning(lcShell) << "[CrashReport]" << invalid.what() << "; reports stay in the log folder";
+        }
+    }
+    p.crashReports = std::make_shared<CrashReportClient>(std::move(crashOptions));
+    model::installProcessCrashReporter(p.crashReports);
+    installErrorHooks(p.crashReports);
+    if (auto* guarded = qobject_cast<GuardedApplication*>(QCoreApplication::instance())) {
+        guarded->setErrorHook(
+            [client = p.crashReports](std::exception_ptr e) { client->captureException(e); });
+    }
+
+    shell::AppPlatform::process().init(p.arguments);
+
+    try {
+        // Both boxes load as they open; the overlay needs its panel positions,
+        // the main window only the settings.
+        p.sharedBox =
+            model::Box::open(p.dataFolder, std::string(model::SharedPreferences::kBoxName), p.crashReports);
+        p.overlayBox = model::Box::open(p.dataFolder, "OverlayPreferences", p.crashReports);
+    } catch (const std::exception& failed) {
+        throw StartupFailure(std::string("The settings cannot be opened: ") + failed.what());
+    }
+    model::SharedPreferences::Options preferenceOptions;
+    preferenceOptions.dataFolder = p.dataFolder;
+    preferenceOptions.box = p.sharedBox;
+    preferenceOptions.crashReporter = p.crashReports;
+    p.preferences = std::make_unique<model::SharedPreferences>(std::move(preferenceOptions));
+
+    // The cache is disposable: without its folder the caches live in memory.
+    p.cacheFolder = toPath(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    std::filesystem::create_directories(p.cacheFolder, error);
+    if (p.cacheFolder.empty() || error) {
+        qCWarning(lcShell) << "[Shell] no cache folder; caches are kept in memory for this run";
+        p.cacheFolder.clear();
+    }
+
+    p.texts = std::make_unique<text::Texts>(text::Texts::Options{p.preferences.get()});
+    p.texts->attach(*p.host.engine);
+    SessionLabels::instance()->setTextLookup(p.texts->lookup());
+    SessionLabels::instance()->setCrashReporter(p.crashReports);
+    addQmlImportPath(*p.host.engine);
+}
+
+void AppRoot::startMainWindow() {
+    Parts& p = *parts_;
+    const ServiceSettings services = ServiceSettings::fromBuild();
+    p.network = std::make_unique<QNetworkAccessManager>();
+    p.secureStore = std::make_unique<KeychainSecureStore>(
+        makeKeychainVault(QStringLiteral("Halvex"), QStringLiteral("halvex")), p.crashReports);
+    p.backend = std::make_unique<BackendClient>(
+        BackendClient::Dependencies{services.backendUrl,
+                                    services.publishableKey,
+                                    p.secureStore.get(),
+                                    p.network.get(),
+                                    {},
+                                    [](const QUrl& url) { return QDesktopServices::openUrl(url); }});
+    // The session is read from the store, so the client starts once it has opened.
+    QObject::connect(p.secureStore.get(), &KeychainSecureStore::opened, p.backend.get(),
+                     [this](bool persistent) {
+                         if (!persistent) {
+                             qCInfo(lcShell) << "[Shell] no keychain: the sign-in lasts for this run only";
+                         }
+                         parts_->backend->initialize();
+                         for (const auto& argument : parts_->arguments) {
+                             const QUrl link(QString::fromStdString(argument));
+                             if (link.scheme().compare(QLatin1String("hx"), Qt::CaseInsensitive) == 0) {
+                                 parts_->backend->handleIncomingLink(link);
+                             }
+                         }
+                     });
+    p.secureStore->open();
+
+    if (p.host.links != nullptr) {
+        QObject::connect(p.host.links, &LinkInbox::linkReceived, p.backend.get(), [this](const QUrl& link) {
+            qCInfo(lcShell) << "[Shell] a second start forwarded an" << link.scheme() << "link";
+            if (parts_->backend->isInitialized()) {
+                parts_->backend->handleIncomingLink(link);
+            }
+        });
+    }
+
+    try {
+        const QString executable = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+        const auto registration = platform::makeUrlSchemeRegistrar()->ensureRegistered(toPath(executable));
+        if (registration == platform::SchemeRegistration::written) {
+            qCInfo(lcShell) << "[Shell] registered the hx scheme for" << executable;
+        }
+    } catch (...) {
+        qCWarning(lcShell).noquote() << "[Shell] the hx scheme could not be registered:"
+                                     << QString::fromStdString(
+                                            model::describeError(std::current_exception()));
+        p.crashReports->captureException(std::current_exception(),
+                                         model::CrashContext{"startup", {{"step", "registerScheme"}}});
+    }
+
+    QQuickWindow& window = *p.host.window;
+    p.window = std::make_unique<QuickManagedWindow>(window);
+    p.windowState = std::make_unique<WindowStateManager>(*p.preferences, *p.window, p.crashReports);
+    p.windowControls = std::make_unique<WindowControls>(*p.window, *p.windowState, p.clock);
+    auto updateMetrics = [controls = p.windowControls.get(), &window] {
+        const QScreen* screen = window.screen();
+        controls->setCaptionMetrics(
+            platform::captionMetricsForDpi(screen != nullptr ? screen->logicalDotsPerInch() : 96.0));
+    };
+    updateMetrics();
+    QObject::connect(&window, &QWindow::screenChanged, p.windowControls.get(), updateMetrics);
+    QObject::connect(p.window.get(), &QuickManagedWindow::stateChanged, p.windowControls.get(),
+                     &WindowControls::windowStateChanged);
+    p.closeHandler = std::make_unique<WindowCloseHandler>(
+        *p.window, *p.windowState, p.clock,
+        [](std::function<void()> done) { SafeAudioPlayer::disposeAllActive(std::move(done)); });
+    if (p.host.links != nullptr) {
+        QObject::connect(p.host.links, &LinkInbox::raiseRequested, p.window.get(),
+                         [window = p.window.get()] { window->raise(); });
+    }
+    // The desktop's session may end the program without a close request.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, p.window.get(), [this] {
+        if (!parts_->closeHandler->closing()) {
+            parts_->windowState->saveCurrentSizeAndPosition();
+            parts_->windowState->saveCurrentWindowState();
+        }
+    });
+
+    QVariantMap properties;
+    properties.insert(QStringLiteral("windowControls"),
+                      QVariant::fromValue<QObject*>(p.windowControls.get()));
+    properties.insert(QStringLiteral("showWindowsChrome"), shell::AppPlatform::process().showWindowsChrome());
+    p.root = loadRoot(*p.host.engine, window, kMainRoot, properties, *p.crashReports);
+
+    arrangeScreenshot(window);
+    p.windowSetup = std::make_unique<MainWindowSetup>(MainWindowSetup::Steps{
+        p.window.get(), p.windowState.get(), p.clock,
+        [this] { parts_->window->interceptClose([this] { parts_->closeHandler->onCloseRequested(); }); },
+        [] { qCInfo(lcShell) << "[Shell] main window shown"; }});
+    p.windowSetup->run();
+}
+
+void AppRoot::startOverlay() {
+    Parts& p = *parts_;
+    if (p.options.parentPid) {
+        p.parentWatch =
+            std::make_unique<ParentWatch>(*p.options.parentPid, p.clock, ParentWatch::Open{}, [](int code) {
+                // Queued: the watch may decide before the event loop runs.
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(), [code] { QCoreApplication::exit(code); },
+                    Qt::QueuedConnection);
+            });
+        p.parentWatch->start();
+    }
+    QQuickWindow& window = *p.host.window;
+    p.overlayWindow = std::make_unique<OverlayWindow>(window, p.options.editing, p.dataFolder, p.clock);
+    QVariantMap properties;
+    properties.insert(QStringLiteral("editing"), p.options.editing);
+    if (p.viewport.viewport) {
+        properties.insert(QStringLiteral("simulatedViewport"),
+                          QSizeF(p.viewport.viewport->width, p.viewport.viewport->height));
+    }
+    p.root = loadRoot(*p.host.engine, window, kOverlayRoot, properties, *p.crashReports);
+    p.overlayWindow->show();
+    qCInfo(lcShell) << "[Overlay] overlay window shown" << (p.options.editing ? "(editing)" : "");
+}
+
+const shell::LaunchOptions& AppRoot::launchOptions() const {
+    return parts_->options;
+}
+const std::filesystem::path& AppRoot::dataFolder() const {
+    return parts_->dataFolder;
+}
+const std::shared_ptr<CrashReportClient>& AppRoot::crashReports() const {
+    return parts_->crashReports;
+}
+model::SharedPreferences& AppRoot::preferences() {
+    return *parts_->preferences;
+}
+const std::shared_ptr<model::Box>& AppRoot::overlayPreferences() const {
+    return parts_->overlayBox;
+}
+text::Texts& AppRoot::texts() {
+    return *parts_->texts;
+}
+SecureStore* AppRoot::secureStore() {
+    return parts_->secureStore.get();
+}
+BackendClient* AppRoot::backend() {
+    return parts_->backend.get();
+}
+MethodChannel& AppRoot::backgroundSync() {
+    return *parts_->host.backgroundSync;
+}
+
+} // namespace halvex::app

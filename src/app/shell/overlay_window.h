@@ -1,0 +1,72 @@
+#pragma once
+
+// The overlay process's window: full screen, borderless, transparent,
+// always on top, without a taskbar entry, and letting the mouse through to
+// the game unless in editing mode. On Windows it also gets the overlay's
+// Win32 styles 100 ms after it shows (logged as the init line), and the
+// normal overlay runs the once-a-second monitor (shell::OverlayMonitor),
+// which repairs the styles and keeps the overlay above the game only while
+// the game has the focus.
+//
+// The game window itself is found by the overlay's follower; until one is
+// given (`setGameWindowFinder`), no game window is known and the monitor
+// changes nothing.
+
+#include "app/live/live_clock.h"
+#include "shell/overlay_monitor.h"
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include <QPointer>
+
+class QQuickWindow;
+
+namespace halvex::app {
+
+class OverlayWindow final : public shell::OverlayMonitorPorts {
+public:
+    static constexpr std::chrono::milliseconds kStyleDelay{100};
+    static constexpr std::chrono::milliseconds kMonitorInterval{1000};
+
+    struct GameWindowFinder {
+        std::function<std::uintptr_t()> findGameWindow;
+        std::function<bool()> followerShowsOverlay;
+    };
+
+    OverlayWindow(QQuickWindow& window, bool editing, std::filesystem::path dataFolder,
+                  std::shared_ptr<LiveClock> clock);
+    ~OverlayWindow() override;
+
+    // Sets the window up and shows it; the styles and the monitor follow.
+    void show();
+    void setGameWindowFinder(GameWindowFinder finder) { finder_ = std::move(finder); }
+
+    std::uintptr_t overlayWindow() override;
+    std::uint32_t readExStyle(std::uintptr_t window) override;
+    std::uint32_t applyNormalOverlayStyles(std::uintptr_t window) override;
+    std::uintptr_t findGameWindow() override;
+    bool followerShowsOverlay() override;
+    std::optional<std::uint32_t> processOfWindow(std::uintptr_t window) override;
+    std::optional<std::uint32_t> foregroundProcess() override;
+    void setAlwaysOnTop(bool onTop) override;
+    void log(const std::string& line) override;
+
+private:
+    void applyStyles();
+    void scheduleMonitorTick();
+
+    QPointer<QQuickWindow> window_;
+    bool editing_;
+    std::filesystem::path dataFolder_;
+    std::shared_ptr<LiveClock> clock_;
+    std::unique_ptr<OneShotTimer> styleTimer_;
+    std::unique_ptr<OneShotTimer> monitorTimer_;
+    shell::OverlayMonitor monitor_{*this};
+    GameWindowFinder finder_;
+};
+
+} // namespace halvex::app
