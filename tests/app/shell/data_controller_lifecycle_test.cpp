@@ -159,10 +159,13 @@ struct PortCase {
     std::string stored;
     GameId activeGame;
     bool autoDetect;
-    int expectedUdpPort;
-    std::int64_t expectedForzaPort; // 0: the test's game port, unchanged
+    int expectedUdpPort; // for a refused value; "<free>" and "<same>" expect their own port
     bool restarted;
 };
+
+void PrintTo(const PortCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UdpPortSetting : public DataControllerLifecycle, public ::testing::WithParamInterface<PortCase> {};
 
@@ -194,15 +197,15 @@ TEST_P(UdpPortSetting, OnlyAPortInRangeIsTakenAndRestartsWhenForzaListens) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UdpPortSetting,
-    ::testing::Values(PortCase{"NotANumber", "abc", GameId::forzaMotorsport, false, 5300, 0, false},
-                      PortCase{"Zero", "0", GameId::forzaMotorsport, false, 5300, 0, false},
-                      PortCase{"Negative", "-5", GameId::forzaMotorsport, false, 5300, 0, false},
-                      PortCase{"TooLarge", "70000", GameId::forzaMotorsport, false, 5300, 0, false},
-                      PortCase{"TrailingText", "5400x", GameId::forzaMotorsport, false, 5300, 0, false},
-                      PortCase{"SamePort", "<same>", GameId::forzaMotorsport, false, 0, 0, false},
-                      PortCase{"ForzaListening", "<free>", GameId::forzaMotorsport, false, 0, 0, true},
-                      PortCase{"F1ListeningNoAutoDetect", "<free>", GameId::f125, false, 0, 0, false},
-                      PortCase{"F1ListeningAutoDetect", "<free>", GameId::f125, true, 0, 0, true}),
+    ::testing::Values(PortCase{"NotANumber", "abc", GameId::forzaMotorsport, false, 5300, false},
+                      PortCase{"Zero", "0", GameId::forzaMotorsport, false, 5300, false},
+                      PortCase{"Negative", "-5", GameId::forzaMotorsport, false, 5300, false},
+                      PortCase{"TooLarge", "70000", GameId::forzaMotorsport, false, 5300, false},
+                      PortCase{"TrailingText", "5400x", GameId::forzaMotorsport, false, 5300, false},
+                      PortCase{"SamePort", "<same>", GameId::forzaMotorsport, false, 0, false},
+                      PortCase{"ForzaListening", "<free>", GameId::forzaMotorsport, false, 0, true},
+                      PortCase{"F1ListeningNoAutoDetect", "<free>", GameId::f125, false, 0, false},
+                      PortCase{"F1ListeningAutoDetect", "<free>", GameId::f125, true, 0, true}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(DataControllerLifecycle, AStoredPortThatIsNotANumberStartsAt5300) {

@@ -78,6 +78,10 @@ struct FailureCase {
     std::vector<std::string> kinds;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SettingsControllerFailure : public SettingsControllerTest,
                                   public ::testing::WithParamInterface<FailureCase> {};
 
