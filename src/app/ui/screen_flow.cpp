@@ -36,9 +36,8 @@ QString transitionName(AuthController::Transition transition) {
 
 } // namespace
 
-ScreenFlow::ScreenFlow(UserNameService& userNames, std::shared_ptr<LiveClock> clock, QObject* parent)
+ScreenFlow::ScreenFlow(std::shared_ptr<LiveClock> clock, QObject* parent)
     : QObject(parent)
-    , userNames_(userNames)
     , clock_(std::move(clock)) {}
 
 ScreenFlow::~ScreenFlow() = default;
@@ -66,8 +65,11 @@ void ScreenFlow::setPage(const QString& page, const QString& transition) {
     // goes with it, so a late answer for it changes nothing.
     std::unique_ptr<OnboardingPresenter> previous;
     if (page == QLatin1String("onboarding")) {
+        if (userNames_ == nullptr) {
+            return;
+        }
         if (!onboarding_) {
-            onboarding_ = std::make_unique<OnboardingPresenter>(userNames_, clock_);
+            onboarding_ = std::make_unique<OnboardingPresenter>(*userNames_, clock_);
         }
     } else {
         previous = std::move(onboarding_);

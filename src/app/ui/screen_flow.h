@@ -30,13 +30,18 @@ class ScreenFlow : public QObject {
     Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
 
 public:
-    ScreenFlow(UserNameService& userNames, std::shared_ptr<LiveClock> clock, QObject* parent = nullptr);
+    explicit ScreenFlow(std::shared_ptr<LiveClock> clock, QObject* parent = nullptr);
     ~ScreenFlow() override;
 
     const QString& page() const { return page_; }
     const QString& transition() const { return transition_; }
     QObject* onboarding() const { return onboarding_.get(); }
     bool saving() const { return saving_; }
+
+    // Who answers the username screen: the authentication controller, which
+    // exists once the secure store has opened. Until then no username screen
+    // is asked for.
+    void setUserNames(UserNameService* userNames) { userNames_ = userNames; }
 
     // What the authentication controller asks for.
     void show(AuthController::Screen screen, AuthController::Transition transition);
@@ -51,7 +56,7 @@ signals:
 private:
     void setPage(const QString& page, const QString& transition);
 
-    UserNameService& userNames_;
+    UserNameService* userNames_ = nullptr;
     std::shared_ptr<LiveClock> clock_;
     QString page_ = QStringLiteral("loading");
     QString transition_ = QStringLiteral("none");
