@@ -10,6 +10,7 @@
 #include "live/live_core_link.h"
 #include "model/box.h"
 #include "model/shared_preferences.h"
+#include "support/manual_live_timers.h"
 #include "support/settings_in_folder.h"
 #include "support/temp_folder.h"
 
@@ -151,6 +152,7 @@ void runLaps(benchmark::State& state, GameId game) {
     NullPmrAdapterControl pmr;
     NullF1AdapterFacts f1;
     LiveCoreLink link(core, recorder, prefs);
+    halvex::test_support::ManualLiveTimers liveTimers;
     GameRulesSet rules({.core = &link,
                         .recorder = &recorder,
                         .overlay = &overlay,
@@ -160,7 +162,10 @@ void runLaps(benchmark::State& state, GameId game) {
                         .f1Catalogue = {},
                         .now = steadyNow(),
                         .log = {},
-                        .reporter = reporter},
+                        .reporter = reporter,
+                        .autoRecord = [] { return false; },
+                        .previousFrame = []() -> const TelemetryFrame* { return nullptr; },
+                        .makeTimer = liveTimers.factory()},
                        core.rules());
     core.setLapStarted(true);
     const LiveFrameContext context{.sessionGame = game};

@@ -12,6 +12,7 @@
 #include "model/box.h"
 #include "model/shared_preferences.h"
 #include "support/forza_datagram.h"
+#include "support/manual_live_timers.h"
 #include "support/settings_in_folder.h"
 #include "support/temp_folder.h"
 #include "telemetry/forza/forza_horizon_telemetry_adapter.h"
@@ -65,17 +66,24 @@ struct LoopRig {
         : prefs(test_support::settingsInFolder(folder.path(), reporter))
         , link(core, recorder, prefs) {
         if (wired) {
-            rules = std::make_unique<GameRulesSet>(GameRulesEnvironment{.core = &link,
-                                                                        .recorder = &recorder,
-                                                                        .overlay = &noOverlay,
-                                                                        .pmr = &pmr,
-                                                                        .f1 = &f1,
-                                                                        .tracks = {},
-                                                                        .f1Catalogue = {},
-                                                                        .now = steadyNow(),
-                                                                        .log = {},
-                                                                        .reporter = reporter},
-                                                   core.rules());
+            rules = std::make_unique<GameRulesSet>(
+                GameRulesEnvironment{.core = &link,
+                                     .recorder = &recorder,
+                                     .overlay = &noOverlay,
+                                     .pmr = &pmr,
+                                     .f1 = &f1,
+                                     .tracks = {},
+                                     .f1Catalogue = {},
+                                     .now = steadyNow(),
+                                     .log = {},
+                                     .reporter = reporter,
+                                     .autoRecord = [] { return false; },
+                                     .previousFrame = [this]() -> const TelemetryFrame* {
+                                         return loop && loop->previousFrame() ? &*loop->previousFrame()
+                                                                              : nullptr;
+                                     },
+                                     .makeTimer = liveTimers.factory()},
+                core.rules());
         }
         loop = std::make_unique<DatagramLoop>(DatagramLoop::Options{
             .adapters = {&motorsport, &horizon},
@@ -109,6 +117,7 @@ struct LoopRig {
     BuildingOverlay overlay;
     NullOverlaySink noOverlay;
     GameRulesTable noRules;
+    test_support::ManualLiveTimers liveTimers;
     std::unique_ptr<GameRulesSet> rules;
     std::unique_ptr<DatagramLoop> loop;
 };

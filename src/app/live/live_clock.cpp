@@ -42,10 +42,30 @@ public:
     std::unique_ptr<OneShotTimer> createTimer() override { return std::make_unique<QtOneShotTimer>(); }
 };
 
+class CoreTimer final : public live::LiveTimer {
+public:
+    explicit CoreTimer(std::unique_ptr<OneShotTimer> timer)
+        : timer_(std::move(timer)) {}
+    void start(std::chrono::milliseconds delay, std::function<void()> onFire) override {
+        timer_->start(delay, std::move(onFire));
+    }
+    void stop() override { timer_->stop(); }
+    bool isActive() const override { return timer_->isActive(); }
+
+private:
+    std::unique_ptr<OneShotTimer> timer_;
+};
+
 } // namespace
 
 std::shared_ptr<LiveClock> systemLiveClock() {
     return std::make_shared<SystemLiveClock>();
+}
+
+live::LiveTimerFactory liveTimerFactory(std::shared_ptr<LiveClock> clock) {
+    return [clock = std::move(clock)]() -> std::unique_ptr<live::LiveTimer> {
+        return std::make_unique<CoreTimer>(clock->createTimer());
+    };
 }
 
 } // namespace halvex::app

@@ -5,6 +5,7 @@
 // start-up delay) comes from here, so that tests drive them with a manual
 // clock instead of waiting.
 
+#include "live/live_timer.h"
 #include "live/source_time.h"
 
 #include <chrono>
@@ -32,5 +33,9 @@ public:
 
 // The steady clock with Qt timers, which fire on the creating thread's event loop.
 std::shared_ptr<LiveClock> systemLiveClock();
+
+// The clock's timers as the core's rules and recorder take them; the factory
+// holds the clock.
+live::LiveTimerFactory liveTimerFactory(std::shared_ptr<LiveClock> clock);
 
 } // namespace halvex::app

@@ -29,6 +29,21 @@ std::string text(const QString& s) {
 
 } // namespace
 
+live::DatagramSender datagramSender(const QHostAddress& address, quint16 port) {
+    bool isIpv4 = false;
+    const quint32 ipv4 = address.toIPv4Address(&isIpv4);
+    if (isIpv4) {
+        return live::DatagramSender::ipv4(ipv4, port);
+    }
+    live::DatagramSender sender;
+    const Q_IPV6ADDR ipv6 = address.toIPv6Address();
+    for (std::size_t i = 0; i < sender.address.size(); ++i) {
+        sender.address[i] = ipv6[static_cast<int>(i)];
+    }
+    sender.port = port;
+    return sender;
+}
+
 TelemetrySource::TelemetrySource(Dependencies dependencies, QObject* parent)
     : QObject(parent)
     , deps_(std::move(dependencies))
@@ -152,14 +167,17 @@ void TelemetrySource::readPending(QUdpSocket* socket) {
     std::size_t read = 0;
     // A datagram's handling may switch the game and close this socket.
     while (socket == socket_ && read < kMaxDatagramsPerRead && socket->hasPendingDatagrams()) {
-        const qint64 size = socket->readDatagram(buffer_.data(), static_cast<qint64>(buffer_.size()));
+        QHostAddress address;
+        quint16 port = 0;
+        const qint64 size =
+            socket->readDatagram(buffer_.data(), static_cast<qint64>(buffer_.size()), &address, &port);
         if (size < 0) {
             break;
         }
         ++read;
         const telemetry::Datagram datagram(reinterpret_cast<const std::uint8_t*>(buffer_.data()),
                                            static_cast<std::size_t>(size));
-        deps_.loop->handleDatagram(datagram, deps_.clock->now());
+        deps_.loop->handleDatagram(datagram, deps_.clock->now(), datagramSender(address, port));
     }
     if (read == 0 && socket == socket_) {
         deps_.loop->handleNonDatagramEvent(deps_.clock->now());

@@ -17,6 +17,7 @@
 #include "app/live/source_neighbours.h"
 #include "live/connection_settings_manager.h"
 #include "live/datagram_loop.h"
+#include "live/datagram_sender.h"
 #include "live/restart_throttle.h"
 #include "live/source_ports.h"
 #include "model/crash_reporter.h"
@@ -36,6 +37,9 @@
 class QUdpSocket;
 
 namespace halvex::app {
+
+// The sender of a datagram as the loop compares senders.
+live::DatagramSender datagramSender(const QHostAddress& address, quint16 port);
 
 class TelemetrySource : public QObject {
     Q_OBJECT

@@ -12,6 +12,13 @@ namespace halvex::live {
 
 using model::GameId;
 
+namespace {
+
+// Dropped datagrams of another sender are logged at most this often.
+constexpr auto kOtherSenderLogInterval = std::chrono::seconds(1);
+
+} // namespace
+
 DatagramLoopPorts DatagramLoop::checked(DatagramLoopPorts ports) {
     constexpr const char* kOwner = "DatagramLoop";
     model::required(ports.rules, kOwner, "the game rules");
@@ -47,10 +54,14 @@ GameId DatagramLoop::activeAdapterGame() const {
     return activeAdapter_ != nullptr ? activeAdapter_->gameId() : GameId::projectMotorRacing;
 }
 
-DatagramLoop::Outcome DatagramLoop::handleDatagram(telemetry::Datagram datagram, SourceTime now) {
+DatagramLoop::Outcome DatagramLoop::handleDatagram(telemetry::Datagram datagram, SourceTime now,
+                                                   std::optional<DatagramSender> sender) {
     if (datagram.empty()) {
         handleNonDatagramEvent(now);
         return Outcome::notAccepted;
+    }
+    if (sender && refusesSender(*sender, now)) {
+        return Outcome::otherSender;
     }
     telemetry::TelemetryAdapter* adapter =
         chooser_.select(datagram, beta_.choiceContext(listeningToPmrPort_));
@@ -83,24 +94,140 @@ DatagramLoop::Outcome DatagramLoop::handleDatagram(telemetry::Datagram datagram,
     }
 
     try {
-        return handleAccepted(datagram, *snapshot, std::move(*frame), now);
+        return handleAccepted(datagram, *snapshot, std::move(*frame), now, sender);
     } catch (...) {
         report(std::current_exception());
         return Outcome::failed;
     }
 }
 
+bool DatagramLoop::refusesSender(const DatagramSender& sender, SourceTime now) {
+    const RecorderAccess& recorder = *ports_.recorder;
+    if (!recorder.recordingActive()) {
+        return false;
+    }
+    const auto locked = recorder.lockedSender();
+    if (!locked || *locked == sender) {
+        return false;
+    }
+    ++otherSenderDatagrams_;
+    ++otherSenderUnlogged_;
+    if (!otherSenderLoggedAt_ || now - *otherSenderLoggedAt_ >= kOtherSenderLogInterval) {
+        telemetry::writeLine(log_, "[Recording] Ignored " + std::to_string(otherSenderUnlogged_) +
+                                       " datagram(s) from " + sender.text() + ": the recording takes " +
+                                       locked->text() + " only");
+        otherSenderUnlogged_ = 0;
+        otherSenderLoggedAt_ = now;
+    }
+    return true;
+}
+
 DatagramLoop::Outcome DatagramLoop::handleAccepted(telemetry::Datagram datagram,
                                                    const telemetry::TelemetryOverlaySnapshot& snapshot,
-                                                   telemetry::TelemetryFrame frame, SourceTime now) {
+                                                   telemetry::TelemetryFrame frame, SourceTime now,
+                                                   const std::optional<DatagramSender>& sender) {
     const GameId game = activeAdapter_->gameId();
     GameRules& rules = ports_.rules->rulesFor(game);
     lmuForwardedSource_ = frame.gameId == GameId::lmu;
     lastTelemetryAt_ = now;
-    ports_.autoDetect->handleAutoDetectGame(game);
+    if (!ports_.recorder->recordingActive()) {
+        ports_.autoDetect->handleAutoDetectGame(game);
+    }
     setTelemetryReceiving(true);
     lastRawPacket_.assign(datagram.begin(), datagram.end());
+    keepLiveValues(snapshot);
+    moveIdleSessionTo(game);
 
+    const bool verdict = rules.raceOn(snapshot, frame);
+    rules.adoptRaceFacts(raceFacts_);
+    setRaceOn(verdict);
+    rules.afterRaceOn(frame);
+
+    RecorderAccess& recorder = *ports_.recorder;
+    if (!rules.handlesEveryDatagram() && !raceOn_) {
+        ports_.overlay->sendOverlayInstant(snapshot);
+        armAutoStopIfIdle();
+        forward(datagram, ports_.rules->rulesFor(frame.gameId).forwardsInBursts(), sender);
+        return Outcome::shownOnly;
+    }
+
+    processTelemetry(datagram, std::move(frame));
+    const telemetry::TelemetryFrame& current = *currentFrame_;
+    GameRules& frameRules = ports_.rules->rulesFor(current.gameId);
+    rules.afterProcessing(snapshot);
+    ports_.overlay->sendOverlayInstant(snapshot);
+    if (recorder.recordingActive()) {
+        if (sender) {
+            recorder.lockSender(*sender);
+        }
+        frameRules.record(recorder, current, datagram);
+    }
+    ports_.autoStop->cancel();
+    forward(datagram, frameRules.forwardsInBursts(), sender);
+    return Outcome::processed;
+}
+
+DatagramLoop::Outcome DatagramLoop::handlePolledPacket(telemetry::Datagram packet, GameId game,
+                                                       PolledPacketSteps& steps, SourceTime now) {
+    telemetry::TelemetryAdapter* adapter = chooser_.adapterFor(game);
+    try {
+        if (adapter == nullptr || packet.empty() || !adapter->supports(packet)) {
+            return Outcome::notAccepted;
+        }
+    } catch (...) {
+        report(std::current_exception());
+        return Outcome::failed;
+    }
+    lastTelemetryAt_ = now;
+    setTelemetryReceiving(true);
+    activeAdapter_ = adapter;
+    // Read here, not forwarded by another installation.
+    lmuForwardedSource_ = false;
+    try {
+        const auto snapshot = adapter->buildOverlaySnapshot(packet);
+        auto frame = adapter->buildFrame(packet);
+        return handlePolled(packet, snapshot, std::move(frame), steps);
+    } catch (...) {
+        report(std::current_exception());
+        return Outcome::failed;
+    }
+}
+
+DatagramLoop::Outcome DatagramLoop::handlePolled(telemetry::Datagram packet,
+                                                 const telemetry::TelemetryOverlaySnapshot& snapshot,
+                                                 telemetry::TelemetryFrame frame, PolledPacketSteps& steps) {
+    const GameId game = activeAdapter_->gameId();
+    GameRules& rules = ports_.rules->rulesFor(game);
+    steps.polledPacketAccepted(frame, packet);
+    lastRawPacket_.assign(packet.begin(), packet.end());
+    keepLiveValues(snapshot);
+    moveIdleSessionTo(game);
+    setRaceOn(rules.raceOn(snapshot, frame));
+
+    RecorderAccess& recorder = *ports_.recorder;
+    if (!recorder.recordingActive() && settings_.autoRecord() && !recorder.isAutoRecordSuppressed()) {
+        steps.polledAutoRecord(frame, packet);
+    }
+
+    Outcome outcome = Outcome::shownOnly;
+    if (raceOn_) {
+        processTelemetry(packet, std::move(frame));
+        ports_.overlay->sendOverlayInstant(snapshot);
+        if (recorder.recordingActive()) {
+            rules.record(recorder, *currentFrame_, packet);
+        }
+        ports_.autoStop->cancel();
+        outcome = Outcome::processed;
+    } else {
+        ports_.overlay->sendOverlayInstant(snapshot);
+        armAutoStopIfIdle();
+    }
+    // The poll reads at most one packet per tick, so it passes the rate limit.
+    forward(packet, true, std::nullopt);
+    return outcome;
+}
+
+void DatagramLoop::keepLiveValues(const telemetry::TelemetryOverlaySnapshot& snapshot) {
     if (std::isfinite(snapshot.clutch)) {
         liveClutch_ = snapshot.clutch;
     }
@@ -113,36 +240,14 @@ DatagramLoop::Outcome DatagramLoop::handleAccepted(telemetry::Datagram datagram,
     if (std::isfinite(snapshot.maxRpm) && snapshot.maxRpm > 100.0) {
         liveMaxRpm_ = snapshot.maxRpm;
     }
+}
 
+void DatagramLoop::moveIdleSessionTo(GameId game) {
     RecorderAccess& recorder = *ports_.recorder;
     if (!recorder.recordingActive() && !recorder.recordingGameId() && recorder.currentSessionGame() != game) {
         recorder.updateCurrentSessionGame(game);
         ports_.live->resetTrackForNewGame();
     }
-
-    const bool verdict = rules.raceOn(snapshot, frame);
-    rules.adoptRaceFacts(raceFacts_);
-    setRaceOn(verdict);
-    rules.afterRaceOn(frame);
-
-    if (!rules.handlesEveryDatagram() && !raceOn_) {
-        ports_.overlay->sendOverlayInstant(snapshot);
-        armAutoStopIfIdle();
-        forward(datagram, ports_.rules->rulesFor(frame.gameId));
-        return Outcome::shownOnly;
-    }
-
-    processTelemetry(datagram, std::move(frame));
-    const telemetry::TelemetryFrame& current = *currentFrame_;
-    GameRules& frameRules = ports_.rules->rulesFor(current.gameId);
-    rules.afterProcessing(snapshot);
-    ports_.overlay->sendOverlayInstant(snapshot);
-    if (recorder.recordingActive()) {
-        frameRules.record(recorder, current, datagram);
-    }
-    ports_.autoStop->cancel();
-    forward(datagram, frameRules);
-    return Outcome::processed;
 }
 
 void DatagramLoop::handleNonDatagramEvent(SourceTime now) {
@@ -156,6 +261,12 @@ void DatagramLoop::processTelemetry(telemetry::Datagram datagram, telemetry::Tel
     currentFrame_ = std::move(frame);
     const telemetry::TelemetryFrame& current = *currentFrame_;
     ports_.rules->rulesFor(current.gameId).processTelemetry(current, datagram);
+}
+
+void DatagramLoop::resetSnapshotValues() {
+    liveClutch_ = 0.0;
+    liveSteering_ = 0.0;
+    liveMaxRpm_ = 0.0;
 }
 
 void DatagramLoop::setTelemetryReceiving(bool receiving) {
@@ -200,12 +311,13 @@ void DatagramLoop::armAutoStopIfIdle() {
     ports_.autoStop->arm(model::enumToDuration(after));
 }
 
-void DatagramLoop::forward(telemetry::Datagram datagram, const GameRules& rules) {
+void DatagramLoop::forward(telemetry::Datagram datagram, bool bypassRateLimit,
+                           const std::optional<DatagramSender>& sender) {
     if (!settings_.udpForwarding() || !ports_.forwarder->hasTargets()) {
         return;
     }
     try {
-        ports_.forwarder->forward(datagram, rules.forwardsInBursts());
+        ports_.forwarder->forward(datagram, bypassRateLimit, sender);
     } catch (...) {
         report(std::current_exception());
     }

@@ -15,8 +15,15 @@
 // A datagram that no adapter accepts changes nothing but raceOn, which falls
 // once no datagram has been accepted for 1.5 s: it is not kept, recorded,
 // shown on the overlay or forwarded.
+//
+// While a recording runs, only the sender of its first recorded datagram is
+// heard: a datagram from any other address or port is dropped before an
+// adapter sees it (counted, and logged at most once a second), so that a
+// second game on the network never enters the recorded laps. Nor does the
+// game switch by auto-detection while recording.
 
 #include "live/beta_access.h"
+#include "live/datagram_sender.h"
 #include "live/game_rules_table.h"
 #include "live/source_ports.h"
 #include "live/source_time.h"
@@ -52,6 +59,19 @@ struct DatagramLoopPorts {
     AutoStopTimer* autoStop = nullptr;
 };
 
+// The steps a game's polled source (Le Mans Ultimate's shared memory, which
+// has no socket) adds to the loop's common ones; the game's rules implement
+// them.
+class PolledPacketSteps {
+public:
+    virtual ~PolledPacketSteps() = default;
+    // Once the packet is accepted and its records are built, before it is kept.
+    virtual void polledPacketAccepted(const telemetry::TelemetryFrame& frame, telemetry::Datagram packet) = 0;
+    // After raceOn is set, while nothing is recorded, with automatic starts on
+    // (the autoRecord setting) and not held back by the recorder.
+    virtual void polledAutoRecord(const telemetry::TelemetryFrame& frame, telemetry::Datagram packet) = 0;
+};
+
 class DatagramLoop {
 public:
     struct Options {
@@ -67,6 +87,7 @@ public:
     enum class Outcome {
         notAccepted, // no adapter took it, or it was empty
         notAllowed,  // the adapter's game is gated for this user
+        otherSender, // a recording runs with the datagrams of another sender
         failed,      // an adapter or a neighbour threw; reported
         shownOnly,   // kept and shown, but no running play: handlers and recorder skipped
         processed,   // through the handlers (and the recorder while recording)
@@ -76,8 +97,18 @@ public:
     DatagramLoop(const DatagramLoop&) = delete;
     DatagramLoop& operator=(const DatagramLoop&) = delete;
 
-    // One datagram read at `now`. Never throws.
-    Outcome handleDatagram(telemetry::Datagram datagram, SourceTime now);
+    // One datagram read at `now` from `sender` (none when the caller does not
+    // know it; such a datagram is never refused for its sender). Never throws.
+    Outcome handleDatagram(telemetry::Datagram datagram, SourceTime now,
+                           std::optional<DatagramSender> sender = std::nullopt);
+    // Datagrams dropped so far because a recording took another sender's.
+    std::uint64_t otherSenderDatagrams() const { return otherSenderDatagrams_; }
+    // One packet of `game`'s polled source read at `now`, which the poll has
+    // found new: the same way as a datagram of running play or not, with the
+    // game's own `steps`, and forwarded without the rate limit. A packet the
+    // game's adapter does not support changes nothing. Never throws.
+    Outcome handlePolledPacket(telemetry::Datagram packet, model::GameId game, PolledPacketSteps& steps,
+                               SourceTime now);
     // A socket event that carried no datagram: raceOn falls when stale.
     void handleNonDatagramEvent(SourceTime now);
 
@@ -118,6 +149,9 @@ public:
     void setTotalLaps(std::int64_t laps) { raceFacts_.totalLaps = laps; }
     std::optional<model::TireType> startingTire() const { return raceFacts_.startingTire; }
     void setStartingTire(std::optional<model::TireType> tire) { raceFacts_.startingTire = tire; }
+    // A session reset: the clutch, steering and maximum rpm kept from the
+    // snapshots return to 0.
+    void resetSnapshotValues();
 
     // Called after each change of the value.
     std::function<void(bool)> telemetryReceivingChanged;
@@ -131,9 +165,18 @@ private:
     void setRaceOn(bool on);
     // Steps after the adapter has built the records; may throw.
     Outcome handleAccepted(telemetry::Datagram datagram, const telemetry::TelemetryOverlaySnapshot& snapshot,
-                           telemetry::TelemetryFrame frame, SourceTime now);
+                           telemetry::TelemetryFrame frame, SourceTime now,
+                           const std::optional<DatagramSender>& sender);
+    // True when a running recording takes another sender's datagrams.
+    bool refusesSender(const DatagramSender& sender, SourceTime now);
+    Outcome handlePolled(telemetry::Datagram packet, const telemetry::TelemetryOverlaySnapshot& snapshot,
+                         telemetry::TelemetryFrame frame, PolledPacketSteps& steps);
+    // The snapshot's live values, and the idle session moved to `game`.
+    void keepLiveValues(const telemetry::TelemetryOverlaySnapshot& snapshot);
+    void moveIdleSessionTo(model::GameId game);
     void armAutoStopIfIdle();
-    void forward(telemetry::Datagram datagram, const GameRules& rules);
+    void forward(telemetry::Datagram datagram, bool bypassRateLimit,
+                 const std::optional<DatagramSender>& sender);
     void report(std::exception_ptr error) const;
 
     model::SharedPreferences& settings_;
@@ -157,6 +200,9 @@ private:
     double liveSteering_ = 0.0;
     double liveMaxRpm_ = 0.0;
     RaceFacts raceFacts_;
+    std::uint64_t otherSenderDatagrams_ = 0;
+    std::uint64_t otherSenderUnlogged_ = 0;
+    std::optional<SourceTime> otherSenderLoggedAt_;
 };
 
 } // namespace halvex::live

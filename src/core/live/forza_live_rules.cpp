@@ -3,51 +3,257 @@
 #include "live/live_core.h"
 #include "model/required.h"
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace halvex::live {
 
 namespace {
 
 constexpr auto kLapRewindHold = std::chrono::seconds(2);
+// The completed sectors stay on the display this long after the line.
+constexpr auto kSectorHold = std::chrono::seconds(5);
+// A race time this much below the previous frame's is the game restarting.
+constexpr double kRaceTimeRewind = 0.1;
+// The third sector is taken from the lap time only when it is this much
+// longer than the first two.
+constexpr double kMinThirdSector = 0.5;
+// Slower than the reference by less than this: "close".
+constexpr double kCloseToReference = 0.05;
+
+constexpr std::array<double, 3> kNoSectors{0.0, 0.0, 0.0};
+
+// Shortest text that reads back as the same double, as the sector debug line
+// shows its numbers.
+std::string number(double value) {
+    char buffer[32];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc{} ? std::string(buffer, end) : std::string("?");
+}
+
+template <typename T, typename Show>
+std::string listText(const std::array<T, 3>& values, Show show) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        text += (i == 0 ? "" : ", ") + show(values[i]);
+    }
+    return text + "]";
+}
+
+std::string sectorsText(const std::array<double, 3>& values) {
+    return listText(values, number);
+}
+
+std::string colorsText(const std::array<SectorColor, 3>& colors) {
+    return listText(colors, [](SectorColor c) { return std::to_string(static_cast<int>(c)); });
+}
+
+std::string raceTimeText(double seconds) {
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%.3f", seconds);
+    return buffer;
+}
 
 } // namespace
 
-void processForzaTelemetry(LiveCoreAccess& core, telemetry::ForzaSession* session,
-                           const telemetry::TelemetryFrame& frame, telemetry::Datagram datagram) {
-    if (frame.isRaceOn) {
-        core.setLapStarted(true);
+SectorColor forzaSectorColor(double time, double reference, double best) {
+    if (!(time > 0.0) || !(reference > 0.0)) {
+        return SectorColor::none;
     }
-    if (session != nullptr && session->isValidPacket(datagram)) {
-        const auto [sector1, sector2, unused] = session->processSectorDetection(datagram);
-        const auto& delta = core.state().delta;
-        double split1 = delta.sector1Split;
-        double split2 = delta.sector2Split;
-        if (sector1 > 0.0) {
-            split1 = sector1;
-        }
-        if (sector2 > 0.0) {
-            const double base = split1 > 0.0 ? split1 : 0.0;
-            if (base > 0.0) {
-                split2 = base + sector2;
-            }
-        }
-        core.setSectorSplits(split1, split2);
+    if (best > 0.0 && time < best) {
+        return SectorColor::best;
     }
-    core.processFrame(frame, frame.lapNumber + 1, frame.distanceTraveled);
+    const double behind = time - reference;
+    if (behind < 0.0) {
+        return SectorColor::faster;
+    }
+    return behind < kCloseToReference ? SectorColor::close : SectorColor::slower;
 }
 
-ForzaMotorsportLiveRules::ForzaMotorsportLiveRules(LiveCoreAccess& core, telemetry::TrackLookup tracks,
-                                                   SourceNow now, telemetry::DebugLog log,
-                                                   std::shared_ptr<model::CrashReporter> reporter)
-    : core_(core)
-    , session_(std::move(tracks), log)
+ForzaHandler::ForzaHandler(ForzaHandlerEnvironment env, telemetry::ForzaSession* session, const char* game)
+    : core_(model::required(env.core, "ForzaHandler", "the live core"))
+    , recorder_(model::required(env.recorder, "ForzaHandler", "the recorder"))
+    , session_(session)
+    , tracks_(std::move(env.tracks))
+    , autoRecord_(std::move(env.autoRecord))
+    , previousFrame_(std::move(env.previousFrame))
+    , log_(std::move(env.log))
+    , reporter_(model::required(std::move(env.reporter), "ForzaHandler", "a crash reporter"))
+    , game_(game) {
+    if (!autoRecord_ || !previousFrame_ || !env.makeTimer) {
+        throw std::invalid_argument(
+            "ForzaHandler needs the autoRecord setting, the previous frame and timers");
+    }
+    releaseTimer_ = env.makeTimer();
+}
+
+void ForzaHandler::handle(const telemetry::TelemetryFrame& frame, telemetry::Datagram datagram) {
+    try {
+        detectSessionReset(frame);
+        if (frame.isRaceOn) {
+            core_.setLapStarted(true);
+        }
+        if (session_ != nullptr && session_->isValidPacket(datagram)) {
+            trackSectors(frame, datagram);
+        }
+
+        const std::int64_t lapNumber = frame.lapNumber + 1;
+        const double distance = frame.distanceTraveled;
+        // Before the first crossing of the line the game's race distance is
+        // negative; -0 counts as behind the line too.
+        const bool behindLine = std::signbit(distance) && !std::isnan(distance);
+        if (behindLine) {
+            core_.startLapBehindLine();
+            if (!recorder_.recordingActive()) {
+                recorder_.clearLapRecordingBuffers();
+            }
+            recorder_.resetSessionIfNewLap(false);
+            const std::string trackName =
+                frame.trackName ? *frame.trackName
+                                : tracks_.nameOf(frame.trackOrdinal, recorder_.currentSessionGame());
+            recorder_.adoptTrackIfUnknown(frame.trackOrdinal, trackName);
+            recorder_.prepareLap(lapNumber);
+        } else {
+            recorder_.markLapUnderway();
+        }
+
+        if (behindLine && autoRecord_() && !recorder_.recordingActive() &&
+            !recorder_.isAutoRecordSuppressed()) {
+            recorder_.startRecording(lapNumber);
+        }
+
+        core_.processFrame(frame, lapNumber, distance);
+
+        if (behindLine) {
+            recorder_.resetLapVariables();
+        }
+    } catch (...) {
+        reportHandlerError(*reporter_, game_);
+    }
+}
+
+void ForzaHandler::detectSessionReset(const telemetry::TelemetryFrame& frame) {
+    const telemetry::TelemetryFrame* previous = previousFrame_();
+    if (previous == nullptr || previous->gameId != model::GameId::forzaMotorsport || !frame.isRaceOn) {
+        return;
+    }
+    std::vector<std::string> reasons;
+    if (previous->trackOrdinal >= 0 && frame.trackOrdinal >= 0 &&
+        previous->trackOrdinal != frame.trackOrdinal) {
+        reasons.push_back("track " + std::to_string(previous->trackOrdinal) + " -> " +
+                          std::to_string(frame.trackOrdinal));
+    }
+    if (previous->carOrdinal >= 1 && frame.carOrdinal >= 1 && previous->carOrdinal != frame.carOrdinal) {
+        reasons.push_back("car " + std::to_string(previous->carOrdinal) + " -> " +
+                          std::to_string(frame.carOrdinal));
+    }
+    if (previous->lapNumber >= 2 && frame.lapNumber <= 0) {
+        reasons.push_back("lap " + std::to_string(previous->lapNumber) + " -> " +
+                          std::to_string(frame.lapNumber));
+    }
+    if (previous->currentRaceTime > 1.0 &&
+        frame.currentRaceTime + kRaceTimeRewind < previous->currentRaceTime) {
+        reasons.push_back("raceTime " + raceTimeText(previous->currentRaceTime) + " -> " +
+                          raceTimeText(frame.currentRaceTime));
+    }
+    if (reasons.empty()) {
+        return;
+    }
+    std::string line = "[Forza] Session reset detected (";
+    for (std::size_t i = 0; i < reasons.size(); ++i) {
+        line += (i == 0 ? "" : ", ") + reasons[i];
+    }
+    telemetry::writeLine(log_, line + ")");
+    recorder_.resetSessionIfNewLap(true);
+    core_.setLiveTrackOrdinal(frame.trackOrdinal);
+}
+
+void ForzaHandler::trackSectors(const telemetry::TelemetryFrame& frame, telemetry::Datagram datagram) {
+    const std::int64_t sectorBefore = core_.state().sectors.currentSectorNumber;
+    const auto [sector1, sector2, unused] = session_->processSectorDetection(datagram);
+
+    const auto& delta = core_.state().delta;
+    double split1 = delta.sector1Split;
+    double split2 = delta.sector2Split;
+    if (sector1 > 0.0) {
+        split1 = sector1;
+    }
+    if (sector2 > 0.0) {
+        const double base = split1 > 0.0 ? split1 : (sector1 > 0.0 ? sector1 : 0.0);
+        if (base > 0.0) {
+            split2 = base + sector2;
+        }
+    }
+    core_.setSectorSplits(split1, split2);
+
+    const std::int64_t sector = session_->currentSector();
+    if (sector == 1 && sectorBefore > 1) {
+        showCompletedLap(frame, sector1, sector2);
+    } else if (sector != sectorBefore && sectorBefore >= 1 && sectorBefore <= 3 &&
+               !core_.state().sectors.sectorFreezeActive) {
+        auto shown = core_.state().sectors.displayedSectorTimes;
+        if (sectorBefore == 1 && sector == 2 && sector1 > 0.0) {
+            core_.showSectorTimes({sector1, 0.0, 0.0});
+        } else if (sectorBefore == 2 && sector == 3 && sector2 > 0.0) {
+            shown[1] = sector2;
+            shown[2] = 0.0;
+            core_.showSectorTimes(shown);
+        }
+    }
+    core_.setCurrentSectorNumber(sector);
+}
+
+void ForzaHandler::showCompletedLap(const telemetry::TelemetryFrame& frame, double sector1Time,
+                                    double sector2Time) {
+    const auto& state = core_.state();
+    const double split1 = state.delta.sector1Split;
+    const double split2 = state.delta.sector2Split;
+    const double s1 = split1 > 0.0 ? split1 : sector1Time;
+    const double s2 = split2 > 0.0 && s1 > 0.0 ? std::max(0.0, split2 - s1) : sector2Time;
+    const double last = frame.lastLap > 0.0 ? frame.lastLap : state.lap.liveLastLapTime;
+
+    auto shown = state.sectors.displayedSectorTimes;
+    std::optional<std::array<double, 3>> lastLapSectors;
+    if (s1 > 0.0) {
+        shown[0] = s1;
+    }
+    if (s2 > 0.0) {
+        shown[1] = s2;
+    }
+    if (s1 > 0.0 && s2 > 0.0 && last - (s1 + s2) > kMinThirdSector) {
+        const double s3 = last - s1 - s2;
+        shown[2] = s3;
+        lastLapSectors = std::array<double, 3>{s1, s2, s3};
+    }
+    const auto& reference = state.sectors.referenceSectors;
+    const auto& best = state.sectors.comparisonBestSectors;
+    std::array<SectorColor, 3> colors{};
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        colors[i] = forzaSectorColor(shown[i], reference[i], best[i]);
+    }
+    const std::uint64_t generation = core_.showCompletedSectors(shown, colors, lastLapSectors);
+    telemetry::writeLine(log_, "[SectorDebug] freeze lap=" + std::to_string(state.lap.currentLapNumber) +
+                                   " completed=" + sectorsText(shown) + " ref=" + sectorsText(reference) +
+                                   " best=" + sectorsText(best) + " colors=" + colorsText(colors));
+    releaseTimer_->start(kSectorHold, [this, generation] { core_.releaseSectorHold(generation); });
+    // Held only when the core froze the display at the lap change.
+    if (!core_.state().sectors.sectorFreezeActive) {
+        core_.showSectorTimes(kNoSectors);
+    }
+}
+
+ForzaMotorsportLiveRules::ForzaMotorsportLiveRules(ForzaHandlerEnvironment environment, SourceNow now)
+    : session_(environment.tracks, environment.log)
     , now_(std::move(now))
-    , log_(std::move(log))
-    , reporter_(model::required(std::move(reporter), "ForzaMotorsportLiveRules", "a crash reporter")) {
+    , log_(environment.log)
+    , handler_(std::move(environment), &session_, "forzaMotorsport") {
     if (!now_) {
         throw std::invalid_argument("ForzaMotorsportLiveRules needs a clock");
     }
@@ -55,11 +261,7 @@ ForzaMotorsportLiveRules::ForzaMotorsportLiveRules(LiveCoreAccess& core, telemet
 
 void ForzaMotorsportLiveRules::processTelemetry(const telemetry::TelemetryFrame& frame,
                                                 telemetry::Datagram datagram) {
-    try {
-        processForzaTelemetry(core_, &session_, frame, datagram);
-    } catch (...) {
-        reportHandlerError(*reporter_, "forzaMotorsport");
-    }
+    handler_.handle(frame, datagram);
 }
 
 void ForzaMotorsportLiveRules::beforeFrame(const telemetry::TelemetryFrame& frame, double distanceKm) {
@@ -111,18 +313,12 @@ bool ForzaMotorsportLiveRules::restartsLapOnJump(const LapDistanceJump& jump) {
     return true;
 }
 
-ForzaHorizonLiveRules::ForzaHorizonLiveRules(LiveCoreAccess& core,
-                                             std::shared_ptr<model::CrashReporter> reporter)
-    : core_(core)
-    , reporter_(model::required(std::move(reporter), "ForzaHorizonLiveRules", "a crash reporter")) {}
+ForzaHorizonLiveRules::ForzaHorizonLiveRules(ForzaHandlerEnvironment environment)
+    : handler_(std::move(environment), nullptr, "forzaHorizon5") {}
 
 void ForzaHorizonLiveRules::processTelemetry(const telemetry::TelemetryFrame& frame,
                                              telemetry::Datagram datagram) {
-    try {
-        processForzaTelemetry(core_, nullptr, frame, datagram);
-    } catch (...) {
-        reportHandlerError(*reporter_, "forzaHorizon5");
-    }
+    handler_.handle(frame, datagram);
 }
 
 } // namespace halvex::live

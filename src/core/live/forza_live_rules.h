@@ -1,14 +1,16 @@
 #pragma once
 
-// The live rules of the two Forza games: the handler of their frames (the
-// lap start, the sector splits from the Forza session, then the per-frame
-// core with the game's lap number and race distance) and what the core does
-// its own way for them. Forza Motorsport counts its distance from the first
+// The live rules of the two Forza games: the handler of their frames (session
+// restarts, the lap start, the sector splits and display from the Forza
+// session, the lap behind the start line and the automatic recording, then
+// the per-frame core with the game's lap number and race distance) and what
+// the core does its own way for them. Forza Motorsport counts its distance from the first
 // crossing of the start line, so its lap distance is the race distance past
 // the lap's start, and its session keeps the reference laps of the live
 // delta. Forza Horizon 5 has no session, no delta and no distance samples.
 
 #include "live/game_rules.h"
+#include "live/live_timer.h"
 #include "live/source_ports.h"
 #include "live/source_time.h"
 #include "model/crash_reporter.h"
@@ -17,6 +19,7 @@
 #include "telemetry/track_lookup.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -33,17 +36,59 @@ struct ForzaExtras {
     bool operator==(const ForzaExtras&) const = default;
 };
 
-// Both Forza games' handler steps: the lap starts with running play; the
-// session (when there is one and it takes the datagram) gives the sector
-// splits; then the core runs with the game's lap number + 1 and its distance,
-// negative before the car first crosses the line.
-void processForzaTelemetry(LiveCoreAccess& core, telemetry::ForzaSession* session,
-                           const telemetry::TelemetryFrame& frame, telemetry::Datagram datagram);
+// What both Forza games' handler reaches besides the live core and the
+// recorder. Every member is required.
+struct ForzaHandlerEnvironment {
+    LiveCoreAccess* core = nullptr;
+    RecorderAccess* recorder = nullptr;
+    telemetry::TrackLookup tracks{}; // the session's track name when the game sends none
+    std::function<bool()> autoRecord{};
+    // The frame before the one being handled, or null.
+    std::function<const telemetry::TelemetryFrame*()> previousFrame{};
+    LiveTimerFactory makeTimer{};
+    telemetry::DebugLog log{};
+    std::shared_ptr<model::CrashReporter> reporter{};
+};
+
+// Sector colour of a displayed sector time against the reference and the best
+// sector (0 where unknown).
+SectorColor forzaSectorColor(double time, double reference, double best);
+
+// The handler of both Forza games, in this order: a restart of the session in
+// the game (Forza Motorsport frames after a Forza Motorsport frame only)
+// resets the live session; running play starts the lap; the session (when
+// there is one and it takes the datagram, so never for Forza Horizon 5) gives
+// the sector splits and the sector display, whose completed sectors are held
+// for 5 s after the line; behind the start line (a negative race distance,
+// -0 included) the lap is prepared afresh on every datagram and an automatic
+// recording starts; then the core runs with the game's lap number + 1 and its
+// race distance; behind the line the per-lap values are reset last.
+class ForzaHandler {
+public:
+    ForzaHandler(ForzaHandlerEnvironment environment, telemetry::ForzaSession* session, const char* game);
+
+    void handle(const telemetry::TelemetryFrame& frame, telemetry::Datagram datagram);
+
+private:
+    void detectSessionReset(const telemetry::TelemetryFrame& frame);
+    void trackSectors(const telemetry::TelemetryFrame& frame, telemetry::Datagram datagram);
+    void showCompletedLap(const telemetry::TelemetryFrame& frame, double sector1Time, double sector2Time);
+
+    LiveCoreAccess& core_;
+    RecorderAccess& recorder_;
+    telemetry::ForzaSession* session_;
+    telemetry::TrackLookup tracks_;
+    std::function<bool()> autoRecord_;
+    std::function<const telemetry::TelemetryFrame*()> previousFrame_;
+    std::unique_ptr<LiveTimer> releaseTimer_;
+    telemetry::DebugLog log_;
+    std::shared_ptr<model::CrashReporter> reporter_;
+    const char* game_;
+};
 
 class ForzaMotorsportLiveRules final : public GameRules {
 public:
-    ForzaMotorsportLiveRules(LiveCoreAccess& core, telemetry::TrackLookup tracks, SourceNow now,
-                             telemetry::DebugLog log, std::shared_ptr<model::CrashReporter> reporter);
+    ForzaMotorsportLiveRules(ForzaHandlerEnvironment environment, SourceNow now);
 
     telemetry::ForzaSession& session() { return session_; }
     const telemetry::ForzaSession& session() const { return session_; }
@@ -67,25 +112,23 @@ public:
     bool restartsLapOnJump(const LapDistanceJump& jump) override;
 
 private:
-    LiveCoreAccess& core_;
     telemetry::ForzaSession session_;
     SourceNow now_;
     telemetry::DebugLog log_;
-    std::shared_ptr<model::CrashReporter> reporter_;
     ForzaExtras extras_;
+    ForzaHandler handler_;
 };
 
 class ForzaHorizonLiveRules final : public GameRules {
 public:
-    ForzaHorizonLiveRules(LiveCoreAccess& core, std::shared_ptr<model::CrashReporter> reporter);
+    explicit ForzaHorizonLiveRules(ForzaHandlerEnvironment environment);
 
     void processTelemetry(const telemetry::TelemetryFrame& frame, telemetry::Datagram datagram) override;
     // The delta needs a session's reference laps, which Horizon does not keep.
     bool keepsDistanceSamples() const override { return false; }
 
 private:
-    LiveCoreAccess& core_;
-    std::shared_ptr<model::CrashReporter> reporter_;
+    ForzaHandler handler_;
 };
 
 } // namespace halvex::live

@@ -14,17 +14,29 @@ GameRulesSet::GameRulesSet(GameRulesEnvironment env, GameRulesTable& table) {
     auto& overlay = model::required(env.overlay, kOwner, "the overlay sink");
     auto& pmr = model::required(env.pmr, kOwner, "the Project Motor Racing adapter's control");
     const auto& f1 = model::required(env.f1, kOwner, "the F1 25 adapter's facts");
-    if (!env.now) {
-        throw std::invalid_argument("GameRulesSet needs a clock");
+    if (!env.now || !env.makeTimer) {
+        throw std::invalid_argument("GameRulesSet needs a clock and timers");
+    }
+    if (!env.autoRecord || !env.previousFrame) {
+        throw std::invalid_argument("GameRulesSet needs the autoRecord setting and the previous frame");
     }
     auto reporter = model::required(std::move(env.reporter), kOwner, "a crash reporter");
 
-    forzaMotorsport_ = std::make_unique<ForzaMotorsportLiveRules>(core, std::move(env.tracks),
-                                                                  std::move(env.now), env.log, reporter);
-    forzaHorizon_ = std::make_unique<ForzaHorizonLiveRules>(core, reporter);
+    const auto forza = [&] {
+        return ForzaHandlerEnvironment{.core = &core,
+                                       .recorder = &recorder,
+                                       .tracks = env.tracks,
+                                       .autoRecord = env.autoRecord,
+                                       .previousFrame = env.previousFrame,
+                                       .makeTimer = env.makeTimer,
+                                       .log = env.log,
+                                       .reporter = reporter};
+    };
+    forzaMotorsport_ = std::make_unique<ForzaMotorsportLiveRules>(forza(), std::move(env.now));
+    forzaHorizon_ = std::make_unique<ForzaHorizonLiveRules>(forza());
     f1_ = std::make_unique<F1LiveRules>(core, recorder, f1, std::move(env.f1Catalogue), env.log, reporter);
     pmr_ = std::make_unique<PmrLiveRules>(core, recorder, overlay, pmr, env.log, reporter);
-    lmu_ = std::make_unique<LmuLiveRules>(core, reporter);
+    lmu_ = std::make_unique<LmuLiveRules>(core, recorder, reporter);
 
     table.set(model::GameId::forzaMotorsport, *forzaMotorsport_);
     table.set(model::GameId::forzaHorizon5, *forzaHorizon_);

@@ -8,6 +8,7 @@
 #include "live/f1_live_rules.h"
 #include "live/forza_live_rules.h"
 #include "live/game_rules_table.h"
+#include "live/live_timer.h"
 #include "live/lmu_live_rules.h"
 #include "live/pmr_live_rules.h"
 #include "live/source_ports.h"
@@ -17,6 +18,7 @@
 #include "telemetry/f1/f1_telemetry_adapter.h"
 #include "telemetry/track_lookup.h"
 
+#include <functional>
 #include <memory>
 
 namespace halvex::live {
@@ -34,6 +36,11 @@ struct GameRulesEnvironment {
     SourceNow now{};                      // required
     telemetry::DebugLog log{};
     std::shared_ptr<model::CrashReporter> reporter; // required
+    // Required: the `autoRecord` setting, read at each use; the frame before
+    // the one being handled (null when there is none); the engine's timers.
+    std::function<bool()> autoRecord{};
+    std::function<const telemetry::TelemetryFrame*()> previousFrame{};
+    LiveTimerFactory makeTimer{};
 };
 
 class GameRulesSet {
@@ -52,6 +59,7 @@ public:
     const ForzaMotorsportLiveRules& forzaMotorsport() const { return *forzaMotorsport_; }
     const F1LiveRules& f1() const { return *f1_; }
     const PmrLiveRules& pmr() const { return *pmr_; }
+    const LmuLiveRules& lmu() const { return *lmu_; }
 
 private:
     std::unique_ptr<ForzaMotorsportLiveRules> forzaMotorsport_;

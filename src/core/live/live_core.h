@@ -24,6 +24,8 @@
 #include "model/lap_telemetry.h"
 #include "telemetry/telemetry_frame.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -67,12 +69,58 @@ public:
     // The lap times at the ends of sectors 1 and 2 that the game's handler
     // tracks; 0 while not reached.
     void setSectorSplits(double sector1Split, double sector2Split);
+    // Sectors a game reports itself; `index` 0..2, another index changes nothing.
+    void setLiveSectorTime(std::size_t index, double seconds);
+    void setDisplayedSectorTime(std::size_t index, double seconds);
+    void setLastLapSectors(const std::array<double, 3>& sectors) { state_.sectors.lastLapSectors = sectors; }
+    void clearLiveAndDisplayedSectors();
     // A position of at least 1 becomes lastRacePosition, and startRacePosition
     // while that is unset.
     void captureRacePosition(std::int64_t position);
     // One marker per processed frame; a rewind cuts them with the series.
     void recordLapTelemetrySample(const telemetry::TelemetryFrame& frame);
     void resetLapTelemetrySamples() { state_.lap.lapTelemetrySamples.clear(); }
+
+    // ---- The sector display (live_core_resets.cpp) ----
+
+    void setLiveTrackOrdinal(std::int64_t ordinal) { state_.inputs.liveTrackOrdinal = ordinal; }
+    void setCurrentSectorNumber(std::int64_t sector) { state_.sectors.currentSectorNumber = sector; }
+    void showSectorTimes(const std::array<double, 3>& times) { state_.sectors.displayedSectorTimes = times; }
+    // A lap's sectors shown after the line; gives this display's generation.
+    std::uint64_t showCompletedSectors(const std::array<double, 3>& times,
+                                       const std::array<SectorColor, 3>& colors,
+                                       const std::optional<std::array<double, 3>>& lastLapSectors);
+    // Releases the sector and delta hold unless a newer display or reset
+    // came after `generation`.
+    void releaseSectorHold(std::uint64_t generation);
+    void setFinalLapSectors(const std::array<double, 3>& sectors) {
+        state_.sectors.finalLapSectors = sectors;
+    }
+    void setBestSectors(const std::array<double, 3>& liveBest, const std::array<double, 3>& sessionBest);
+
+    // ---- The lap start and the recorder's resets (live_core_resets.cpp) ----
+
+    // The car waits behind the start line: the splits become the previous
+    // lap's, the lap's series and markers start empty, the live delta returns
+    // to 0 unless it is held.
+    void startLapBehindLine();
+    // The live part of a session reset: the live values, lap times, distances,
+    // peaks, the completed laps and every sector value back to their start;
+    // the lap counts from 1 again. The lap being driven keeps its series.
+    void resetForNewSession();
+    // The per-lap reset at a lap start: tyre values, the gear, the lap
+    // distance and the engine-damage monitor; the lap has started.
+    void resetLapValues();
+    // A recording starts with lap `lapNumber`: new series for the lap being
+    // driven and the lap just completed, no positions, no lap distance kept.
+    void resetForRecordingStart(std::int64_t lapNumber);
+    // The recorder opened the next lap: its series starts empty.
+    void startNewLapSeries();
+    // The recorder's lap number for the lap being driven, after an F1 25 lap
+    // start: `afresh` also empties the series, markers, completed laps and
+    // the lap distance.
+    void restartLapAt(std::int64_t lapNumber, bool afresh);
+    void setMaxLapDistanceKm(double km) { state_.lap.maxLapDistanceKm = km; }
 
     // The engine sample that the last frame took for the damage monitor runs
     // after that frame: the owner calls this once the frame is done, and the

@@ -30,6 +30,27 @@ public:
         core_.setSectorSplits(sector1Split, sector2Split);
     }
     OverlayLiveValues overlayLiveValues() const override;
+    void setLiveSectorTime(std::size_t index, double seconds) override {
+        core_.setLiveSectorTime(index, seconds);
+    }
+    void setDisplayedSectorTime(std::size_t index, double seconds) override {
+        core_.setDisplayedSectorTime(index, seconds);
+    }
+    void setLastLapSectors(const std::array<double, 3>& sectors) override {
+        core_.setLastLapSectors(sectors);
+    }
+    void clearLiveAndDisplayedSectors() override { core_.clearLiveAndDisplayedSectors(); }
+
+    void setLiveTrackOrdinal(std::int64_t ordinal) override { core_.setLiveTrackOrdinal(ordinal); }
+    void startLapBehindLine() override { core_.startLapBehindLine(); }
+    void setCurrentSectorNumber(std::int64_t sector) override { core_.setCurrentSectorNumber(sector); }
+    void showSectorTimes(const std::array<double, 3>& times) override { core_.showSectorTimes(times); }
+    std::uint64_t showCompletedSectors(const std::array<double, 3>& times,
+                                       const std::array<SectorColor, 3>& colors,
+                                       const std::optional<std::array<double, 3>>& lastLapSectors) override {
+        return core_.showCompletedSectors(times, colors, lastLapSectors);
+    }
+    void releaseSectorHold(std::uint64_t generation) override { core_.releaseSectorHold(generation); }
 
     // What the core reads besides the frame, as it is now.
     LiveFrameContext frameContext() const;

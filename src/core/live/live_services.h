@@ -28,6 +28,8 @@ public:
     virtual bool damaged() const = 0;
     // One engine sample; the monitor itself ignores samples it cannot use.
     virtual void analyzeDamage(double power, double torque, double rpm) = 0;
+    // A new lap begins: the monitor starts its lap afresh.
+    virtual void reset() {}
 };
 
 // Once per processed frame, after the lap's series took the frame: notices a

@@ -10,6 +10,10 @@
 //   delta    the sector splits, live sector times and the live delta: the
 //            core's frame step; the game handlers' splits, the lap start and
 //            the session resets go through LiveCore's methods
+//   sectors  the sector display (the sectors shown, their hold after a lap
+//            and their colours) and the lap's final and best sectors: the
+//            game handlers' sector display, the lap completion and the
+//            recorder's resets, through LiveCore's methods
 //
 // Each game's own live fields (the per-game extras: F1 25's pit-lane mark,
 // Forza Motorsport's distance resets, Project Motor Racing's pit flags) are
@@ -130,10 +134,42 @@ struct DeltaAndSectors {
     bool operator==(const DeltaAndSectors&) const = default;
 };
 
+// Colour of a displayed sector against the reference and the best sector.
+enum class SectorColor : std::uint8_t {
+    none = 0,   // no time or no reference
+    best = 1,   // faster than the best sector
+    faster = 2, // faster than the reference
+    close = 3,  // at most 0.05 s slower than the reference
+    slower = 4, // 0.05 s or more slower
+};
+
+struct SectorDisplay {
+    std::int64_t currentSectorNumber = 1; // the sector being driven, 1 to 3
+    // The sector times shown live; after a lap they hold its sectors.
+    std::array<double, 3> displayedSectorTimes{0.0, 0.0, 0.0};
+    std::array<SectorColor, 3> sectorColors{SectorColor::none, SectorColor::none, SectorColor::none};
+    std::array<double, 3> lastLapSectors{0.0, 0.0, 0.0};
+    std::array<double, 3> referenceSectors{0.0, 0.0, 0.0};      // of the reference lap, for the colours
+    std::array<double, 3> comparisonBestSectors{0.0, 0.0, 0.0}; // best sectors the colours compare with
+    std::array<double, 3> finalLapSectors{0.0, 0.0, 0.0};       // of the lap just completed
+    std::array<double, 3> liveBestSectors{0.0, 0.0, 0.0};       // best of the recording
+    std::array<double, 3> sessionBestSectors{0.0, 0.0, 0.0};    // best of the session; only ever fall
+    std::array<double, 3> bestLapSectors{0.0, 0.0, 0.0};        // of the fastest lap
+    // The displayed sectors are held: the handlers leave them alone.
+    bool sectorFreezeActive = false;
+    bool deltaFrozen = false;        // the dashboards show the held delta
+    bool deltaFreezePending = false; // the next completion's delta is held
+    // Counts the holds: a release meant for an older hold leaves a newer one.
+    std::uint64_t holdGeneration = 0;
+
+    bool operator==(const SectorDisplay&) const = default;
+};
+
 struct LiveState {
     LiveInputs inputs;
     LapProgress lap;
     DeltaAndSectors delta;
+    SectorDisplay sectors;
 
     bool operator==(const LiveState&) const = default;
 };

@@ -8,6 +8,7 @@
 // nothing (and says "no" where asked), which the engine wires until the real
 // one exists.
 
+#include "live/datagram_sender.h"
 #include "live/live_state.h"
 #include "live/overlay_datagram.h"
 #include "model/enums.h"
@@ -15,9 +16,12 @@
 #include "telemetry/telemetry_frame.h"
 #include "telemetry/telemetry_overlay_snapshot.h"
 
+#include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace halvex::live {
@@ -43,6 +47,39 @@ public:
     virtual void setSectorSplits(double sector1Split, double sector2Split) = 0;
     // The values the overlay datagram carries or falls back to.
     virtual OverlayLiveValues overlayLiveValues() const = 0;
+
+    // ---- The sector display and the lap start of the game handlers ----
+    // (The defaults do nothing, for stand-ins that do not keep a display.)
+
+    virtual void setLiveTrackOrdinal(std::int64_t ordinal) { (void)ordinal; }
+    // The car waits behind the start line: the splits become the previous
+    // lap's, the lap's series and sample markers start empty, and the live
+    // delta returns to 0 unless it is held.
+    virtual void startLapBehindLine() {}
+    virtual void setCurrentSectorNumber(std::int64_t sector) { (void)sector; }
+    virtual void showSectorTimes(const std::array<double, 3>& times) { (void)times; }
+    // The lap's sectors as shown after the line, with their colours and, when
+    // all three are known, as the last lap's sectors. Gives the generation of
+    // this display, for its release.
+    virtual std::uint64_t showCompletedSectors(const std::array<double, 3>& times,
+                                               const std::array<SectorColor, 3>& colors,
+                                               const std::optional<std::array<double, 3>>& lastLapSectors) {
+        (void)times;
+        (void)colors;
+        (void)lastLapSectors;
+        return 0;
+    }
+    // Ends the hold of the sector display and the delta, unless a newer
+    // display or a reset came after `generation`: the shown sectors go to 0.
+    virtual void releaseSectorHold(std::uint64_t generation) { (void)generation; }
+
+    // ---- Sectors a game reports itself (Le Mans Ultimate's scoring data) ----
+    // `index` is 0..2 (another index changes nothing).
+    virtual void setLiveSectorTime(std::size_t index, double seconds) = 0;
+    virtual void setDisplayedSectorTime(std::size_t index, double seconds) = 0;
+    virtual void setLastLapSectors(const std::array<double, 3>& sectors) = 0;
+    // A lap was completed: the live and the displayed sector times start again at 0.
+    virtual void clearLiveAndDisplayedSectors() = 0;
 };
 
 // The recorder and the session that live values are attributed to.
@@ -65,6 +102,43 @@ public:
     // The car is in the F1 25 pit lane: mark the lap being recorded as a pit
     // stop. Does nothing when no lap is recorded.
     virtual void markCurrentLapAsPitStop() = 0;
+
+    // ---- What the game handlers ask of the recorder ----
+    // (The defaults do nothing, for stand-ins that never record.)
+
+    // Starts a recording whose first lap is `lapNumber` where the game gives
+    // none; the start may be refused. Only this raises recordingActive.
+    virtual void startRecording(std::int64_t lapNumber) { (void)lapNumber; }
+    // Automatic starts are held off for a while after a stop or a refused start.
+    virtual bool isAutoRecordSuppressed() { return false; }
+    virtual void clearLapRecordingBuffers() {}
+    // The per-lap reset at a lap start.
+    virtual void resetLapVariables() {}
+    // The car has crossed the start line since the last session reset.
+    virtual void markLapUnderway() {}
+    // The current session takes the track when it has none yet.
+    virtual void adoptTrackIfUnknown(std::int64_t trackOrdinal, const std::string& trackName) {
+        (void)trackOrdinal;
+        (void)trackName;
+    }
+    // The lap being driven is lap `lapNumber` of the current session (a new,
+    // unsaved lap unless it is that lap already).
+    virtual void prepareLap(std::int64_t lapNumber) { (void)lapNumber; }
+
+    // The sender whose datagrams the running recording takes; none while no
+    // recording runs or before its first datagram.
+    virtual std::optional<DatagramSender> lockedSender() const { return std::nullopt; }
+    // The datagram being recorded came from `sender`: the first one of a
+    // recording locks the recording to it.
+    virtual void lockSender(const DatagramSender& sender) { (void)sender; }
+
+    // The session type of the current session, and a change of it.
+    virtual std::optional<model::SessionType> currentSessionType() const = 0;
+    virtual void updateCurrentSessionType(model::SessionType type) = 0;
+    // The race time (s) at which the lap being driven began.
+    virtual double lapCheckpoint() const = 0;
+    // The sector times (s) of the lap just completed, which lap saving stores.
+    virtual void setFinalLapSectors(const std::array<double, 3>& sectors) = 0;
 };
 
 // The forwarding of raw datagrams to the user's UDP targets.
@@ -73,8 +147,10 @@ public:
     virtual ~ForwarderAccess() = default;
     virtual bool hasTargets() const = 0;
     // Starts the worker if needed and gives it a copy of the datagram; sends
-    // nothing while the worker is not ready. May throw.
-    virtual void forward(telemetry::Datagram datagram, bool bypassRateLimit) = 0;
+    // nothing while the worker is not ready. A target equal to `sender` (the
+    // datagram's own sender) is skipped. May throw.
+    virtual void forward(telemetry::Datagram datagram, bool bypassRateLimit,
+                         const std::optional<DatagramSender>& sender) = 0;
     // Loads the stored targets and gives them to the worker (start-up).
     virtual void loadTargets() = 0;
     virtual void ensureForwarder() = 0;
@@ -109,6 +185,9 @@ public:
     // Forgets the decoding state (the game socket closed).
     virtual void reset() = 0;
     virtual std::vector<OverlayRadarVehicle> radarVehicles() const = 0;
+    // The sectors (s) of the lap the game reported completed last, once; empty
+    // when there are none.
+    virtual std::vector<double> consumeCompletedLapSectors() { return {}; }
 };
 
 // The engine's F1 25 adapter, beyond the adapter contract: the values of the
@@ -142,13 +221,19 @@ struct NullRecorder final : RecorderAccess {
     void updateCurrentSessionGame(model::GameId g) override { game = g; }
     void createPlaceholderSession() override { game = model::GameId::forzaMotorsport; }
     void markCurrentLapAsPitStop() override {}
+    void startRecording(std::int64_t) override {}
+    bool isAutoRecordSuppressed() override { return false; }
+    std::optional<model::SessionType> currentSessionType() const override { return std::nullopt; }
+    void updateCurrentSessionType(model::SessionType) override {}
+    double lapCheckpoint() const override { return 0.0; }
+    void setFinalLapSectors(const std::array<double, 3>&) override {}
 
     model::GameId game = model::GameId::forzaMotorsport;
 };
 
 struct NullForwarder final : ForwarderAccess {
     bool hasTargets() const override { return false; }
-    void forward(telemetry::Datagram, bool) override {}
+    void forward(telemetry::Datagram, bool, const std::optional<DatagramSender>&) override {}
     void loadTargets() override {}
     void ensureForwarder() override {}
 };

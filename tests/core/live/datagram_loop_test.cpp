@@ -4,6 +4,7 @@
 #include "model/box.h"
 #include "support/fake_telemetry_adapter.h"
 #include "support/forza_datagram.h"
+#include "support/manual_live_timers.h"
 #include "support/recording_crash_reporter.h"
 #include "support/recording_source_ports.h"
 #include "support/settings_in_folder.h"
@@ -108,6 +109,7 @@ protected:
     halvex::testing::RecordingAutoStop autoStop;
 
     // The engine's rules of every game, each handler replaced by a log entry.
+    test_support::ManualLiveTimers liveTimers;
     GameRulesTable engineTable;
     GameRulesSet engineRules{{.core = &live,
                               .recorder = &recorder,
@@ -118,7 +120,10 @@ protected:
                               .f1Catalogue = {},
                               .now = [this] { return now; },
                               .log = [this](std::string_view l) { lines.emplace_back(l); },
-                              .reporter = reporter},
+                              .reporter = reporter,
+                              .autoRecord = [] { return false; },
+                              .previousFrame = []() -> const telemetry::TelemetryFrame* { return nullptr; },
+                              .makeTimer = liveTimers.factory()},
                              engineTable};
     halvex::testing::RecordingRules forzaRules{calls, "forza", engineRules.forzaMotorsport()};
     halvex::testing::RecordingRules horizonRules{calls, "forza", engineRules.forzaHorizon()};
@@ -146,7 +151,8 @@ TEST_F(DatagramLoopTest, RunningPlayGoesThroughHandlerOverlayRecorderAndForwarde
     EXPECT_THAT(forwarder.forwarded, ElementsAre(datagram));
     EXPECT_THAT(forwarder.bypass, ElementsAre(false));
     EXPECT_FALSE(autoStop.isArmed());
-    EXPECT_THAT(autoDetect.games, ElementsAre(GameId::forzaMotorsport));
+    // While recording the game does not switch, so auto-detection is not asked.
+    EXPECT_TRUE(autoDetect.games.empty());
     EXPECT_THAT(receivingChanges, ElementsAre(true));
     EXPECT_THAT(raceOnChanges, ElementsAre(true));
     EXPECT_EQ(loop->lastRawPacket(), datagram);

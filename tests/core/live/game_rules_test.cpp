@@ -5,9 +5,11 @@
 #include "live/pmr_live_rules.h"
 #include "support/fake_telemetry_adapter.h"
 #include "support/forza_datagram.h"
+#include "support/manual_live_timers.h"
 #include "support/recording_crash_reporter.h"
 #include "support/recording_source_ports.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -44,6 +46,7 @@ protected:
     halvex::testing::RecordingOverlay overlay;
     halvex::testing::FakeTelemetryAdapter pmrAdapter{GameId::projectMotorRacing};
     halvex::testing::FakeTelemetryAdapter f1Adapter{GameId::f125};
+    test_support::ManualLiveTimers liveTimers;
     GameRulesTable table;
     GameRulesSet rules{{.core = &core,
                         .recorder = &recorder,
@@ -54,7 +57,10 @@ protected:
                         .f1Catalogue = {},
                         .now = [] { return SourceTime{}; },
                         .log = [this](std::string_view l) { lines.emplace_back(l); },
-                        .reporter = reporter},
+                        .reporter = reporter,
+                        .autoRecord = [] { return false; },
+                        .previousFrame = []() -> const telemetry::TelemetryFrame* { return nullptr; },
+                        .makeTimer = liveTimers.factory()},
                        table};
 };
 
@@ -81,7 +87,11 @@ TEST_P(GameHandler, HandsTheCoreTheGamesLapNumberAndDistance) {
     frame.distanceTraveled = c.distanceTraveled;
     frame.lapDistance = c.lapDistance;
     table.rulesFor(c.game).processTelemetry(frame, {});
-    EXPECT_THAT(calls.calls, ElementsAre(c.coreCall));
+    // The core runs once; behind the line a Forza handler also asks the recorder.
+    EXPECT_EQ(std::count_if(calls.calls.begin(), calls.calls.end(),
+                            [](const std::string& call) { return call.starts_with("core "); }),
+              1);
+    EXPECT_THAT(calls.calls, ::testing::Contains(c.coreCall));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -198,6 +208,11 @@ public:
     void setLapStarted(bool) override {}
     void setSectorSplits(double, double) override {}
     OverlayLiveValues overlayLiveValues() const override { return {}; }
+    void setCurrentSectorNumber(std::int64_t) override {}
+    void setLiveSectorTime(std::size_t, double) override {}
+    void setDisplayedSectorTime(std::size_t, double) override {}
+    void setLastLapSectors(const std::array<double, 3>&) override {}
+    void clearLiveAndDisplayedSectors() override {}
 
 private:
     LiveState state_;
@@ -215,7 +230,10 @@ TEST_F(GameRulesTest, AFailingHandlerIsReportedWithTheGame) {
                          .f1Catalogue = {},
                          .now = [] { return SourceTime{}; },
                          .log = {},
-                         .reporter = reporter},
+                         .reporter = reporter,
+                         .autoRecord = [] { return false; },
+                         .previousFrame = []() -> const telemetry::TelemetryFrame* { return nullptr; },
+                         .makeTimer = liveTimers.factory()},
                         brokenTable};
     for (const auto& [game, name] :
          {std::pair{GameId::forzaMotorsport, "forzaMotorsport"},

@@ -7,6 +7,7 @@
 #include "live/game_rules_set.h"
 #include "live/live_core.h"
 #include "support/fake_telemetry_adapter.h"
+#include "support/manual_live_timers.h"
 #include "support/recording_crash_reporter.h"
 #include "support/recording_source_ports.h"
 #include "telemetry/telemetry_frame.h"
@@ -101,6 +102,15 @@ public:
     void setLapStarted(bool started) override { core_.setLapStarted(started); }
     void setSectorSplits(double s1, double s2) override { core_.setSectorSplits(s1, s2); }
     OverlayLiveValues overlayLiveValues() const override { return {}; }
+    void setCurrentSectorNumber(std::int64_t sector) override { core_.setCurrentSectorNumber(sector); }
+    void setLiveSectorTime(std::size_t index, double s) override { core_.setLiveSectorTime(index, s); }
+    void setDisplayedSectorTime(std::size_t index, double s) override {
+        core_.setDisplayedSectorTime(index, s);
+    }
+    void setLastLapSectors(const std::array<double, 3>& sectors) override {
+        core_.setLastLapSectors(sectors);
+    }
+    void clearLiveAndDisplayedSectors() override { core_.clearLiveAndDisplayedSectors(); }
 
 private:
     LiveCore& core_;
@@ -120,6 +130,7 @@ struct LiveRig {
     halvex::testing::RecordingOverlay overlay;
     halvex::testing::FakeTelemetryAdapter pmrAdapter{model::GameId::projectMotorRacing};
     halvex::testing::FakeTelemetryAdapter f1Adapter{model::GameId::f125};
+    test_support::ManualLiveTimers liveTimers;
     LiveFrameContext context{};
     LiveCore core{services()};
     RigCorePort port{core, context};
@@ -162,7 +173,10 @@ private:
                 .f1Catalogue = {},
                 .now = [this] { return now; },
                 .log = [this](std::string_view line) { lines.emplace_back(line); },
-                .reporter = reporter};
+                .reporter = reporter,
+                .autoRecord = [] { return false; },
+                .previousFrame = []() -> const telemetry::TelemetryFrame* { return nullptr; },
+                .makeTimer = liveTimers.factory()};
     }
 };
 

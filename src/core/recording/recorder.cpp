@@ -1,0 +1,431 @@
+#include "recording/recorder.h"
+
+#include "model/required.h"
+#include "recording/recording_start_rules.h"
+#include "recording/storage_probe.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace halvex::recording {
+
+using model::GameId;
+
+namespace {
+
+constexpr const char* kOwner = "Recorder";
+
+model::Timestamp toTimestamp(std::chrono::system_clock::time_point time) {
+    return std::chrono::floor<std::chrono::milliseconds>(time);
+}
+
+std::string boolText(bool value) {
+    return value ? "true" : "false";
+}
+
+std::string errorText(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+} // namespace
+
+Recorder::Recorder(RecorderDependencies d)
+    : settings_(model::required(d.settings, kOwner, "the settings store"))
+    , reporter_(model::required(std::move(d.reporter), kOwner, "a crash reporter"))
+    , wallClock_(std::move(d.wallClock))
+    , now_(std::move(d.now))
+    , userId_(std::move(d.userId))
+    , store_(model::required(d.store, kOwner, "the recording store"))
+    , screens_(model::required(d.screens, kOwner, "the recording screens"))
+    , lapSink_(model::required(d.lapSink, kOwner, "the lap sink"))
+    , debugLog_(model::required(d.debugLog, kOwner, "the persistence debug log"))
+    , f1Warnings_(model::required(d.f1Warnings, kOwner, "the F1 25 lap warnings"))
+    , sectors_(std::move(d.sectors))
+    , probe_(d.probe ? std::move(d.probe) : std::function<void(const std::filesystem::path&)>(probeStorage))
+    , log_(std::move(d.log))
+    , currentSession_(model::FMSession::empty())
+    , currentLap_(model::FMLap::empty()) {
+    if (!wallClock_ || !now_ || !userId_) {
+        throw std::invalid_argument("Recorder needs a wall clock, the engine's clock and the user's id");
+    }
+    createPlaceholderSession();
+}
+
+void Recorder::attach(RecorderLinks links) {
+    core_ = &model::required(links.core, kOwner, "the live core");
+    loop_ = &model::required(links.loop, kOwner, "the datagram loop");
+    rules_ = &model::required(links.rules, kOwner, "the game rules");
+    pmr_ = &model::required(links.pmr, kOwner, "the Project Motor Racing adapter's control");
+    forzaAdapter_ = links.forzaAdapter;
+    lmuSessionNumber_ = std::move(links.lmuSessionNumber);
+}
+
+// ---- Session records ----
+
+model::FMLap Recorder::newLapRecord(std::int64_t lapNumber, model::Timestamp created) const {
+    model::FMLap lap(model::ObjectId::generate(wallClock_()), userId_(), created,
+                     std::string(model::enumName(currentSession_.gameId())));
+    lap.lapNumber = lapNumber;
+    lap.linkTo(currentSession_);
+    return lap;
+}
+
+void Recorder::createPlaceholderSession() {
+    const auto created = toTimestamp(wallClock_());
+    currentSession_ = model::FMSession(model::ObjectId::generate(wallClock_()), userId_(), created, created,
+                                       std::string(model::enumName(model::SessionType::practice)));
+    currentSessionStored_ = false;
+    currentLap_ = newLapRecord(1, created);
+}
+
+void Recorder::updateCurrentSessionGame(model::GameId game) {
+    updateCurrentSessionSafely([game](model::FMSession& session) { session.setGameId(game); });
+}
+
+void Recorder::updateCurrentSessionSafely(const std::function<void(model::FMSession&)>& update) {
+    try {
+        if (store_.closingOrRestoring()) {
+            return;
+        }
+        if (!currentSessionStored_) {
+            update(currentSession_);
+            return;
+        }
+        if (!store_.canUseNow()) {
+            return;
+        }
+        // The stored record changes under the store's generation guard; the
+        // copy here follows so that the rest of the recording sees it.
+        if (store_.queueSessionUpdate(currentSession_.id, update)) {
+            update(currentSession_);
+        }
+    } catch (...) {
+        report(std::current_exception(), "updateCurrentSessionSafely");
+    }
+}
+
+void Recorder::adoptTrackIfUnknown(std::int64_t trackOrdinal, const std::string& trackName) {
+    if (currentSession_.trackOrdinal != -1) {
+        return;
+    }
+    const auto modified = toTimestamp(wallClock_());
+    updateCurrentSessionSafely([=](model::FMSession& session) {
+        session.trackOrdinal = trackOrdinal;
+        session.name = trackName;
+        session.lastModified = modified;
+    });
+}
+
+void Recorder::prepareLap(std::int64_t lapNumber) {
+    if (currentLap_.lapNumber == lapNumber && currentLap_.session) {
+        return;
+    }
+    currentLap_ = newLapRecord(lapNumber, toTimestamp(wallClock_()));
+}
+
+void Recorder::markCurrentLapAsPitStop() {
+    if (recordingActive_) {
+        currentLap_.setLapType(model::LapType::pitstop);
+    }
+}
+
+// ---- Starting ----
+
+void Recorder::setRecordingActive(bool active) {
+    if (recordingActive_ == active) {
+        return;
+    }
+    recordingActive_ = active;
+    if (!active) {
+        senderLock_.reset();
+    }
+    if (recordingActiveChanged) {
+        recordingActiveChanged(active);
+    }
+}
+
+const telemetry::TelemetryFrame* Recorder::currentFrame() const {
+    return loop_ != nullptr && loop_->currentFrame() ? &*loop_->currentFrame() : nullptr;
+}
+
+const telemetry::TelemetryFrame* Recorder::previousFrame() const {
+    return loop_ != nullptr && loop_->previousFrame() ? &*loop_->previousFrame() : nullptr;
+}
+
+model::GameId Recorder::frameOrAdapterGame() const {
+    if (const auto* frame = currentFrame()) {
+        return frame->gameId;
+    }
+    return loop_ != nullptr ? loop_->activeAdapterGame() : currentSession_.gameId();
+}
+
+bool Recorder::isLmuRecordingBlockedByForwardedSource(model::GameId game) const {
+    return game == GameId::lmu && loop_ != nullptr && loop_->lmuForwardedSource();
+}
+
+void Recorder::suppressAutoRecord(std::chrono::milliseconds hold) {
+    autoRecordSuppressedUntil_ = now_() + hold;
+}
+
+bool Recorder::isAutoRecordSuppressed() {
+    if (!autoRecordSuppressedUntil_) {
+        return false;
+    }
+    if (now_() > *autoRecordSuppressedUntil_) {
+        autoRecordSuppressedUntil_.reset();
+        return false;
+    }
+    return true;
+}
+
+void Recorder::notifyFh5RecordingBlocked() {
+    const auto now = now_();
+    if (fh5NoticeShownAt_ && now - *fh5NoticeShownAt_ < kBlockedNoticeInterval) {
+        return;
+    }
+    fh5NoticeShownAt_ = now;
+    screens_.showNotice(kFh5NoticeTitle, kFh5NoticeMessage);
+}
+
+void Recorder::notifyLmuForwardedRecordingBlocked() {
+    const auto now = now_();
+    if (lmuNoticeShownAt_ && now - *lmuNoticeShownAt_ < kBlockedNoticeInterval) {
+        return;
+    }
+    lmuNoticeShownAt_ = now;
+    screens_.showNotice(kLmuNoticeTitle, kLmuNoticeMessage);
+}
+
+bool Recorder::ensureStorageAvailableForRecording() {
+    const auto path = store_.databasePath();
+    if (!path || path->empty()) {
+        return true;
+    }
+    try {
+        probe_(*path);
+        store_.clearLowStorage();
+        return true;
+    } catch (...) {
+        const auto error = std::current_exception();
+        line("[Recording] Storage probe failed beside " + path->string() + ": " + errorText(error));
+        if (isOutOfSpaceError(error)) {
+            store_.reportLowStorage();
+        }
+        return false;
+    }
+}
+
+void Recorder::startRecording(std::int64_t lapNumber) {
+    if (!attached()) {
+        return;
+    }
+    try {
+        startRecordingNow(lapNumber);
+    } catch (...) {
+        report(std::current_exception(), "startRecording");
+    }
+}
+
+void Recorder::startRecordingNow(std::int64_t lapNumber) {
+    const GameId game = frameOrAdapterGame();
+    if (game == GameId::forzaHorizon5) {
+        setRecordingActive(false);
+        suppressAutoRecord(kAutoRecordHoldAfterStop);
+        notifyFh5RecordingBlocked();
+        return;
+    }
+    if (isLmuRecordingBlockedByForwardedSource(game)) {
+        setRecordingActive(false);
+        suppressAutoRecord(kAutoRecordHoldAfterForwardedLmu);
+        notifyLmuForwardedRecordingBlocked();
+        return;
+    }
+    if (!ensureStorageAvailableForRecording()) {
+        return;
+    }
+
+    autoRecordSuppressedUntil_.reset();
+    lapSink_.clearLastSavedLap();
+    f1FlashbackInLap_ = false;
+    f1AwaitingLapStart_ = false;
+    f1AwaitingSince_.reset();
+    auto& pmrExtras = rules_->pmr().extras();
+    pmrExtras.lapHadPitStop = false;
+    pmrExtras.nextLapOutLap = false;
+    pmrExtras.pitStopMarked = false;
+    pmrExtras.wasInPits = false;
+
+    const auto created = toTimestamp(wallClock_());
+    const telemetry::TelemetryFrame* frame = currentFrame();
+    const auto type = sessionTypeFor(frame, lmuSessionNumber_ ? lmuSessionNumber_() : std::nullopt);
+    const std::int64_t firstLap = firstLapNumber(frame, lapNumber);
+    rules_->f1().extras().recordingPrimed = true;
+    recordingGameId_ = game;
+
+    const SessionCarFields car = carFieldsFromFrame(frame);
+    model::FMSession session(model::ObjectId::generate(wallClock_()), userId_(), created, created,
+                             std::string(model::enumName(type)), std::string(model::enumName(game)));
+    session.carOrdinal = car.carOrdinal;
+    session.carClass = car.carClass;
+    session.carDriveTrainType = car.drivetrain;
+    session.carPerformanceIndex = car.performanceIndex;
+    session.startPosition = car.startPosition;
+    session.trackOrdinal = frame != nullptr ? frame->trackOrdinal : -1;
+    if (frame != nullptr && frame->trackName && !frame->trackName->empty()) {
+        session.name = *frame->trackName;
+    }
+    currentSession_ = std::move(session);
+    currentSessionStored_ = false;
+
+    recordedLaps_.clear();
+    core_->resetForRecordingStart(firstLap);
+    currentLap_ = newLapRecord(firstLap, created);
+
+    double lapStart = 0.0;
+    if (frame != nullptr) {
+        lapStart = game == GameId::f125 ? resolveLapStartRaceTimeFromFrame(*frame) : frame->currentRaceTime;
+    }
+    lapCheckpoint_ = lapStart;
+    raceTimeCheckpoint_ = lapStart;
+    packets_.clear();
+    senderLock_.reset();
+
+    setRecordingActive(true);
+
+    sectorsRecalculated_ = false;
+    rules_->forzaMotorsport().extras().distanceResetLaps = 0;
+    line("[Recording] Started " + std::string(model::enumName(game)) + " session " +
+         currentSession_.id.toHex() + " at lap " + std::to_string(firstLap));
+
+    if (game == GameId::forzaMotorsport) {
+        screens_.askSessionType(currentSession_.id);
+    }
+}
+
+void Recorder::stopRecording() {
+    setRecordingActive(false);
+    suppressAutoRecord(kAutoRecordHoldAfterStop);
+    packets_.clear();
+    recordingGameId_.reset();
+}
+
+void Recorder::updateCurrentSessionType(model::SessionType type) {
+    updateCurrentSessionSafely([type](model::FMSession& session) { session.setSessionType(type); });
+}
+
+void Recorder::setFinalLapSectors(const std::array<double, 3>& sectors) {
+    if (core_ != nullptr) {
+        core_->setFinalLapSectors(sectors);
+    }
+}
+
+std::optional<live::DatagramSender> Recorder::lockedSender() const {
+    return recordingActive_ ? senderLock_ : std::nullopt;
+}
+
+void Recorder::lockSender(const live::DatagramSender& sender) {
+    if (!recordingActive_ || senderLock_) {
+        return;
+    }
+    senderLock_ = sender;
+    line("[Recording] Taking datagrams from " + sender.text() + " only while recording");
+}
+
+// ---- Laps and resets ----
+
+LapRecordingBuffers Recorder::takeLapRecordingBuffers() {
+    LapRecordingBuffers buffers{.packets = std::move(packets_)};
+    packets_ = LapPacketBuffer{};
+    return buffers;
+}
+
+void Recorder::newLap(std::int64_t lapNumber) {
+    try {
+        core_->startNewLapSeries();
+        currentLap_ = newLapRecord(lapNumber, toTimestamp(wallClock_()));
+        const GameId game = currentSession_.gameId();
+        if (game == GameId::f125) {
+            f1Warnings_.takeBaselinesForNewLap();
+            if (rules_->f1().extras().lapMarkedPit) {
+                currentLap_.setLapType(model::LapType::outlap);
+            }
+        }
+        if (game == GameId::projectMotorRacing && rules_->pmr().extras().nextLapOutLap) {
+            currentLap_.setLapType(model::LapType::outlap);
+            line("[PMR] New lap " + std::to_string(lapNumber) + " marked as OUTLAP (previous was pitstop)");
+        }
+        core_->resetLapTelemetrySamples();
+        packets_.clear();
+    } catch (...) {
+        report(std::current_exception(), "newLap");
+    }
+}
+
+void Recorder::resetSessionIfNewLap(bool reset) {
+    if (!attached()) {
+        return;
+    }
+    const auto* frame = currentFrame();
+    const std::int64_t lastLapNumber = frame != nullptr ? frame->lapNumber : -1;
+    const GameId game = frameOrAdapterGame();
+    if (game == GameId::lmu && !reset) {
+        return;
+    }
+    const std::int64_t lapNumber = core_->state().lap.currentLapNumber;
+    const bool restarted = !firstLap_ && lastLapNumber > 2 && (lapNumber == 0 || lapNumber == 1);
+    if (lapNumber == 1 && lastLapNumber > 2 && !reset) {
+        line("[F1 Session?] lapNumber=" + std::to_string(lapNumber) +
+             ", lastLapNumber=" + std::to_string(lastLapNumber) + ", firstLap=" + boolText(firstLap_) +
+             " \u2192 sessionRestarted=" + boolText(restarted));
+    }
+    if (!reset && !restarted) {
+        return;
+    }
+    line("[Session Reset] Triggered! reset=" + boolText(reset) + ", sessionRestarted=" + boolText(restarted) +
+         ", lastLapNumber=" + std::to_string(lastLapNumber) + ", firstLap=" + boolText(firstLap_) +
+         ", lapNumber=" + std::to_string(lapNumber) + " - THIS WILL RESET DELTA REFERENCES!");
+
+    if (forzaAdapter_ != nullptr) {
+        forzaAdapter_->resetSession();
+    }
+    firstLap_ = true;
+    // The laps already saved stay in the database; only this list forgets them.
+    recordedLaps_.clear();
+    raceTimeCheckpoint_ = 0.0;
+    rules_->forzaMotorsport().session().resetSession();
+    rules_->f1().session().resetSession();
+    core_->resetForNewSession();
+    line("[Session Reset] maxSpeed reset to 0");
+    loop_->resetSnapshotValues();
+    sectorsRecalculated_ = false;
+    if (reset) {
+        loop_->setTotalLaps(1);
+        loop_->setStartingTire(std::nullopt);
+    }
+    rules_->f1().extras().lapMarkedPit = false;
+    f1Warnings_.reset();
+}
+
+void Recorder::resetLapVariables() {
+    if (!attached()) {
+        return;
+    }
+    core_->resetLapValues();
+    lapCheckpoint_ = 0.0;
+    f1AwaitingLapStart_ = false;
+    f1AwaitingSince_.reset();
+    f1FlashbackInLap_ = false;
+}
+
+void Recorder::report(std::exception_ptr error, const char* operation) const {
+    reporter_->captureException(
+        std::move(error), model::CrashContext{"recorder", nlohmann::ordered_json{{"operation", operation}}});
+}
+
+} // namespace halvex::recording

@@ -1,0 +1,244 @@
+#pragma once
+
+// The recorder: turns a recording on (startRecording: its refusals, the
+// storage probe, the new session and its first lap, the session type), keeps
+// the packets of the lap being driven in the game's recording form, notices
+// the game's next lap, keeps or skips the finished lap, completes its sectors
+// and hands a kept lap to lap saving (the lap sink), then opens the next lap.
+// It also holds the session resets the game handlers call, the automatic-
+// start suppression, the blocked-start notices and the sender lock of a
+// running recording.
+//
+// It is the live engine's recorder port (live::RecorderAccess). The engine's
+// handlers run first for each datagram, the live core after them; the
+// recorder handles the same datagram last, so at a lap change the core has
+// already closed the lap (series, final and best sectors, lap number).
+//
+// Only startRecording raises recordingActive, and only once the session is
+// set up: a refused start (Forza Horizon 5, forwarded Le Mans Ultimate data,
+// a failed storage probe) leaves everything as it was, apart from the
+// suppression time and the notice.
+//
+// Two-step set-up: the recorder is made before the engine's parts (which
+// take it as their recorder port) and attached to them once they exist.
+// Until then it does nothing. Main thread only.
+
+#include "live/datagram_loop.h"
+#include "live/datagram_sender.h"
+#include "live/game_rules_set.h"
+#include "live/live_core.h"
+#include "live/source_ports.h"
+#include "live/source_time.h"
+#include "model/crash_reporter.h"
+#include "model/fm_lap.h"
+#include "model/fm_session.h"
+#include "model/shared_preferences.h"
+#include "recording/lap_packet_buffer.h"
+#include "recording/persistence_debug_log.h"
+#include "recording/recording_ports.h"
+#include "telemetry/debug_log.h"
+#include "telemetry/forza/forza_telemetry_adapter.h"
+#include "telemetry/lmu/lmu_telemetry_adapter.h"
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace halvex::recording {
+
+// Automatic starts wait this long after a stop or a refused Forza Horizon 5
+// start, and after a refused start on forwarded Le Mans Ultimate data.
+inline constexpr auto kAutoRecordHoldAfterStop = std::chrono::seconds(5);
+inline constexpr auto kAutoRecordHoldAfterForwardedLmu = std::chrono::seconds(10);
+// A blocked-start notice is shown at most once in this time.
+inline constexpr auto kBlockedNoticeInterval = std::chrono::seconds(5);
+
+inline constexpr const char* kFh5NoticeTitle = "FH5 Dashboard-Only";
+inline constexpr const char* kFh5NoticeMessage = "Recording and session features are disabled for FH5. "
+                                                 "Dashboard, overlay and UDP forward remain available.";
+inline constexpr const char* kLmuNoticeTitle = "LMU Dashboard-Only";
+inline constexpr const char* kLmuNoticeMessage =
+    "Recording is disabled for LMU forwarded telemetry. Use Data Sync to keep sessions on other devices.";
+
+struct RecorderDependencies {
+    model::SharedPreferences* settings = nullptr;   // required: persistenceDebugLogging
+    std::shared_ptr<model::CrashReporter> reporter; // required
+    // Required: the wall clock of the records' times, and the engine's
+    // monotonic clock of the waits.
+    std::function<std::chrono::system_clock::time_point()> wallClock{};
+    live::SourceNow now{};
+    // Required: the signed-in user's id, owner of every new session and lap.
+    std::function<std::string()> userId{};
+    RecordingStore* store = nullptr;         // required (NullRecordingStore for none)
+    RecordingScreens* screens = nullptr;     // required
+    LapSink* lapSink = nullptr;              // required
+    PersistenceDebugLog* debugLog = nullptr; // required
+    F1LapWarnings* f1Warnings = nullptr;     // required (NullF1LapWarnings until built)
+    SectorDerivation sectors{};              // empty functions derive nothing
+    // The storage probe; empty for probeStorage.
+    std::function<void(const std::filesystem::path&)> probe{};
+    telemetry::DebugLog log = telemetry::standardErrorLog();
+};
+
+// The engine's parts the recorder works on; all outlive it.
+struct RecorderLinks {
+    live::LiveCore* core = nullptr;         // required
+    live::DatagramLoop* loop = nullptr;     // required: the frames, the active game, the race facts
+    live::GameRulesSet* rules = nullptr;    // required: the game sessions and their own fields
+    live::PmrAdapterControl* pmr = nullptr; // required
+    // The engine's Forza Motorsport adapter, whose lap state a session reset
+    // clears; null when the engine has none of that kind.
+    telemetry::StatefulForzaTelemetryAdapter* forzaAdapter = nullptr;
+    // The scoring session number of the latest Le Mans Ultimate packet.
+    std::function<std::optional<std::int64_t>()> lmuSessionNumber{};
+};
+
+class Recorder final : public live::RecorderAccess {
+public:
+    explicit Recorder(RecorderDependencies dependencies);
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+
+    void attach(RecorderLinks links);
+    bool attached() const { return core_ != nullptr; }
+
+    // ---- The live engine's recorder port ----
+    bool recordingActive() const override { return recordingActive_; }
+    std::optional<model::GameId> recordingGameId() const override { return recordingGameId_; }
+    void processRecordingData(const telemetry::TelemetryFrame& frame, telemetry::Datagram packet) override;
+    // The stop of a recording (lap saving's neighbour) is not built yet: this
+    // ends the recording, suppresses automatic starts for 5 s and drops the
+    // lap in progress.
+    void stopRecording() override;
+    void resetSessionIfNewLap(bool reset) override;
+    model::GameId currentSessionGame() const override { return currentSession_.gameId(); }
+    void updateCurrentSessionGame(model::GameId game) override;
+    void createPlaceholderSession() override;
+    void markCurrentLapAsPitStop() override;
+    void startRecording(std::int64_t lapNumber) override;
+    bool isAutoRecordSuppressed() override;
+    void clearLapRecordingBuffers() override { packets_.clear(); }
+    void resetLapVariables() override;
+    void markLapUnderway() override { firstLap_ = false; }
+    void adoptTrackIfUnknown(std::int64_t trackOrdinal, const std::string& trackName) override;
+    void prepareLap(std::int64_t lapNumber) override;
+    std::optional<live::DatagramSender> lockedSender() const override;
+    void lockSender(const live::DatagramSender& sender) override;
+    std::optional<model::SessionType> currentSessionType() const override {
+        return currentSession_.sessionType();
+    }
+    void updateCurrentSessionType(model::SessionType type) override;
+    double lapCheckpoint() const override { return lapCheckpoint_; }
+    void setFinalLapSectors(const std::array<double, 3>& sectors) override;
+
+    // ---- Recording control ----
+    // Opens the next lap, numbered `lapNumber`, with an empty buffer.
+    void newLap(std::int64_t lapNumber);
+    // The current session changes: directly while it is not stored, else
+    // through a queued write under the database's generation guard (and the
+    // copy here). Nothing while the database closes or a backup is restored.
+    void updateCurrentSessionSafely(const std::function<void(model::FMSession&)>& update);
+    // The storage probe beside the database; true when it passed or there is
+    // no database path. A failure on a full disk reports low storage.
+    bool ensureStorageAvailableForRecording();
+    // Gives the lap's packets and starts empty buffers.
+    LapRecordingBuffers takeLapRecordingBuffers();
+
+    // ---- What lap saving reads and writes ----
+    const model::FMSession& currentSession() const { return currentSession_; }
+    const model::FMLap& currentLap() const { return currentLap_; }
+    const std::vector<model::FMLap>& recordedLaps() const { return recordedLaps_; }
+    void addRecordedLap(model::FMLap lap) { recordedLaps_.push_back(std::move(lap)); }
+    // The current session is in the database from now on.
+    void markCurrentSessionStored() { currentSessionStored_ = true; }
+    bool currentSessionStored() const { return currentSessionStored_; }
+    const LapPacketBuffer& lapPackets() const { return packets_; }
+    double raceTimeCheckpoint() const { return raceTimeCheckpoint_; }
+    bool firstLap() const { return firstLap_; }
+    bool sectorsRecalculated() const { return sectorsRecalculated_; }
+    void setSectorsRecalculated(bool recalculated) { sectorsRecalculated_ = recalculated; }
+    std::optional<live::SourceTime> autoRecordSuppressedUntil() const { return autoRecordSuppressedUntil_; }
+    void suppressAutoRecord(std::chrono::milliseconds hold);
+    bool f1AwaitingLapStart() const { return f1AwaitingLapStart_; }
+    bool f1FlashbackInLap() const { return f1FlashbackInLap_; }
+
+    // Called after each change of the value.
+    std::function<void(bool)> recordingActiveChanged;
+
+private:
+    struct StoredPacket;
+
+    void setRecordingActive(bool active);
+    void notifyFh5RecordingBlocked();
+    void notifyLmuForwardedRecordingBlocked();
+    void startRecordingNow(std::int64_t lapNumber);
+    bool isLmuRecordingBlockedByForwardedSource(model::GameId game) const;
+    model::GameId frameOrAdapterGame() const;
+    const telemetry::TelemetryFrame* currentFrame() const;
+    const telemetry::TelemetryFrame* previousFrame() const;
+    model::FMLap newLapRecord(std::int64_t lapNumber, model::Timestamp created) const;
+
+    // Per packet (recorder_packets.cpp).
+    void recordPacket(const telemetry::TelemetryFrame& frame, telemetry::Datagram packet, bool debug);
+    // False when the F1 25 recording waits for its lap start.
+    bool armF1Recording(const telemetry::TelemetryFrame& frame);
+    void rollOver(const telemetry::TelemetryFrame& frame, const StoredPacket& stored, double signal,
+                  std::int64_t newLapNumber, bool debug);
+    void saveKeptLap(const telemetry::TelemetryFrame& frame, const StoredPacket& stored, double lapTime,
+                     double trackLength, double distance, bool debug);
+    void append(const telemetry::TelemetryFrame& frame, std::span<const std::uint8_t> packet);
+    void logLmuState(const telemetry::TelemetryFrame& frame, std::int64_t newLapNumber);
+
+    void report(std::exception_ptr error, const char* operation) const;
+    void line(const std::string& text) const { telemetry::writeLine(log_, text); }
+
+    model::SharedPreferences& settings_;
+    std::shared_ptr<model::CrashReporter> reporter_;
+    std::function<std::chrono::system_clock::time_point()> wallClock_;
+    live::SourceNow now_;
+    std::function<std::string()> userId_;
+    RecordingStore& store_;
+    RecordingScreens& screens_;
+    LapSink& lapSink_;
+    PersistenceDebugLog& debugLog_;
+    F1LapWarnings& f1Warnings_;
+    SectorDerivation sectors_;
+    std::function<void(const std::filesystem::path&)> probe_;
+    telemetry::DebugLog log_;
+    telemetry::LmuTelemetryAdapter lmuRecordingBuilder_;
+
+    live::LiveCore* core_ = nullptr;
+    live::DatagramLoop* loop_ = nullptr;
+    live::GameRulesSet* rules_ = nullptr;
+    live::PmrAdapterControl* pmr_ = nullptr;
+    telemetry::StatefulForzaTelemetryAdapter* forzaAdapter_ = nullptr;
+    std::function<std::optional<std::int64_t>()> lmuSessionNumber_;
+
+    bool recordingActive_ = false;
+    std::optional<model::GameId> recordingGameId_;
+    std::optional<live::SourceTime> autoRecordSuppressedUntil_;
+    std::optional<live::SourceTime> fh5NoticeShownAt_;
+    std::optional<live::SourceTime> lmuNoticeShownAt_;
+    model::FMSession currentSession_;
+    bool currentSessionStored_ = false;
+    model::FMLap currentLap_;
+    std::vector<model::FMLap> recordedLaps_;
+    LapPacketBuffer packets_;
+    double lapCheckpoint_ = 0.0;
+    double raceTimeCheckpoint_ = 0.0;
+    bool f1AwaitingLapStart_ = false;
+    std::optional<live::SourceTime> f1AwaitingSince_;
+    bool f1FlashbackInLap_ = false;
+    bool firstLap_ = true;
+    bool sectorsRecalculated_ = false;
+    std::optional<live::DatagramSender> senderLock_;
+    std::optional<std::int64_t> lmuLoggedLap_;
+    std::optional<live::SourceTime> lmuLoggedAt_;
+};
+
+} // namespace halvex::recording

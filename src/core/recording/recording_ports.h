@@ -1,0 +1,147 @@
+#pragma once
+
+// What the recorder asks of its neighbours in the application: the database
+// (where it lives, the session updates under the generation guard, the
+// low-storage notice, the best sectors of the recorded laps), the screens
+// (the blocked-start notices, the session-type question), lap saving (the lap
+// sink, where a finished lap goes) and the parts of the live engine that
+// later work brings (the sector derivation, the F1 25 track-limit warnings).
+// Each has a null implementation that does nothing and answers "none".
+//
+// Main thread only.
+
+#include "model/fm_lap.h"
+#include "model/fm_session.h"
+#include "model/lap_telemetry.h"
+#include "model/object_id.h"
+#include "recording/lap_packet_buffer.h"
+#include "telemetry/telemetry_adapter.h"
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace halvex::recording {
+
+// The main database as the recorder sees it. Nothing here waits on the
+// database: a session update is queued and runs later under the generation
+// guard.
+class RecordingStore {
+public:
+    virtual ~RecordingStore() = default;
+    // The database file: the configured path, else the open handle's; none
+    // when neither is known.
+    virtual std::optional<std::filesystem::path> databasePath() const = 0;
+    // The database is closing or a backup is being restored.
+    virtual bool closingOrRestoring() const = 0;
+    // Open, and neither closing nor restoring.
+    virtual bool canUseNow() const = 0;
+    // Queues `update` of the stored session `id`; it runs later only when the
+    // database is still usable and no other handle has been opened meanwhile,
+    // and only when the session is found. False when nothing was queued.
+    virtual bool queueSessionUpdate(const model::ObjectId& id,
+                                    std::function<void(model::FMSession&)> update) = 0;
+    // Storage is low: raise the flag and show the notice.
+    virtual void reportLowStorage() = 0;
+    virtual void clearLowStorage() = 0;
+    // The best time of each sector among `laps`; zeros when none qualifies.
+    virtual std::array<double, 3> bestSectorsOfSession(const std::vector<model::FMLap>& laps) const = 0;
+};
+
+class NullRecordingStore final : public RecordingStore {
+public:
+    std::optional<std::filesystem::path> databasePath() const override { return std::nullopt; }
+    bool closingOrRestoring() const override { return false; }
+    bool canUseNow() const override { return false; }
+    bool queueSessionUpdate(const model::ObjectId&, std::function<void(model::FMSession&)>) override {
+        return false;
+    }
+    void reportLowStorage() override {}
+    void clearLowStorage() override {}
+    std::array<double, 3> bestSectorsOfSession(const std::vector<model::FMLap>&) const override {
+        return {0.0, 0.0, 0.0};
+    }
+};
+
+// What the recorder shows.
+class RecordingScreens {
+public:
+    virtual ~RecordingScreens() = default;
+    // A notice with a title and a message, both literal texts.
+    virtual void showNotice(const std::string& title, const std::string& message) = 0;
+    // Ask the user for the session type of the session just started, without
+    // waiting; the question closes itself when it has no answer in time.
+    virtual void askSessionType(const model::ObjectId& sessionId) = 0;
+};
+
+class NullRecordingScreens final : public RecordingScreens {
+public:
+    void showNotice(const std::string&, const std::string&) override {}
+    void askSessionType(const model::ObjectId&) override {}
+};
+
+// A lap the recorder kept at its roll-over, on its way to lap saving.
+struct FinishedLap {
+    model::FMLap lap;            // as recorded: id, number, session link, lap type
+    model::FMSession session;    // the session being recorded
+    std::vector<double> sectors; // s, three entries
+    double lapTime = 0.0;        // s
+    LapRecordingBuffers buffers; // its packets, in arrival order
+};
+
+// Lap saving: where the recorder hands each kept lap.
+class LapSink {
+public:
+    virtual ~LapSink() = default;
+    // `draftTelemetry` is the series of the lap, valid during the call.
+    virtual void saveLap(FinishedLap lap, const model::LapTelemetry& draftTelemetry) = 0;
+    // The copy of the last saved lap's packets that a stop may fall back on.
+    virtual std::size_t lastSavedLapPacketCount() const = 0;
+    virtual void clearLastSavedLap() = 0;
+};
+
+class NullLapSink final : public LapSink {
+public:
+    void saveLap(FinishedLap, const model::LapTelemetry&) override {}
+    std::size_t lastSavedLapPacketCount() const override { return 0; }
+    void clearLastSavedLap() override {}
+};
+
+// Sectors derived from a lap's distance and time series (lap sector
+// derivation): each gives three sectors or fewer when it cannot. Empty
+// functions derive nothing.
+struct SectorDerivation {
+    // From the series and the lap length (km).
+    std::function<std::vector<double>(const model::LapTelemetry&, double lengthKm)> fromTelemetry{};
+    // The same at thirds of the lap length.
+    std::function<std::vector<double>(const model::LapTelemetry&, double lengthKm)> fromTelemetryThirds{};
+    // Repairs derived sectors against the lap time.
+    std::function<std::vector<double>(std::vector<double> sectors, const model::LapTelemetry&, double lapTime,
+                                      double lengthKm)>
+        repair{};
+};
+
+// The F1 25 track-limit warnings of the lap being recorded.
+class F1LapWarnings {
+public:
+    virtual ~F1LapWarnings() = default;
+    // Every raw F1 25 datagram that the recorder is handed.
+    virtual void ingestRawPacket(telemetry::Datagram datagram) = 0;
+    // A new lap opens: the warning counters seen so far become its baselines.
+    virtual void takeBaselinesForNewLap() = 0;
+    // A new session: no warning seen.
+    virtual void reset() = 0;
+};
+
+class NullF1LapWarnings final : public F1LapWarnings {
+public:
+    void ingestRawPacket(telemetry::Datagram) override {}
+    void takeBaselinesForNewLap() override {}
+    void reset() override {}
+};
+
+} // namespace halvex::recording

@@ -1,0 +1,34 @@
+#pragma once
+
+// Before a recording starts: can the database's folder still be written? The
+// probe writes one byte to ".hx_storage_probe.tmp" beside the database file,
+// flushes it to the disk and removes it again. And the one test of whether an
+// error means that the disk is full.
+
+#include <exception>
+#include <filesystem>
+#include <system_error>
+
+namespace halvex::recording {
+
+inline constexpr const char* kStorageProbeName = ".hx_storage_probe.tmp";
+
+// Writes and removes the probe beside `databaseFile`; a probe left over from
+// earlier is removed first, and failures to remove are ignored. Throws
+// std::system_error when the probe cannot be written.
+void probeStorage(const std::filesystem::path& databaseFile);
+
+// The disk (or the user's share of it) is full: ENOSPC, and on Windows also
+// ERROR_HANDLE_DISK_FULL (39) and ERROR_DISK_FULL (112) of the system's codes.
+bool isOutOfSpace(const std::error_code& code);
+// The same for an error thrown as std::system_error (std::filesystem's errors
+// included); false for any other error.
+bool isOutOfSpaceError(const std::exception_ptr& error);
+
+namespace detail {
+// Creates `path` holding one byte 0 and flushes it to the disk; throws
+// std::system_error. The platform's file layer (storage_probe_posix.cpp).
+void writeProbeByte(const std::filesystem::path& path);
+} // namespace detail
+
+} // namespace halvex::recording

@@ -1,0 +1,264 @@
+#pragma once
+
+// The live engine's core parts with the real recorder behind them: the Forza
+// adapters, the datagram loop, the game rules with their handlers, the live
+// core, and the recorder over fakes of the database, the screens and lap
+// saving. Datagrams go in through the loop as they do from the socket.
+
+#include "live/datagram_loop.h"
+#include "live/datagram_sender.h"
+#include "live/game_rules_set.h"
+#include "live/live_core.h"
+#include "live/live_core_link.h"
+#include "model/shared_preferences.h"
+#include "recording/persistence_debug_log.h"
+#include "recording/recorder.h"
+#include "recording/recording_ports.h"
+#include "support/forza_datagram.h"
+#include "support/manual_live_timers.h"
+#include "support/recording_crash_reporter.h"
+#include "support/recording_source_ports.h"
+#include "support/settings_in_folder.h"
+#include "support/temp_folder.h"
+#include "telemetry/forza/forza_horizon_telemetry_adapter.h"
+#include "telemetry/forza/forza_telemetry_adapter.h"
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace halvex::recording::testing {
+
+using namespace std::chrono_literals;
+
+// Track 530 of the datagrams is a 5 km circuit.
+inline constexpr double kTrackKm = 5.0;
+inline constexpr std::int32_t kTrack = 530;
+
+inline telemetry::TrackLookup testTracks() {
+    return {.trackName =
+                [](std::int64_t ordinal, model::GameId) {
+                    return ordinal == kTrack ? std::string("Test Ring")
+                                             : "Unknown #" + std::to_string(ordinal);
+                },
+            .trackDistanceKm = [](std::int64_t ordinal,
+                                  model::GameId) { return ordinal == kTrack ? kTrackKm : 0.0; }};
+}
+
+struct FakeRecordingStore final : RecordingStore {
+    std::optional<std::filesystem::path> databasePath() const override { return path; }
+    bool closingOrRestoring() const override { return closing; }
+    bool canUseNow() const override { return usable; }
+    bool queueSessionUpdate(const model::ObjectId& id,
+                            std::function<void(model::FMSession&)> update) override {
+        queued.emplace_back(id, std::move(update));
+        return true;
+    }
+    void reportLowStorage() override { ++lowStorageReports; }
+    void clearLowStorage() override { ++lowStorageClears; }
+    std::array<double, 3> bestSectorsOfSession(const std::vector<model::FMLap>&) const override {
+        return {0.0, 0.0, 0.0};
+    }
+
+    std::optional<std::filesystem::path> path;
+    bool closing = false;
+    bool usable = true;
+    int lowStorageReports = 0;
+    int lowStorageClears = 0;
+    std::vector<std::pair<model::ObjectId, std::function<void(model::FMSession&)>>> queued;
+};
+
+struct FakeScreens final : RecordingScreens {
+    void showNotice(const std::string& title, const std::string& message) override {
+        notices.emplace_back(title, message);
+    }
+    void askSessionType(const model::ObjectId& sessionId) override { asked.push_back(sessionId); }
+
+    std::vector<std::pair<std::string, std::string>> notices;
+    std::vector<model::ObjectId> asked;
+};
+
+// Lap saving as far as the recorder sees it: each kept lap is collected and
+// joins the recording's laps.
+struct CollectingLapSink final : LapSink {
+    void saveLap(FinishedLap lap, const model::LapTelemetry&) override {
+        if (recorder != nullptr) {
+            recorder->addRecordedLap(lap.lap);
+        }
+        laps.push_back(std::move(lap));
+    }
+    std::size_t lastSavedLapPacketCount() const override { return 0; }
+    void clearLastSavedLap() override { ++snapshotClears; }
+
+    Recorder* recorder = nullptr;
+    std::vector<FinishedLap> laps;
+    int snapshotClears = 0;
+};
+
+inline const live::SourceTime kStart = live::SourceTime{} + 1000s;
+inline const live::DatagramSender kConsole = live::DatagramSender::ipv4(0xC0A80114, 5300); // 192.168.1.20
+inline const live::DatagramSender kOtherPc = live::DatagramSender::ipv4(0xC0A80115, 5300); // 192.168.1.21
+
+struct RecordingRig {
+    RecordingRig() {
+        recorder.attach({.core = &core,
+                         .loop = &loop,
+                         .rules = &rules,
+                         .pmr = &pmr,
+                         .forzaAdapter = &motorsport,
+                         .lmuSessionNumber = {}});
+        sink.recorder = &recorder;
+        beta.setUser(true, false);
+    }
+
+    live::DatagramLoop::Outcome send(const std::vector<std::uint8_t>& datagram,
+                                     std::optional<live::DatagramSender> sender = kConsole) {
+        now += 16ms;
+        return loop.handleDatagram(datagram, now, sender);
+    }
+
+    bool hasLine(std::string_view part) const {
+        for (const auto& l : lines) {
+            if (l.find(part) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    test_support::TempFolder folder;
+    std::shared_ptr<test_support::RecordingCrashReporter> reporter =
+        std::make_shared<test_support::RecordingCrashReporter>();
+    model::SharedPreferences prefs{test_support::settingsInFolder(folder.path(), reporter)};
+    std::vector<std::string> lines;
+    telemetry::DebugLog log = [this](std::string_view l) { lines.emplace_back(l); };
+    live::SourceTime now = kStart;
+    std::chrono::system_clock::time_point wallNow =
+        std::chrono::sys_days{std::chrono::year{2026} / 3 / 14} + 18h;
+    test_support::ManualLiveTimers timers;
+
+    telemetry::StatefulForzaTelemetryAdapter motorsport{testTracks()};
+    telemetry::StatefulForzaHorizonTelemetryAdapter horizon{testTracks()};
+    live::BetaAccess beta{log, [this] { return now; }};
+
+    FakeRecordingStore store;
+    FakeScreens screens;
+    CollectingLapSink sink;
+    NullF1LapWarnings f1Warnings;
+    PersistenceDebugLog debugLog{{.dataFolder = folder.path() / "data",
+                                  .enabled = [this] { return prefs.persistenceDebugLogging(); },
+                                  .reporter = reporter,
+                                  .makeTimer = timers.factory(),
+                                  .now = [this] { return wallNow; }}};
+    std::function<void(const std::filesystem::path&)> probe; // empty: the real probe
+    Recorder recorder{{.settings = &prefs,
+                       .reporter = reporter,
+                       .wallClock = [this] { return wallNow; },
+                       .now = [this] { return now; },
+                       .userId = [] { return std::string("user-7"); },
+                       .store = &store,
+                       .screens = &screens,
+                       .lapSink = &sink,
+                       .debugLog = &debugLog,
+                       .f1Warnings = &f1Warnings,
+                       .sectors = {},
+                       .probe =
+                           [this](const std::filesystem::path& p) {
+                               if (probe) {
+                                   probe(p);
+                               }
+                           },
+                       .log = log}};
+
+    live::LiveCore core{
+        live::LiveCoreServices{.tracks = testTracks(), .crashReporter = reporter, .log = log}};
+    live::LiveCoreLink link{core, recorder, prefs};
+    live::NullPmrAdapterControl pmr;
+    live::NullF1AdapterFacts f1;
+    live::NullForwarder forwarder;
+    halvex::testing::RecordingAutoDetect autoDetect;
+    live::NullOverlaySink overlay;
+    live::NullAutoStopTimer autoStop;
+    live::GameRulesSet rules{{.core = &link,
+                              .recorder = &recorder,
+                              .overlay = &overlay,
+                              .pmr = &pmr,
+                              .f1 = &f1,
+                              .tracks = testTracks(),
+                              .f1Catalogue = {},
+                              .now = [this] { return now; },
+                              .log = log,
+                              .reporter = reporter,
+                              .autoRecord = [this] { return prefs.autoRecord(); },
+                              .previousFrame = [this]() -> const telemetry::TelemetryFrame* {
+                                  return loop.previousFrame() ? &*loop.previousFrame() : nullptr;
+                              },
+                              .makeTimer = timers.factory()},
+                             core.rules()};
+    live::DatagramLoop loop{{.adapters = {&motorsport, &horizon},
+                             .ports = {.rules = &core.rules(),
+                                       .live = &link,
+                                       .recorder = &recorder,
+                                       .forwarder = &forwarder,
+                                       .autoDetect = &autoDetect,
+                                       .overlay = &overlay,
+                                       .autoStop = &autoStop},
+                             .settings = &prefs,
+                             .beta = &beta,
+                             .reporter = reporter,
+                             .log = log}};
+};
+
+// A Forza datagram of running play at the given point of the race.
+struct ForzaPoint {
+    std::int32_t lapNumber = 0; // as the game counts: 0 for the first lap
+    double distanceM = 0.0;     // race distance since the first crossing of the line
+    double currentLap = 0.0;    // s into the lap
+    double raceTime = 0.0;      // s
+    double lastLap = 0.0;       // s, 0 before the first lap is complete
+    std::int32_t track = kTrack;
+    std::int32_t car = 2352;
+    bool raceOn = true;
+};
+
+inline std::vector<std::uint8_t>
+forzaDatagram(const ForzaPoint& p,
+              halvex::testing::ForzaFormat format = halvex::testing::ForzaFormat::motorsport) {
+    halvex::testing::ForzaDatagram d;
+    d.isRaceOn = p.raceOn ? 1 : 0;
+    d.lapNumber = static_cast<std::uint16_t>(p.lapNumber);
+    d.distanceTraveled = static_cast<float>(p.distanceM);
+    d.currentLap = static_cast<float>(p.currentLap);
+    d.currentRaceTime = static_cast<float>(p.raceTime);
+    d.lastLap = static_cast<float>(p.lastLap);
+    d.bestLap = static_cast<float>(p.lastLap);
+    d.trackOrdinal = p.track;
+    d.carOrdinal = p.car;
+    d.speed = 50.0f;
+    return d.encode(format);
+}
+
+// Datagrams of one lap `lapNumber` from `fromM` to `toM` race metres, every
+// 25 m at 50 m/s, starting at race time `startTime`.
+inline std::vector<std::vector<std::uint8_t>>
+forzaLap(std::int32_t lapNumber, double fromM, double toM, double startTime, double lastLap,
+         halvex::testing::ForzaFormat format = halvex::testing::ForzaFormat::motorsport) {
+    std::vector<std::vector<std::uint8_t>> datagrams;
+    for (double m = fromM; m < toM; m += 25.0) {
+        const double t = (m - fromM) / 50.0;
+        datagrams.push_back(forzaDatagram({.lapNumber = lapNumber,
+                                           .distanceM = m,
+                                           .currentLap = t,
+                                           .raceTime = startTime + t,
+                                           .lastLap = lastLap},
+                                          format));
+    }
+    return datagrams;
+}
+
+} // namespace halvex::recording::testing
