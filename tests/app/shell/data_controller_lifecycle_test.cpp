@@ -222,7 +222,8 @@ TEST_F(DataControllerLifecycle, AStoredPortThatIsNotANumberStartsAt5300) {
 class ThreadedRecorder final : public RecordingShutdown {
 public:
     ThreadedRecorder(std::filesystem::path file, halvex::testing::CallLog& log)
-        : file_(std::move(file))
+        : reporter_(std::make_shared<model::NullCrashReporter>())
+        , file_(std::move(file))
         , log_(log)
         , session_(model::ObjectId::generate(), "rider-1", kDate, kDate, "race", "forzaMotorsport") {
         session_.name = "Laguna Seca practice";
@@ -298,7 +299,7 @@ private:
                 jobs_.pop_front();
             }
             if (!db) {
-                db = std::make_unique<store::Database>(file_);
+                db = std::make_unique<store::Database>(file_, reporter_);
             }
             job->lap.linkTo(job->session);
             db->write([&](store::Writer& w) {
@@ -326,6 +327,7 @@ private:
     };
 
     QObject mainThread_;
+    std::shared_ptr<model::CrashReporter> reporter_;
     std::filesystem::path file_;
     halvex::testing::CallLog& log_;
     model::FMSession session_;
@@ -343,7 +345,7 @@ private:
 
 TEST_F(DataControllerLifecycle, ClosingDuringARecordingKeepsEveryLapAndTheSession) {
     const auto file = folder.path() / "halvex.sqlite";
-    { store::Database create(file); }
+    { store::Database create(file, reporter); }
     ThreadedRecorder recorder(file, calls);
     recorder.finishLap(1);
     recorder.finishLap(2);
@@ -364,7 +366,7 @@ TEST_F(DataControllerLifecycle, ClosingDuringARecordingKeepsEveryLapAndTheSessio
     EXPECT_THAT(calls.calls, ElementsAre("stopRecording", "shutdownWriter", "closeDatabase"));
     EXPECT_TRUE(reporter->messages().empty());
 
-    store::Database db(file);
+    store::Database db(file, reporter);
     const auto session = db.session(recorder.session().id);
     ASSERT_TRUE(session.has_value());
     EXPECT_EQ(session->name, "Laguna Seca practice");
