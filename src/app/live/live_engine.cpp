@@ -268,7 +268,9 @@ void LiveEngine::setActiveConnectionGame(model::GameId game) {
     try {
         if (connection_->setActiveGame(game) == live::ConnectionSettingsManager::Switch::switched) {
             neighbours_.recorder->resetSessionIfNewLap(true);
-            source_->restartTelemetry(connection_->restartPortForActiveGame());
+            if (sourceStarted_) {
+                source_->restartTelemetry(connection_->restartPortForActiveGame());
+            }
         }
     } catch (...) {
         reporter_->captureException(std::current_exception());
@@ -278,7 +280,7 @@ void LiveEngine::setActiveConnectionGame(model::GameId game) {
 void LiveEngine::setAutoDetectGame(bool enabled) {
     try {
         connection_->setAutoDetect(enabled);
-        if (enabled) {
+        if (enabled && sourceStarted_) {
             source_->restartTelemetry();
         }
     } catch (...) {
@@ -320,6 +322,7 @@ bool LiveEngine::prepareStart() {
 }
 
 void LiveEngine::startSource() {
+    sourceStarted_ = true;
     try {
         source_->startTelemetry(connection_->startPortForActiveGame());
         neighbours_.forwarder->ensureForwarder();
@@ -330,6 +333,7 @@ void LiveEngine::startSource() {
 }
 
 void LiveEngine::close() {
+    sourceStarted_ = false;
     if (startupTimer_) {
         startupTimer_->stop();
     }
