@@ -129,6 +129,45 @@ void Recorder::prepareLap(std::int64_t lapNumber) {
     currentLap_ = newLapRecord(lapNumber, toTimestamp(wallClock_()));
 }
 
+std::optional<std::int64_t> Recorder::currentLapRecordNumber() const {
+    if (!currentLap_.session) {
+        return std::nullopt;
+    }
+    return currentLap_.lapNumber;
+}
+
+void Recorder::bindSessionTrack(std::int64_t trackOrdinal, const std::string& trackName) {
+    const auto modified = toTimestamp(wallClock_());
+    updateCurrentSessionSafely([=](model::FMSession& session) {
+        session.trackOrdinal = trackOrdinal;
+        session.name = trackName;
+        session.lastModified = modified;
+    });
+}
+
+void Recorder::updateCurrentSessionType(model::SessionType type) {
+    updateCurrentSessionSafely([type](model::FMSession& session) { session.setSessionType(type); });
+}
+
+void Recorder::rewindAfterF1Flashback(double raceTime, double lapTime, double checkpoint,
+                                      std::int64_t lapNumber) {
+    // A packet this far past the rewind point came after it (see the live
+    // core's rewind, which cuts the lap's series by the same rule).
+    constexpr double kRaceTimeTolerance = 0.05;
+    constexpr double kLapTimeTolerance = 0.02;
+    const auto& samples = packets_.samples();
+    std::size_t keep = samples.size();
+    while (keep > 0 && (samples[keep - 1].raceTime > raceTime + kRaceTimeTolerance ||
+                        samples[keep - 1].lapTime > lapTime + kLapTimeTolerance)) {
+        --keep;
+    }
+    packets_.truncate(keep);
+    lapCheckpoint_ = checkpoint;
+    if (lapNumber > 0) {
+        currentLap_.lapNumber = lapNumber;
+    }
+}
+
 void Recorder::markCurrentLapAsPitStop() {
     if (recordingActive_) {
         currentLap_.setLapType(model::LapType::pitstop);
