@@ -151,17 +151,7 @@ void Recorder::updateCurrentSessionType(model::SessionType type) {
 
 void Recorder::rewindAfterF1Flashback(double raceTime, double lapTime, double checkpoint,
                                       std::int64_t lapNumber) {
-    // A packet this far past the rewind point came after it (see the live
-    // core's rewind, which cuts the lap's series by the same rule).
-    constexpr double kRaceTimeTolerance = 0.05;
-    constexpr double kLapTimeTolerance = 0.02;
-    const auto& samples = packets_.samples();
-    std::size_t keep = samples.size();
-    while (keep > 0 && (samples[keep - 1].raceTime > raceTime + kRaceTimeTolerance ||
-                        samples[keep - 1].lapTime > lapTime + kLapTimeTolerance)) {
-        --keep;
-    }
-    packets_.truncate(keep);
+    packets_.rewindTo(raceTime, lapTime);
     lapCheckpoint_ = checkpoint;
     if (lapNumber > 0) {
         currentLap_.lapNumber = lapNumber;
