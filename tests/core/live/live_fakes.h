@@ -102,6 +102,13 @@ public:
     void setLapStarted(bool started) override { core_.setLapStarted(started); }
     void setSectorSplits(double s1, double s2) override { core_.setSectorSplits(s1, s2); }
     OverlayLiveValues overlayLiveValues() const override { return {}; }
+    void setCurrentSectorNumber(std::int64_t sector) override { core_.setCurrentSectorNumber(sector); }
+    void showSectorTimes(const std::array<double, 3>& times) override { core_.showSectorTimes(times); }
+    void startF1Lap() override { core_.startF1Lap(); }
+    void resetSectorsForTrackChange() override { core_.resetSectorsForTrackChange(); }
+    void rewindAfterF1Flashback(const telemetry::TelemetryFrame& frame) override {
+        core_.rewindAfterF1Flashback(frame);
+    }
 
 private:
     LiveCore& core_;
