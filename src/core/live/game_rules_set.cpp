@@ -44,7 +44,7 @@ GameRulesSet::GameRulesSet(GameRulesEnvironment env, GameRulesTable& table) {
                                                              .log = env.log,
                                                              .reporter = reporter});
     pmr_ = std::make_unique<PmrLiveRules>(core, recorder, overlay, pmr, env.log, reporter);
-    lmu_ = std::make_unique<LmuLiveRules>(core, reporter);
+    lmu_ = std::make_unique<LmuLiveRules>(core, recorder, reporter);
 
     table.set(model::GameId::forzaMotorsport, *forzaMotorsport_);
     table.set(model::GameId::forzaHorizon5, *forzaHorizon_);

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -71,6 +72,14 @@ public:
     // Ends the hold of the sector display and the delta, unless a newer
     // display or a reset came after `generation`: the shown sectors go to 0.
     virtual void releaseSectorHold(std::uint64_t generation) { (void)generation; }
+
+    // ---- Sectors a game reports itself (Le Mans Ultimate's scoring data) ----
+    // `index` is 0..2 (another index changes nothing).
+    virtual void setLiveSectorTime(std::size_t index, double seconds) = 0;
+    virtual void setDisplayedSectorTime(std::size_t index, double seconds) = 0;
+    virtual void setLastLapSectors(const std::array<double, 3>& sectors) = 0;
+    // A lap was completed: the live and the displayed sector times start again at 0.
+    virtual void clearLiveAndDisplayedSectors() = 0;
 
     // ---- F1 25's lap bookkeeping and flashbacks ----
 
@@ -136,20 +145,25 @@ public:
     // recording locks the recording to it.
     virtual void lockSender(const DatagramSender& sender) { (void)sender; }
 
+    // The session type of the current session, and a change of it.
+    virtual std::optional<model::SessionType> currentSessionType() const = 0;
+    virtual void updateCurrentSessionType(model::SessionType type) = 0;
+    // The race time (s) at which the lap being driven began.
+    virtual double lapCheckpoint() const = 0;
+    // The sector times (s) of the lap just completed, which lap saving stores.
+    virtual void setFinalLapSectors(const std::array<double, 3>& sectors) = 0;
+
     // ---- What the F1 25 handler asks of the recorder ----
 
     // The number of the lap record being driven; none while it belongs to no session.
     virtual std::optional<std::int64_t> currentLapRecordNumber() const { return std::nullopt; }
-    // The current session's track (-1 while it has none) and session type.
+    // The current session's track (-1 while it has none).
     virtual std::int64_t currentSessionTrackOrdinal() const { return -1; }
-    virtual std::optional<model::SessionType> currentSessionType() const { return std::nullopt; }
     // The current session moves to this track (a new track in the game).
     virtual void bindSessionTrack(std::int64_t trackOrdinal, const std::string& trackName) {
         (void)trackOrdinal;
         (void)trackName;
     }
-    // The session type the game reports; stored the same way as the game.
-    virtual void updateCurrentSessionType(model::SessionType type) { (void)type; }
     // A flashback: the stored packets of the lap that came after the game's
     // race time `raceTime` (by more than 0.05 s) or lap time `lapTime` (by
     // more than 0.02 s) are cut, from the end; the lap's checkpoint becomes
@@ -169,8 +183,10 @@ public:
     virtual ~ForwarderAccess() = default;
     virtual bool hasTargets() const = 0;
     // Starts the worker if needed and gives it a copy of the datagram; sends
-    // nothing while the worker is not ready. May throw.
-    virtual void forward(telemetry::Datagram datagram, bool bypassRateLimit) = 0;
+    // nothing while the worker is not ready. A target equal to `sender` (the
+    // datagram's own sender) is skipped. May throw.
+    virtual void forward(telemetry::Datagram datagram, bool bypassRateLimit,
+                         const std::optional<DatagramSender>& sender) = 0;
     // Loads the stored targets and gives them to the worker (start-up).
     virtual void loadTargets() = 0;
     virtual void ensureForwarder() = 0;
@@ -244,13 +260,19 @@ struct NullRecorder final : RecorderAccess {
     void updateCurrentSessionGame(model::GameId g) override { game = g; }
     void createPlaceholderSession() override { game = model::GameId::forzaMotorsport; }
     void markCurrentLapAsPitStop() override {}
+    void startRecording(std::int64_t) override {}
+    bool isAutoRecordSuppressed() override { return false; }
+    std::optional<model::SessionType> currentSessionType() const override { return std::nullopt; }
+    void updateCurrentSessionType(model::SessionType) override {}
+    double lapCheckpoint() const override { return 0.0; }
+    void setFinalLapSectors(const std::array<double, 3>&) override {}
 
     model::GameId game = model::GameId::forzaMotorsport;
 };
 
 struct NullForwarder final : ForwarderAccess {
     bool hasTargets() const override { return false; }
-    void forward(telemetry::Datagram, bool) override {}
+    void forward(telemetry::Datagram, bool, const std::optional<DatagramSender>&) override {}
     void loadTargets() override {}
     void ensureForwarder() override {}
 };

@@ -145,10 +145,6 @@ void Recorder::bindSessionTrack(std::int64_t trackOrdinal, const std::string& tr
     });
 }
 
-void Recorder::updateCurrentSessionType(model::SessionType type) {
-    updateCurrentSessionSafely([type](model::FMSession& session) { session.setSessionType(type); });
-}
-
 void Recorder::rewindAfterF1Flashback(double raceTime, double lapTime, double checkpoint,
                                       std::int64_t lapNumber) {
     packets_.rewindTo(raceTime, lapTime);
@@ -342,6 +338,16 @@ void Recorder::stopRecording() {
     suppressAutoRecord(kAutoRecordHoldAfterStop);
     packets_.clear();
     recordingGameId_.reset();
+}
+
+void Recorder::updateCurrentSessionType(model::SessionType type) {
+    updateCurrentSessionSafely([type](model::FMSession& session) { session.setSessionType(type); });
+}
+
+void Recorder::setFinalLapSectors(const std::array<double, 3>& sectors) {
+    if (core_ != nullptr) {
+        core_->setFinalLapSectors(sectors);
+    }
 }
 
 std::optional<live::DatagramSender> Recorder::lockedSender() const {

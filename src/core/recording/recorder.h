@@ -129,14 +129,16 @@ public:
     void prepareLap(std::int64_t lapNumber) override;
     std::optional<live::DatagramSender> lockedSender() const override;
     void lockSender(const live::DatagramSender& sender) override;
-    // F1 25's handler.
-    std::optional<std::int64_t> currentLapRecordNumber() const override;
-    std::int64_t currentSessionTrackOrdinal() const override { return currentSession_.trackOrdinal; }
     std::optional<model::SessionType> currentSessionType() const override {
         return currentSession_.sessionType();
     }
-    void bindSessionTrack(std::int64_t trackOrdinal, const std::string& trackName) override;
     void updateCurrentSessionType(model::SessionType type) override;
+    double lapCheckpoint() const override { return lapCheckpoint_; }
+    void setFinalLapSectors(const std::array<double, 3>& sectors) override;
+    // F1 25's handler.
+    std::optional<std::int64_t> currentLapRecordNumber() const override;
+    std::int64_t currentSessionTrackOrdinal() const override { return currentSession_.trackOrdinal; }
+    void bindSessionTrack(std::int64_t trackOrdinal, const std::string& trackName) override;
     void rewindAfterF1Flashback(double raceTime, double lapTime, double checkpoint,
                                 std::int64_t lapNumber) override;
 
@@ -162,7 +164,6 @@ public:
     void markCurrentSessionStored() { currentSessionStored_ = true; }
     bool currentSessionStored() const { return currentSessionStored_; }
     const LapPacketBuffer& lapPackets() const { return packets_; }
-    double lapCheckpoint() const { return lapCheckpoint_; }
     double raceTimeCheckpoint() const { return raceTimeCheckpoint_; }
     bool firstLap() const { return firstLap_; }
     bool sectorsRecalculated() const { return sectorsRecalculated_; }

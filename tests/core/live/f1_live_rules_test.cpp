@@ -119,6 +119,8 @@ struct F1Recorder final : RecorderAccess {
         track = ordinal;
     }
     void updateCurrentSessionType(SessionType t) override { type = t; }
+    double lapCheckpoint() const override { return 0.0; }
+    void setFinalLapSectors(const std::array<double, 3>&) override {}
     void rewindAfterF1Flashback(double raceTime, double lapTime, double checkpoint,
                                 std::int64_t lapNumber) override {
         rewinds.push_back({raceTime, lapTime, checkpoint, static_cast<double>(lapNumber)});
