@@ -124,7 +124,8 @@ LiveEngine::LiveEngine(Dependencies dependencies)
                                        return loop_ && loop_->previousFrame() ? &*loop_->previousFrame()
                                                                               : nullptr;
                                    },
-                                   .makeTimer = liveTimerFactory(clock_)},
+                                   .makeTimer = liveTimerFactory(clock_),
+                                   .debugLogging = [this] { return settings_.persistenceDebugLogging(); }},
         core_->rules());
     loop_ = std::make_unique<live::DatagramLoop>(
         live::DatagramLoop::Options{.adapters = std::move(adapterList),

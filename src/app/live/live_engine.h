@@ -134,6 +134,8 @@ public:
     const live::DatagramLoop& loop() const { return *loop_; }
     live::DatagramLoop& loop() { return *loop_; }
     const live::LiveCore& core() const { return *core_; }
+    // The recorder's link to the core it resets (Recorder::attach).
+    live::LiveCore& core() { return *core_; }
     live::GameRulesSet& rules() { return *rules_; }
     const live::BetaAccess& beta() const { return *beta_; }
     const live::ConnectionSettingsManager& connection() const { return *connection_; }
