@@ -117,7 +117,8 @@ void readRadar(const ByteReader& r, OverlayDatagram& out) {
             continue;
         }
         const auto taken = out.radarRecords();
-        if (std::any_of(taken.begin(), taken.end(), [&](const OverlayRadarRecord& t) { return t.id == car.id; })) {
+        if (std::any_of(taken.begin(), taken.end(),
+                        [&](const OverlayRadarRecord& t) { return t.id == car.id; })) {
             continue;
         }
         out.radar[out.radarCount++] = car;
@@ -133,8 +134,9 @@ bool isOverlayDatagramLength(std::size_t length) {
 
 model::GameId overlayGameFromIndex(std::int32_t index) {
     const auto games = model::enumValues<model::GameId>();
-    return index >= 0 && static_cast<std::size_t>(index) < games.size() ? games[static_cast<std::size_t>(index)]
-                                                                         : model::GameId::forzaMotorsport;
+    return index >= 0 && static_cast<std::size_t>(index) < games.size()
+               ? games[static_cast<std::size_t>(index)]
+               : model::GameId::forzaMotorsport;
 }
 
 bool decodeOverlayDatagramInto(std::span<const std::uint8_t> bytes, OverlayDatagram& out) {
@@ -182,7 +184,8 @@ bool decodeOverlayDatagramInto(std::span<const std::uint8_t> bytes, OverlayDatag
     out.currentSector = int32(r, at::currentSector);
 
     out.f1.reset();
-    if (out.game == model::GameId::f125 && r.has(at::f1TotalLaps, live::kOverlayDatagramF1Length - at::f1TotalLaps)) {
+    if (out.game == model::GameId::f125 &&
+        r.has(at::f1TotalLaps, live::kOverlayDatagramF1Length - at::f1TotalLaps)) {
         out.f1 = OverlayF1Tail{.totalLaps = int32(r, at::f1TotalLaps),
                                .sessionType = int32(r, at::f1SessionType),
                                .visualTyreCompound = int32(r, at::f1VisualTyreCompound),

@@ -123,10 +123,9 @@ int getStratTireLife(const OverlayState& state) {
         const auto& stint = state.strategy[i];
         endLap += i == 0 && stint.pitLap ? *stint.pitLap : stint.laps;
     }
-    const long long left =
-        endLap - state.lapNumber - (state.gameId == model::GameId::f125 ? 1 : 2);
-    return static_cast<int>(std::clamp<long long>(left, std::numeric_limits<int>::min(),
-                                                  std::numeric_limits<int>::max()));
+    const long long left = endLap - state.lapNumber - (state.gameId == model::GameId::f125 ? 1 : 2);
+    return static_cast<int>(
+        std::clamp<long long>(left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 bool ifStrategyNeedsToBeRecalculated(const OverlayState& state, model::CrashReporter& reporter) {
@@ -138,7 +137,8 @@ bool ifStrategyNeedsToBeRecalculated(const OverlayState& state, model::CrashRepo
         if (state.stints.size() > plan.size()) {
             return true;
         }
-        const bool inPlan = state.currentStint >= 0 && static_cast<std::size_t>(state.currentStint) < plan.size();
+        const bool inPlan =
+            state.currentStint >= 0 && static_cast<std::size_t>(state.currentStint) < plan.size();
         if (inPlan) {
             std::optional<model::TireType> fitted;
             if (state.stints.empty()) {
@@ -258,7 +258,8 @@ double usableMaxRpm(double maxRpm) {
 double getAutomaticOptimalShiftRpm(double maxRpm, double rpmAtPeakPower) {
     const double max = usableMaxRpm(maxRpm);
     const double margin = std::clamp(0.012 * max, 70.0, 180.0);
-    const double shift = rpmAtPeakPower > 1000.0 && rpmAtPeakPower < max ? rpmAtPeakPower + margin : 0.86 * max;
+    const double shift =
+        rpmAtPeakPower > 1000.0 && rpmAtPeakPower < max ? rpmAtPeakPower + margin : 0.86 * max;
     return std::clamp(shift, 0.78 * max, 0.95 * max);
 }
 

@@ -282,8 +282,8 @@ void OverlayTracker::completeLap(OverlayTime now) {
     }
 
     SectorList sectors{};
-    for (const SectorList* candidate :
-         std::array<const SectorList*, 3>{&p.currentLapSectors, &s.currentLapSectors, &s.reportedLastLapSectors}) {
+    for (const SectorList* candidate : std::array<const SectorList*, 3>{
+             &p.currentLapSectors, &s.currentLapSectors, &s.reportedLastLapSectors}) {
         if (hasValidSectors(*candidate)) {
             sectors = *candidate;
             break;
@@ -309,7 +309,8 @@ void OverlayTracker::completeLap(OverlayTime now) {
     ++s.completedLapCount;
 
     for (std::size_t i = 0; i < 3; ++i) {
-        if (sectors[i] >= kValidSector && (s.sessionBestSectors[i] == 0.0 || s.sessionBestSectors[i] > sectors[i])) {
+        if (sectors[i] >= kValidSector &&
+            (s.sessionBestSectors[i] == 0.0 || s.sessionBestSectors[i] > sectors[i])) {
             s.sessionBestSectors[i] = sectors[i];
         }
     }
@@ -324,7 +325,8 @@ void OverlayTracker::completeLap(OverlayTime now) {
     s.avgWear = {getAvgTireWearForOneTire(s, "FL"), getAvgTireWearForOneTire(s, "FR"),
                  getAvgTireWearForOneTire(s, "RL"), getAvgTireWearForOneTire(s, "RR")};
 
-    const double used = model::finiteOr(telemetry::getFuelConsumption(s.currentLapTelemetry.fuelSamples), 0.0);
+    const double used =
+        model::finiteOr(telemetry::getFuelConsumption(s.currentLapTelemetry.fuelSamples), 0.0);
     s.pitStopDetected = s.fuel > previousFuel_ || s.tireWear[0] < previousFrontLeftWear_;
     s.rivalsMode = used == 0.0;
 
@@ -354,7 +356,8 @@ void OverlayTracker::completeLap(OverlayTime now) {
     if (p.lapNumber >= 1) {
         s.fuelPerLap = used;
         // No fuel use (fuel off, time trial) or a refuel: unknown, not "no laps left".
-        s.fuelLapsLeft = used > 0.0 ? model::truncateOr<int>(s.fuel / used, -1) : -1;
+        // The small allowance keeps 0.42 / (0.45 - 0.42), 13.999..., at 14 laps.
+        s.fuelLapsLeft = used > 0.0 ? model::truncateOr<int>(s.fuel / used + 1e-9, -1) : -1;
         s.stintLapsLeft = getStratTireLife(s);
     }
 
@@ -363,8 +366,8 @@ void OverlayTracker::completeLap(OverlayTime now) {
     s.optimalLapTime = sum(s.sessionBestSectors);
 
     s.completedLapWasBest = s.bestLapTime > 0.0 && s.lastLapTime > 0.0 &&
-                            std::fabs(s.lastLapTime - s.bestLapTime) <= kBestLapTolerance && !s.pitStopDetected &&
-                            !f1InPits;
+                            std::fabs(s.lastLapTime - s.bestLapTime) <= kBestLapTolerance &&
+                            !s.pitStopDetected && !f1InPits;
 
     replan();
 
@@ -391,14 +394,15 @@ int OverlayTracker::pitLoss(double averageLap) const {
         return table;
     }
     if (state_.gameId == model::GameId::f125 && state_.trackLengthKm > 0.0) {
-        return model::roundOr<int>(strategy::calculateF1PitTimeLossFromTelemetry(averageLap, state_.trackLengthKm),
-                                   table);
+        return model::roundOr<int>(
+            strategy::calculateF1PitTimeLossFromTelemetry(averageLap, state_.trackLengthKm), table);
     }
     // Without a usable average lap there is no lap speed: the table's value.
     if (!(averageLap > 0.0)) {
         return table;
     }
-    return model::roundOr<int>(strategy::calculatePitTimeLoss(state_.trackOrdinal, state_.gameId, averageLap), table);
+    return model::roundOr<int>(strategy::calculatePitTimeLoss(state_.trackOrdinal, state_.gameId, averageLap),
+                               table);
 }
 
 void OverlayTracker::replan() {
@@ -446,8 +450,8 @@ void OverlayTracker::replan() {
     input.pitLossSeconds = pitLoss(s.averageLapTime);
     input.totalLaps = s.totalLaps;
     input.fittedCompound = fitted;
-    input.currentStint =
-        model::StrategyTire{.tire = fitted, .laps = lap - driven, .pitLap = std::nullopt, .wearPerLap = s.tireWearPerLap};
+    input.currentStint = model::StrategyTire{
+        .tire = fitted, .laps = lap - driven, .pitLap = std::nullopt, .wearPerLap = s.tireWearPerLap};
     input.stintsDriven = s.stints;
     input.currentLap = lap;
     input.averageLapSeconds = s.averageLapTime;
@@ -491,8 +495,8 @@ void OverlayTracker::sessionResets() {
     const bool history = s.bestLapTime > 0.0 || !s.laps.empty() || anyAbove0(s.bestSectors);
     const bool f1Restart =
         s.gameId == model::GameId::f125 && previousDistance > 0.0 && p.lapNumber <= 1 && history;
-    const bool lapCountBack = previousDistance > 0.0 && p.lapNumber <= 1 && previousLap > 1 && !switchPending_ &&
-                              p.raceOn && !s.streamTimedOut;
+    const bool lapCountBack = previousDistance > 0.0 && p.lapNumber <= 1 && previousLap > 1 &&
+                              !switchPending_ && p.raceOn && !s.streamTimedOut;
     if (f1Restart || lapCountBack) {
         fullReset();
     }
@@ -566,7 +570,8 @@ void OverlayTracker::resetSession() {
     s.stints.clear();
     s.currentStint = 0;
     s.lastLapSectors = s.bestSectors = s.bestLapSectors = s.sessionBestSectors = {};
-    s.currentLapSectors = s.completedLapSectors = s.completedLapBestSectors = s.completedLapReferenceSectors = {};
+    s.currentLapSectors = s.completedLapSectors = s.completedLapBestSectors =
+        s.completedLapReferenceSectors = {};
     s.lapDeltaHold = s.showingCompletedLap = s.deltaSnapPending = false;
     s.completedLapWasBest = false;
     s.lapCompletionDelta = 0.0;
@@ -588,9 +593,9 @@ void OverlayTracker::trackSectors(OverlayTime now) {
     if (reported) {
         const bool datagramEmpty = std::all_of(p.currentLapSectors.begin(), p.currentLapSectors.end(),
                                                [](double t) { return t <= 0.0; });
-        const bool newLap = (s.currentSector > 1 && p.currentSector == 1) ||
-                            (s.currentSector == 1 && p.currentSector == 1 && datagramEmpty &&
-                             anyAbove0(s.currentLapSectors));
+        const bool newLap =
+            (s.currentSector > 1 && p.currentSector == 1) ||
+            (s.currentSector == 1 && p.currentSector == 1 && datagramEmpty && anyAbove0(s.currentLapSectors));
         if (newLap) {
             s.lapDeltaHold = false;
             s.deltaSnapPending = true;
@@ -614,7 +619,8 @@ void OverlayTracker::trackSectors(OverlayTime now) {
 
     if (newSector != s.currentSector) {
         s.sectorJustFinished = true;
-        delayed_.push_back(Delayed{now + kSectorNoticeDuration, DelayedKind::endSectorNotice, ++sectorGeneration_});
+        delayed_.push_back(
+            Delayed{now + kSectorNoticeDuration, DelayedKind::endSectorNotice, ++sectorGeneration_});
         s.currentSector = newSector;
     }
 }
@@ -639,7 +645,8 @@ void OverlayTracker::updateDelta(OverlayTime now) {
         s.liveDelta = d;
         return;
     }
-    const double target = s.deltaSnapPending || std::fabs(d - s.smoothedDelta) <= kDeltaJumpLimit ? d : s.smoothedDelta;
+    const double target =
+        s.deltaSnapPending || std::fabs(d - s.smoothedDelta) <= kDeltaJumpLimit ? d : s.smoothedDelta;
     s.deltaSnapPending = false;
     s.smoothedDelta += (target - s.smoothedDelta) * kDeltaSmoothing;
     s.liveDelta = s.smoothedDelta;
@@ -681,13 +688,16 @@ void OverlayTracker::sampleCurrentLap(OverlayTime now) {
     lap.previousLapTime = s.lastLapTime;
     lap.lapNumber = s.lapNumber;
     if (!lap.compound) {
-        lap.compound = s.stints.empty() ? s.startingTire
-                                        : std::optional(strategy::getCurrentTire(s.stints.back(), s.tireWearPerLap));
+        lap.compound = s.stints.empty()
+                           ? s.startingTire
+                           : std::optional(strategy::getCurrentTire(s.stints.back(), s.tireWearPerLap));
     }
     if (!s.lastSampleAt || now - *s.lastSampleAt >= kSampleSpacing || lapChanged_) {
-        lap.fuelSamples.push_back(s.fuel);
+        // The datagram's readings: a reset in this datagram zeroed the state's,
+        // and a zero there is no measurement of the fuel or the wear.
+        lap.fuelSamples.push_back(packet_.fuel);
         for (std::size_t i = 0; i < 4; ++i) {
-            lap.wearSamples[i].push_back(s.tireWear[i]);
+            lap.wearSamples[i].push_back(packet_.tireWear[i]);
         }
         s.lastSampleAt = now;
     }

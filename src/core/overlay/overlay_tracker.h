@@ -67,7 +67,9 @@ public:
 
     // The settings the lap tracking reads.
     void setReferenceLap(model::ReferenceLapType type) { referenceLap_ = type; }
-    void setPlannedCompounds(std::vector<model::TireType> compounds) { plannedCompounds_ = std::move(compounds); }
+    void setPlannedCompounds(std::vector<model::TireType> compounds) {
+        plannedCompounds_ = std::move(compounds);
+    }
 
     const OverlayState& state() const { return state_; }
     // For the driver's own choices (race length, starting tyre) and tests.
