@@ -130,11 +130,13 @@ TEST_P(OverlayLapNumbering, CompletedLapNumberPerGame) {
     EXPECT_EQ(state().laps.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, OverlayLapNumbering,
-                         ::testing::Values(NumberingCase{GameId::forzaMotorsport, 3, 4},
-                                           NumberingCase{GameId::f125, 3, 3},
-                                           NumberingCase{GameId::f125, 1, 1},
-                                           NumberingCase{GameId::projectMotorRacing, 0, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, OverlayLapNumbering,
+    ::testing::Values(NumberingCase{GameId::forzaMotorsport, 3, 4}, NumberingCase{GameId::f125, 3, 3},
+                      NumberingCase{GameId::f125, 1, 1}, NumberingCase{GameId::projectMotorRacing, 0, 1}),
+    [](const auto& p) {
+        return std::string(model::enumName(p.param.game)) + "From" + std::to_string(p.param.from);
+    });
 
 TEST_F(OverlayTrackerTest, NoCompletionWithoutALapTime) {
     completeLap(Frame{}, 3, 0.0, {30.0, 31.0, 31.5});
@@ -159,11 +161,16 @@ TEST_P(OverlayCompletedSectors, MissingThirdSectorIsTheRest) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, OverlayCompletedSectors,
-                         ::testing::Values(SectorCase{{30.1, 31.2, 0.0}, 95.0, {30.1, 31.2, 33.7}},
-                                           SectorCase{{30.1, 3.0, 0.0}, 95.0, {30.1, 3.0, 0.0}},
-                                           SectorCase{{30.1, 31.2, 29.0}, 95.0, {30.1, 31.2, 29.0}},
-                                           SectorCase{{1.0, 2.0, 3.0}, 95.0, {0.0, 0.0, 0.0}}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, OverlayCompletedSectors,
+    ::testing::Values(SectorCase{{30.1, 31.2, 0.0}, 95.0, {30.1, 31.2, 33.7}},
+                      SectorCase{{30.1, 3.0, 0.0}, 95.0, {30.1, 3.0, 0.0}},
+                      SectorCase{{30.1, 31.2, 29.0}, 95.0, {30.1, 31.2, 29.0}},
+                      SectorCase{{1.0, 2.0, 3.0}, 95.0, {0.0, 0.0, 0.0}}),
+    [](const auto& p) {
+        const char* names[] = {"ThirdDerived", "SecondTooShort", "AllGiven", "NoneValid"};
+        return std::string(names[p.index]);
+    });
 
 TEST_F(OverlayTrackerTest, KeepsTheLast500Laps) {
     Frame f{.game = GameId::forzaHorizon5};
