@@ -150,6 +150,11 @@ struct SectorCase {
     std::array<double, 3> kept;
 };
 
+std::string sectorCaseName(const ::testing::TestParamInfo<SectorCase>& p) {
+    static const std::array<const char*, 4> names{"ThirdDerived", "SecondTooShort", "AllGiven", "NoneValid"};
+    return names.at(p.index);
+}
+
 class OverlayCompletedSectors : public OverlayTrackerTest,
                                 public ::testing::WithParamInterface<SectorCase> {};
 
@@ -161,16 +166,12 @@ TEST_P(OverlayCompletedSectors, MissingThirdSectorIsTheRest) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, OverlayCompletedSectors,
-    ::testing::Values(SectorCase{{30.1, 31.2, 0.0}, 95.0, {30.1, 31.2, 33.7}},
-                      SectorCase{{30.1, 3.0, 0.0}, 95.0, {30.1, 3.0, 0.0}},
-                      SectorCase{{30.1, 31.2, 29.0}, 95.0, {30.1, 31.2, 29.0}},
-                      SectorCase{{1.0, 2.0, 3.0}, 95.0, {0.0, 0.0, 0.0}}),
-    [](const auto& p) {
-        const char* names[] = {"ThirdDerived", "SecondTooShort", "AllGiven", "NoneValid"};
-        return std::string(names[p.index]);
-    });
+INSTANTIATE_TEST_SUITE_P(Table, OverlayCompletedSectors,
+                         ::testing::Values(SectorCase{{30.1, 31.2, 0.0}, 95.0, {30.1, 31.2, 33.7}},
+                                           SectorCase{{30.1, 3.0, 0.0}, 95.0, {30.1, 3.0, 0.0}},
+                                           SectorCase{{30.1, 31.2, 29.0}, 95.0, {30.1, 31.2, 29.0}},
+                                           SectorCase{{1.0, 2.0, 3.0}, 95.0, {0.0, 0.0, 0.0}}),
+                         sectorCaseName);
 
 TEST_F(OverlayTrackerTest, KeepsTheLast500Laps) {
     Frame f{.game = GameId::forzaHorizon5};
