@@ -119,11 +119,13 @@ struct RecordingRecorder final : live::RecorderAccess {
     }
     void createPlaceholderSession() override { log_.add("placeholderSession"); }
     void markCurrentLapAsPitStop() override { ++pitMarks; }
+    void markCurrentLapAsOutLap() override { ++outLapMarks; }
 
     bool recording = false;
     std::optional<model::GameId> recordingGame{};
     model::GameId sessionGame = model::GameId::forzaMotorsport;
     int pitMarks = 0;
+    int outLapMarks = 0;
 
 private:
     CallLog& log_;

@@ -61,6 +61,9 @@ public:
     std::optional<double> liveDelta(const LiveCore& core, const telemetry::TelemetryFrame& frame,
                                     bool useLastLapReference, double lapDistanceKm, double lapTime) override;
     void lapCompleted() override { ++extras_.distanceResetLaps; }
+    // The session closes the lap: final and best sectors, out-lap, the time
+    // difference to its reference; the completion shows the sectors.
+    GameLapCompletion completeLapForGame(LiveCore& core, const LapCompletionContext& lap) override;
     // The lap restarts where the car is; a jump inside the lap (a rewind, a
     // restart on the same lap number) leaves the session's references at the
     // wrong distances, so they are rebuilt.

@@ -5,9 +5,12 @@
 // on a frame and then calls processRealTimeTelemetryCore once for it; the core
 // keeps the live state (live_state.h): inputs and peaks, tyres and fuel, the
 // lap distance, the lap series with a distance sample every 5 m, the live
-// delta and the live sector times. A frame with another lap number first
-// completes the lap. Where games differ the core asks the frame's game rules
-// (game_rules.h), which it finds in its rules table.
+// delta and the live sector times, tyre changes. A frame with another lap
+// number first completes the lap (lap_completion.cpp): final and best
+// sectors, their colours and the 5 s hold of the sector display and the
+// lap's delta, the lap-based figures (average, theoretical best, tyre wear
+// and fuel per lap) and the live race plan. Where games differ the core asks
+// the frame's game rules (game_rules.h), which it finds in its rules table.
 //
 // Also here: the lap-distance routines (how a game's distance becomes the
 // distance into the lap), the live delta against the completed laps for games
@@ -28,11 +31,14 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace halvex::live {
 
 class LiveCore {
 public:
+    // Throws std::invalid_argument without a crash reporter, sector rules, lap
+    // timers or a strategy planner.
     explicit LiveCore(LiveCoreServices services);
     LiveCore(const LiveCore&) = delete;
     LiveCore& operator=(const LiveCore&) = delete;
@@ -60,7 +66,13 @@ public:
     // go, then (after the recorder's session reset) the sector, split, lap
     // time and delta values.
     void clearLapSeriesForSessionReset();
+    // Also ends the hold of a completed lap's sectors and delta.
     void clearSectorsAndDeltaForSessionReset();
+    // The lap completion's part of a session reset: sector lists, colours,
+    // the held sectors and delta (their timers cancelled), the lap-based
+    // figures, the tyre and fuel measurements and the race plan (a re-plan
+    // still running is not taken).
+    void resetLapCompletionState();
     // The live delta runs only while the lap has started (the game reports
     // running play).
     void setLapStarted(bool started);
@@ -73,6 +85,25 @@ public:
     // One marker per processed frame; a rewind cuts them with the series.
     void recordLapTelemetrySample(const telemetry::TelemetryFrame& frame);
     void resetLapTelemetrySamples() { state_.lap.lapTelemetrySamples.clear(); }
+
+    // A timer of the lap completion ended (LapTimers). A timer armed before the
+    // latest completion or reset does nothing.
+    void lapTimerEnded(LapTimer slot, std::uint64_t generation);
+    // The planner's answer to the re-plan request `requestId`, fastest plan
+    // first: the first plan becomes the live race plan. The answer to any but
+    // the newest request, and an empty answer, keep the plan as it is.
+    void takeStrategyPlans(std::uint64_t requestId, std::vector<StintPlan> plans);
+
+    // ---- Figures over the state ----
+
+    // The delta dashboards show: the held one while a completed lap's delta is held.
+    double displayDelta() const;
+    // The average lap time of the completed laps (live_aggregates.h).
+    double averageLap() const;
+    // Whether the race plan must be made again (live_race_plan.h).
+    bool ifStrategyNeedsToBeRecalculated(std::optional<model::TireType> startingTire) const;
+    // Laps left on the race plan's current stint.
+    std::int64_t stratTireLife() const;
 
     // The engine sample that the last frame took for the damage monitor runs
     // after that frame: the owner calls this once the frame is done, and the
@@ -120,6 +151,17 @@ private:
     // a fresh series numbered `newLapNumber` begins (lap_completion.cpp).
     void completeLap(const telemetry::TelemetryFrame& frame, std::int64_t newLapNumber,
                      const LiveFrameContext& context);
+    // The parts of completeLap, in their order.
+    double closeLapSeries(const telemetry::TelemetryFrame& frame);
+    void holdCompletedLap();
+    void showCompletedSectors(const telemetry::TelemetryFrame& frame, const GameLapCompletion& game,
+                              double lapTime);
+    void takeCompletionDelta(const telemetry::TelemetryFrame& frame, const model::LapCompletionResult& result,
+                             const LiveFrameContext& context);
+    void updateLapFigures(const telemetry::TelemetryFrame& frame, GameRules& rules);
+    void requestReplan(const model::LapCompletionResult& result, const LiveFrameContext& context);
+    void cancelHolds();
+    void log(const std::string& line) const;
     void keepInputsOnly(const telemetry::TelemetryFrame& frame, double distanceKm);
     void takeInputs(const telemetry::TelemetryFrame& frame);
     void takeGear(const std::string& gear);
@@ -137,6 +179,13 @@ private:
     GameRulesTable rules_;
     LiveState state_;
     std::optional<EngineSample> pendingEngineSample_;
+    // Of the latest completion (or reset): a timer armed with another ends
+    // without effect.
+    std::uint64_t holdGeneration_ = 0;
+    // The hold's end also settles the completed lap (the last lap's sectors,
+    // the session best).
+    bool holdSettlesLap_ = false;
+    std::uint64_t lastStrategyRequest_ = 0;
 };
 
 // Forza Motorsport's race distance into the lap, from the game's distance

@@ -9,7 +9,12 @@
 //            the core's frame step and its lap completion
 //   delta    the sector splits, live sector times and the live delta: the
 //            core's frame step; the game handlers' splits, the lap start and
-//            the session resets go through LiveCore's methods
+//            the session resets go through LiveCore's methods. The completed
+//            lap's sectors, the best sectors, the sector display with its
+//            colours and the held delta: the lap completion and its timers
+//   strategy the tyre wear per lap, fuel per lap and the live race plan: the
+//            lap completion, the tyre-change step of the frame, and the
+//            planner's answers through LiveCore::takeStrategyPlans
 //
 // Each game's own live fields (the per-game extras: F1 25's pit-lane mark,
 // Forza Motorsport's distance resets, Project Motor Racing's pit flags) are
@@ -21,6 +26,7 @@
 #include "live/completed_laps.h"
 #include "model/enums.h"
 #include "model/lap_telemetry.h"
+#include "model/strategy_tire.h"
 
 #include <array>
 #include <cstdint>
@@ -50,6 +56,10 @@ struct LiveFrameContext {
     // The `referenceLap` setting: the lap the live delta compares with.
     model::ReferenceLapType referenceLap = model::ReferenceLapType::bestLap;
     bool recordingActive = false;
+    // The race's length and first tyre as the engine knows them (the game,
+    // or the overlay's requests); the live race plan needs both.
+    std::int64_t totalLaps = 1;
+    std::optional<model::TireType> startingTire;
 };
 
 // Inputs hold the last finite value the game sent: a NaN or infinite field
@@ -108,6 +118,7 @@ struct LapProgress {
     // lap time both exactly 0).
     bool theoreticalBestFromLaps = false;
     bool lapStarted = false; // the live delta runs only while it is true
+    std::int64_t lapsSinceReset = 0; // laps completed since the per-lap reset
 
     model::LapTelemetry lapTelemetry;   // the lap being driven
     model::LapTelemetry draftTelemetry; // copy of the lap just completed
@@ -125,13 +136,53 @@ struct DeltaAndSectors {
     std::array<double, 3> liveSectorTimes{0.0, 0.0, 0.0};
     double liveDelta = 0.0; // to the reference lap; positive = slower
 
+    // Sector lists, s; 0 where a sector is unknown.
+    std::array<double, 3> finalLapSectors{0.0, 0.0, 0.0}; // of the lap just completed
+    // Best per sector in the session; only a smaller positive time replaces one.
+    std::array<double, 3> sessionBestSectors{0.0, 0.0, 0.0};
+    std::array<double, 3> liveBestSectors{0.0, 0.0, 0.0}; // copy kept for lap saving and the theoretical best
+    std::array<double, 3> lastLapSectors{0.0, 0.0, 0.0};
+    std::array<double, 3> bestLapSectors{0.0, 0.0, 0.0}; // of the fastest completed lap
+    std::array<double, 3> referenceSectors{0.0, 0.0, 0.0};      // what the colours compare with
+    std::array<double, 3> comparisonBestSectors{0.0, 0.0, 0.0}; // the best the colours compare with
+    // Shown live; after a lap they hold the completed lap's sectors for a while.
+    std::array<double, 3> displayedSectorTimes{0.0, 0.0, 0.0};
+    // Per displayed sector: 0 none, 1 best of the session, 2 faster than the
+    // reference, 3 less than 0.05 s slower, 4 slower (sectorColor).
+    std::array<int, 3> sectorColors{0, 0, 0};
+    bool sectorFreezeActive = false; // the displayed sectors are held; handlers leave them
+    std::int64_t currentSectorNumber = 1;
+    double frozenDelta = 0.0;         // the completed lap's delta, held on display
+    bool deltaFrozen = false;         // dashboards show frozenDelta (displayDelta)
+    bool deltaFreezePending = false;  // the next completion delta is to be held
+    std::int64_t resultDeltaLoggedLap = -1;
+
     bool operator==(const DeltaAndSectors&) const = default;
+};
+
+struct TyresAndStrategy {
+    // Each tyre's wear (%) at every lap completion since the last tyre change.
+    std::vector<double> lapStartWearFrontLeft;
+    std::vector<double> lapStartWearFrontRight;
+    std::vector<double> lapStartWearRearLeft;
+    std::vector<double> lapStartWearRearRight;
+    double tireWearPerLap = 0.0;     // % per lap of the tyres on the car; 0 when unknown
+    std::int64_t tireLifeLaps = -1;  // laps they last; -1 when unknown
+    double fuelPerLap = 0.0;         // used in the lap just completed
+    std::int64_t totalFuelLaps = -1; // whole laps liveFuel lasts at fuelPerLap
+    std::int64_t stratTireLife = -1; // laps left on the plan's current stint
+    std::vector<model::StrategyTire> tiresUsed;       // stints driven, oldest first
+    std::vector<model::StrategyTire> currentStrategy; // the plan, the stints driven included
+    std::size_t currentStrategyIndex = 0;             // the stint being driven
+
+    bool operator==(const TyresAndStrategy&) const = default;
 };
 
 struct LiveState {
     LiveInputs inputs;
     LapProgress lap;
     DeltaAndSectors delta;
+    TyresAndStrategy strategy;
 
     bool operator==(const LiveState&) const = default;
 };

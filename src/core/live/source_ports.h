@@ -15,6 +15,7 @@
 #include "telemetry/telemetry_frame.h"
 #include "telemetry/telemetry_overlay_snapshot.h"
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -62,9 +63,13 @@ public:
     virtual void updateCurrentSessionGame(model::GameId game) = 0;
     // A new unsaved practice session and lap become current (start-up).
     virtual void createPlaceholderSession() = 0;
-    // The car is in the F1 25 pit lane: mark the lap being recorded as a pit
-    // stop. Does nothing when no lap is recorded.
+    // The car is in the F1 25 pit lane, or a Project Motor Racing lap ended
+    // with a stop: mark the lap being recorded as a pit stop. Does nothing
+    // when no lap is recorded.
     virtual void markCurrentLapAsPitStop() = 0;
+    // A Project Motor Racing lap after a stop ended: mark the lap being
+    // recorded as an out-lap. Does nothing when no lap is recorded.
+    virtual void markCurrentLapAsOutLap() = 0;
 };
 
 // The forwarding of raw datagrams to the user's UDP targets.
@@ -118,6 +123,8 @@ class F1AdapterFacts {
 public:
     virtual ~F1AdapterFacts() = default;
     virtual OverlayF1Values f1Values() const = 0;
+    // The game's sector times of the lap it completed last, s; 0 where unknown.
+    virtual std::array<double, 3> lastCompletedSectors() const = 0;
 };
 
 // The one-shot timer that stops a recording when play has stopped.
@@ -142,6 +149,7 @@ struct NullRecorder final : RecorderAccess {
     void updateCurrentSessionGame(model::GameId g) override { game = g; }
     void createPlaceholderSession() override { game = model::GameId::forzaMotorsport; }
     void markCurrentLapAsPitStop() override {}
+    void markCurrentLapAsOutLap() override {}
 
     model::GameId game = model::GameId::forzaMotorsport;
 };
@@ -174,6 +182,7 @@ struct NullPmrAdapterControl final : PmrAdapterControl {
 // No F1 25 adapter: every race fact unknown (the F1 tail goes out zeroed).
 struct NullF1AdapterFacts final : F1AdapterFacts {
     OverlayF1Values f1Values() const override { return {}; }
+    std::array<double, 3> lastCompletedSectors() const override { return {0.0, 0.0, 0.0}; }
 };
 
 struct NullAutoStopTimer final : AutoStopTimer {
