@@ -81,6 +81,7 @@ struct RecordingLiveCore final : live::LiveCoreAccess {
     void resetTrackForNewGame() override { log_.add("resetTrack"); }
     void clearLapSeriesForSessionReset() override { log_.add("clearLapSeries"); }
     void clearSectorsAndDeltaForSessionReset() override { log_.add("clearSectors"); }
+    void resetLapCompletionState() override { log_.add("resetLapCompletion"); }
     void setLapStarted(bool started) override { liveState.lap.lapStarted = started; }
     void setSectorSplits(double sector1, double sector2) override {
         liveState.delta.sector1Split = sector1;

@@ -103,20 +103,22 @@ GameLapCompletion F1LiveRules::completeLapForGame(LiveCore& core, const LapCompl
     GameLapCompletion completion;
     completion.showsSectors = true;
     auto& result = completion.result;
-    result = session_.onLapComplete(draft, telemetry::F1LapCompletion{.adapterSectors = adapterSectors,
-                                                                       .controllerBestSectors = s.delta.sessionBestSectors,
-                                                                       .lapNumber = lap.newLapNumber,
-                                                                       .sector2StartDistance = s.lap.sector1EndDistance,
-                                                                       .sector3StartDistance = s.lap.sector2EndDistance,
-                                                                       .bestLapTime = s.lap.referenceBestLapTime,
-                                                                       .lastLapTime = s.lap.liveLastLapTime,
-                                                                       .lapTime = lap.lapTime,
-                                                                       .trackLength = trackKm,
-                                                                       .useLastLapReference = lap.useLastLapReference});
+    result = session_.onLapComplete(
+        draft, telemetry::F1LapCompletion{.adapterSectors = adapterSectors,
+                                          .controllerBestSectors = s.delta.sessionBestSectors,
+                                          .lapNumber = lap.newLapNumber,
+                                          .sector2StartDistance = s.lap.sector1EndDistance,
+                                          .sector3StartDistance = s.lap.sector2EndDistance,
+                                          .bestLapTime = s.lap.referenceBestLapTime,
+                                          .lastLapTime = s.lap.liveLastLapTime,
+                                          .lapTime = lap.lapTime,
+                                          .trackLength = trackKm,
+                                          .useLastLapReference = lap.useLastLapReference});
     const auto& sectors = *core.services().sectorRules;
     const double sectorTrackKm = core.resolveTrackDistanceForSectors(lap.frame, draft);
-    result.finalSectors = sectors.repairLapSectorsIfNeeded(result.finalSectors, draft, lap.lapTime, sectorTrackKm,
-                                                           s.lap.sector1EndDistance, s.lap.sector2EndDistance);
+    result.finalSectors =
+        sectors.repairLapSectorsIfNeeded(result.finalSectors, draft, lap.lapTime, sectorTrackKm,
+                                         s.lap.sector1EndDistance, s.lap.sector2EndDistance);
     const auto best = sectors.mergeBestSectorsWithCandidate(result.bestSectors, result.finalSectors);
     std::copy_n(best.begin(), std::min<std::size_t>(best.size(), 3), result.bestSectors.begin());
     return completion;

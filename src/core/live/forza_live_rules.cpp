@@ -98,13 +98,14 @@ std::optional<double> ForzaMotorsportLiveRules::liveDelta(const LiveCore& /*core
     return session_.calculateDelta(useLastLapReference, lapDistanceKm, lapTime);
 }
 
-GameLapCompletion ForzaMotorsportLiveRules::completeLapForGame(LiveCore& core, const LapCompletionContext& lap) {
+GameLapCompletion ForzaMotorsportLiveRules::completeLapForGame(LiveCore& core,
+                                                               const LapCompletionContext& lap) {
     const auto& s = core.state();
     const double trackKm = s.lap.trackLengthKm > 0.0 ? s.lap.trackLengthKm : s.lap.maxLapDistanceKm;
     GameLapCompletion completion;
-    completion.result = session_.onLapComplete(s.lap.draftTelemetry, s.delta.sessionBestSectors, lap.newLapNumber,
-                                               lap.useLastLapReference, s.lap.referenceBestLapTime,
-                                               s.lap.liveLastLapTime, lap.lapTime, trackKm);
+    completion.result = session_.onLapComplete(
+        s.lap.draftTelemetry, s.delta.sessionBestSectors, lap.newLapNumber, lap.useLastLapReference,
+        s.lap.referenceBestLapTime, s.lap.liveLastLapTime, lap.lapTime, trackKm);
     completion.showsSectors = true;
     return completion;
 }

@@ -56,8 +56,8 @@ std::string listText(const std::array<double, 3>& values) {
 }
 
 std::string listText(const std::array<int, 3>& values) {
-    return "[" + std::to_string(values[0]) + ", " + std::to_string(values[1]) + ", " + std::to_string(values[2]) +
-           "]";
+    return "[" + std::to_string(values[0]) + ", " + std::to_string(values[1]) + ", " +
+           std::to_string(values[2]) + "]";
 }
 
 } // namespace
@@ -105,7 +105,8 @@ void LiveCore::completeLap(const telemetry::TelemetryFrame& frame, std::int64_t 
     d.liveBestSectors = d.sessionBestSectors;
     const bool useBestLap = context.referenceLap == model::ReferenceLapType::bestLap;
     d.referenceSectors = useBestLap ? d.bestLapSectors : d.lastLapSectors;
-    if (!std::any_of(d.referenceSectors.begin(), d.referenceSectors.end(), [](double s) { return s > 0.0; })) {
+    if (!std::any_of(d.referenceSectors.begin(), d.referenceSectors.end(),
+                     [](double s) { return s > 0.0; })) {
         d.referenceSectors = d.sessionBestSectors;
     }
     d.comparisonBestSectors = d.sessionBestSectors;
@@ -154,7 +155,8 @@ void LiveCore::completeLap(const telemetry::TelemetryFrame& frame, std::int64_t 
 
     {
         std::ostringstream line;
-        line << "[LapTelemetry] Before reset. Laps in list: " << lap.completedLaps.size() << ", their samples: [";
+        line << "[LapTelemetry] Before reset. Laps in list: " << lap.completedLaps.size()
+             << ", their samples: [";
         const auto& laps = lap.completedLaps.summaries();
         for (std::size_t i = 0; i < laps.size(); ++i) {
             line << (i == 0 ? "" : ", ") << laps[i].distanceSampleCount;
@@ -162,7 +164,8 @@ void LiveCore::completeLap(const telemetry::TelemetryFrame& frame, std::int64_t 
         line << "]";
         log(line.str());
         log("[LapTelemetry] After reset. New lapTelemetry samples: " +
-            std::to_string(lap.lapTelemetry.distanceSamples.size()) + ", lapNumber=" + std::to_string(newLapNumber));
+            std::to_string(lap.lapTelemetry.distanceSamples.size()) +
+            ", lapNumber=" + std::to_string(newLapNumber));
     }
 
     // The hold's end also settles the lap: its sectors become the last lap's
@@ -238,7 +241,8 @@ void LiveCore::showCompletedSectors(const telemetry::TelemetryFrame& frame, cons
         d.lastLapSectors = f;
     }
     const double reference = state_.lap.referenceBestLapTime;
-    if (lapTime > 0.0 && (!(reference > 0.0) || reference > lapTime) && (complete || !game.bestLapNeedsEverySector)) {
+    if (lapTime > 0.0 && (!(reference > 0.0) || reference > lapTime) &&
+        (complete || !game.bestLapNeedsEverySector)) {
         d.bestLapSectors = f;
     }
     for (std::size_t i = 0; i < f.size(); ++i) {
@@ -254,7 +258,8 @@ void LiveCore::showCompletedSectors(const telemetry::TelemetryFrame& frame, cons
     }
 }
 
-void LiveCore::takeCompletionDelta(const telemetry::TelemetryFrame& frame, const model::LapCompletionResult& result,
+void LiveCore::takeCompletionDelta(const telemetry::TelemetryFrame& frame,
+                                   const model::LapCompletionResult& result,
                                    const LiveFrameContext& context) {
     auto& d = state_.delta;
     const std::int64_t lapNumber = state_.lap.currentLapNumber;
@@ -267,8 +272,8 @@ void LiveCore::takeCompletionDelta(const telemetry::TelemetryFrame& frame, const
     char value[64];
     std::snprintf(value, sizeof value, "%.3f", result.delta);
     if (d.resultDeltaLoggedLap != lapNumber) {
-        log("[DeltaDebug] result-delta lap=" + std::to_string(lapNumber) + " frameLap=" +
-            std::to_string(frame.lapNumber) + " pref=" + pref + " value=" + value);
+        log("[DeltaDebug] result-delta lap=" + std::to_string(lapNumber) +
+            " frameLap=" + std::to_string(frame.lapNumber) + " pref=" + pref + " value=" + value);
         d.resultDeltaLoggedLap = lapNumber;
     }
     d.liveDelta = result.delta;
@@ -276,7 +281,8 @@ void LiveCore::takeCompletionDelta(const telemetry::TelemetryFrame& frame, const
         d.frozenDelta = result.delta;
         d.deltaFrozen = true;
         d.deltaFreezePending = false;
-        log("[DeltaDebug] freeze-at-result lap=" + std::to_string(lapNumber) + " pref=" + pref + " frozen=" + value);
+        log("[DeltaDebug] freeze-at-result lap=" + std::to_string(lapNumber) + " pref=" + pref +
+            " frozen=" + value);
     }
 }
 
@@ -288,8 +294,9 @@ void LiveCore::updateLapFigures(const telemetry::TelemetryFrame& frame, GameRule
     // Each game's own best lap, the same the frames show (bestLapTime).
     lap.referenceBestLapTime = model::finiteOr(rules.bestLapTime(*this), 0.0);
     lap.averageLapTime = model::finiteOr(getAverageLap(laps), 0.0);
-    lap.theoreticalBestLapTime = lap.theoreticalBestFromLaps ? sum(services_.sectorRules->bestSectorsOfLaps(laps))
-                                                             : sum(d.liveBestSectors);
+    lap.theoreticalBestLapTime = lap.theoreticalBestFromLaps
+                                     ? sum(services_.sectorRules->bestSectorsOfLaps(laps))
+                                     : sum(d.liveBestSectors);
     if (lap.currentLapNumber < 2) {
         return;
     }

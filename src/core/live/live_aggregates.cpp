@@ -62,9 +62,10 @@ int sectorColor(double displayed, double reference, double best) {
     return displayed - reference < kNearReference ? 3 : 4;
 }
 
-std::array<int, 3> sectorColors(const std::array<double, 3>& displayed, const std::array<double, 3>& reference,
-                                const std::array<double, 3>& best) {
-    return {sectorColor(displayed[0], reference[0], best[0]), sectorColor(displayed[1], reference[1], best[1]),
+std::array<int, 3> sectorColors(const std::array<double, 3>& displayed,
+                                const std::array<double, 3>& reference, const std::array<double, 3>& best) {
+    return {sectorColor(displayed[0], reference[0], best[0]),
+            sectorColor(displayed[1], reference[1], best[1]),
             sectorColor(displayed[2], reference[2], best[2])};
 }
 
@@ -124,14 +125,16 @@ double averagePositiveDelta(std::span<const double> values) {
 }
 
 void calculateTireWear(TyresAndStrategy& s, const LiveInputs& in, std::string_view drivetrain) {
-    if (s.lapStartWearFrontLeft.empty() || s.lapStartWearFrontRight.empty() || s.lapStartWearRearLeft.empty() ||
-        s.lapStartWearRearRight.empty()) {
+    if (s.lapStartWearFrontLeft.empty() || s.lapStartWearFrontRight.empty() ||
+        s.lapStartWearRearLeft.empty() || s.lapStartWearRearRight.empty()) {
         return;
     }
-    const std::array<Wheel, 2> front{Wheel{averagePositiveDelta(s.lapStartWearFrontLeft), in.liveTireWearFrontLeft},
-                                     Wheel{averagePositiveDelta(s.lapStartWearFrontRight), in.liveTireWearFrontRight}};
-    const std::array<Wheel, 2> rear{Wheel{averagePositiveDelta(s.lapStartWearRearLeft), in.liveTireWearRearLeft},
-                                    Wheel{averagePositiveDelta(s.lapStartWearRearRight), in.liveTireWearRearRight}};
+    const std::array<Wheel, 2> front{
+        Wheel{averagePositiveDelta(s.lapStartWearFrontLeft), in.liveTireWearFrontLeft},
+        Wheel{averagePositiveDelta(s.lapStartWearFrontRight), in.liveTireWearFrontRight}};
+    const std::array<Wheel, 2> rear{
+        Wheel{averagePositiveDelta(s.lapStartWearRearLeft), in.liveTireWearRearLeft},
+        Wheel{averagePositiveDelta(s.lapStartWearRearRight), in.liveTireWearRearRight}};
 
     AxleWear used;
     if (drivetrain == "AWD") {

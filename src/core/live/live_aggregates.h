@@ -20,8 +20,8 @@ namespace halvex::live {
 // it beats a best above 0; 2 when it beats the reference; 3 when it is less
 // than 0.05 s slower; 4 otherwise.
 int sectorColor(double displayed, double reference, double best);
-std::array<int, 3> sectorColors(const std::array<double, 3>& displayed, const std::array<double, 3>& reference,
-                                const std::array<double, 3>& best);
+std::array<int, 3> sectorColors(const std::array<double, 3>& displayed,
+                                const std::array<double, 3>& reference, const std::array<double, 3>& best);
 
 // The held delta while it is held, else the live delta.
 double displayDelta(const DeltaAndSectors& delta);

@@ -27,6 +27,7 @@ public:
     void resetTrackForNewGame() override { core_.resetTrackForNewGame(); }
     void clearLapSeriesForSessionReset() override { core_.clearLapSeriesForSessionReset(); }
     void clearSectorsAndDeltaForSessionReset() override { core_.clearSectorsAndDeltaForSessionReset(); }
+    void resetLapCompletionState() override { core_.resetLapCompletionState(); }
     void setLapStarted(bool started) override { core_.setLapStarted(started); }
     void setSectorSplits(double sector1Split, double sector2Split) override {
         core_.setSectorSplits(sector1Split, sector2Split);

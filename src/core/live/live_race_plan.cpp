@@ -29,8 +29,8 @@ std::int64_t lapsDriven(const std::vector<StrategyTire>& stints) {
 
 // Laps as a stint holds them; the game's lap numbers are far below the limit.
 int stintLaps(std::int64_t laps) {
-    return static_cast<int>(std::clamp<std::int64_t>(laps, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(laps, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -60,7 +60,8 @@ std::optional<TireType> currentCompound(const TyresAndStrategy& s, std::optional
 
 bool detectTireChange(TyresAndStrategy& s, double frontLeftWear, std::int64_t currentLapNumber,
                       const LiveFrameContext& context) {
-    if (frontLeftWear == 0.0 || s.lapStartWearFrontLeft.empty() || !(frontLeftWear < s.lapStartWearFrontLeft.back())) {
+    if (frontLeftWear == 0.0 || s.lapStartWearFrontLeft.empty() ||
+        !(frontLeftWear < s.lapStartWearFrontLeft.back())) {
         return false;
     }
     if (context.startingTire && context.totalLaps > 1 && s.currentStrategyIndex < s.currentStrategy.size()) {
@@ -80,9 +81,9 @@ bool detectTireChange(TyresAndStrategy& s, double frontLeftWear, std::int64_t cu
     return true;
 }
 
-bool ifStrategyNeedsToBeRecalculated(const TyresAndStrategy& s, std::int64_t currentLapNumber, double liveFuel,
-                                     std::optional<TireType> startingTire, const LiveStrategyPlanner& planner,
-                                     model::CrashReporter& reporter) {
+bool ifStrategyNeedsToBeRecalculated(const TyresAndStrategy& s, std::int64_t currentLapNumber,
+                                     double liveFuel, std::optional<TireType> startingTire,
+                                     const LiveStrategyPlanner& planner, model::CrashReporter& reporter) {
     const auto& plan = s.currentStrategy;
     if (plan.empty() || s.tiresUsed.size() > plan.size()) {
         return true;
@@ -99,8 +100,9 @@ bool ifStrategyNeedsToBeRecalculated(const TyresAndStrategy& s, std::int64_t cur
             }
         }
     } catch (...) {
-        reporter.captureException(std::current_exception(),
-                                  model::CrashContext{"liveStrategy", {{"operation", "ifStrategyNeedsToBeRecalculated"}}});
+        reporter.captureException(
+            std::current_exception(),
+            model::CrashContext{"liveStrategy", {{"operation", "ifStrategyNeedsToBeRecalculated"}}});
         return false;
     }
     // A stint driven to another lap than its planned stop. The stop is the
@@ -139,21 +141,23 @@ std::int64_t getStratTireLife(const TyresAndStrategy& s, std::int64_t currentLap
 }
 
 std::optional<LiveReplanRequest> replanRequest(const TyresAndStrategy& s, const ReplanFacts& facts,
-                                               const LiveStrategyPlanner& planner, model::CrashReporter& reporter) {
+                                               const LiveStrategyPlanner& planner,
+                                               model::CrashReporter& reporter) {
     if (facts.currentLapNumber < kFirstReplanLap || facts.completedOutLap || !(s.tireWearPerLap > 0.0) ||
         !facts.startingTire || facts.totalLaps < kShortestRace) {
         return std::nullopt;
     }
     if (!s.currentStrategy.empty() &&
-        !ifStrategyNeedsToBeRecalculated(s, facts.currentLapNumber, facts.liveFuel, facts.startingTire, planner,
-                                         reporter)) {
+        !ifStrategyNeedsToBeRecalculated(s, facts.currentLapNumber, facts.liveFuel, facts.startingTire,
+                                         planner, reporter)) {
         return std::nullopt;
     }
     const TireType fitted = currentCompound(s, facts.startingTire, planner).value_or(*facts.startingTire);
 
     double mediumWear = 0.0;
     if (s.currentStrategyIndex < s.currentStrategy.size()) {
-        mediumWear = planner.targetTireWear(s.currentStrategy[s.currentStrategyIndex], TireType::Medium).value_or(0.0);
+        mediumWear =
+            planner.targetTireWear(s.currentStrategy[s.currentStrategyIndex], TireType::Medium).value_or(0.0);
     }
     if (!(mediumWear > 0.0)) {
         mediumWear = planner.tireWearPerLap(fitted, TireType::Medium, s.tireWearPerLap);
@@ -174,7 +178,8 @@ std::optional<LiveReplanRequest> replanRequest(const TyresAndStrategy& s, const 
 
     int pitLoss = 0;
     if (facts.lapsSinceReset >= kLapsForMeasuredPitLoss && std::isfinite(facts.averageLapTime)) {
-        pitLoss = model::roundOr<int>(planner.pitTimeLoss(facts.trackOrdinal, facts.sessionGame, facts.averageLapTime), 0);
+        pitLoss = model::roundOr<int>(
+            planner.pitTimeLoss(facts.trackOrdinal, facts.sessionGame, facts.averageLapTime), 0);
     } else {
         pitLoss = catalog::getTrackPitStopTime(facts.trackOrdinal, facts.sessionGame);
     }

@@ -87,9 +87,9 @@ struct LiveCoreServices {
     CarNameLookup carName = catalogueCarName; // empty: "Unknown #<ordinal>"
     // Not owned. Unset: no damage sampling.
     EngineDamageMonitor* engineDamage = nullptr;
-    std::shared_ptr<const LapSectorRules> sectorRules{}; // required
-    LapTimers* lapTimers = nullptr;                      // required; not owned
-    LiveStrategyPlanner* strategy = nullptr;             // required; not owned
+    std::shared_ptr<const LapSectorRules> sectorRules{};   // required
+    LapTimers* lapTimers = nullptr;                        // required; not owned
+    LiveStrategyPlanner* strategy = nullptr;               // required; not owned
     std::shared_ptr<model::CrashReporter> crashReporter{}; // required
     telemetry::DebugLog log = telemetry::standardErrorLog();
 };

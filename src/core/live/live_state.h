@@ -117,7 +117,7 @@ struct LapProgress {
     // sectors; raised for good by a frame standing on the line (distance and
     // lap time both exactly 0).
     bool theoreticalBestFromLaps = false;
-    bool lapStarted = false; // the live delta runs only while it is true
+    bool lapStarted = false;         // the live delta runs only while it is true
     std::int64_t lapsSinceReset = 0; // laps completed since the per-lap reset
 
     model::LapTelemetry lapTelemetry;   // the lap being driven
@@ -142,7 +142,7 @@ struct DeltaAndSectors {
     std::array<double, 3> sessionBestSectors{0.0, 0.0, 0.0};
     std::array<double, 3> liveBestSectors{0.0, 0.0, 0.0}; // copy kept for lap saving and the theoretical best
     std::array<double, 3> lastLapSectors{0.0, 0.0, 0.0};
-    std::array<double, 3> bestLapSectors{0.0, 0.0, 0.0}; // of the fastest completed lap
+    std::array<double, 3> bestLapSectors{0.0, 0.0, 0.0};        // of the fastest completed lap
     std::array<double, 3> referenceSectors{0.0, 0.0, 0.0};      // what the colours compare with
     std::array<double, 3> comparisonBestSectors{0.0, 0.0, 0.0}; // the best the colours compare with
     // Shown live; after a lap they hold the completed lap's sectors for a while.
@@ -152,9 +152,9 @@ struct DeltaAndSectors {
     std::array<int, 3> sectorColors{0, 0, 0};
     bool sectorFreezeActive = false; // the displayed sectors are held; handlers leave them
     std::int64_t currentSectorNumber = 1;
-    double frozenDelta = 0.0;         // the completed lap's delta, held on display
-    bool deltaFrozen = false;         // dashboards show frozenDelta (displayDelta)
-    bool deltaFreezePending = false;  // the next completion delta is to be held
+    double frozenDelta = 0.0;        // the completed lap's delta, held on display
+    bool deltaFrozen = false;        // dashboards show frozenDelta (displayDelta)
+    bool deltaFreezePending = false; // the next completion delta is to be held
     std::int64_t resultDeltaLoggedLap = -1;
 
     bool operator==(const DeltaAndSectors&) const = default;
@@ -166,11 +166,11 @@ struct TyresAndStrategy {
     std::vector<double> lapStartWearFrontRight;
     std::vector<double> lapStartWearRearLeft;
     std::vector<double> lapStartWearRearRight;
-    double tireWearPerLap = 0.0;     // % per lap of the tyres on the car; 0 when unknown
-    std::int64_t tireLifeLaps = -1;  // laps they last; -1 when unknown
-    double fuelPerLap = 0.0;         // used in the lap just completed
-    std::int64_t totalFuelLaps = -1; // whole laps liveFuel lasts at fuelPerLap
-    std::int64_t stratTireLife = -1; // laps left on the plan's current stint
+    double tireWearPerLap = 0.0;                      // % per lap of the tyres on the car; 0 when unknown
+    std::int64_t tireLifeLaps = -1;                   // laps they last; -1 when unknown
+    double fuelPerLap = 0.0;                          // used in the lap just completed
+    std::int64_t totalFuelLaps = -1;                  // whole laps liveFuel lasts at fuelPerLap
+    std::int64_t stratTireLife = -1;                  // laps left on the plan's current stint
     std::vector<model::StrategyTire> tiresUsed;       // stints driven, oldest first
     std::vector<model::StrategyTire> currentStrategy; // the plan, the stints driven included
     std::size_t currentStrategyIndex = 0;             // the stint being driven

@@ -55,7 +55,8 @@ public:
     virtual std::optional<double> targetTireWear(const model::StrategyTire& stint,
                                                  model::TireType target) const = 0;
     // Seconds a pit stop costs at the track for this average lap.
-    virtual double pitTimeLoss(std::int64_t trackOrdinal, model::GameId game, double averageLapTime) const = 0;
+    virtual double pitTimeLoss(std::int64_t trackOrdinal, model::GameId game,
+                               double averageLapTime) const = 0;
     // The compound named `name`, ignoring case; none when no compound is.
     virtual std::optional<model::TireType> tireTypeFromName(std::string_view name) const = 0;
     // The compounds the user allows for the plan (the setting

@@ -42,6 +42,10 @@ public:
     virtual void clearSectorsAndDeltaForSessionReset() = 0;
     virtual void setLapStarted(bool started) = 0;
     virtual void setSectorSplits(double sector1Split, double sector2Split) = 0;
+    // The recorder's session reset: what the lap completion keeps (best and
+    // last sectors, the held display and delta with their timers, the
+    // lap-based figures, the tyre and fuel measurements, the race plan).
+    virtual void resetLapCompletionState() = 0;
     // The values the overlay datagram carries or falls back to.
     virtual OverlayLiveValues overlayLiveValues() const = 0;
 };

@@ -202,7 +202,8 @@ SectorTimes getBestSectorsOfLapTelemetry(std::span<const live::CompletedLapSumma
     } catch (...) {
         reporter.captureException(
             std::current_exception(),
-            model::CrashContext{"lapSectors", nlohmann::ordered_json{{"operation", "getBestSectorsOfLapTelemetry"}}});
+            model::CrashContext{"lapSectors",
+                                nlohmann::ordered_json{{"operation", "getBestSectorsOfLapTelemetry"}}});
         return {0.0, 0.0, 0.0};
     }
 }

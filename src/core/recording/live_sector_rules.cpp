@@ -11,8 +11,8 @@ LiveSectorRules::LiveSectorRules(std::shared_ptr<model::CrashReporter> reporter)
     : reporter_(model::required(std::move(reporter), "LiveSectorRules", "a crash reporter")) {}
 
 std::array<double, 3> LiveSectorRules::repairLapSectorsIfNeeded(std::span<const double> sectors,
-                                                                const model::LapTelemetry& lap, double lapTime,
-                                                                double trackLengthKm,
+                                                                const model::LapTelemetry& lap,
+                                                                double lapTime, double trackLengthKm,
                                                                 std::optional<double> sector1EndKm,
                                                                 std::optional<double> sector2EndKm) const {
     return recording::repairLapSectorsIfNeeded(sectors, lap, lapTime, trackLengthKm,
@@ -24,7 +24,8 @@ std::vector<double> LiveSectorRules::mergeBestSectorsWithCandidate(std::span<con
     return recording::mergeBestSectorsWithCandidate(best, candidate);
 }
 
-std::array<double, 3> LiveSectorRules::bestSectorsOfLaps(std::span<const live::CompletedLapSummary> laps) const {
+std::array<double, 3>
+LiveSectorRules::bestSectorsOfLaps(std::span<const live::CompletedLapSummary> laps) const {
     return getBestSectorsOfLapTelemetry(laps, *reporter_);
 }
 

@@ -15,9 +15,9 @@ public:
     // Errors of the best-sector search go to `reporter` (required).
     explicit LiveSectorRules(std::shared_ptr<model::CrashReporter> reporter);
 
-    std::array<double, 3> repairLapSectorsIfNeeded(std::span<const double> sectors, const model::LapTelemetry& lap,
-                                                   double lapTime, double trackLengthKm,
-                                                   std::optional<double> sector1EndKm,
+    std::array<double, 3> repairLapSectorsIfNeeded(std::span<const double> sectors,
+                                                   const model::LapTelemetry& lap, double lapTime,
+                                                   double trackLengthKm, std::optional<double> sector1EndKm,
                                                    std::optional<double> sector2EndKm) const override;
     std::vector<double> mergeBestSectorsWithCandidate(std::span<const double> best,
                                                       std::span<const double> candidate) const override;
