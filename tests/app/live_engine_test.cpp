@@ -100,6 +100,9 @@ TEST_F(HeadlessLoopback, ALapOfForzaDatagramsGivesTheLiveCoresDistanceDeltaAndSe
     // half the lap 1.5 s slower than the reference.
     drive(0, 0.9 * trackKm, 81.0f);
     drive(1, trackKm, 0.2f);
+    // The completed lap's delta is held on the overlay for 5 s; past that the
+    // overlay carries the live delta.
+    clock->advance(6s);
     drive(1, 1.1 * trackKm, 9.5f);
     drive(1, 1.4 * trackKm, 38.0f);
     drive(1, 1.5 * trackKm, 46.5f);

@@ -195,6 +195,13 @@ double LiveCore::closeLapSeries(const telemetry::TelemetryFrame& frame) {
         trackKm = lap.sector3EndDistance.value_or(0.0);
     }
 
+    // The lap's time is the game's for the lap, not the timer's last reading
+    // (a frame short of the line): the completed laps' averages and best lap
+    // are read from it.
+    if (lapTime > 0.0) {
+        series.lapTime = lapTime;
+    }
+
     // The line itself, unless the series already reaches it.
     if (lapTime > 0.0 && trackKm > 0.0) {
         const double lastKm = series.distanceSamples.empty() ? 0.0 : series.distanceSamples.back();

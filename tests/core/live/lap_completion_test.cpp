@@ -117,6 +117,9 @@ TEST_P(ClosingSample, IsAddedUnlessTheSeriesReachesTheLine) {
         EXPECT_EQ(draft.timeSamples.back(), GetParam().lastTime);
     }
     EXPECT_EQ(draft.distanceSamples.size(), draft.timeSamples.size());
+    // The lap's time is the game's, not the timer's last reading (20 s here).
+    EXPECT_EQ(draft.lapTime, 90.5);
+    EXPECT_EQ(rig.state().lap.completedLaps.summaries().back().lapTime, 90.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Series, ClosingSample,
