@@ -120,8 +120,14 @@ public:
     bool atLapChange() const { return i_ == 0; }
 
     void nextFrame(LiveCore& core, const LiveFrameContext& context) {
-        auto& frame = frames_[i_];
+        auto frame = frames_[i_];
         frame.lapNumber = lap_;
+        // The tyres wear on from lap to lap (0.4 % a lap at the front).
+        const double worn = 0.4 * static_cast<double>(lap_);
+        frame.tireWearFrontLeft += worn;
+        frame.tireWearFrontRight += worn;
+        frame.tireWearRearLeft += 0.75 * worn;
+        frame.tireWearRearRight += 0.75 * worn;
         // Forza sends the race distance; the other games the lap distance.
         const double distance = game_ == GameId::forzaMotorsport
                                     ? *frame.lapDistance + kLapKm * static_cast<double>(lap_)
