@@ -22,6 +22,7 @@ public:
                 .pitStatus = adapter_.pitStatus()};
     }
     std::array<double, 3> lastCompletedSectors() const override { return adapter_.lastCompletedSectors(); }
+    std::array<double, 2> currentSectorTimes() const override { return adapter_.currentSectorTimes(); }
 
 private:
     const telemetry::F1TelemetryAdapter& adapter_;
