@@ -9,7 +9,9 @@
 #include "model/value_types.h"
 
 #include <exception>
+#include <filesystem>
 #include <functional>
+#include <optional>
 
 namespace halvex::app {
 
@@ -21,6 +23,9 @@ public:
     virtual void open(const model::HXUser& user, std::function<void(std::exception_ptr)> opened) = 0;
     // Closes the database when it was opened; further work is refused.
     virtual void close() = 0;
+    // The file of the open database (the lap writer opens its own connection
+    // on it); none before the open has succeeded and after close.
+    virtual std::optional<std::filesystem::path> databaseFile() const = 0;
 };
 
 class NullStoreFace final : public StoreFace {
@@ -29,6 +34,7 @@ public:
         opened(nullptr);
     }
     void close() override {}
+    std::optional<std::filesystem::path> databaseFile() const override { return std::nullopt; }
 };
 
 } // namespace halvex::app

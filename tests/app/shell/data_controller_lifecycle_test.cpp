@@ -40,6 +40,7 @@ struct ManualStoreFace final : StoreFace {
         pending = std::move(opened);
     }
     void close() override { log_.add("closeDatabase"); }
+    std::optional<std::filesystem::path> databaseFile() const override { return std::nullopt; }
     void finishOpen(std::exception_ptr error = nullptr) {
         auto opened = std::move(pending);
         pending = nullptr;
