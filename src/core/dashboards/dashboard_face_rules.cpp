@@ -126,15 +126,20 @@ std::uint32_t sectorColor(const SectorInputs& in, std::size_t index) {
     }
     if (in.sectorsFrozen) {
         switch (in.frozenSectorColors[index]) {
-        case 1: return face_colors::purple;
-        case 2: return face_colors::green;
-        case 3: return face_colors::yellow;
-        case 4: return face_colors::red;
-        default: return face_colors::grey;
+        case 1:
+            return face_colors::purple;
+        case 2:
+            return face_colors::green;
+        case 3:
+            return face_colors::yellow;
+        case 4:
+            return face_colors::red;
+        default:
+            return face_colors::grey;
         }
     }
     double reference = in.referenceLap == model::ReferenceLapType::bestLap ? in.bestLapSectors[index]
-                                                                            : in.lastLapSectors[index];
+                                                                           : in.lastLapSectors[index];
     const double best = in.sessionBestSectors[index];
     if (!(reference > 0.0)) {
         reference = best;

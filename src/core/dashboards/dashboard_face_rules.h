@@ -33,14 +33,14 @@ inline constexpr std::uint32_t secondarySurface = 0xFFE0E0E0;
 struct FaceScale {
     bool wide = false;
     double scale = 1.0;
-    double outerPadding = 10.0;  // left, right and bottom; twice it at the top in full screen
+    double outerPadding = 10.0; // left, right and bottom; twice it at the top in full screen
     double columnInset = 5.0;
 };
 FaceScale faceScale(double width, double height);
 
 struct DeltaLook {
-    std::string text;        // "0.000", "-0.250", "+0.123"
-    std::uint32_t card = 0;  // ARGB
+    std::string text;       // "0.000", "-0.250", "+0.123"
+    std::uint32_t card = 0; // ARGB
     std::uint32_t textColor = 0;
 };
 // Delta to the reference lap, s, negative = faster; a value that is not a

@@ -29,15 +29,16 @@ TEST_P(FaceScaleTable, ScalesFromTheReferenceArea) {
     EXPECT_NEAR(f.scale, p.scale, 1e-4) << p.width << "x" << p.height;
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, FaceScaleTable,
-                         ::testing::Values(ScaleCase{1280, 720, false, 1.44}, ScaleCase{1920, 1080, false, 2.16},
-                                           ScaleCase{1024, 700, false, 1.12}, ScaleCase{800, 500, false, 0.625},
-                                           ScaleCase{640, 360, false, 0.58}, ScaleCase{2560, 1080, true, 1.22},
-                                           ScaleCase{1000, 500, true, 1.1447},
-                                           // Exactly 1.85 : 1 is still the normal layout.
-                                           ScaleCase{1850, 1000, false, 2.0},
-                                           // No height yet: the window is laid out as wide.
-                                           ScaleCase{500, 0, true, 0.95}));
+INSTANTIATE_TEST_SUITE_P(
+    Windows, FaceScaleTable,
+    ::testing::Values(ScaleCase{1280, 720, false, 1.44}, ScaleCase{1920, 1080, false, 2.16},
+                      ScaleCase{1024, 700, false, 1.12}, ScaleCase{800, 500, false, 0.625},
+                      ScaleCase{640, 360, false, 0.58}, ScaleCase{2560, 1080, true, 1.22},
+                      ScaleCase{1000, 500, true, 1.1447},
+                      // Exactly 1.85 : 1 is still the normal layout.
+                      ScaleCase{1850, 1000, false, 2.0},
+                      // No height yet: the window is laid out as wide.
+                      ScaleCase{500, 0, true, 0.95}));
 
 TEST(FaceScale, PaddingFollowsTheLayout) {
     const auto normal = faceScale(1280, 720);
@@ -79,9 +80,10 @@ TEST(PitCall, FromTyreLifeAndFuel) {
         std::int64_t laps;
         bool blinking;
     };
-    for (const auto& k : {Case{5, -1, PitCallKind::unknown, 0, true}, Case{5, 0, PitCallKind::inThisLap, 0, true},
-                          Case{0, -1, PitCallKind::inThisLap, 0, true}, Case{2, 4, PitCallKind::laps, 2, false},
-                          Case{3, 3, PitCallKind::laps, 3, false}, Case{-1, -1, PitCallKind::unknown, 0, true}}) {
+    for (const auto& k :
+         {Case{5, -1, PitCallKind::unknown, 0, true}, Case{5, 0, PitCallKind::inThisLap, 0, true},
+          Case{0, -1, PitCallKind::inThisLap, 0, true}, Case{2, 4, PitCallKind::laps, 2, false},
+          Case{3, 3, PitCallKind::laps, 3, false}, Case{-1, -1, PitCallKind::unknown, 0, true}}) {
         const auto call = pitCall(k.tire, k.fuel);
         EXPECT_EQ(call.kind, k.kind) << k.tire << "/" << k.fuel;
         EXPECT_EQ(call.laps, k.laps) << k.tire << "/" << k.fuel;
@@ -162,11 +164,12 @@ TEST(SectorBars, ColourAgainstTheReference) {
         std::uint32_t color;
     };
     // Sector 1: best lap 30.5, last lap 29.5, session best 29.9.
-    for (const auto& k : {Case{"faster than the best lap", 30.4, model::ReferenceLapType::bestLap, c::green},
-                          Case{"close to the best lap", 30.54, model::ReferenceLapType::bestLap, c::yellow},
-                          Case{"slower than the best lap", 30.55, model::ReferenceLapType::bestLap, c::red},
-                          Case{"slower than the last lap", 30.0, model::ReferenceLapType::lastLap, c::red},
-                          Case{"equal to the session best", 29.9, model::ReferenceLapType::lastLap, c::purple}}) {
+    for (const auto& k :
+         {Case{"faster than the best lap", 30.4, model::ReferenceLapType::bestLap, c::green},
+          Case{"close to the best lap", 30.54, model::ReferenceLapType::bestLap, c::yellow},
+          Case{"slower than the best lap", 30.55, model::ReferenceLapType::bestLap, c::red},
+          Case{"slower than the last lap", 30.0, model::ReferenceLapType::lastLap, c::red},
+          Case{"equal to the session best", 29.9, model::ReferenceLapType::lastLap, c::purple}}) {
         auto in = secondLap();
         in.currentLapSectors[0] = k.v;
         in.referenceLap = k.reference;
