@@ -24,6 +24,8 @@ Rectangle {
 
     color: "#1D1D1D"
 
+    function openSettings() { sheet.open = true }
+
     TapHandler {
         acceptedButtons: Qt.LeftButton
         onDoubleTapped: page.presenter.toggleFullScreen()

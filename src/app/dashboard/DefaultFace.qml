@@ -1,7 +1,6 @@
 import QtQuick
 import Halvex.Theme
 import Halvex.LiveViews
-import Halvex.Text
 
 // The built-in face: the shift-light row, then three columns in the ratio
 // 5 : 3 : 4 (tyres, pit and fuel; delta, sectors, gear, pedals, speed; lap,
@@ -76,13 +75,13 @@ Rectangle {
                                 Item {
                                     width: tyreCard.width / 2
                                     height: tyreCard.height / 2
-                                    readonly property bool left: index % 2 === 0
-                                    readonly property bool front: index < 2
+                                    readonly property bool leftWheel: index % 2 === 0
+                                    readonly property bool frontWheel: index < 2
                                     Column {
                                         anchors.centerIn: parent
                                         spacing: 4 * face.s
                                         Text {
-                                            visible: front
+                                            visible: frontWheel
                                             anchors.horizontalCenter: parent.horizontalCenter
                                             text: face.presenter.tireWearTexts[index]
                                             color: "white"
@@ -91,7 +90,7 @@ Rectangle {
                                         }
                                         Row {
                                             spacing: 8 * face.s
-                                            layoutDirection: left ? Qt.LeftToRight : Qt.RightToLeft
+                                            layoutDirection: leftWheel ? Qt.LeftToRight : Qt.RightToLeft
                                             Text {
                                                 anchors.verticalCenter: parent.verticalCenter
                                                 text: face.presenter.tireTempTexts[index]
@@ -105,14 +104,14 @@ Rectangle {
                                                 height: implicitHeight
                                                 tyreScale: face.s
                                                 tireWear: face.presenter.tireWear[index]
-                                                isLeft: left
+                                                isLeft: leftWheel
                                                 isCelsius: face.presenter.celsius
                                                 tireTemp: face.presenter.tireTemps[index]
                                                 suspensionTravel: face.presenter.suspensionTravel[index]
                                             }
                                         }
                                         Text {
-                                            visible: !front
+                                            visible: !frontWheel
                                             anchors.horizontalCenter: parent.horizontalCenter
                                             text: face.presenter.tireWearTexts[index]
                                             color: "white"
@@ -149,7 +148,7 @@ Rectangle {
                                     running: face.presenter.pitKind !== "laps"
                                     Text {
                                         text: face.presenter.pitKind === "laps"
-                                              ? Texts.translateParams("dashboardTireLife", { tireLife: face.presenter.pitLaps })
+                                              ? qsTrId("dashboardTireLife").replace("@tireLife", face.presenter.pitLaps)
                                               : face.presenter.pitKind === "inThisLap" ? qsTrId("dashboardPitStopInThisLap") : "-"
                                         color: face.presenter.pitKind === "laps" ? "white" : "#F5A40D"
                                         font.family: Theme.faceReadexPro
@@ -356,7 +355,7 @@ Rectangle {
                 width: columns.unit * 4
                 height: parent.height
                 Column {
-                    id: right
+                    id: rightColumn
                     anchors.fill: parent
                     anchors.margins: face.inset
                     spacing: 8 * face.s
@@ -390,8 +389,8 @@ Rectangle {
                             { label: qsTrId("dashboardBestLap"), value: face.presenter.bestLapTime, best: true }
                         ]
                         DashboardCard {
-                            width: right.width
-                            height: (right.height - smallCards.height - 4 * right.spacing) / 4
+                            width: rightColumn.width
+                            height: (rightColumn.height - smallCards.height - 4 * rightColumn.spacing) / 4
                             scale_: face.s
                             label: modelData.label
                             value: modelData.value
