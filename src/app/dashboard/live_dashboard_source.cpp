@@ -1,5 +1,9 @@
 #include "app/dashboard/live_dashboard_source.h"
 
+#include "live/live_aggregates.h"
+
+#include <algorithm>
+
 namespace halvex::app {
 
 LiveDashboardSource::LiveDashboardSource(DataController& controller, ShiftProfileLookup profiles)
@@ -60,14 +64,20 @@ DashboardLiveValues LiveDashboardSource::values() const {
     for (std::size_t i = 0; i < 3; ++i) {
         v.frozenSectorColors[i] = static_cast<int>(s.sectors.sectorColors[i]);
     }
-    v.displayDelta = s.delta.liveDelta;
+    v.displayDelta = live::displayDelta(s);
     v.liveMaxRpm = engine.loop().liveMaxRpm();
     v.rpmAtPeakPower = in.rpmAtPeakPower;
     v.rpmAtPeakTorque = in.rpmAtPeakTorque;
     v.trackOrdinal = in.liveTrackOrdinal;
-    v.averageLapSeconds = s.lap.averageLapTime;
+    v.averageLapSeconds = live::getAverageLap(s.lap.completedLaps.summaries());
     v.carOrdinal = frame ? frame->carOrdinal : 0;
     v.outLap = engine.core().isOutLap(frame);
+    v.tireLifeLaps = s.strategy.tireLifeLaps;
+    v.fuelLaps = s.strategy.totalFuelLaps;
+    v.pitStopPlanned = std::any_of(s.strategy.currentStrategy.begin(), s.strategy.currentStrategy.end(),
+                                   [&](const model::StrategyTire& stint) {
+                                       return stint.pitLap.has_value() && *stint.pitLap >= v.lapNumber;
+                                   });
     return v;
 }
 

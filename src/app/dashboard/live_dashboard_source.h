@@ -4,9 +4,9 @@
 // one DashboardLiveValues when the page asks (at its refresh tick), the race
 // flag with its change, the active game's port for the waiting view.
 //
-// The live aggregates that the live state does not hold yet (tyre life and
-// fuel laps, the planned stop) read as unknown; the shift profile comes from
-// the function the composition root gives (none: no profile).
+// The shift profile comes from the function the composition root gives
+// (none: no profile). The live delta is the engine's own: the page's request
+// changes nothing there.
 
 #include "app/controllers/data_controller.h"
 #include "app/dashboard/dashboard_ports.h"

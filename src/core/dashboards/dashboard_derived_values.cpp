@@ -1,6 +1,7 @@
 #include "dashboards/dashboard_derived_values.h"
 
 #include "catalog/display_helpers.h"
+#include "live/shift_lights.h"
 #include "strategy/track_time_loss.h"
 #include "telemetry/forza/forza_layout.h"
 #include "telemetry/lmu/hxlmu1_extended_view.h"
@@ -20,14 +21,6 @@ namespace {
 constexpr double kFahrenheitToCelsius = 0.5555555555555556;
 constexpr double kSmoothingKeep = 0.8;
 
-double sanitizedMaxRpm(double maxRpm) {
-    return std::isfinite(maxRpm) && maxRpm > 1000.0 ? maxRpm : kFallbackMaxRpm;
-}
-
-bool insideEngineRange(double rpm, double maxRpm) {
-    return rpm > 1000.0 && rpm < maxRpm;
-}
-
 // The packet carries the Forza readers' fields: a Forza datagram, or a
 // Le Mans Ultimate packet that the readers read through its own view.
 bool readableByFieldReaders(telemetry::Packet packet) {
@@ -45,22 +38,6 @@ double convertTireTemp(GameId game, TempUnit unit, double value) {
         return unit == TempUnit::celsius ? value : value * 9.0 / 5.0 + 32.0;
     }
     return unit == TempUnit::celsius ? (value - 32.0) * kFahrenheitToCelsius : value;
-}
-
-double automaticOptimalShiftRpm(double maxRpm, double rpmAtPeakPower, double rpmAtPeakTorque) {
-    const double m = sanitizedMaxRpm(maxRpm);
-    const double margin = std::clamp(0.012 * m, 70.0, 180.0);
-    const double base = insideEngineRange(rpmAtPeakPower, m) ? rpmAtPeakPower + margin : 0.86 * m;
-    // Past the torque peak the next gear pulls harder only some way on.
-    const double floor = insideEngineRange(rpmAtPeakTorque, m) ? 1.08 * rpmAtPeakTorque : 0.0;
-    return std::clamp(std::max(base, floor), 0.78 * m, 0.95 * m);
-}
-
-double automaticRedlineRatio(double maxRpm, double rpmAtPeakPower, double rpmAtPeakTorque) {
-    const double m = sanitizedMaxRpm(maxRpm);
-    const double shift = automaticOptimalShiftRpm(m, rpmAtPeakPower, rpmAtPeakTorque);
-    const double redline = std::max(shift + std::clamp(0.008 * m, 50.0, 120.0), 1.01 * shift);
-    return std::clamp(std::clamp(redline, 0.84 * m, 0.965 * m) / m, 0.0, 1.0);
 }
 
 double pitTimeLoss(std::int64_t trackOrdinal, GameId game, std::int64_t completedLaps,
@@ -118,8 +95,9 @@ DashboardDerivedValues::FlagChanges DashboardDerivedValues::compute(const Derive
         values_.redlineRatio = kF1RedlineRatio;
         values_.shiftRpm = kF1ShiftRatio * values_.maxRpm;
     } else if (in.profile == nullptr) {
-        values_.shiftRpm = automaticOptimalShiftRpm(values_.maxRpm, in.rpmAtPeakPower, in.rpmAtPeakTorque);
-        values_.redlineRatio = automaticRedlineRatio(values_.maxRpm, in.rpmAtPeakPower, in.rpmAtPeakTorque);
+        const live::EnginePeaks peaks{in.rpmAtPeakPower, in.rpmAtPeakTorque};
+        values_.shiftRpm = live::getAutomaticOptimalShiftRpm(values_.maxRpm, peaks);
+        values_.redlineRatio = live::getAutomaticRedlineRatio(values_.maxRpm, peaks);
     } else {
         values_.maxRpm = in.profile->maxRPM;
         values_.redlineRatio = in.profile->redline;

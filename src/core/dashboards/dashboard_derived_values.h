@@ -35,14 +35,6 @@ bool isCelsiusGame(model::GameId game);
 // One tyre temperature of `game`, in `unit`.
 double convertTireTemp(model::GameId game, model::TempUnit unit, double value);
 
-// The automatic shift point when no shift profile applies, rpm. `maxRpm` not
-// finite or not above 1000 counts as 10000. The peaks are the engine speeds
-// of the highest power and torque seen since the lap values were reset (0
-// when none).
-double automaticOptimalShiftRpm(double maxRpm, double rpmAtPeakPower, double rpmAtPeakTorque);
-// The automatic redline as a fraction of the (replaced) maximum, 0..1.
-double automaticRedlineRatio(double maxRpm, double rpmAtPeakPower, double rpmAtPeakTorque);
-
 // Seconds lost by one pit stop: the track's fixed time during the first two
 // laps, then the pit-lane model with the average lap; the fixed time again
 // when the model gives no finite value.

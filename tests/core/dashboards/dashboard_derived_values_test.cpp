@@ -1,5 +1,6 @@
 #include "catalog/display_helpers.h"
 #include "dashboards/dashboard_derived_values.h"
+#include "live/shift_lights.h"
 #include "support/forza_datagram.h"
 
 #include <cmath>
@@ -51,10 +52,13 @@ struct ShiftCase {
 
 class AutomaticShift : public ::testing::TestWithParam<ShiftCase> {};
 
+// The dashboard takes the live engine's automatic shift point; with no shift
+// profile a Forza datagram's maximum gives these flags' thresholds.
 TEST_P(AutomaticShift, FollowsTheEnginesPeaks) {
     const auto& c = GetParam();
-    EXPECT_NEAR(automaticOptimalShiftRpm(c.maxRpm, c.rpmAtPeakPower, c.rpmAtPeakTorque), c.shiftRpm, 1e-6);
-    EXPECT_NEAR(automaticRedlineRatio(c.maxRpm, c.rpmAtPeakPower, c.rpmAtPeakTorque), c.redlineRatio, 1e-6);
+    const live::EnginePeaks peaks{c.rpmAtPeakPower, c.rpmAtPeakTorque};
+    EXPECT_NEAR(live::getAutomaticOptimalShiftRpm(c.maxRpm, peaks), c.shiftRpm, 1e-6);
+    EXPECT_NEAR(live::getAutomaticRedlineRatio(c.maxRpm, peaks), c.redlineRatio, 1e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(
