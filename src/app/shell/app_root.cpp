@@ -2,6 +2,8 @@
 
 #include "app/audio/safe_audio_player.h"
 #include "app/controllers/main_controllers.h"
+#include "app/controllers/qt_store_clock.h"
+#include "app/controllers/session_store_face.h"
 #include "app/live/live_clock.h"
 #include "app/logging.h"
 #include "app/platform/url_scheme.h"
@@ -11,6 +13,7 @@
 #include "app/services/keychain_secure_store.h"
 #include "app/services/service_settings.h"
 #include "app/shell/crash_report_client.h"
+#include "app/shell/database_folders.h"
 #include "app/shell/error_hooks.h"
 #include "app/shell/main_window_setup.h"
 #include "app/shell/overlay_window.h"
@@ -403,6 +406,9 @@ void AppRoot::registerControllers() {
         d.live.settings = q.preferences.get();
         d.live.reporter = q.crashReports;
         d.live.clock = q.clock;
+        // The user's database, opened after sign-in off the UI thread.
+        d.store = std::make_unique<SessionStoreFace>(SessionStoreFace::Dependencies{
+            q.crashReports, q.sharedBox, systemStoreClock(), databaseFolders()});
         auto data = std::make_unique<DataController>(std::move(d));
         QObject::connect(data.get(), &DataController::userDataOpened, q.screenFlow.get(),
                          &ScreenFlow::showHome);
