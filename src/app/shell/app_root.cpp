@@ -24,6 +24,7 @@
 #include "app/shell/window_state_manager.h"
 #include "app/text/texts.h"
 #include "app/ui/qml_modules.h"
+#include "app/ui/recording_prompts_presenter.h"
 #include "app/ui/screen_flow.h"
 #include "app/widgets/session_labels.h"
 #include "model/box.h"
@@ -157,6 +158,8 @@ struct AppRoot::Parts {
     std::unique_ptr<WindowCloseHandler> closeHandler;
     std::unique_ptr<MainWindowSetup> windowSetup;
     std::unique_ptr<ScreenFlow> screenFlow;
+    // The recording's question and notices; the recorder's face is its source.
+    std::unique_ptr<RecordingPromptsPresenter> recordingPrompts;
     // The long-lived controllers; they go before everything they were given.
     std::unique_ptr<ServiceRegistry> registry;
 
@@ -356,6 +359,9 @@ void AppRoot::startMainWindow() {
     properties.insert(QStringLiteral("showWindowsChrome"), shell::AppPlatform::process().showWindowsChrome());
     p.screenFlow = std::make_unique<ScreenFlow>(p.clock);
     properties.insert(QStringLiteral("screenFlow"), QVariant::fromValue<QObject*>(p.screenFlow.get()));
+    p.recordingPrompts = std::make_unique<RecordingPromptsPresenter>(p.clock);
+    properties.insert(QStringLiteral("recordingPrompts"),
+                      QVariant::fromValue<QObject*>(p.recordingPrompts.get()));
     p.root = loadRoot(*p.host.engine, window, kMainRoot, properties, *p.crashReports);
 
     arrangeScreenshot(window);
