@@ -143,6 +143,7 @@ struct SessionStoreFace::Parts {
     library::NullBackupServices backups;
     library::NullShiftProfileSelection shiftProfiles;
     library::SessionStoreServices services;
+    std::unique_ptr<UdpTargetEdits> targets;
 };
 
 SessionStoreFace::SessionStoreFace(Dependencies dependencies)
@@ -192,6 +193,11 @@ void SessionStoreFace::finishOpen(std::exception_ptr error) {
     if (!error) {
         file_ = parts_->services.handle().database().file();
         qCInfo(lcShell).noquote() << "[DB] opened" << QString::fromStdString(file_->string());
+        auto& services = parts_->services;
+        parts_->targets = std::make_unique<UdpTargetEdits>(
+            UdpTargetEdits::Dependencies{services.handle(), services.undo(), parts_->screens, parts_->backups,
+                                         deps_.refuseTarget, deps_.targetsChanged});
+        parts_->targets->reload();
     }
     auto opened = std::move(opened_);
     opened_ = nullptr;
@@ -210,6 +216,10 @@ void SessionStoreFace::close() {
     if (parts_ && !opening_) {
         parts_->services.close();
     }
+}
+
+UdpTargetEdits* SessionStoreFace::udpTargets() {
+    return parts_ && file_ ? parts_->targets.get() : nullptr;
 }
 
 library::SessionStoreServices* SessionStoreFace::services() {

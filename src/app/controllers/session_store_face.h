@@ -11,8 +11,12 @@
 // as the open has ended, and the `opened` callback then does not run.
 // Destroying the face waits for the open in progress (a migration is never
 // cut half-way) and cancels the clean-ups' waits.
+//
+// Once open, the stored forwarding targets are read and passed on
+// (`targetsChanged`), and their edits are available (udp_target_edits.h).
 
 #include "app/controllers/store_face.h"
+#include "app/controllers/udp_target_edits.h"
 #include "library/session_store_services.h"
 #include "library/store_clock.h"
 #include "model/box.h"
@@ -32,6 +36,10 @@ public:
         std::shared_ptr<model::Box> settings;           // required: the settings box
         std::shared_ptr<library::StoreClock> clock;     // required; its timers on the UI thread
         store::FixedFolders folders;
+        // Every change of the stored forwarding targets' list (the forwarder
+        // takes it), and why a target may not be stored; none: not asked.
+        std::function<void(const std::vector<model::UdpTarget>&)> targetsChanged{};
+        std::function<std::optional<std::string>(const model::UdpTarget&)> refuseTarget{};
     };
 
     // Throws std::invalid_argument without a required dependency.
@@ -50,6 +58,8 @@ public:
     // The services once the open has succeeded; null before, after a failed
     // open and after close.
     library::SessionStoreServices* services();
+    // The stored forwarding targets' edits, on the same terms.
+    UdpTargetEdits* udpTargets();
 
 private:
     struct Parts;
