@@ -30,6 +30,8 @@ DataController::DataController(Dependencies dependencies, QObject* parent)
     , settings_(dependencies.live.settings)
     , reporter_(dependencies.live.reporter)
     , clock_(dependencies.live.clock)
+    , forwarder_(std::move(dependencies.forwarder))
+    , overlay_(std::move(dependencies.overlay))
     , engine_(std::move(dependencies.live))
     , store_(std::move(dependencies.store))
     , recording_(dependencies.recording != nullptr ? dependencies.recording : &nullRecording_) {
@@ -38,6 +40,10 @@ DataController::DataController(Dependencies dependencies, QObject* parent)
     engine_.activeConnectionGameChanged = [this] { emit activeConnectionGameChanged(); };
     engine_.autoDetectEnabledChanged = [this](bool enabled) { emit autoDetectEnabledChanged(enabled); };
     saveWaitTimer_ = clock_->createTimer();
+    // The overlay child's back-channel poll follows the race.
+    if (overlay_) {
+        connect(this, &DataController::raceOnChanged, overlay_.get(), &OverlayProcess::raceOnChanged);
+    }
 }
 
 DataController::~DataController() {
@@ -57,6 +63,42 @@ void DataController::onInit() {
     udpPort_ = parsePort(settings_->updPort()).value_or(kDefaultUdpPort);
     udpPortSubscription_ = settings_->storage().listen(
         "updPort", [this](const std::optional<model::Box::Json>& value) { onUdpPortSetting(value); });
+    if (forwarder_) {
+        forwardingSubscription_ = settings_->storage().listen(
+            "udpForwarding", [this](const std::optional<model::Box::Json>& value) {
+                try {
+                    forwarder_->forwardingChanged(value && value->is_boolean() && value->get<bool>());
+                } catch (...) {
+                    report(std::current_exception());
+                }
+            });
+    }
+}
+
+std::vector<std::uint16_t> DataController::listeningPorts() const {
+    std::vector<std::uint16_t> ports;
+    for (const auto game : model::enumValues<model::GameId>()) {
+        const auto port = engine_.getConnectionSettings(game).port;
+        if (port >= 1 && port <= 65535) {
+            ports.push_back(static_cast<std::uint16_t>(port));
+        }
+    }
+    if (const auto bound = engine_.source().boundPort()) {
+        ports.push_back(*bound);
+    }
+    return ports;
+}
+
+std::optional<std::string> DataController::refuseForwardTarget(const model::UdpTarget& target) const {
+    std::vector<std::uint16_t> ports = listeningPorts();
+    for (std::uint16_t own = kFirstOwnPort; own <= kLastOwnPort; ++own) {
+        ports.push_back(own);
+    }
+    const auto refusal = checkForwardTarget(target.ip, target.port, ports, isThisMachine);
+    if (refusal == TargetRefusal::none) {
+        return std::nullopt;
+    }
+    return refusalMessage(refusal, target.ip, target.port);
 }
 
 void DataController::onUdpPortSetting(const std::optional<model::Box::Json>& value) {
@@ -100,6 +142,13 @@ void DataController::initDb(const model::HXUser& user) {
     }
     dbRequested_ = true;
     emit userDataOpened();
+    try {
+        if (overlay_ && settings_->overlay()) {
+            overlay_->initOverlay(false);
+        }
+    } catch (...) {
+        report(std::current_exception());
+    }
     StoreFace& store = store_ ? *store_ : nullStore_;
     store.open(user, [this, alive = std::weak_ptr<bool>(alive_)](std::exception_ptr error) {
         if (alive.expired() || closing_) {
@@ -180,6 +229,17 @@ void DataController::onClose() {
     udpPortSubscription_.cancel();
     try {
         recording_->shutdownWriter();
+    } catch (...) {
+        report(std::current_exception());
+    }
+    forwardingSubscription_.cancel();
+    try {
+        if (forwarder_) {
+            forwarder_->shutdown();
+        }
+        if (overlay_) {
+            overlay_->shutdownOverlayForUpdate();
+        }
     } catch (...) {
         report(std::current_exception());
     }

@@ -4,25 +4,31 @@
 // the main process's state, each in its own class: the live engine
 // (live_engine.h: the game socket, the datagram loop, the live core with each
 // game's rules, the overlay link and, through its neighbours, forwarding),
-// the database face (store_face.h) and the recorder's close path
-// (recording_shutdown.h). Screens bind to the observable values here, which
+// the database face (store_face.h), the recorder's close path
+// (recording_shutdown.h), the forwarding worker (udp_forwarder.h) and the
+// overlay child (overlay_process.h). Screens bind to the observable values here, which
 // change with the state they show, never once per datagram.
 //
 // Lifecycle, on the main thread:
 //  - onInit (run by the service registry when it registers the controller):
-//    the Forza Motorsport port setting "updPort" is read and watched;
-//  - initDb (after sign-in): the user is made current, the database opens,
-//    then the real-time components start, and 200 ms later the game socket;
+//    the Forza Motorsport port setting "updPort" is read and watched, and
+//    the "udpForwarding" setting starts or ends the forwarding worker;
+//  - initDb (after sign-in): the user is made current, the overlay child
+//    starts when the "overlay" setting is on, the database opens, then the
+//    real-time components start, and 200 ms later the game socket;
 //  - closeForExit (the window's close): a running recording is stopped by its
 //    own rules, then the pending lap jobs and session saves are waited for
 //    (at most kSaveWait, `saving` meanwhile), then onClose;
 //  - onClose (also run by the registry and the destructor): every worker is
-//    told to stop, every socket and timer released, the database closed.
+//    told to stop (the forwarder's included), the overlay children end,
+//    every socket and timer released, the database closed.
 //    Nothing is killed with work in it: the waiting is closeForExit's.
 
 #include "app/controllers/recording_shutdown.h"
 #include "app/controllers/store_face.h"
 #include "app/live/live_engine.h"
+#include "app/live/overlay_process.h"
+#include "app/live/udp_forwarder.h"
 #include "model/box.h"
 #include "model/enums.h"
 #include "model/value_types.h"
@@ -64,6 +70,11 @@ public:
         std::unique_ptr<StoreFace> store{};
         // Null: nothing is recorded, nothing to save at close.
         RecordingShutdown* recording = nullptr;
+        // Forwarding and the overlay child, owned by the controller for its
+        // life; the composition also gives them to the engine as its
+        // neighbours (live.neighbours). Null: none.
+        std::unique_ptr<UdpForwarder> forwarder{};
+        std::unique_ptr<OverlayProcess> overlay{};
     };
 
     explicit DataController(Dependencies dependencies, QObject* parent = nullptr);
@@ -99,6 +110,19 @@ public:
     // Once the database is open: the live engine's start-up.
     void setupRealtimeComponents() { engine_.setupRealtimeComponents(); }
 
+    // Forwarding and the overlay child; null when none was given.
+    UdpForwarder* forwarder() { return forwarder_.get(); }
+    OverlayProcess* overlay() { return overlay_.get(); }
+    bool recordingActive() const { return recording_->recordingActive(); }
+    // The ports this program's game socket may listen on: every game's
+    // configured port (auto-detection listens on them all) and the port
+    // bound now. A forwarding target on this machine at one of them is refused.
+    std::vector<std::uint16_t> listeningPorts() const;
+    // Why a forwarding target may not be stored: this machine on one of the
+    // listening ports or on the program's own 55000..55004 (every datagram
+    // would come back and be forwarded again), or not a target at all.
+    std::optional<std::string> refuseForwardTarget(const model::UdpTarget& target) const;
+
     // The window's close: see the top of this file. `closed` runs once,
     // after onClose; a second call while closing only adds its callback.
     void closeForExit(std::function<void()> closed);
@@ -125,6 +149,11 @@ private:
     model::SharedPreferences* settings_;
     std::shared_ptr<model::CrashReporter> reporter_;
     std::shared_ptr<LiveClock> clock_;
+    // Forwarding and the overlay child: the engine's neighbours, so declared
+    // before it and released after it.
+    std::unique_ptr<UdpForwarder> forwarder_;
+    std::unique_ptr<OverlayProcess> overlay_;
+    model::Box::Subscription forwardingSubscription_;
     LiveEngine engine_;
 
     // Database face.

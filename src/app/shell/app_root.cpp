@@ -2,6 +2,9 @@
 
 #include "app/audio/safe_audio_player.h"
 #include "app/controllers/main_controllers.h"
+#include "app/controllers/overlay_requests_router.h"
+#include "app/controllers/qt_store_clock.h"
+#include "app/controllers/session_store_face.h"
 #include "app/live/live_clock.h"
 #include "app/logging.h"
 #include "app/platform/url_scheme.h"
@@ -11,16 +14,19 @@
 #include "app/services/keychain_secure_store.h"
 #include "app/services/service_settings.h"
 #include "app/shell/crash_report_client.h"
+#include "app/shell/database_folders.h"
 #include "app/shell/error_hooks.h"
 #include "app/shell/main_window_setup.h"
 #include "app/shell/overlay_window.h"
 #include "app/shell/parent_watch.h"
 #include "app/shell/quick_managed_window.h"
+#include "app/shell/shared_folder_location.h"
 #include "app/shell/window_close_handler.h"
 #include "app/shell/window_controls.h"
 #include "app/shell/window_state_manager.h"
 #include "app/text/texts.h"
 #include "app/ui/qml_modules.h"
+#include "app/ui/recording_prompts_presenter.h"
 #include "app/ui/screen_flow.h"
 #include "app/widgets/session_labels.h"
 #include "model/box.h"
@@ -154,6 +160,10 @@ struct AppRoot::Parts {
     std::unique_ptr<WindowCloseHandler> closeHandler;
     std::unique_ptr<MainWindowSetup> windowSetup;
     std::unique_ptr<ScreenFlow> screenFlow;
+    // Where the overlay's requests go; its hooks are filled as their parts land.
+    std::unique_ptr<OverlayRequestsRouter> overlayRequests;
+    // The recording's question and notices; the recorder's face is its source.
+    std::unique_ptr<RecordingPromptsPresenter> recordingPrompts;
     // The long-lived controllers; they go before everything they were given.
     std::unique_ptr<ServiceRegistry> registry;
 
@@ -353,6 +363,9 @@ void AppRoot::startMainWindow() {
     properties.insert(QStringLiteral("showWindowsChrome"), shell::AppPlatform::process().showWindowsChrome());
     p.screenFlow = std::make_unique<ScreenFlow>(p.clock);
     properties.insert(QStringLiteral("screenFlow"), QVariant::fromValue<QObject*>(p.screenFlow.get()));
+    p.recordingPrompts = std::make_unique<RecordingPromptsPresenter>(p.clock);
+    properties.insert(QStringLiteral("recordingPrompts"),
+                      QVariant::fromValue<QObject*>(p.recordingPrompts.get()));
     p.root = loadRoot(*p.host.engine, window, kMainRoot, properties, *p.crashReports);
 
     arrangeScreenshot(window);
@@ -403,7 +416,89 @@ void AppRoot::registerControllers() {
         d.live.settings = q.preferences.get();
         d.live.reporter = q.crashReports;
         d.live.clock = q.clock;
+        // The forwarding worker, the overlay child and the user's database
+        // (opened after sign-in off the UI thread), all owned by the data
+        // controller; `made` lets their hooks reach it once it exists.
+        auto made = std::make_shared<DataController*>(nullptr);
+        auto storeMade = std::make_shared<SessionStoreFace*>(nullptr);
+        auto forwarder = std::make_unique<UdpForwarder>(UdpForwarder::Dependencies{
+            .settings = q.preferences.get(),
+            .reporter = q.crashReports,
+            .clock = q.clock,
+            .listeningPorts =
+                [made] {
+                    return *made != nullptr ? (*made)->listeningPorts() : std::vector<std::uint16_t>{};
+                },
+            .isLocal = {},
+            .storedTargets =
+                [storeMade] {
+                    UdpTargetEdits* edits = *storeMade != nullptr ? (*storeMade)->udpTargets() : nullptr;
+                    return edits != nullptr ? edits->targets() : std::vector<model::UdpTarget>{};
+                },
+            .log = [](const std::string& line) { qCInfo(lcShell).noquote() << QString::fromStdString(line); },
+        });
+        UdpForwarder* forwarding = forwarder.get();
+        SessionStoreFace::Dependencies storeDeps{q.crashReports, q.sharedBox, systemStoreClock(),
+                                                 databaseFolders()};
+        storeDeps.targetsChanged = [forwarding](const std::vector<model::UdpTarget>& targets) {
+            forwarding->setTargets(targets);
+        };
+        storeDeps.refuseTarget = [made](const model::UdpTarget& target) -> std::optional<std::string> {
+            if (*made == nullptr) {
+                return std::string("the forwarding targets cannot be edited yet");
+            }
+            return (*made)->refuseForwardTarget(target);
+        };
+        auto store = std::make_unique<SessionStoreFace>(std::move(storeDeps));
+        *storeMade = store.get();
+        d.store = std::move(store);
+
+        std::optional<std::filesystem::path> shared;
+        try {
+            shared = sharedFolderForCurrentProcess().path();
+        } catch (const std::exception& failed) {
+            qCWarning(lcShell) << "[Shell] no shared folder for the overlay:" << failed.what();
+        }
+        std::unique_ptr<OverlayProcess> overlay;
+        if (shared) {
+            q.overlayRequests = std::make_unique<OverlayRequestsRouter>(OverlayRequestsRouter::Hooks{
+                .setStartingTire = {},
+                .setTotalLaps = {},
+                .recordingActive = [made] { return *made != nullptr && (*made)->recordingActive(); },
+                .raceOn = [made] { return *made != nullptr && (*made)->raceOn(); },
+                .startRecording = {},
+                .stopRecording = {},
+            });
+            overlay = std::make_unique<OverlayProcess>(OverlayProcess::Dependencies{
+                .settings = q.preferences.get(),
+                .reporter = q.crashReports,
+                .clock = q.clock,
+                .backChannel = {.sharedFolder = *shared,
+                                .requests = q.overlayRequests.get(),
+                                .reporter = q.crashReports,
+                                .wallClockMs =
+                                    [] {
+                                        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                   std::chrono::system_clock::now().time_since_epoch())
+                                            .count();
+                                    },
+                                .ownedByUser = {},
+                                .log =
+                                    [](const std::string& line) {
+                                        qCInfo(lcOverlay).noquote() << QString::fromStdString(line);
+                                    }},
+                .userId = [made] { return *made != nullptr ? (*made)->user().userId : std::string(); },
+                .program = QCoreApplication::applicationFilePath(),
+                .parentPid = QCoreApplication::applicationPid(),
+                .useMobileUi = shell::AppPlatform::process().useMobileUi(),
+            });
+        }
+        d.live.neighbours.forwarder = forwarder.get();
+        d.live.neighbours.overlayProcess = overlay.get();
+        d.forwarder = std::move(forwarder);
+        d.overlay = std::move(overlay);
         auto data = std::make_unique<DataController>(std::move(d));
+        *made = data.get();
         QObject::connect(data.get(), &DataController::userDataOpened, q.screenFlow.get(),
                          &ScreenFlow::showHome);
         QObject::connect(data.get(), &DataController::savingChanged, q.screenFlow.get(),

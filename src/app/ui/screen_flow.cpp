@@ -58,7 +58,7 @@ void ScreenFlow::setSaving(bool saving) {
 }
 
 void ScreenFlow::setPage(const QString& page, const QString& transition) {
-    if (page == page_ && transition == transition_) {
+    if ((page == page_ && transition == transition_) || updateRequired_) {
         return;
     }
     // The username screen starts empty each time it is shown; its presenter
@@ -73,6 +73,9 @@ void ScreenFlow::setPage(const QString& page, const QString& transition) {
         }
     } else {
         previous = std::move(onboarding_);
+    }
+    if (page == QLatin1String("updateRequired")) {
+        updateRequired_ = std::make_unique<UpdateRequiredPresenter>();
     }
     page_ = page;
     transition_ = transition;

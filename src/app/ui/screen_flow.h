@@ -2,7 +2,8 @@
 
 // Which screen of the main window's start is shown: the loading screen
 // (with or without its "Syncing data..." text), the sign-in screen, the
-// username screen, the update-required notice, or the home shell once the
+// username screen, the update-required page (which, once shown, no other
+// page replaces: nothing else may be reached), or the home shell once the
 // user's data opens; and, while the window closes with laps still being
 // written, the saving notice over it. The root page loads the page named by
 // `page`; the username screen binds to `onboarding`, which lives as long as
@@ -12,6 +13,7 @@
 #include "app/controllers/user_name_service.h"
 #include "app/live/live_clock.h"
 #include "app/ui/onboarding_presenter.h"
+#include "app/ui/update_required_presenter.h"
 
 #include <memory>
 
@@ -27,6 +29,8 @@ class ScreenFlow : public QObject {
     // How the page comes in: "none", "fade", "slideUp".
     Q_PROPERTY(QString transition READ transition NOTIFY pageChanged)
     Q_PROPERTY(QObject* onboarding READ onboarding NOTIFY pageChanged)
+    // Set while the update-required page is shown, which then stays.
+    Q_PROPERTY(QObject* updateRequired READ updateRequired NOTIFY pageChanged)
     Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
 
 public:
@@ -36,6 +40,7 @@ public:
     const QString& page() const { return page_; }
     const QString& transition() const { return transition_; }
     QObject* onboarding() const { return onboarding_.get(); }
+    QObject* updateRequired() const { return updateRequired_.get(); }
     bool saving() const { return saving_; }
 
     // Who answers the username screen: the authentication controller, which
@@ -61,6 +66,7 @@ private:
     QString page_ = QStringLiteral("loading");
     QString transition_ = QStringLiteral("none");
     std::unique_ptr<OnboardingPresenter> onboarding_;
+    std::unique_ptr<UpdateRequiredPresenter> updateRequired_;
     bool saving_ = false;
 };
 

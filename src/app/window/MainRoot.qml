@@ -13,6 +13,8 @@ Item {
     property bool showWindowsChrome: true
     property QtObject screenFlow: null
     property QtObject auth: null
+    // The recording's session-type question and notices.
+    property QtObject recordingPrompts: null
     property Component firstScreen: FirstScreen {
         topInset: root.showWindowsChrome ? titleBar.height : 0
     }
@@ -29,6 +31,13 @@ Item {
             auth: root.auth
             topInset: root.showWindowsChrome ? titleBar.height : 0
         }
+    }
+
+    RecordingPrompts {
+        anchors.fill: parent
+        anchors.topMargin: root.showWindowsChrome ? titleBar.height : 0
+        presenter: root.recordingPrompts
+        visible: root.recordingPrompts !== null
     }
 
     HXTitleBar {

@@ -3,8 +3,8 @@ import Halvex.Theme
 import Halvex.Widgets
 
 // The main window's screens from the start to the home shell, as the screen
-// flow (app/ui/screen_flow.h) names them: loading, sign-in, username, and the
-// home shell's place; the loading screen with its text stands over them while
+// flow (app/ui/screen_flow.h) names them: loading, sign-in, username, update
+// required, and the home shell's place; the loading screen with its text stands over them while
 // the window closes and the last laps are written.
 Item {
     id: root
@@ -23,6 +23,7 @@ Item {
             case "onboarding": return onboarding
             case "loadingWithText": return loadingWithText
             case "home": return home
+            case "updateRequired": return updateRequired
             default: return loading
             }
         }
@@ -43,6 +44,13 @@ Item {
     Component {
         id: onboarding
         OnboardingPage { topInset: root.topInset; presenter: root.flow ? root.flow.onboarding : null }
+    }
+    Component {
+        id: updateRequired
+        UpdateRequiredPage {
+            topInset: root.topInset
+            presenter: root.flow ? root.flow.updateRequired : null
+        }
     }
     Component {
         // The home shell takes this place; until it is built, the start's

@@ -52,6 +52,39 @@ TEST_F(ScreenFlowTest, TheUsernameScreenHasAPresenterOnlyWhileShown) {
     EXPECT_EQ(flow.onboarding(), nullptr);
 }
 
+TEST_F(ScreenFlowTest, TheUpdateRequiredPageCannotBeLeft) {
+    flow.setUserNames(&names);
+    QSignalSpy pages(&flow, &ScreenFlow::pageChanged);
+    flow.show(Screen::updateRequired, Transition::none);
+    EXPECT_EQ(flow.page(), "updateRequired");
+    auto* page = qobject_cast<UpdateRequiredPresenter*>(flow.updateRequired());
+    ASSERT_NE(page, nullptr);
+
+    // Neither a late answer of the sign-in flow nor the opened user data replaces it.
+    flow.show(Screen::signIn, Transition::slideUp);
+    flow.show(Screen::onboarding, Transition::fade);
+    flow.showHome();
+    EXPECT_EQ(flow.page(), "updateRequired");
+    EXPECT_EQ(flow.onboarding(), nullptr);
+    EXPECT_EQ(flow.updateRequired(), page);
+    EXPECT_EQ(pages.count(), 1);
+
+    // Going back is taken and leaves the page where it is; the button has no
+    // action on the desktop.
+    EXPECT_TRUE(page->handleBack());
+    EXPECT_FALSE(page->canUpdate());
+    page->update();
+    EXPECT_EQ(flow.page(), "updateRequired");
+}
+
+TEST(UpdateRequiredPresenter, TheButtonStartsTheUpdateWhereThereIsOne) {
+    int started = 0;
+    UpdateRequiredPresenter page([&] { ++started; });
+    EXPECT_TRUE(page.canUpdate());
+    page.update();
+    EXPECT_EQ(started, 1);
+}
+
 TEST_F(ScreenFlowTest, SavingIsAnnouncedOncePerChange) {
     QSignalSpy saving(&flow, &ScreenFlow::savingChanged);
     flow.setSaving(true);

@@ -1,0 +1,229 @@
+#include "app/controllers/session_store_face.h"
+
+#include "app/logging.h"
+#include "catalog/forza_car_catalog.h"
+#include "store/database_path_resolver.h"
+#include "store/file_ops.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+#include <QMetaObject>
+
+namespace halvex::app {
+
+namespace {
+
+// A clean-up's wait ended because the face is going away.
+struct WaitCancelled {};
+
+} // namespace
+
+// One thread running its tasks in order.
+class SessionStoreFace::Worker {
+public:
+    explicit Worker(std::shared_ptr<model::CrashReporter> reporter)
+        : reporter_(std::move(reporter))
+        , thread_([this] { run(); }) {}
+
+    ~Worker() {
+        cancel();
+        thread_.join();
+    }
+
+    void post(std::function<void()> task) {
+        {
+            std::lock_guard lock(mutex_);
+            if (cancelled_) {
+                return;
+            }
+            tasks_.push_back(std::move(task));
+        }
+        changed_.notify_all();
+    }
+
+    // Drops the tasks not started and ends the waits of the running one.
+    void cancel() {
+        {
+            std::lock_guard lock(mutex_);
+            cancelled_ = true;
+            tasks_.clear();
+        }
+        changed_.notify_all();
+    }
+
+    // A clean-up's pause between its rounds; throws WaitCancelled once the
+    // face goes.
+    void wait(std::chrono::milliseconds delay) {
+        std::unique_lock lock(mutex_);
+        if (changed_.wait_for(lock, delay, [this] { return cancelled_; })) {
+            throw WaitCancelled{};
+        }
+    }
+
+private:
+    void run() {
+        while (true) {
+            std::function<void()> task;
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [this] { return cancelled_ || !tasks_.empty(); });
+                if (tasks_.empty()) {
+                    return;
+                }
+                task = std::move(tasks_.front());
+                tasks_.pop_front();
+            }
+            try {
+                task();
+            } catch (const WaitCancelled&) {
+            } catch (...) {
+                reporter_->captureException(std::current_exception());
+            }
+        }
+    }
+
+    std::shared_ptr<model::CrashReporter> reporter_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::function<void()>> tasks_;
+    bool cancelled_ = false;
+    std::thread thread_;
+};
+
+// Everything the services hold by reference, and the services themselves.
+struct SessionStoreFace::Parts {
+    Parts(const Dependencies& d, Worker& worker)
+        : folders(d.folders)
+        , resolver(files, folders, std::chrono::system_clock::now,
+                   store::ResolverDiagnostics{
+                       .debug =
+                           [](std::string_view line) {
+                               qCDebug(lcShell).noquote()
+                                   << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+                           },
+                       .report =
+                           [reporter = d.reporter](std::string_view context, const std::exception& error) {
+                               reporter->captureMessage(std::string(context) + ": " + error.what(),
+                                                        model::CrashLevel::error);
+                           },
+                   })
+        , cars(catalog::forzaMotorsportCars().table())
+        , services(library::SessionStoreDependencies{
+              .clock = *d.clock,
+              .reporter = d.reporter,
+              .resolver = resolver,
+              .files = files,
+              .folders = folders,
+              .settings = *d.settings,
+              .cars = *cars,
+              .recording = recording,
+              .screens = screens,
+              .backups = backups,
+              .shiftProfileSelection = shiftProfiles,
+              .background = [&worker](std::function<void()> task) { worker.post(std::move(task)); },
+              .wait = [&worker](std::chrono::milliseconds delay) { worker.wait(delay); },
+              .log =
+                  [](std::string_view line) {
+                      qCDebug(lcShell).noquote()
+                          << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+                  },
+          }) {}
+
+    store::SystemFileOps files;
+    store::FixedFolders folders;
+    store::DatabasePathResolver resolver;
+    std::shared_ptr<const catalog::ForzaCarTable> cars;
+    library::NullRecordingView recording;
+    library::NullStoreScreens screens;
+    library::NullBackupServices backups;
+    library::NullShiftProfileSelection shiftProfiles;
+    library::SessionStoreServices services;
+    std::unique_ptr<UdpTargetEdits> targets;
+};
+
+SessionStoreFace::SessionStoreFace(Dependencies dependencies)
+    : deps_(std::move(dependencies)) {
+    if (!deps_.reporter || !deps_.settings || !deps_.clock) {
+        throw std::invalid_argument("the database face needs a crash reporter, the settings box and a clock");
+    }
+}
+
+SessionStoreFace::~SessionStoreFace() {
+    // The worker goes first: it may still be opening with the parts.
+    worker_.reset();
+    if (parts_ && !closed_) {
+        parts_->services.close();
+    }
+    parts_.reset();
+}
+
+void SessionStoreFace::open(const model::HXUser& user, std::function<void(std::exception_ptr)> opened) {
+    if (openCalled_) {
+        throw std::logic_error("the database face opens once");
+    }
+    openCalled_ = true;
+    if (closed_) {
+        return;
+    }
+    opened_ = std::move(opened);
+    worker_ = std::make_unique<Worker>(deps_.reporter);
+    parts_ = std::make_unique<Parts>(deps_, *worker_);
+    opening_ = true;
+    worker_->post([this, user] {
+        // Until finishOpen runs, the UI thread leaves the services alone.
+        parts_->services.initDb(user);
+        const auto& gate = parts_->services.handle().ready();
+        std::exception_ptr error = gate.state() == library::ReadyGate::State::failed ? gate.error() : nullptr;
+        QMetaObject::invokeMethod(
+            &context_, [this, error] { finishOpen(error); }, Qt::QueuedConnection);
+    });
+}
+
+void SessionStoreFace::finishOpen(std::exception_ptr error) {
+    opening_ = false;
+    if (closed_) {
+        parts_->services.close();
+        return;
+    }
+    if (!error) {
+        file_ = parts_->services.handle().database().file();
+        qCInfo(lcShell).noquote() << "[DB] opened" << QString::fromStdString(file_->string());
+        auto& services = parts_->services;
+        parts_->targets = std::make_unique<UdpTargetEdits>(
+            UdpTargetEdits::Dependencies{services.handle(), services.undo(), parts_->screens, parts_->backups,
+                                         deps_.refuseTarget, deps_.targetsChanged});
+        parts_->targets->reload();
+    }
+    auto opened = std::move(opened_);
+    opened_ = nullptr;
+    if (opened) {
+        opened(error);
+    }
+}
+
+void SessionStoreFace::close() {
+    if (closed_) {
+        return;
+    }
+    closed_ = true;
+    file_.reset();
+    opened_ = nullptr;
+    if (parts_ && !opening_) {
+        parts_->services.close();
+    }
+}
+
+UdpTargetEdits* SessionStoreFace::udpTargets() {
+    return parts_ && file_ ? parts_->targets.get() : nullptr;
+}
+
+library::SessionStoreServices* SessionStoreFace::services() {
+    return parts_ && file_ ? &parts_->services : nullptr;
+}
+
+} // namespace halvex::app

@@ -1,0 +1,81 @@
+#pragma once
+
+// The data controller's real database face: the session store services
+// (library/session_store_services.h) of the signed-in user.
+//
+// The open (finding or migrating the database file, opening it, the
+// repairs) runs on the face's own worker thread; meanwhile nothing on the UI
+// thread touches the services, and the result reaches the UI thread through
+// its event loop. The clean-ups the open leaves for later run on the same
+// worker, after it. Closing while the open runs closes the services as soon
+// as the open has ended, and the `opened` callback then does not run.
+// Destroying the face waits for the open in progress (a migration is never
+// cut half-way) and cancels the clean-ups' waits.
+//
+// Once open, the stored forwarding targets are read and passed on
+// (`targetsChanged`), and their edits are available (udp_target_edits.h).
+
+#include "app/controllers/store_face.h"
+#include "app/controllers/udp_target_edits.h"
+#include "library/session_store_services.h"
+#include "library/store_clock.h"
+#include "model/box.h"
+#include "model/crash_reporter.h"
+#include "store/folder_provider.h"
+
+#include <memory>
+
+#include <QObject>
+
+namespace halvex::app {
+
+class SessionStoreFace final : public StoreFace {
+public:
+    struct Dependencies {
+        std::shared_ptr<model::CrashReporter> reporter; // required
+        std::shared_ptr<model::Box> settings;           // required: the settings box
+        std::shared_ptr<library::StoreClock> clock;     // required; its timers on the UI thread
+        store::FixedFolders folders;
+        // Every change of the stored forwarding targets' list (the forwarder
+        // takes it), and why a target may not be stored; none: not asked.
+        std::function<void(const std::vector<model::UdpTarget>&)> targetsChanged{};
+        std::function<std::optional<std::string>(const model::UdpTarget&)> refuseTarget{};
+    };
+
+    // Throws std::invalid_argument without a required dependency.
+    explicit SessionStoreFace(Dependencies dependencies);
+    ~SessionStoreFace() override;
+    SessionStoreFace(const SessionStoreFace&) = delete;
+    SessionStoreFace& operator=(const SessionStoreFace&) = delete;
+
+    // Once per face; a second call throws std::logic_error.
+    void open(const model::HXUser& user, std::function<void(std::exception_ptr)> opened) override;
+    void close() override;
+    std::optional<std::filesystem::path> databaseFile() const override { return file_; }
+
+    // The open runs on the worker and its end has not reached this thread.
+    bool opening() const { return opening_; }
+    // The services once the open has succeeded; null before, after a failed
+    // open and after close.
+    library::SessionStoreServices* services();
+    // The stored forwarding targets' edits, on the same terms.
+    UdpTargetEdits* udpTargets();
+
+private:
+    struct Parts;
+    class Worker;
+
+    void finishOpen(std::exception_ptr error);
+
+    Dependencies deps_;
+    QObject context_; // delivers the open's end on the UI thread
+    std::unique_ptr<Parts> parts_;
+    std::unique_ptr<Worker> worker_;
+    std::function<void(std::exception_ptr)> opened_;
+    std::optional<std::filesystem::path> file_;
+    bool openCalled_ = false;
+    bool opening_ = false;
+    bool closed_ = false;
+};
+
+} // namespace halvex::app
