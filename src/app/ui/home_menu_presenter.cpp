@@ -4,8 +4,10 @@
 #include "model/required.h"
 #include "shell/modal_promo_rules.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <stdexcept>
 
@@ -248,6 +250,7 @@ void HomeMenuPresenter::restartIntoUpdate() {
 void HomeMenuPresenter::setDownloadProgress(double progress, double receivedKilobytes,
                                             double totalKilobytes) {
     updateStage_ = QStringLiteral("downloading");
+    downloadProgress_ = std::isfinite(progress) ? std::clamp(progress, 0.0, 1.0) : 0.0;
     downloadText_ = qs(shell::downloadProgressText(progress, receivedKilobytes, totalKilobytes));
     emit updateChanged();
 }

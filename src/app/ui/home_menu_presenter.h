@@ -46,6 +46,7 @@ class HomeMenuPresenter : public QObject {
     // "download", "preparing", "downloading", "restart"
     Q_PROPERTY(QString updateStage READ updateStage NOTIFY updateChanged)
     Q_PROPERTY(QString downloadText READ downloadText NOTIFY updateChanged)
+    Q_PROPERTY(double downloadProgress READ downloadProgress NOTIFY updateChanged)
     // The promotion to show as a modal: {id, title, subtitle, description,
     // buttonText, url (empty unless http or https), imageUrl, buttonColor};
     // empty when none.
@@ -91,6 +92,7 @@ public:
     QString updateText() const;
     QString updateStage() const { return updateStage_; }
     QString downloadText() const { return downloadText_; }
+    double downloadProgress() const { return downloadProgress_; }
     QVariantMap modalPromo() const { return modalPromo_; }
 
     // The record button: stop while recording, else start at lap 0.
@@ -139,6 +141,7 @@ private:
     std::optional<shell::UpdateItem> offered_;
     QString updateStage_ = QStringLiteral("download");
     QString downloadText_;
+    double downloadProgress_ = 0.0;
     std::vector<shell::ModalPromo> modalPromos_;
     QVariantMap modalPromo_;
 };
