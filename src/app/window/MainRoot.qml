@@ -13,6 +13,8 @@ Item {
     property bool showWindowsChrome: true
     property QtObject screenFlow: null
     property QtObject auth: null
+    // The home shell once the user's data opens (StartScreens.homeScreen).
+    property Component homeScreen: null
     property Component firstScreen: FirstScreen {
         topInset: root.showWindowsChrome ? titleBar.height : 0
     }
@@ -27,6 +29,7 @@ Item {
         StartScreens {
             flow: root.screenFlow
             auth: root.auth
+            homeScreen: root.homeScreen
             topInset: root.showWindowsChrome ? titleBar.height : 0
         }
     }
