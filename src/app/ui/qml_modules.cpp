@@ -9,6 +9,7 @@
 
 // Halvex.Window has no C++ type of its own; its generated registration keeps it linked.
 void qml_register_types_Halvex_Window();
+void qml_register_types_Halvex_Home();
 
 namespace halvex::app {
 
@@ -26,6 +27,8 @@ void addQmlImportPath(QQmlEngine& engine) {
     // Read through volatile, so that an optimising build keeps the reference.
     static void (*volatile window)() = &qml_register_types_Halvex_Window;
     (void)window;
+    static void (*volatile home)() = &qml_register_types_Halvex_Home;
+    (void)home;
     engine.addImportPath(qmlImportPath());
 }
 

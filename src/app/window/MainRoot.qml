@@ -15,6 +15,8 @@ Item {
     property QtObject auth: null
     // The recording's session-type question and notices.
     property QtObject recordingPrompts: null
+    // The home shell once the user's data opens (StartScreens.homeScreen).
+    property Component homeScreen: null
     property Component firstScreen: FirstScreen {
         topInset: root.showWindowsChrome ? titleBar.height : 0
     }
@@ -29,6 +31,7 @@ Item {
         StartScreens {
             flow: root.screenFlow
             auth: root.auth
+            homeScreen: root.homeScreen
             topInset: root.showWindowsChrome ? titleBar.height : 0
         }
     }

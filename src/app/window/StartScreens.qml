@@ -12,6 +12,9 @@ Item {
     property QtObject flow: null
     property QtObject auth: null
     property real topInset: 0
+    // The home shell (Halvex.Home's HomeMenu over its presenters), given by the
+    // composition; null keeps the placeholder first screen.
+    property Component homeScreen: null
 
     readonly property string page: flow ? flow.page : "loading"
 
@@ -53,9 +56,13 @@ Item {
         }
     }
     Component {
-        // The home shell takes this place; until it is built, the start's
-        // own placeholder.
         id: home
+        Loader {
+            sourceComponent: root.homeScreen ? root.homeScreen : placeholderHome
+        }
+    }
+    Component {
+        id: placeholderHome
         FirstScreen { topInset: root.topInset }
     }
 

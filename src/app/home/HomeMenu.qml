@@ -1,0 +1,307 @@
+import QtQuick
+import Halvex.Theme
+import Halvex.Widgets
+import Halvex.Navigation
+import Halvex.LiveViews
+
+// The home shell after sign-in: the rail (256 px: the active-game card, the
+// recording card, the nine destinations, the update card and the version
+// label), a thin divider, and the selected destination's page. Destinations
+// 1, 3, 4, 6 and 7 hold their page in a navigator of their own, so pages
+// opened from there slide in beside the rail. Leaving a destination discards
+// its page; coming back shows its first page anew.
+//
+// Each destination's page is a Component the composition may replace (the
+// recording screen, the sessions list, ...); until then an empty page with
+// the destination's title. Escape closes the top modal, else goes back one
+// page in the selected destination's navigator, else does nothing.
+GradientScaffold {
+    id: shell
+
+    property QtObject presenter: null
+    property real topInset: 0
+    property bool animate: true
+
+    property Component homePage: null
+    property Component sessionsPage: null
+    property Component recordingPage: null
+    property Component dynoPage: null
+    property Component strategiesPage: null
+    property Component communitiesPage: null
+    property Component statsPage: null
+    property Component leaderboardsPage: null
+    property Component settingsPage: null
+
+    // A settings page asked for as a modal ("ConnectionSettings", ...).
+    signal pageRequested(string page)
+    signal releaseNotesRequested()
+
+    readonly property int selectedIndex: presenter ? presenter.selectedIndex : 0
+    readonly property var destinations: presenter ? presenter.destinations : []
+    readonly property Item currentPage: pageArea.item
+
+    function pageFor(index) {
+        const pages = [homePage, sessionsPage, recordingPage, dynoPage, strategiesPage,
+                       communitiesPage, statsPage, leaderboardsPage, settingsPage]
+        return pages[index] ? pages[index] : emptyPage
+    }
+
+    function hasNavigator(index) {
+        return index === 1 || index === 3 || index === 4 || index === 6 || index === 7
+    }
+
+    // true when Escape did something.
+    function handleEscape() {
+        const open = Navigation.openPresenters
+        if (open.length > 0) {
+            open[open.length - 1].close()
+            return true
+        }
+        const page = pageArea.item
+        if (hasNavigator(selectedIndex) && page && page.depth > 1) {
+            page.pop()
+            return true
+        }
+        return false
+    }
+
+    function showPage() {
+        pageArea.sourceComponent = undefined
+        pageArea.sourceComponent = hasNavigator(selectedIndex) ? navigatorPage : pageFor(selectedIndex)
+    }
+
+    onSelectedIndexChanged: showPage()
+    Component.onCompleted: showPage()
+
+    focus: true
+    Keys.onEscapePressed: (event) => { handleEscape(); event.accepted = true }
+
+    Component {
+        id: emptyPage
+        EmptyPage {
+            titleKey: shell.destinations.length > shell.selectedIndex
+                      ? shell.destinations[shell.selectedIndex].titleKey : ""
+        }
+    }
+    Component {
+        id: navigatorPage
+        SlideNavigator {
+            initialItem: shell.pageFor(shell.selectedIndex)
+        }
+    }
+
+    Item {
+        anchors.fill: parent
+        anchors.topMargin: shell.topInset
+
+        Flickable {
+            id: rail
+            width: 256
+            height: parent.height
+            contentHeight: Math.max(height, leading.height + trailing.height + 40)
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            Column {
+                id: leading
+                x: 13
+                y: 13
+                width: 230
+                spacing: 10
+
+                Rectangle {
+                    id: gameCard
+                    width: 230
+                    height: 100
+                    radius: 8
+                    color: "#2E2A2A"
+                    clip: true
+                    Rectangle {
+                        // Stands in for the game's picture at 30 %.
+                        anchors.fill: parent
+                        radius: 8
+                        opacity: 0.3
+                        gradient: Gradient {
+                            orientation: Gradient.Horizontal
+                            GradientStop { position: 0; color: "#000000" }
+                            GradientStop { position: 1; color: "#7A2A10" }
+                        }
+                    }
+                    Column {
+                        x: 14
+                        y: 18
+                        width: parent.width - 28
+                        spacing: 10
+                        Item {
+                            width: parent.width
+                            height: 18
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                textFormat: Text.PlainText
+                                text: qsTrId("connectionSettingsActiveGame")
+                                color: "#C4C4C4"
+                                font.family: Theme.faceNotoSans
+                                font.pixelSize: 12
+                            }
+                            SvgBox {
+                                anchors.right: parent.right
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 16
+                                height: 16
+                                source: "qrc:/halvex/qml/Halvex/Home/icons/settings.svg"
+                            }
+                        }
+                        Text {
+                            width: parent.width
+                            textFormat: Text.PlainText
+                            text: shell.presenter ? shell.presenter.activeGameName : ""
+                            color: "white"
+                            font.family: Theme.faceNotoSans
+                            font.pixelSize: 14
+                            font.bold: true
+                            elide: Text.ElideRight
+                        }
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: shell.pageRequested("ConnectionSettings")
+                    }
+                }
+
+                Rectangle {
+                    id: recordingCard
+                    readonly property bool recording: shell.presenter ? shell.presenter.recordingActive : false
+                    readonly property bool receiving: shell.presenter ? shell.presenter.telemetryReceiving : false
+                    width: 230
+                    height: 62
+                    radius: 8
+                    color: "#2E2A2A"
+
+                    Rectangle {
+                        id: recordButton
+                        x: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 38
+                        height: 38
+                        radius: 19
+                        color: "transparent"
+                        border.color: "white"
+                        border.width: 1.5
+                        Rectangle {
+                            anchors.centerIn: parent
+                            width: recordingCard.recording ? 20 : 30
+                            height: width
+                            radius: recordingCard.recording ? 3 : 15
+                            color: "#F9172B"
+                            Behavior on width {
+                                enabled: shell.animate
+                                NumberAnimation { duration: 1000; easing.type: Easing.InOutElastic }
+                            }
+                            Behavior on radius {
+                                enabled: shell.animate
+                                NumberAnimation { duration: 1000; easing.type: Easing.InOutElastic }
+                            }
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: shell.presenter.toggleRecording()
+                        }
+                    }
+                    Column {
+                        anchors.left: recordButton.right
+                        anchors.leftMargin: 12
+                        anchors.right: parent.right
+                        anchors.rightMargin: 10
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 4
+                        Text {
+                            width: parent.width
+                            textFormat: Text.PlainText
+                            text: qsTrId(recordingCard.recording ? "homeMenuStopRecording" : "homeMenuStartRecording")
+                            color: "white"
+                            font.family: Theme.faceNotoSans
+                            font.pixelSize: 14
+                            font.bold: true
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                        }
+                        Row {
+                            spacing: 4
+                            LiveStatus {
+                                anchors.verticalCenter: parent.verticalCenter
+                                size: 0.7
+                                running: shell.animate
+                                color: recordingCard.receiving ? "#00FF15" : "#F9172B"
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                textFormat: Text.PlainText
+                                text: qsTrId(recordingCard.receiving ? "connectionSettingsConnected"
+                                                                     : "connectionSettingsDisconnected")
+                                color: "#C4C4C4"
+                                font.family: Theme.faceNotoSans
+                                font.pixelSize: 10
+                            }
+                        }
+                    }
+                }
+
+                Item { width: 1; height: 4 }
+
+                Repeater {
+                    model: shell.destinations
+                    RailDestination {
+                        x: -13
+                        icon: modelData.icon
+                        titleKey: modelData.titleKey
+                        selected: index === shell.selectedIndex
+                        onActivated: shell.presenter.select(index)
+                    }
+                }
+            }
+
+            Column {
+                id: trailing
+                x: 13
+                y: Math.max(leading.y + leading.height + 20, rail.height - height - 13)
+                width: 230
+                spacing: 20
+                UpdateCard {
+                    width: parent.width
+                    presenter: shell.presenter
+                    compact: rail.height < 100
+                animate: shell.animate
+                    onReleaseNotesRequested: shell.releaseNotesRequested()
+                }
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignRight
+                    textFormat: Text.PlainText
+                    text: shell.presenter ? shell.presenter.versionLabel : ""
+                    color: "#C4C4C4"
+                    font.family: Theme.faceReadexPro
+                    font.pixelSize: 12
+                }
+            }
+        }
+
+        Rectangle {
+            id: divider
+            x: 256
+            width: 1
+            height: parent.height
+            color: Qt.rgba(1, 1, 1, 0.08)
+        }
+
+        Loader {
+            id: pageArea
+            anchors.left: divider.right
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            clip: true
+        }
+    }
+}

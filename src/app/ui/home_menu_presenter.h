@@ -1,0 +1,149 @@
+#pragma once
+
+// The home shell's logic: the selected destination of the rail, the
+// active-game and recording cards, the version label, the update check with
+// its card, and the one modal promotion offered after start-up.
+//
+// The update card offers an update only after the feed was checked whole,
+// the feed's Windows item is above the running build, and a backup was
+// written and verified; on any failure the card stays empty and the shell
+// works as usual. The promotion is asked for 2 s after start, once the
+// database is open, only with more than one stored session, and recorded as
+// shown as soon as it is offered. Every timer and answer that arrives after
+// close() does nothing.
+
+#include "app/live/live_clock.h"
+#include "app/ui/home_ports.h"
+#include "model/crash_reporter.h"
+#include "shell/update_rule.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+
+namespace halvex::app {
+
+class HomeMenuPresenter : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int selectedIndex READ selectedIndex WRITE select NOTIFY selectedIndexChanged)
+    // {titleKey, icon, nested}: the nine destinations in rail order.
+    Q_PROPERTY(QVariantList destinations READ destinations CONSTANT)
+    Q_PROPERTY(QString activeGameName READ activeGameName NOTIFY activeGameChanged)
+    Q_PROPERTY(QString activeGamePicture READ activeGamePicture NOTIFY activeGameChanged)
+    Q_PROPERTY(bool recordingActive READ recordingActive NOTIFY recordingActiveChanged)
+    Q_PROPERTY(bool telemetryReceiving READ telemetryReceiving NOTIFY telemetryReceivingChanged)
+    Q_PROPERTY(QString versionLabel READ versionLabel NOTIFY versionLabelChanged)
+    Q_PROPERTY(bool updaterPresent READ updaterPresent NOTIFY updateChanged)
+    Q_PROPERTY(bool updateAvailable READ updateAvailable NOTIFY updateChanged)
+    Q_PROPERTY(QString updateText READ updateText NOTIFY updateChanged)
+    // "download", "preparing", "downloading", "restart"
+    Q_PROPERTY(QString updateStage READ updateStage NOTIFY updateChanged)
+    Q_PROPERTY(QString downloadText READ downloadText NOTIFY updateChanged)
+    Q_PROPERTY(double downloadProgress READ downloadProgress NOTIFY updateChanged)
+    // The promotion to show as a modal: {id, title, subtitle, description,
+    // buttonText, url (empty unless http or https), imageUrl, buttonColor};
+    // empty when none.
+    Q_PROPERTY(QVariantMap modalPromo READ modalPromo NOTIFY modalPromoChanged)
+
+public:
+    static constexpr int kDestinations = 9;
+
+    struct Dependencies {
+        std::shared_ptr<LiveClock> clock;
+        std::shared_ptr<model::CrashReporter> reporter; // required
+        HomeStore* store = nullptr;                     // required
+        RecordingButtonPort* recording = nullptr;       // null: the button does nothing
+        UpdaterPort* updater = nullptr;                 // null: no update check (phone-style UI)
+        UpdateBackupPort* backup = nullptr;             // required with an updater
+        PromoHistoryStore* promoHistory = nullptr;      // null: no promotion offered
+        std::function<std::time_t()> wallClock;         // null: the system's
+    };
+
+    HomeMenuPresenter(Dependencies dependencies, QObject* parent = nullptr);
+    ~HomeMenuPresenter() override;
+
+    // Starts the update check (with an updater), the promotion timer and
+    // takes the running program's version.
+    void start(const QString& version, const QString& buildNumber, bool betaTester);
+    // The shell is going: nothing fires any more.
+    void close();
+
+    int selectedIndex() const { return selected_; }
+    Q_INVOKABLE void select(int index);
+    QVariantList destinations() const;
+    // The nested navigator's index, or -1 (Home, Recording, Communities,
+    // Settings have none).
+    Q_INVOKABLE static bool hasNestedNavigator(int index);
+
+    QString activeGameName() const;
+    QString activeGamePicture() const;
+    bool recordingActive() const { return recordingActive_; }
+    bool telemetryReceiving() const { return telemetryReceiving_; }
+    QString versionLabel() const;
+    bool updaterPresent() const { return updaterPresent_; }
+    bool updateAvailable() const { return offered_.has_value(); }
+    QString updateText() const;
+    QString updateStage() const { return updateStage_; }
+    QString downloadText() const { return downloadText_; }
+    double downloadProgress() const { return downloadProgress_; }
+    QVariantMap modalPromo() const { return modalPromo_; }
+
+    // The record button: stop while recording, else start at lap 0.
+    Q_INVOKABLE void toggleRecording();
+    Q_INVOKABLE void startDownload();
+    Q_INVOKABLE void restartIntoUpdate();
+    Q_INVOKABLE void dismissModalPromo();
+
+public slots:
+    void setActiveGame(const QString& gameName);
+    void setRecordingActive(bool active);
+    void setTelemetryReceiving(bool receiving);
+    void setModalPromos(const std::vector<shell::ModalPromo>& promos) { modalPromos_ = promos; }
+    // The updater's progress: progress 0..1 and sizes in kilobytes.
+    void setDownloadProgress(double progress, double receivedKilobytes, double totalKilobytes);
+    void setUpdateStage(const QString& stage);
+
+signals:
+    void selectedIndexChanged();
+    void activeGameChanged();
+    void recordingActiveChanged();
+    void telemetryReceivingChanged();
+    void versionLabelChanged();
+    void updateChanged();
+    void modalPromoChanged();
+
+private:
+    void checkForUpdate();
+    void onFeed(std::optional<std::string> text);
+    void offerPromotion();
+    void report(std::exception_ptr error);
+
+    Dependencies deps_;
+    std::shared_ptr<bool> alive_;
+    std::unique_ptr<OneShotTimer> updateTimer_;
+    std::unique_ptr<OneShotTimer> promoTimer_;
+    int selected_ = 0;
+    model::GameId game_ = model::GameId::forzaMotorsport;
+    bool recordingActive_ = false;
+    bool telemetryReceiving_ = false;
+    QString version_;
+    QString build_;
+    bool betaTester_ = false;
+    bool updaterPresent_ = false;
+    std::optional<shell::UpdateFeed> feed_;
+    std::optional<shell::UpdateItem> offered_;
+    QString updateStage_ = QStringLiteral("download");
+    QString downloadText_;
+    double downloadProgress_ = 0.0;
+    std::vector<shell::ModalPromo> modalPromos_;
+    QVariantMap modalPromo_;
+};
+
+} // namespace halvex::app

@@ -1,0 +1,113 @@
+#pragma once
+
+// What the home shell's presenters reach outside themselves, each behind a
+// small interface that the composition fills: the session store (through the
+// session store services), the recorder's start and stop, the update feed and
+// the backup before an update, and the promotion history in the settings.
+// Tests give fakes or a tiny database.
+
+#include "model/enums.h"
+#include "model/fm_lap.h"
+#include "model/fm_session.h"
+#include "shell/desktop_home_rules.h"
+#include "shell/modal_promo_rules.h"
+#include "shell/update_rule.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace halvex::model {
+class Box;
+class CrashReporter;
+} // namespace halvex::model
+
+namespace halvex::app {
+
+// This week's and the week before's race starts, wins, podiums and poles.
+struct WeekStats {
+    std::array<double, 4> thisWeek{};
+    std::array<double, 4> before{};
+
+    bool operator==(const WeekStats&) const = default;
+};
+
+class HomeStore {
+public:
+    virtual ~HomeStore() = default;
+    // Runs `then` once the database is open (at once when it is, also after a
+    // failed open); never after the store is gone.
+    virtual void whenReady(std::function<void()> then) = 0;
+    virtual std::size_t sessionCount() = 0;
+    // The session stored last; none for an empty, closing or failing store.
+    virtual std::optional<model::FMSession> lastSession() = 0;
+    // The session's laps in its stored order.
+    virtual std::vector<model::FMLap> lapsOf(const model::FMSession& session) = 0;
+    // Labels a lap; the session's best sectors follow in the same write.
+    virtual void setLapType(const model::FMLap& lap, model::LapType type) = 0;
+    // The session as stored now (its best sectors after the labels).
+    virtual std::optional<model::FMSession> reload(const model::FMSession& session) = 0;
+    // Whether the fuel rose between the first packets of two laps.
+    virtual bool isPitStopFuel(const model::FMSession& session, const model::FMLap& lap,
+                               const model::FMLap& next) = 0;
+    // Race and sprint sessions of `games` in the two windows.
+    virtual WeekStats weekStats(const shell::WeekWindows& windows,
+                                const std::vector<model::GameId>& games) = 0;
+    virtual std::vector<model::GameId> activeGameFilters() = 0;
+};
+
+// The record button. A start always asks for first lap 0: the newest raw
+// packet's lap field is a different thing in most games, and the recorder
+// takes the game's own lap where it has one.
+class RecordingButtonPort {
+public:
+    virtual ~RecordingButtonPort() = default;
+    virtual void startRequested(int firstLap) = 0;
+    virtual void stopRequested() = 0;
+};
+
+// The self-updater's side the shell needs. The feed is fetched by the
+// updater; preparing, downloading and installing are its own (on this
+// platform installing stays off).
+class UpdaterPort {
+public:
+    virtual ~UpdaterPort() = default;
+    // Fetches the feed's text; none on failure (with the error reported).
+    virtual void fetchFeed(std::function<void(std::optional<std::string> text)> done) = 0;
+    virtual void download(const shell::UpdateItem& item) = 0;
+    virtual void restartIntoUpdate() = 0;
+};
+
+// The forced backup before an update: `done(true)` only when the backup was
+// written and read back whole.
+class UpdateBackupPort {
+public:
+    virtual ~UpdateBackupPort() = default;
+    virtual void forceVerifiedBackup(std::function<void(bool verified)> done) = 0;
+};
+
+// The promotion history in the settings box, under its three keys.
+class PromoHistoryStore {
+public:
+    virtual ~PromoHistoryStore() = default;
+    virtual shell::PromoHistory read() const = 0;
+    virtual void write(const shell::PromoHistory& history) = 0;
+};
+
+// The history in a settings box: "shownOneTimeModalPromos" (list of texts),
+// "lastRecurrentModalPromoId", "lastRecurrentModalPromoDate". Values of
+// another type read as absent.
+class BoxPromoHistoryStore final : public PromoHistoryStore {
+public:
+    explicit BoxPromoHistoryStore(model::Box& box)
+        : box_(box) {}
+    shell::PromoHistory read() const override;
+    void write(const shell::PromoHistory& history) override;
+
+private:
+    model::Box& box_;
+};
+
+} // namespace halvex::app
