@@ -308,13 +308,6 @@ void Recorder::startRecordingNow(std::int64_t lapNumber) {
     }
 }
 
-void Recorder::stopRecording() {
-    setRecordingActive(false);
-    suppressAutoRecord(kAutoRecordHoldAfterStop);
-    packets_.clear();
-    recordingGameId_.reset();
-}
-
 std::optional<live::DatagramSender> Recorder::lockedSender() const {
     return recordingActive_ ? senderLock_ : std::nullopt;
 }
