@@ -3,16 +3,22 @@
 // The central controller of the main window. It composes the faces that own
 // the main process's state: this build has the live engine (live_engine.h:
 // the game socket, the datagram loop, the live core with each game's rules,
-// the overlay link); the recorder and the store faces join it. Screens bind
-// to the observable values here.
+// the overlay link) and the recorder's face (recording_face.h: the recorder,
+// lap saving, the lap writer); the store face joins them. Screens bind to the
+// observable values here.
 //
 // Created once by the loading screen, on the main thread, and used only there.
 
+#include "app/controllers/recording_face.h"
 #include "app/live/live_engine.h"
 #include "model/enums.h"
 #include "model/value_types.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <QObject>
@@ -32,12 +38,19 @@ public:
         // The live engine's parts; its settings store, crash reporter and
         // clock are the controller's too.
         LiveEngine::Dependencies live;
+        // The recorder's data folder (its debug log) and the database file
+        // its laps go to; an empty folder: no recorder of the controller's
+        // own (the live neighbours' recorder, or none).
+        std::filesystem::path dataFolder{};
+        std::optional<std::filesystem::path> databaseFile{};
     };
 
     explicit DataController(Dependencies dependencies, QObject* parent = nullptr);
     ~DataController() override;
 
     LiveEngine& engine() { return engine_; }
+    // The recorder's face; null when the controller has none.
+    RecordingFace* recording() { return recording_.get(); }
     const LiveEngine& engine() const { return engine_; }
 
     bool telemetryReceiving() const { return engine_.loop().telemetryReceiving(); }
@@ -50,12 +63,16 @@ public:
 
     void setActiveConnectionGame(model::GameId game) { engine_.setActiveConnectionGame(game); }
     void setAutoDetectGame(bool enabled) { engine_.setAutoDetectGame(enabled); }
-    void setCurrentUser(const model::HXUser& user) { engine_.setCurrentUser(user); }
+    void setCurrentUser(const model::HXUser& user) {
+        userId_ = user.userId;
+        engine_.setCurrentUser(user);
+    }
 
     // Once the database is open: the live engine's start-up.
     void setupRealtimeComponents() { engine_.setupRealtimeComponents(); }
-    // Releases every socket and timer. Also run by the destructor.
-    void close() { engine_.close(); }
+    // Releases every socket and timer and stores the laps still queued. Also
+    // run by the destructor.
+    void close();
 
 signals:
     void telemetryReceivingChanged(bool receiving);
@@ -64,6 +81,10 @@ signals:
     void autoDetectEnabledChanged(bool enabled);
 
 private:
+    static LiveEngine::Dependencies withRecorder(LiveEngine::Dependencies live, RecordingFace* recording);
+
+    std::string userId_;
+    std::unique_ptr<RecordingFace> recording_;
     LiveEngine engine_;
 };
 

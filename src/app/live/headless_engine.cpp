@@ -1,6 +1,7 @@
 #include "app/live/headless_engine.h"
 
 #include "model/game_connection_settings.h"
+#include "store/database.h"
 
 #include <stdexcept>
 #include <string>
@@ -30,7 +31,10 @@ HeadlessEngine::HeadlessEngine(Options options)
     live.extraAdapters = std::move(options.extraAdapters);
     live.neighbours = options.neighbours;
     live.multicastInterface = std::move(options.multicastInterface);
-    controller_ = std::make_unique<DataController>(DataController::Dependencies{.live = std::move(live)});
+    controller_ = std::make_unique<DataController>(DataController::Dependencies{
+        .live = std::move(live),
+        .dataFolder = options.dataFolder,
+        .databaseFile = options.dataFolder / std::string(store::Database::kFileName)});
     controller_->setCurrentUser(options.user);
 }
 

@@ -211,6 +211,16 @@ void LiveEngine::makeAdapters(Dependencies& dependencies, const telemetry::Track
     pmr_ = dependencies.pmr != nullptr ? dependencies.pmr : &nulls_->pmr;
 }
 
+telemetry::StatefulForzaTelemetryAdapter* LiveEngine::forzaMotorsportAdapter() {
+    for (const auto& adapter : adapters_) {
+        auto* forza = dynamic_cast<telemetry::StatefulForzaTelemetryAdapter*>(adapter.get());
+        if (forza != nullptr && adapter->gameId() == model::GameId::forzaMotorsport) {
+            return forza;
+        }
+    }
+    return nullptr;
+}
+
 void LiveEngine::setActiveConnectionGame(model::GameId game) {
     try {
         if (connection_->setActiveGame(game) == live::ConnectionSettingsManager::Switch::switched) {
