@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path db = argv[1];
     test_support::MainThreadQueue main;
     store::LapWriter writer({.post = main.poster(), .backpressure = {}, .open = {}, .closeBound = {}});
-    const auto now = std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
+    const auto now =
+        std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
     model::FMSession session(model::ObjectId::generate(), "user-7", now, now, "race", "forzaMotorsport");
     session.trackOrdinal = 530;
     std::size_t pending = 0;
