@@ -69,7 +69,8 @@ public:
 
 private:
     Library() {
-        auto db = std::make_unique<halvex::store::Database>(dir.path() / "halvex.sqlite");
+        auto db = std::make_unique<halvex::store::Database>(
+            dir.path() / "halvex.sqlite", std::make_shared<halvex::model::NullCrashReporter>());
         const char* games[] = {"forzaMotorsport", "f125", "projectMotorRacing", "lmu", ""};
         const std::int64_t tracks[] = {530, 21, 10, 7, 11, 16, 24, 110, 3, 12};
         const char* classes[] = {"A", "S", "B", "GT3", "LMDh", "F1 Modern"};

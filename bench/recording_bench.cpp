@@ -9,6 +9,7 @@
 #include "store/blob_codec.h"
 #include "store/database.h"
 #include "store/lap_writer.h"
+#include "support/recording_crash_reporter.h"
 #include "support/temp_folder.h"
 
 #include <SQLiteCpp/Database.h>
@@ -63,7 +64,8 @@ void BM_HandLapToWriter(benchmark::State& state) {
                              .open = [](const std::filesystem::path&) -> std::unique_ptr<store::Database> {
                                  throw std::runtime_error("not stored in this benchmark");
                              },
-                             .closeBound = std::chrono::seconds(10)});
+                             .closeBound = std::chrono::seconds(10),
+                             .reporter = std::make_shared<test_support::RecordingCrashReporter>()});
     const auto s = session();
     for (auto _ : state) {
         state.PauseTiming();
@@ -78,7 +80,8 @@ BENCHMARK(BM_HandLapToWriter)->Unit(benchmark::kMillisecond);
 
 void BM_WriterStoresLap(benchmark::State& state) {
     test_support::TempFolder folder;
-    store::Database db(folder.path() / "halvex.sqlite");
+    store::Database db(folder.path() / "halvex.sqlite",
+                       std::make_shared<test_support::RecordingCrashReporter>());
     const auto s = session();
     for (auto _ : state) {
         state.PauseTiming();
@@ -92,7 +95,8 @@ BENCHMARK(BM_WriterStoresLap)->Unit(benchmark::kMillisecond);
 // The same BLOB into a plain table on a connection of the same settings.
 void BM_BareInsertOfTheSameBlob(benchmark::State& state) {
     test_support::TempFolder folder;
-    store::Database db(folder.path() / "halvex.sqlite");
+    store::Database db(folder.path() / "halvex.sqlite",
+                       std::make_shared<test_support::RecordingCrashReporter>());
     auto& connection = db.connection();
     connection.exec("CREATE TABLE bare(id INTEGER PRIMARY KEY, data BLOB NOT NULL)");
     const auto job = lapJob(db.file(), session(), lapBuffer());
@@ -109,7 +113,8 @@ BENCHMARK(BM_BareInsertOfTheSameBlob)->Unit(benchmark::kMillisecond);
 
 void BM_ReadLapIntoPackets(benchmark::State& state) {
     test_support::TempFolder folder;
-    store::Database db(folder.path() / "halvex.sqlite");
+    store::Database db(folder.path() / "halvex.sqlite",
+                       std::make_shared<test_support::RecordingCrashReporter>());
     const auto job = lapJob(db.file(), session(), lapBuffer());
     store::writeLapJob(db, job);
     for (auto _ : state) {
@@ -121,7 +126,8 @@ BENCHMARK(BM_ReadLapIntoPackets)->Unit(benchmark::kMillisecond);
 
 void BM_BareReadOfTheSameBlob(benchmark::State& state) {
     test_support::TempFolder folder;
-    store::Database db(folder.path() / "halvex.sqlite");
+    store::Database db(folder.path() / "halvex.sqlite",
+                       std::make_shared<test_support::RecordingCrashReporter>());
     const auto job = lapJob(db.file(), session(), lapBuffer());
     store::writeLapJob(db, job);
     for (auto _ : state) {

@@ -44,7 +44,7 @@ FMSession session(Timestamp date) {
 
 void WriteLapOf5400Packets(benchmark::State& state) {
     const TempFolder dir;
-    Database db(dir / std::string(Database::kFileName));
+    Database db(dir / std::string(Database::kFileName), std::make_shared<halvex::model::NullCrashReporter>());
     FMSession owner = session(kDay);
     db.write([&](Writer& w) { w.put(owner); });
     for (auto _ : state) {
@@ -65,7 +65,7 @@ BENCHMARK(WriteLapOf5400Packets)->Unit(benchmark::kMillisecond);
 
 void ReadLapOf5400Packets(benchmark::State& state) {
     const TempFolder dir;
-    Database db(dir / std::string(Database::kFileName));
+    Database db(dir / std::string(Database::kFileName), std::make_shared<halvex::model::NullCrashReporter>());
     FMSession owner = session(kDay);
     const FMLap lap = recordedLap(owner);
     owner.laps.push_back(lap.id);
@@ -83,7 +83,7 @@ BENCHMARK(ReadLapOf5400Packets)->Unit(benchmark::kMillisecond);
 
 void ListTenThousandSessionsByDate(benchmark::State& state) {
     const TempFolder dir;
-    Database db(dir / std::string(Database::kFileName));
+    Database db(dir / std::string(Database::kFileName), std::make_shared<halvex::model::NullCrashReporter>());
     db.write([&](Writer& w) {
         for (int i = 0; i < 10'000; ++i) {
             FMSession s = session(kDay + std::chrono::minutes((i * 7919) % 10'000));

@@ -6,6 +6,7 @@
 #include "live_engine_test_support.h"
 #include "manual_clock.h"
 #include "store/database.h"
+#include "support/failing_crash_reporter.h"
 #include "support/forza_datagram.h"
 #include "support/recording_crash_reporter.h"
 #include "support/temp_folder.h"
@@ -113,7 +114,8 @@ TEST_F(RecordingThroughTheSocket, ThreeForzaLapsAreStoredWithEveryPacketAndThePo
     ASSERT_TRUE(testing::waitFor([&] { return saved.count() == 1; }));
     EXPECT_EQ(saved.at(0).at(0).toString().toStdString(), sessionId.toHex());
 
-    store::Database reader(folder.path() / std::string(store::Database::kFileName));
+    store::Database reader(folder.path() / std::string(store::Database::kFileName),
+                           test_support::failOnReportShared());
     const auto session = reader.session(sessionId);
     ASSERT_TRUE(session);
     EXPECT_EQ(session->ownerId, "user-7");

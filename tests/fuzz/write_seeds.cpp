@@ -7,12 +7,18 @@
 //   fuzz_write_seeds lmu-packets <folder>
 // and the two shared-memory maps in the reader target's input form,
 //   fuzz_write_seeds lmu-maps <folder>
+// For the Project Motor Racing targets: runs of game datagrams (race info,
+// participants, vehicle telemetry, the marker) in the adapter target's input
+// form, and PMR1 records of every version,
+//   fuzz_write_seeds pmr-datagrams|pmr1-records <folder>
 // The seeds under tests/fuzz/corpus/<target>/ were written with it.
 
 #include "support/forza_datagram.h"
 #include "support/lmu_maps.h"
+#include "support/pmr_datagram.h"
 #include "telemetry/lmu/lmu_telemetry_adapter.h"
 #include "telemetry/lmu/rfactor2_shared_memory.h"
+#include "telemetry/pmr/pmr_telemetry_adapter.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -99,6 +105,69 @@ void writeLmuMaps(const std::filesystem::path& folder) {
     write(folder, "unstable_counters.bin", mapsInput(torn, 3));
 }
 
+// The adapter target's input: each datagram after its u16 length.
+std::vector<std::uint8_t> framed(std::initializer_list<std::vector<std::uint8_t>> datagrams) {
+    std::vector<std::uint8_t> all;
+    for (const auto& d : datagrams) {
+        all.push_back(static_cast<std::uint8_t>(d.size() & 0xFF));
+        all.push_back(static_cast<std::uint8_t>(d.size() >> 8));
+        all.insert(all.end(), d.begin(), d.end());
+    }
+    return all;
+}
+
+void writePmrDatagrams(const std::filesystem::path& folder) {
+    using namespace halvex::testing;
+    const auto info = pmrRaceInfo();
+    const auto player = pmrParticipant();
+    const auto vehicle = pmrVehicleTelemetry();
+    PmrVehicleFields other;
+    other.participantId = 8;
+    other.position = {103.0f, 2.0f, 210.0f};
+    write(folder, "race_info.bin", info);
+    write(folder, "participant.bin", player);
+    write(folder, "vehicle.bin", vehicle);
+    write(folder, "marker.bin", pmrMarker());
+    write(folder, "vehicle_truncated.bin", {vehicle.begin(), vehicle.begin() + 700});
+    write(folder, "race.bin",
+          framed({info, player, vehicle, pmrVehicleTelemetry(other),
+                  pmrParticipant({.id = 8, .isPlayer = false}), pmrMarker(), vehicle}));
+    write(
+        folder, "lap_change.bin",
+        framed(
+            {info,
+             pmrParticipant({.lapNumber = 3, .currentLapTime = 89.0f, .sectorTimes = {30.1f, 31.2f, 29.0f}}),
+             vehicle, pmrParticipant({.lapNumber = 4, .currentLapTime = 0.2f, .sectorTimes = {}}), vehicle}));
+    write(folder, "restart.bin",
+          framed({info, pmrParticipant({.lapNumber = 5, .lapProgress = 0.6f}),
+                  pmrParticipant({.lapNumber = 1, .lapProgress = 0.02f}),
+                  pmrRaceInfo({.track = "Lime Rock Park", .layout = "Road Course"})}));
+    PmrVehicleFields odd;
+    odd.wheels.clear();
+    odd.gears = 0;
+    odd.loads.clear();
+    write(folder, "vehicle_no_wheels.bin", pmrVehicleTelemetry(odd));
+    write(folder, "empty.bin", {});
+}
+
+void writePmr1Records(const std::filesystem::path& folder) {
+    using namespace halvex::testing;
+    halvex::telemetry::PmrTelemetryAdapter adapter({.log = {}, .nowMs = [] { return std::int64_t{0}; }});
+    for (const auto& d : {pmrRaceInfo(), pmrParticipant(), pmrVehicleTelemetry()}) {
+        adapter.buildFrame(d);
+    }
+    const auto record = adapter.serializeCurrentState().value_or(std::vector<std::uint8_t>{});
+    write(folder, "record_v6.bin", record);
+    const std::size_t lengths[] = {0, 69, 85, 97, 175, 183};
+    for (std::uint8_t version = 1; version <= 5; ++version) {
+        std::vector<std::uint8_t> older(record.begin(),
+                                        record.begin() + static_cast<std::ptrdiff_t>(lengths[version]));
+        older[4] = version;
+        write(folder, "record_v" + std::to_string(version) + ".bin", older);
+    }
+    write(folder, "record_v6_68_bytes.bin", {record.begin(), record.begin() + 68});
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -114,9 +183,18 @@ int main(int argc, char** argv) {
             writeLmuMaps(folder);
             return 0;
         }
+        if (kind == "pmr-datagrams") {
+            writePmrDatagrams(folder);
+            return 0;
+        }
+        if (kind == "pmr1-records") {
+            writePmr1Records(folder);
+            return 0;
+        }
     }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s [lmu-packets|lmu-maps] <folder>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [lmu-packets|lmu-maps|pmr-datagrams|pmr1-records] <folder>\n",
+                     argv[0]);
         return 2;
     }
     const std::filesystem::path folder(argv[1]);

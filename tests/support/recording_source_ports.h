@@ -7,7 +7,9 @@
 #include "live/game_rules.h"
 #include "live/source_ports.h"
 
+#include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <sstream>
@@ -87,6 +89,23 @@ struct RecordingLiveCore final : live::LiveCoreAccess {
         liveState.delta.sector2Split = sector2;
     }
     live::OverlayLiveValues overlayLiveValues() const override { return values; }
+    void setCurrentSectorNumber(std::int64_t sector) override {
+        liveState.sectors.currentSectorNumber = sector;
+    }
+    void setLiveSectorTime(std::size_t index, double seconds) override {
+        liveState.delta.liveSectorTimes.at(index) = seconds;
+    }
+    void setDisplayedSectorTime(std::size_t index, double seconds) override {
+        liveState.sectors.displayedSectorTimes.at(index) = seconds;
+    }
+    void setLastLapSectors(const std::array<double, 3>& sectors) override {
+        liveState.sectors.lastLapSectors = sectors;
+    }
+    void clearLiveAndDisplayedSectors() override {
+        log_.add("clearSectorDisplay");
+        liveState.delta.liveSectorTimes = {0.0, 0.0, 0.0};
+        liveState.sectors.displayedSectorTimes = {0.0, 0.0, 0.0};
+    }
 
     double livePower = 0.0;
     live::OverlayLiveValues values{};
@@ -119,10 +138,30 @@ struct RecordingRecorder final : live::RecorderAccess {
     }
     void createPlaceholderSession() override { log_.add("placeholderSession"); }
     void markCurrentLapAsPitStop() override { ++pitMarks; }
+    // Starts at once unless the test makes starts fail.
+    void startRecording(std::int64_t lapNumber) override {
+        log_.add("startRecording " + std::to_string(lapNumber));
+        if (!startsFail) {
+            recording = true;
+        }
+    }
+    bool isAutoRecordSuppressed() override { return suppressed; }
+    std::optional<model::SessionType> currentSessionType() const override { return sessionType; }
+    void updateCurrentSessionType(model::SessionType type) override {
+        log_.add("sessionType " + std::string(model::enumName(type)));
+        sessionType = type;
+    }
+    double lapCheckpoint() const override { return checkpoint; }
+    void setFinalLapSectors(const std::array<double, 3>& sectors) override { finalLapSectors = sectors; }
 
     bool recording = false;
+    bool startsFail = false;
+    bool suppressed = false;
     std::optional<model::GameId> recordingGame{};
     model::GameId sessionGame = model::GameId::forzaMotorsport;
+    std::optional<model::SessionType> sessionType{};
+    double checkpoint = 0.0;
+    std::array<double, 3> finalLapSectors{0.0, 0.0, 0.0};
     int pitMarks = 0;
 
 private:
@@ -131,12 +170,14 @@ private:
 
 struct RecordingForwarder final : live::ForwarderAccess {
     bool hasTargets() const override { return targets; }
-    void forward(Datagram d, bool bypassRateLimit) override {
+    void forward(Datagram d, bool bypassRateLimit,
+                 const std::optional<live::DatagramSender>& sender) override {
         if (fails) {
             throw std::runtime_error("worker gone");
         }
         forwarded.emplace_back(d.begin(), d.end());
         bypass.push_back(bypassRateLimit);
+        origins.push_back(sender);
     }
     void loadTargets() override { ++loads; }
     void ensureForwarder() override { ++ensures; }
@@ -145,6 +186,7 @@ struct RecordingForwarder final : live::ForwarderAccess {
     bool fails = false;
     std::vector<std::vector<std::uint8_t>> forwarded;
     std::vector<bool> bypass;
+    std::vector<std::optional<live::DatagramSender>> origins;
     int loads = 0;
     int ensures = 0;
 };

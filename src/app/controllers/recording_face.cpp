@@ -97,7 +97,8 @@ RecordingFace::RecordingFace(Dependencies d, QObject* parent)
                 log->log(event, {{"pendingJobs", pending}});
             },
         .open = {},
-        .closeBound = std::chrono::seconds(10)});
+        .closeBound = std::chrono::seconds(10),
+        .reporter = reporter});
     saver_ =
         std::make_unique<recording::LapSaver>(recording::LapSaverDependencies{.writer = writer_.get(),
                                                                               .store = store_.get(),

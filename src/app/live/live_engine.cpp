@@ -2,11 +2,13 @@
 
 #include "app/logging.h"
 #include "live/f1_adapter_facts.h"
+#include "live/pmr_adapter_values.h"
 #include "model/required.h"
 #include "telemetry/f1/f1_telemetry_adapter.h"
 #include "telemetry/forza/forza_horizon_telemetry_adapter.h"
 #include "telemetry/forza/forza_telemetry_adapter.h"
 #include "telemetry/lmu/lmu_telemetry_adapter.h"
+#include "telemetry/pmr/pmr_telemetry_adapter.h"
 
 #include <algorithm>
 #include <chrono>
@@ -137,6 +139,9 @@ LiveEngine::LiveEngine(Dependencies dependencies)
                                     .beta = beta_.get(),
                                     .reporter = reporter_,
                                     .log = logTo(lcTelemetry)});
+    if (dependencies.lmuMaps != nullptr && dependencies.neighbours.lmuPoll == nullptr) {
+        makeLmuPoller(*dependencies.lmuMaps);
+    }
     source_ = std::make_unique<TelemetrySource>(
         TelemetrySource::Dependencies{.loop = loop_.get(),
                                       .connection = connection_.get(),
@@ -209,6 +214,54 @@ void LiveEngine::makeAdapters(Dependencies& dependencies, const telemetry::Track
         adapters_.push_back(std::make_unique<telemetry::LmuTelemetryAdapter>());
     }
     pmr_ = dependencies.pmr != nullptr ? dependencies.pmr : &nulls_->pmr;
+    if (!given(model::GameId::projectMotorRacing)) {
+        // Asked first. Its radar ages run on the engine's clock; datagrams it
+        // drops as malformed reach the crash reporter at most once a minute.
+        auto pmr = std::make_unique<telemetry::PmrTelemetryAdapter>(telemetry::PmrAdapterOptions{
+            .log = logTo(lcTelemetry),
+            .nowMs =
+                [clock = clock_] {
+                    return std::chrono::duration_cast<std::chrono::milliseconds>(
+                               clock->now().time_since_epoch())
+                        .count();
+                },
+            .reportDecodeFailure =
+                [reporter = reporter_](std::string_view message) {
+                    reporter->captureMessage(std::string(message), model::CrashLevel::warning);
+                }});
+        builtInPmr_ = std::make_unique<live::PmrAdapterValues>(*pmr);
+        pmr_ = builtInPmr_.get();
+        adapters_.push_back(std::move(pmr));
+    }
+}
+
+void LiveEngine::makeLmuPoller(telemetry::SharedMapSource& maps) {
+    const auto log = logTo(lcTelemetry);
+    lmuPoller_ = std::make_unique<LmuPoller>(
+        LmuPoller::Dependencies{.loop = loop_.get(),
+                                .rules = &rules_->lmu(),
+                                .recorder = neighbours_.recorder,
+                                .maps = &maps,
+                                .overlayProcess = neighbours_.overlayProcess,
+                                .clock = clock_,
+                                .reporter = reporter_,
+                                .autoDetectEnabled = [this] { return connection_->autoDetectEnabled(); },
+                                .fallBackToUdp =
+                                    [this] {
+                                        if (connection_->fallBackFromLmuForThisRun()) {
+                                            source_->startTelemetry();
+                                        }
+                                    },
+                                .probeMaySwitch =
+                                    [this] {
+                                        return beta_->lmuBetaEnabled() && connection_->autoDetectEnabled() &&
+                                               !neighbours_.recorder->recordingActive() &&
+                                               connection_->activeGame() != model::GameId::lmu;
+                                    },
+                                .switchToLmu = [this] { setActiveConnectionGame(model::GameId::lmu); },
+                                .log = [log](const std::string& line) { log(line); },
+                                .wallClockMs = {}});
+    neighbours_.lmuPoll = lmuPoller_.get();
 }
 
 telemetry::StatefulForzaTelemetryAdapter* LiveEngine::forzaMotorsportAdapter() {

@@ -20,6 +20,7 @@
 // Main thread only.
 
 #include "app/live/live_clock.h"
+#include "app/live/lmu_poller.h"
 #include "app/live/overlay_link.h"
 #include "app/live/source_neighbours.h"
 #include "app/live/telemetry_source.h"
@@ -35,6 +36,7 @@
 #include "model/shared_preferences.h"
 #include "model/value_types.h"
 #include "telemetry/forza/forza_telemetry_adapter.h"
+#include "telemetry/lmu/shared_map_source.h"
 #include "telemetry/telemetry_adapter.h"
 #include "telemetry/track_lookup.h"
 
@@ -70,18 +72,20 @@ public:
         OverlayEndpoint overlayEndpoint = standardOverlayEndpoint();
         // Track names and lengths for the adapters and the core; none for the catalogue's.
         std::optional<telemetry::TrackLookup> tracks{};
-        // Adapters of the games that have no built-in one (the engine makes
-        // Forza Motorsport's, Forza Horizon 5's, F1 25's and Le Mans
-        // Ultimate's), or that replace a built-in one of their game. Owned by
-        // the engine.
+        // Adapters that replace a built-in one of their game (the engine
+        // makes Project Motor Racing's, Forza Motorsport's, Forza Horizon 5's,
+        // F1 25's and Le Mans Ultimate's). Owned by the engine.
         std::vector<std::unique_ptr<telemetry::TelemetryAdapter>> extraAdapters;
         // The extras of the F1 25 and Project Motor Racing adapters given in
-        // extraAdapters; the built-in F1 25 adapter's are the engine's own.
+        // extraAdapters; the built-in adapters' are the engine's own.
         const live::F1AdapterFacts* f1 = nullptr;
         live::PmrAdapterControl* pmr = nullptr;
         LiveNeighbours neighbours{};
         // Interface for multicast joins; none for the system's default.
         std::optional<QNetworkInterface> multicastInterface{};
+        // Le Mans Ultimate's shared memory (the platform's, or a test's):
+        // with it and no lmuPoll neighbour, the engine polls the game itself.
+        telemetry::SharedMapSource* lmuMaps = nullptr;
     };
 
     explicit LiveEngine(Dependencies dependencies);
@@ -135,6 +139,9 @@ public:
     TelemetrySource& source() { return *source_; }
     const TelemetrySource& source() const { return *source_; }
     OverlayLink& overlay() { return *overlay_; }
+    // The engine's own Le Mans Ultimate poll; none without lmuMaps. Its probe
+    // is started and stopped by auto-detection.
+    LmuPoller* lmuPoller() { return lmuPoller_.get(); }
 
     // Called after each change of the value.
     std::function<void(bool)> telemetryReceivingChanged;
@@ -151,6 +158,7 @@ private:
     // targets; false when that failed (reported).
     bool prepareStart();
     void startSource();
+    void makeLmuPoller(telemetry::SharedMapSource& maps);
 
     model::SharedPreferences& settings_;
     std::shared_ptr<model::CrashReporter> reporter_;
@@ -161,6 +169,7 @@ private:
     live::PmrAdapterControl* pmr_ = nullptr;
     std::vector<std::unique_ptr<telemetry::TelemetryAdapter>> adapters_;
     std::unique_ptr<live::F1AdapterFacts> builtInF1Facts_;
+    std::unique_ptr<live::PmrAdapterControl> builtInPmr_;
     std::unique_ptr<live::BetaAccess> beta_;
     std::unique_ptr<live::ConnectionSettingsManager> connection_;
     std::unique_ptr<ClockAutoStopTimer> autoStop_;
@@ -169,6 +178,7 @@ private:
     std::unique_ptr<OverlayLink> overlay_;
     std::unique_ptr<live::GameRulesSet> rules_;
     std::unique_ptr<live::DatagramLoop> loop_;
+    std::unique_ptr<LmuPoller> lmuPoller_;
     std::unique_ptr<TelemetrySource> source_;
     std::unique_ptr<OneShotTimer> startupTimer_;
 };

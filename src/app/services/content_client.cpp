@@ -46,7 +46,8 @@ std::unique_ptr<ContentClient> ContentClient::open(QUrl endpoint, QNetworkAccess
     return client;
 }
 
-void ContentClient::query(cloud::GraphQLRequest request, std::function<void(cloud::GraphQLResult)> done) {
+void ContentClient::query(cloud::GraphQLRequest request, std::function<void(cloud::GraphQLResult)> done,
+                          Keep keep) {
     const std::string key = cloud::cacheKeyOf(request);
     std::optional<nlohmann::ordered_json> cached;
     try {
@@ -69,28 +70,30 @@ void ContentClient::query(cloud::GraphQLRequest request, std::function<void(clou
     const std::string body = cloud::requestBody(request).dump();
     QNetworkReply* reply = network_->post(http, QByteArray(body.data(), static_cast<qsizetype>(body.size())));
     replies_.append(reply);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, key, done = std::move(done)] {
-        replies_.removeAll(reply);
-        reply->deleteLater();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        cloud::GraphQLResult result;
-        if (status == 0) {
-            result.errors.push_back("the content service did not answer: " +
-                                    reply->errorString().toStdString());
-        } else {
-            const QByteArray answer = reply->readAll();
-            result = cloud::readGraphQLAnswer(
-                status, std::string_view(answer.constData(), static_cast<std::size_t>(answer.size())));
-        }
-        if (result.ok()) {
-            try {
-                cache_->put(key, nlohmann::ordered_json::parse(result.data.dump()));
-            } catch (const std::exception& e) {
-                qCInfo(lcCloud) << "[Content] the answer could not be cached:" << e.what();
-            }
-        }
-        done(result);
-    });
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, key, done = std::move(done), keep = std::move(keep)] {
+                replies_.removeAll(reply);
+                reply->deleteLater();
+                const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                cloud::GraphQLResult result;
+                if (status == 0) {
+                    result.errors.push_back("the content service did not answer: " +
+                                            reply->errorString().toStdString());
+                } else {
+                    const QByteArray answer = reply->readAll();
+                    result = cloud::readGraphQLAnswer(
+                        status,
+                        std::string_view(answer.constData(), static_cast<std::size_t>(answer.size())));
+                }
+                if (result.ok() && (!keep || keep(result.data))) {
+                    try {
+                        cache_->put(key, nlohmann::ordered_json::parse(result.data.dump()));
+                    } catch (const std::exception& e) {
+                        qCInfo(lcCloud) << "[Content] the answer could not be cached:" << e.what();
+                    }
+                }
+                done(result);
+            });
 }
 
 } // namespace halvex::app

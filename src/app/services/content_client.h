@@ -54,8 +54,14 @@ public:
     // Nothing when the box opened.
     std::exception_ptr cacheOpenError() const { return cacheOpenError_; }
 
-    // Always answers later on the event loop, never inside the call.
-    void query(cloud::GraphQLRequest request, std::function<void(cloud::GraphQLResult)> done);
+    // Whether a successful answer's data is worth keeping in the cache.
+    using Keep = std::function<bool(const nlohmann::json& data)>;
+
+    // Always answers later on the event loop, never inside the call. A
+    // successful answer is cached unless `keep` (when given) turns it down:
+    // an answer that holds nothing usable, such as an empty car list, is
+    // passed on but asked for again next time.
+    void query(cloud::GraphQLRequest request, std::function<void(cloud::GraphQLResult)> done, Keep keep = {});
 
 private:
     QUrl endpoint_;

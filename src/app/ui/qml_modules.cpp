@@ -1,5 +1,6 @@
 #include "app/ui/qml_modules.h"
 
+#include "app/live_views/live_views.h"
 #include "app/navigation/navigation_support.h"
 #include "app/theme/theme_provider.h"
 #include "app/widgets/session_labels.h"
@@ -21,6 +22,7 @@ void addQmlImportPath(QQmlEngine& engine) {
     (void)ThemeProvider::staticMetaObject.className();
     (void)SessionLabels::staticMetaObject.className();
     (void)NavigationSupport::staticMetaObject.className();
+    (void)LiveViews::staticMetaObject.className();
     // Read through volatile, so that an optimising build keeps the reference.
     static void (*volatile window)() = &qml_register_types_Halvex_Window;
     (void)window;

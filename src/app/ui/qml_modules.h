@@ -1,7 +1,8 @@
 #pragma once
 
 // Where the app's QML modules live: Halvex.Theme, Halvex.Widgets,
-// Halvex.Navigation and Halvex.Window, each built from its feature folder into the resources
+// Halvex.Navigation, Halvex.Window and Halvex.LiveViews, each built from its
+// feature folder into the resources
 // under qrc:/halvex/qml. An engine that loads the app's QML needs this import
 // path; the modules' types register when their libraries load.
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // The shared enumerations as QML sees them: GameId.F125,
-// SessionType.TimeTrial (QML reads an enumerator only when it starts with a
-// capital). The values are those of model/enums.h.
+// SessionType.TimeTrial, TireType.Medium (QML reads an enumerator only when
+// it starts with a capital). The values are those of model/enums.h.
 
 #include "model/enums.h"
 
@@ -40,6 +40,23 @@ public:
         Qualy = static_cast<int>(model::SessionType::qualy),
         TimeTrial = static_cast<int>(model::SessionType::timeTrial),
         AiRace = static_cast<int>(model::SessionType::aiRace),
+    };
+    Q_ENUM(Value)
+};
+
+class TireTypeQml : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(TireType)
+    QML_UNCREATABLE("an enumeration")
+
+public:
+    enum Value {
+        Soft = static_cast<int>(model::TireType::Soft),
+        OneStintSoft = static_cast<int>(model::TireType::OneStintSoft),
+        Medium = static_cast<int>(model::TireType::Medium),
+        OneStintMedium = static_cast<int>(model::TireType::OneStintMedium),
+        Hard = static_cast<int>(model::TireType::Hard),
+        OneStintHard = static_cast<int>(model::TireType::OneStintHard),
     };
     Q_ENUM(Value)
 };

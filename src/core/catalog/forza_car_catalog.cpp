@@ -96,6 +96,11 @@ std::vector<ForzaCarRow> carRowsFromContentList(const nlohmann::ordered_json& ca
     if (!cars.is_array()) {
         throw CarListError("car list is not an array");
     }
+    // The service answers an empty list when its own table is being rebuilt:
+    // no car would have a name.
+    if (cars.empty()) {
+        throw CarListError("car list is empty");
+    }
     if (cars.size() > ForzaCarCatalog::kMaxContentRows) {
         throw CarListError("car list has " + std::to_string(cars.size()) + " elements, more than " +
                            std::to_string(ForzaCarCatalog::kMaxContentRows));

@@ -93,9 +93,9 @@ public:
     // Replaces the table by the content service's car list: a JSON array of
     // objects, each with an integer "carOrdinal" and the texts "division",
     // "carName" and "shortName" (other keys are ignored). Every element is
-    // checked before anything changes: on any bad element, on more than
-    // kMaxContentRows elements or when `cars` is not an array this throws
-    // CarListError and the current table stays whole.
+    // checked before anything changes: on any bad element, on an empty list,
+    // on more than kMaxContentRows elements or when `cars` is not an array
+    // this throws CarListError and the current table stays whole.
     void replaceFromContentList(const nlohmann::ordered_json& cars);
 
 private:

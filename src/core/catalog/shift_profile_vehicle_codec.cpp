@@ -20,6 +20,9 @@ constexpr std::int64_t kLmuRangeStart = 2'000'000;
 // One above each range's start, so that the start itself decodes as car -1.
 constexpr std::int64_t kPmrOffset = kPmrRangeStart + 1;
 constexpr std::int64_t kLmuOffset = kLmuRangeStart + 1;
+// Inside the Le Mans Ultimate range, far above its cars: a team id is a byte.
+constexpr std::int64_t kF1RangeStart = 3'000'000;
+constexpr std::int64_t kF1RangeEnd = kF1RangeStart + 255;
 constexpr std::int64_t kGeneral = 0;
 
 constexpr std::string_view kGeneralName = "General";
@@ -51,6 +54,9 @@ ShiftProfileVehicleRef decodeShiftProfileCarOrdinal(std::int64_t stored) {
     if (stored == kGeneral) {
         return {GameId::forzaMotorsport, 0, true};
     }
+    if (stored >= kF1RangeStart && stored <= kF1RangeEnd) {
+        return {GameId::f125, stored - kF1RangeStart, false};
+    }
     if (stored >= kLmuRangeStart) {
         return {GameId::lmu, stored - kLmuOffset, false};
     }
@@ -63,17 +69,23 @@ ShiftProfileVehicleRef decodeShiftProfileCarOrdinal(std::int64_t stored) {
 std::int64_t encodeShiftProfileCarOrdinal(GameId gameId, std::int64_t carOrdinal) {
     switch (gameId) {
     case GameId::forzaMotorsport:
-    case GameId::f125:
         return carOrdinal > 0 && carOrdinal < kPmrRangeStart ? carOrdinal : kGeneral;
+    case GameId::f125:
+        return carOrdinal >= 0 && carOrdinal <= kF1RangeEnd - kF1RangeStart ? carOrdinal + kF1RangeStart
+                                                                            : kGeneral;
     case GameId::forzaHorizon5:
         return kGeneral;
     case GameId::projectMotorRacing:
         return carOrdinal >= 0 && carOrdinal < kLmuRangeStart - kPmrOffset ? carOrdinal + kPmrOffset
                                                                            : kGeneral;
-    case GameId::lmu:
-        return carOrdinal >= 0 && carOrdinal <= std::numeric_limits<std::int64_t>::max() - kLmuOffset
-                   ? carOrdinal + kLmuOffset
-                   : kGeneral;
+    case GameId::lmu: {
+        if (carOrdinal < 0 || carOrdinal > std::numeric_limits<std::int64_t>::max() - kLmuOffset) {
+            return kGeneral;
+        }
+        const std::int64_t stored = carOrdinal + kLmuOffset;
+        // Would read back as an F1 25 team.
+        return stored >= kF1RangeStart && stored <= kF1RangeEnd ? kGeneral : stored;
+    }
     }
     return kGeneral;
 }
@@ -98,9 +110,13 @@ std::string shiftProfileVehicleName(std::int64_t stored) {
             return std::string(car->name);
         }
         return unknownNumberName(vehicle.carOrdinal);
+    case GameId::f125:
+        if (const auto team = f1TeamName(vehicle.carOrdinal)) {
+            return std::string(*team);
+        }
+        return unknownNumberName(vehicle.carOrdinal);
     case GameId::forzaMotorsport:
     case GameId::forzaHorizon5:
-    case GameId::f125:
         break;
     }
     return forzaMotorsportCarName(vehicle.carOrdinal);

@@ -2,9 +2,9 @@
 
 #include "model/shift_profile.h"
 #include "model/udp_target.h"
+#include "store/record_merge.h"
 #include "store/record_table.h"
 #include "store/schema.h"
-#include "store/session_repository.h"
 
 #include <system_error>
 
@@ -23,12 +23,12 @@ using Table = store::detail::RecordTable<Record>;
 constexpr std::string_view kFullBackupTables[] = {"FMSession", "FMLap", "FMSession_laps", "ShiftProfile",
                                                   "UdpTarget"};
 
-std::unique_ptr<SQLite::Database> openReadOnly(const fs::path& file) {
-    auto db = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READONLY);
-    // The file comes from outside this run: nothing in it may run as the
-    // program's own code.
-    db->exec("PRAGMA trusted_schema = OFF");
-    return db;
+// A backup is only read: the store's read-only open, which also refuses a
+// file of another schema version.
+std::unique_ptr<store::Database> openBackup(const fs::path& file,
+                                            std::shared_ptr<model::CrashReporter> reporter) {
+    return std::make_unique<store::Database>(file, std::move(reporter),
+                                             store::OpenOptions{.access = store::Access::readOnly});
 }
 
 BackupVerdict refuse(std::string reason) {
@@ -44,17 +44,14 @@ void checkColumns(SQLite::Database& db) {
 
 } // namespace
 
-BackupVerdict verifyBackup(const fs::path& file) {
+BackupVerdict verifyBackup(const fs::path& file, std::shared_ptr<model::CrashReporter> reporter) {
     try {
         std::error_code error;
         if (!fs::is_regular_file(file, error) || fs::file_size(file, error) == 0 || error) {
             return refuse("no such file, or an empty one");
         }
-        const auto db = openReadOnly(file);
-        const int version = db->execAndGet("PRAGMA user_version").getInt();
-        if (version != store::kSchemaVersion) {
-            return refuse("schema version " + std::to_string(version));
-        }
+        const auto backup = openBackup(file, std::move(reporter));
+        auto* db = &backup->connection();
         const std::string check = db->execAndGet("PRAGMA integrity_check").getString();
         if (check != "ok") {
             return refuse("integrity check: " + check);
@@ -94,7 +91,7 @@ EmptyRestoreOutcome restoreIntoEmptyDatabase(store::Database& database,
     }
     std::optional<fs::path> chosen;
     for (const auto& backup : newestFirst) {
-        const auto verdict = verifyBackup(backup.path);
+        const auto verdict = verifyBackup(backup.path, database.reporter());
         if (verdict.usable) {
             chosen = backup.path;
             break;
@@ -116,37 +113,12 @@ EmptyRestoreOutcome restoreIntoEmptyDatabase(store::Database& database,
         outcome.safetyCopy = copy;
     }
 
-    const auto backup = openReadOnly(*chosen);
-    const store::SessionRepository source(*backup);
+    const auto backup = openBackup(*chosen, database.reporter());
     database.write([&](store::Writer& writer) {
-        for (const auto& session : source.sessionsByDate({})) {
-            if (!database.session(session.id)) {
-                writer.put(session);
-                ++outcome.sessions;
-            }
-        }
-        SQLite::Statement laps(*backup, "SELECT \"_id\" FROM \"FMLap\" ORDER BY \"row_id\"");
-        while (laps.executeStep()) {
-            const auto id = store::detail::objectIdAt(laps, 0);
-            if (database.lap(id, store::Packets::skip)) {
-                continue;
-            }
-            // One lap's packets in memory at a time.
-            if (auto lap = source.lap(id)) {
-                writer.put(*lap);
-                ++outcome.laps;
-            }
-        }
-        for (const auto& profile : Table<model::ShiftProfile>::all(*backup)) {
-            if (!database.shiftProfile(profile.id)) {
-                writer.put(profile);
-            }
-        }
-        for (const auto& target : Table<model::UdpTarget>::all(*backup)) {
-            if (!database.udpTarget(target.id)) {
-                writer.put(target);
-            }
-        }
+        const auto counts = store::addMissingRecords(writer, database, *backup);
+        outcome.sessions = counts.sessions;
+        outcome.laps = counts.laps;
+        outcome.damaged = counts.damaged;
     });
     outcome.restoredFrom = chosen;
     telemetry::writeLine(log, "[restoreBackup] restored " + std::to_string(outcome.sessions) +

@@ -11,6 +11,7 @@
 // every table of a full backup (a transfer file of one session is no backup),
 // no views, and no triggers but the name indexes'.
 
+#include "model/crash_reporter.h"
 #include "model/value_types.h"
 #include "store/database.h"
 #include "telemetry/debug_log.h"
@@ -18,6 +19,7 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,14 +31,17 @@ struct BackupVerdict {
     std::string reason; // why not, for the diagnostic line
 };
 
-// Opens the file read-only and checks it as described above. Never throws.
-BackupVerdict verifyBackup(const std::filesystem::path& file);
+// Opens the file read-only (store::Access::readOnly) and checks it as
+// described above; the handle reports to `reporter`. Never throws.
+BackupVerdict verifyBackup(const std::filesystem::path& file, std::shared_ptr<model::CrashReporter> reporter);
 
 struct EmptyRestoreOutcome {
     std::optional<std::filesystem::path> restoredFrom;
     std::optional<std::filesystem::path> safetyCopy;
     std::size_t sessions = 0;
     std::size_t laps = 0;
+    // Laps of the backup left there: unreadable, or of a session that is.
+    std::size_t damaged = 0;
     // The backups passed over, each with its reason.
     std::vector<std::pair<std::filesystem::path, std::string>> refused;
 };

@@ -34,7 +34,7 @@ void StoreStartup::open(const model::HXUser& user) {
         const auto resolved = deps_.resolver.resolveMainDatabasePath(user.userId, user.oldUserId);
         std::unique_ptr<store::Database> database;
         try {
-            database = std::make_unique<store::Database>(resolved.path);
+            database = std::make_unique<store::Database>(resolved.path, handle_.reporter());
         } catch (...) {
             deps_.backups.reportLowStorageIfNeeded(std::current_exception());
             throw;

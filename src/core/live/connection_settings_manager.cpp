@@ -138,6 +138,17 @@ void ConnectionSettingsManager::setActive(GameId game) {
     }
 }
 
+bool ConnectionSettingsManager::fallBackFromLmuForThisRun() {
+    if (activeGame_ != GameId::lmu) {
+        return false;
+    }
+    activeGame_ = lastUdpGame_;
+    if (activeGameChanged) {
+        activeGameChanged(activeGame_);
+    }
+    return true;
+}
+
 ConnectionSettingsManager::Switch ConnectionSettingsManager::setActiveGame(GameId game) {
     if (!beta_.isAllowed(game)) {
         if (game == GameId::lmu) {

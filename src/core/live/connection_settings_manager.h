@@ -57,6 +57,12 @@ public:
     // restartPortForActiveGame.
     Switch setActiveGame(model::GameId game);
 
+    // ---- Le Mans Ultimate's fall-back to UDP ----
+    // While Le Mans Ultimate is active: the last UDP game becomes the active
+    // one for this run; the stored choice stays Le Mans Ultimate, so the next
+    // start polls the game again. False when another game is active.
+    bool fallBackFromLmuForThisRun();
+
     // Stores the switch; on true the caller restarts the source on all ports.
     void setAutoDetect(bool enabled);
 

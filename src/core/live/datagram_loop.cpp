@@ -135,35 +135,19 @@ DatagramLoop::Outcome DatagramLoop::handleAccepted(telemetry::Datagram datagram,
     }
     setTelemetryReceiving(true);
     lastRawPacket_.assign(datagram.begin(), datagram.end());
-
-    if (std::isfinite(snapshot.clutch)) {
-        liveClutch_ = snapshot.clutch;
-    }
-    if (std::isfinite(snapshot.power)) {
-        ports_.live->setLivePower(snapshot.power);
-    }
-    if (std::isfinite(snapshot.steering)) {
-        liveSteering_ = snapshot.steering;
-    }
-    if (std::isfinite(snapshot.maxRpm) && snapshot.maxRpm > 100.0) {
-        liveMaxRpm_ = snapshot.maxRpm;
-    }
-
-    RecorderAccess& recorder = *ports_.recorder;
-    if (!recorder.recordingActive() && !recorder.recordingGameId() && recorder.currentSessionGame() != game) {
-        recorder.updateCurrentSessionGame(game);
-        ports_.live->resetTrackForNewGame();
-    }
+    keepLiveValues(snapshot);
+    moveIdleSessionTo(game);
 
     const bool verdict = rules.raceOn(snapshot, frame);
     rules.adoptRaceFacts(raceFacts_);
     setRaceOn(verdict);
     rules.afterRaceOn(frame);
 
+    RecorderAccess& recorder = *ports_.recorder;
     if (!rules.handlesEveryDatagram() && !raceOn_) {
         ports_.overlay->sendOverlayInstant(snapshot);
         armAutoStopIfIdle();
-        forward(datagram, ports_.rules->rulesFor(frame.gameId));
+        forward(datagram, ports_.rules->rulesFor(frame.gameId).forwardsInBursts(), sender);
         return Outcome::shownOnly;
     }
 
@@ -179,8 +163,91 @@ DatagramLoop::Outcome DatagramLoop::handleAccepted(telemetry::Datagram datagram,
         frameRules.record(recorder, current, datagram);
     }
     ports_.autoStop->cancel();
-    forward(datagram, frameRules);
+    forward(datagram, frameRules.forwardsInBursts(), sender);
     return Outcome::processed;
+}
+
+DatagramLoop::Outcome DatagramLoop::handlePolledPacket(telemetry::Datagram packet, GameId game,
+                                                       PolledPacketSteps& steps, SourceTime now) {
+    telemetry::TelemetryAdapter* adapter = chooser_.adapterFor(game);
+    try {
+        if (adapter == nullptr || packet.empty() || !adapter->supports(packet)) {
+            return Outcome::notAccepted;
+        }
+    } catch (...) {
+        report(std::current_exception());
+        return Outcome::failed;
+    }
+    lastTelemetryAt_ = now;
+    setTelemetryReceiving(true);
+    activeAdapter_ = adapter;
+    // Read here, not forwarded by another installation.
+    lmuForwardedSource_ = false;
+    try {
+        const auto snapshot = adapter->buildOverlaySnapshot(packet);
+        auto frame = adapter->buildFrame(packet);
+        return handlePolled(packet, snapshot, std::move(frame), steps);
+    } catch (...) {
+        report(std::current_exception());
+        return Outcome::failed;
+    }
+}
+
+DatagramLoop::Outcome DatagramLoop::handlePolled(telemetry::Datagram packet,
+                                                 const telemetry::TelemetryOverlaySnapshot& snapshot,
+                                                 telemetry::TelemetryFrame frame, PolledPacketSteps& steps) {
+    const GameId game = activeAdapter_->gameId();
+    GameRules& rules = ports_.rules->rulesFor(game);
+    steps.polledPacketAccepted(frame, packet);
+    lastRawPacket_.assign(packet.begin(), packet.end());
+    keepLiveValues(snapshot);
+    moveIdleSessionTo(game);
+    setRaceOn(rules.raceOn(snapshot, frame));
+
+    RecorderAccess& recorder = *ports_.recorder;
+    if (!recorder.recordingActive() && settings_.autoRecord() && !recorder.isAutoRecordSuppressed()) {
+        steps.polledAutoRecord(frame, packet);
+    }
+
+    Outcome outcome = Outcome::shownOnly;
+    if (raceOn_) {
+        processTelemetry(packet, std::move(frame));
+        ports_.overlay->sendOverlayInstant(snapshot);
+        if (recorder.recordingActive()) {
+            rules.record(recorder, *currentFrame_, packet);
+        }
+        ports_.autoStop->cancel();
+        outcome = Outcome::processed;
+    } else {
+        ports_.overlay->sendOverlayInstant(snapshot);
+        armAutoStopIfIdle();
+    }
+    // The poll reads at most one packet per tick, so it passes the rate limit.
+    forward(packet, true, std::nullopt);
+    return outcome;
+}
+
+void DatagramLoop::keepLiveValues(const telemetry::TelemetryOverlaySnapshot& snapshot) {
+    if (std::isfinite(snapshot.clutch)) {
+        liveClutch_ = snapshot.clutch;
+    }
+    if (std::isfinite(snapshot.power)) {
+        ports_.live->setLivePower(snapshot.power);
+    }
+    if (std::isfinite(snapshot.steering)) {
+        liveSteering_ = snapshot.steering;
+    }
+    if (std::isfinite(snapshot.maxRpm) && snapshot.maxRpm > 100.0) {
+        liveMaxRpm_ = snapshot.maxRpm;
+    }
+}
+
+void DatagramLoop::moveIdleSessionTo(GameId game) {
+    RecorderAccess& recorder = *ports_.recorder;
+    if (!recorder.recordingActive() && !recorder.recordingGameId() && recorder.currentSessionGame() != game) {
+        recorder.updateCurrentSessionGame(game);
+        ports_.live->resetTrackForNewGame();
+    }
 }
 
 void DatagramLoop::handleNonDatagramEvent(SourceTime now) {
@@ -244,12 +311,13 @@ void DatagramLoop::armAutoStopIfIdle() {
     ports_.autoStop->arm(model::enumToDuration(after));
 }
 
-void DatagramLoop::forward(telemetry::Datagram datagram, const GameRules& rules) {
+void DatagramLoop::forward(telemetry::Datagram datagram, bool bypassRateLimit,
+                           const std::optional<DatagramSender>& sender) {
     if (!settings_.udpForwarding() || !ports_.forwarder->hasTargets()) {
         return;
     }
     try {
-        ports_.forwarder->forward(datagram, rules.forwardsInBursts());
+        ports_.forwarder->forward(datagram, bypassRateLimit, sender);
     } catch (...) {
         report(std::current_exception());
     }

@@ -59,6 +59,19 @@ struct DatagramLoopPorts {
     AutoStopTimer* autoStop = nullptr;
 };
 
+// The steps a game's polled source (Le Mans Ultimate's shared memory, which
+// has no socket) adds to the loop's common ones; the game's rules implement
+// them.
+class PolledPacketSteps {
+public:
+    virtual ~PolledPacketSteps() = default;
+    // Once the packet is accepted and its records are built, before it is kept.
+    virtual void polledPacketAccepted(const telemetry::TelemetryFrame& frame, telemetry::Datagram packet) = 0;
+    // After raceOn is set, while nothing is recorded, with automatic starts on
+    // (the autoRecord setting) and not held back by the recorder.
+    virtual void polledAutoRecord(const telemetry::TelemetryFrame& frame, telemetry::Datagram packet) = 0;
+};
+
 class DatagramLoop {
 public:
     struct Options {
@@ -90,6 +103,12 @@ public:
                            std::optional<DatagramSender> sender = std::nullopt);
     // Datagrams dropped so far because a recording took another sender's.
     std::uint64_t otherSenderDatagrams() const { return otherSenderDatagrams_; }
+    // One packet of `game`'s polled source read at `now`, which the poll has
+    // found new: the same way as a datagram of running play or not, with the
+    // game's own `steps`, and forwarded without the rate limit. A packet the
+    // game's adapter does not support changes nothing. Never throws.
+    Outcome handlePolledPacket(telemetry::Datagram packet, model::GameId game, PolledPacketSteps& steps,
+                               SourceTime now);
     // A socket event that carried no datagram: raceOn falls when stale.
     void handleNonDatagramEvent(SourceTime now);
 
@@ -150,8 +169,14 @@ private:
                            const std::optional<DatagramSender>& sender);
     // True when a running recording takes another sender's datagrams.
     bool refusesSender(const DatagramSender& sender, SourceTime now);
+    Outcome handlePolled(telemetry::Datagram packet, const telemetry::TelemetryOverlaySnapshot& snapshot,
+                         telemetry::TelemetryFrame frame, PolledPacketSteps& steps);
+    // The snapshot's live values, and the idle session moved to `game`.
+    void keepLiveValues(const telemetry::TelemetryOverlaySnapshot& snapshot);
+    void moveIdleSessionTo(model::GameId game);
     void armAutoStopIfIdle();
-    void forward(telemetry::Datagram datagram, const GameRules& rules);
+    void forward(telemetry::Datagram datagram, bool bypassRateLimit,
+                 const std::optional<DatagramSender>& sender);
     void report(std::exception_ptr error) const;
 
     model::SharedPreferences& settings_;

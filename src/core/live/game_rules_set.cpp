@@ -36,7 +36,7 @@ GameRulesSet::GameRulesSet(GameRulesEnvironment env, GameRulesTable& table) {
     forzaHorizon_ = std::make_unique<ForzaHorizonLiveRules>(forza());
     f1_ = std::make_unique<F1LiveRules>(core, recorder, f1, std::move(env.f1Catalogue), env.log, reporter);
     pmr_ = std::make_unique<PmrLiveRules>(core, recorder, overlay, pmr, env.log, reporter);
-    lmu_ = std::make_unique<LmuLiveRules>(core, reporter);
+    lmu_ = std::make_unique<LmuLiveRules>(core, recorder, reporter);
 
     table.set(model::GameId::forzaMotorsport, *forzaMotorsport_);
     table.set(model::GameId::forzaHorizon5, *forzaHorizon_);

@@ -59,6 +59,7 @@ public:
     const ForzaMotorsportLiveRules& forzaMotorsport() const { return *forzaMotorsport_; }
     const F1LiveRules& f1() const { return *f1_; }
     const PmrLiveRules& pmr() const { return *pmr_; }
+    const LmuLiveRules& lmu() const { return *lmu_; }
 
 private:
     std::unique_ptr<ForzaMotorsportLiveRules> forzaMotorsport_;

@@ -395,6 +395,23 @@ void LiveCore::setSectorSplits(double sector1Split, double sector2Split) {
     state_.delta.sector2Split = sector2Split;
 }
 
+void LiveCore::setLiveSectorTime(std::size_t index, double seconds) {
+    if (index < state_.delta.liveSectorTimes.size()) {
+        state_.delta.liveSectorTimes[index] = seconds;
+    }
+}
+
+void LiveCore::setDisplayedSectorTime(std::size_t index, double seconds) {
+    if (index < state_.sectors.displayedSectorTimes.size()) {
+        state_.sectors.displayedSectorTimes[index] = seconds;
+    }
+}
+
+void LiveCore::clearLiveAndDisplayedSectors() {
+    state_.delta.liveSectorTimes = {0.0, 0.0, 0.0};
+    state_.sectors.displayedSectorTimes = {0.0, 0.0, 0.0};
+}
+
 void LiveCore::report(std::exception_ptr error, const char* operation) const {
     services_.crashReporter->captureException(
         std::move(error), model::CrashContext{"liveCore", nlohmann::ordered_json{{"operation", operation}}});

@@ -25,6 +25,7 @@
 #include "telemetry/telemetry_frame.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -68,6 +69,11 @@ public:
     // The lap times at the ends of sectors 1 and 2 that the game's handler
     // tracks; 0 while not reached.
     void setSectorSplits(double sector1Split, double sector2Split);
+    // Sectors a game reports itself; `index` 0..2, another index changes nothing.
+    void setLiveSectorTime(std::size_t index, double seconds);
+    void setDisplayedSectorTime(std::size_t index, double seconds);
+    void setLastLapSectors(const std::array<double, 3>& sectors) { state_.sectors.lastLapSectors = sectors; }
+    void clearLiveAndDisplayedSectors();
     // A position of at least 1 becomes lastRacePosition, and startRacePosition
     // while that is unset.
     void captureRacePosition(std::int64_t position);

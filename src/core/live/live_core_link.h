@@ -30,6 +30,16 @@ public:
         core_.setSectorSplits(sector1Split, sector2Split);
     }
     OverlayLiveValues overlayLiveValues() const override;
+    void setLiveSectorTime(std::size_t index, double seconds) override {
+        core_.setLiveSectorTime(index, seconds);
+    }
+    void setDisplayedSectorTime(std::size_t index, double seconds) override {
+        core_.setDisplayedSectorTime(index, seconds);
+    }
+    void setLastLapSectors(const std::array<double, 3>& sectors) override {
+        core_.setLastLapSectors(sectors);
+    }
+    void clearLiveAndDisplayedSectors() override { core_.clearLiveAndDisplayedSectors(); }
 
     void setLiveTrackOrdinal(std::int64_t ordinal) override { core_.setLiveTrackOrdinal(ordinal); }
     void startLapBehindLine() override { core_.startLapBehindLine(); }

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -71,6 +72,14 @@ public:
     // Ends the hold of the sector display and the delta, unless a newer
     // display or a reset came after `generation`: the shown sectors go to 0.
     virtual void releaseSectorHold(std::uint64_t generation) { (void)generation; }
+
+    // ---- Sectors a game reports itself (Le Mans Ultimate's scoring data) ----
+    // `index` is 0..2 (another index changes nothing).
+    virtual void setLiveSectorTime(std::size_t index, double seconds) = 0;
+    virtual void setDisplayedSectorTime(std::size_t index, double seconds) = 0;
+    virtual void setLastLapSectors(const std::array<double, 3>& sectors) = 0;
+    // A lap was completed: the live and the displayed sector times start again at 0.
+    virtual void clearLiveAndDisplayedSectors() = 0;
 };
 
 // The recorder and the session that live values are attributed to.
@@ -122,6 +131,14 @@ public:
     // The datagram being recorded came from `sender`: the first one of a
     // recording locks the recording to it.
     virtual void lockSender(const DatagramSender& sender) { (void)sender; }
+
+    // The session type of the current session, and a change of it.
+    virtual std::optional<model::SessionType> currentSessionType() const = 0;
+    virtual void updateCurrentSessionType(model::SessionType type) = 0;
+    // The race time (s) at which the lap being driven began.
+    virtual double lapCheckpoint() const = 0;
+    // The sector times (s) of the lap just completed, which lap saving stores.
+    virtual void setFinalLapSectors(const std::array<double, 3>& sectors) = 0;
 };
 
 // The forwarding of raw datagrams to the user's UDP targets.
@@ -130,8 +147,10 @@ public:
     virtual ~ForwarderAccess() = default;
     virtual bool hasTargets() const = 0;
     // Starts the worker if needed and gives it a copy of the datagram; sends
-    // nothing while the worker is not ready. May throw.
-    virtual void forward(telemetry::Datagram datagram, bool bypassRateLimit) = 0;
+    // nothing while the worker is not ready. A target equal to `sender` (the
+    // datagram's own sender) is skipped. May throw.
+    virtual void forward(telemetry::Datagram datagram, bool bypassRateLimit,
+                         const std::optional<DatagramSender>& sender) = 0;
     // Loads the stored targets and gives them to the worker (start-up).
     virtual void loadTargets() = 0;
     virtual void ensureForwarder() = 0;
@@ -202,13 +221,19 @@ struct NullRecorder final : RecorderAccess {
     void updateCurrentSessionGame(model::GameId g) override { game = g; }
     void createPlaceholderSession() override { game = model::GameId::forzaMotorsport; }
     void markCurrentLapAsPitStop() override {}
+    void startRecording(std::int64_t) override {}
+    bool isAutoRecordSuppressed() override { return false; }
+    std::optional<model::SessionType> currentSessionType() const override { return std::nullopt; }
+    void updateCurrentSessionType(model::SessionType) override {}
+    double lapCheckpoint() const override { return 0.0; }
+    void setFinalLapSectors(const std::array<double, 3>&) override {}
 
     model::GameId game = model::GameId::forzaMotorsport;
 };
 
 struct NullForwarder final : ForwarderAccess {
     bool hasTargets() const override { return false; }
-    void forward(telemetry::Datagram, bool) override {}
+    void forward(telemetry::Datagram, bool, const std::optional<DatagramSender>&) override {}
     void loadTargets() override {}
     void ensureForwarder() override {}
 };

@@ -147,6 +147,7 @@ Box::Box(Passkey, std::filesystem::path folder, std::string name, std::shared_pt
     , lockPath_(folder_ / (name_ + ".lock"))
     , reporter_(required(std::move(reporter), "Box", "a crash reporter"))
     , listeners_(std::make_shared<Subscription::Registry>()) {
+    removeLeftoverTemporaries();
     load();
     writer_ = std::thread([this] { writerLoop(); });
 }
@@ -158,6 +159,32 @@ Box::~Box() {
     }
     wake_.notify_one();
     writer_.join();
+}
+
+// writeFileAtomically names its temporary files "." + file name + ".tmp-"
+// and a random suffix. Under the box's lock no write is under way, so any
+// such file left is what a crash during a write left behind.
+void Box::removeLeftoverTemporaries() {
+    try {
+        const FileLock lock(lockPath_);
+        const std::string prefixes[] = {"." + filePath_.filename().string() + ".tmp-",
+                                        "." + backupPath_.filename().string() + ".tmp-"};
+        std::vector<std::filesystem::path> leftovers;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+            const std::string name = entry.path().filename().string();
+            for (const auto& prefix : prefixes) {
+                if (name.starts_with(prefix) && entry.is_regular_file()) {
+                    leftovers.push_back(entry.path());
+                }
+            }
+        }
+        for (const auto& leftover : leftovers) {
+            std::filesystem::remove(leftover);
+        }
+    } catch (...) {
+        // Only clutter: the box opens all the same.
+        report(std::current_exception(), folder_.string());
+    }
 }
 
 void Box::load() {
@@ -192,6 +219,19 @@ std::optional<Json> Box::get(std::string_view key) const {
         return std::nullopt;
     }
     return *it;
+}
+
+std::optional<Json> Box::unwrittenChange(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    // The waiting change is newer than the one being written.
+    for (const Changes* changes : {&pending_.changes, &inFlightChanges_}) {
+        for (const auto& [changedKey, value] : *changes) {
+            if (changedKey == key) {
+                return value ? *value : Json(nullptr);
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 namespace {
@@ -306,6 +346,7 @@ void Box::writerLoop() {
         writeRequested_ = false;
         writing_ = true;
         inFlight_ = batch.future;
+        inFlightChanges_ = batch.changes;
         lock.unlock();
 
         std::exception_ptr error;
@@ -317,6 +358,7 @@ void Box::writerLoop() {
 
         lock.lock();
         writing_ = false;
+        inFlightChanges_.clear();
         if (error) {
             // Keep the failed keys for the next write, unless a newer value
             // of the same key is already waiting. The last try on stopping

@@ -9,7 +9,9 @@
 // write holds the lock file "<name>.lock" beside the box, re-reads the box
 // file, applies only the keys this box object changed since its last write,
 // and replaces the file atomically (temporary file, flush, rename); then the
-// backup is refreshed with the same bytes. Two processes (or two Box objects
+// backup is refreshed with the same bytes. Leftover temporary files of a
+// write cut short by a crash are removed when the box opens. Box files get
+// the user's normal file mode. Two processes (or two Box objects
 // of one process) sharing a box therefore never undo each other's keys. The
 // in-memory copy is not refreshed from the file: a key another process writes
 // is seen by a reader of this process only through the file itself.
@@ -90,6 +92,12 @@ public:
     std::optional<Json> getObject(std::string_view key) const;
     std::optional<Json> getList(std::string_view key) const;
 
+    // This box's own change of `key` that is not on the disk yet (waiting or
+    // being written): nullopt when there is none, a null Json for a removal.
+    // A reader of the file itself takes it over the file's value, so that it
+    // sees what this process wrote last.
+    std::optional<Json> unwrittenChange(std::string_view key) const;
+
     // Stores a value (null included). The future completes when the value is
     // on the disk, or holds the write's error. Throws std::invalid_argument,
     // storing nothing, for a value JSON cannot hold (a text or key that is not
@@ -131,6 +139,7 @@ private:
         std::shared_future<void> future;
     };
 
+    void removeLeftoverTemporaries();
     void load();
     std::shared_future<void> change(std::string_view key, std::optional<Json> value);
     std::shared_future<void> pendingFuture();
@@ -153,6 +162,8 @@ private:
     bool writeRequested_ = false;
     bool writing_ = false;
     std::shared_future<void> inFlight_;
+    // The changes of the write under way, for unwrittenChange().
+    Changes inFlightChanges_;
     bool stopping_ = false;
     std::condition_variable wake_;
     std::thread writer_;

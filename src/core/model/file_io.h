@@ -26,8 +26,11 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 // Replaces `path` by a file holding `bytes` so that a reader, or a crash at
 // any moment, sees either the old file or the new one complete: the bytes go
 // to a temporary file in the same folder, are flushed to the disk, and the
-// temporary file is renamed over `path`. Throws FileError; on failure `path`
-// is left as it was and the temporary file is removed.
+// temporary file is renamed over `path`. The temporary file is named
+// "." + file name + ".tmp-" and six random characters, and `path` ends with
+// the user's normal mode for a new file (0666 less the umask). Throws
+// FileError; on failure `path` is left as it was and the temporary file is
+// removed.
 void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // An open file descriptor, closed when the object goes.

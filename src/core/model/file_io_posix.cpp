@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <random>
 #include <string>
 #include <utility>
 
@@ -25,6 +26,33 @@ void syncFolder(const std::filesystem::path& folder) {
     if (fd.valid()) {
         ::fsync(fd.get());
     }
+}
+
+// A new file "." + name + ".tmp-" + six random letters or digits beside
+// `path`. Created with 0666, so the user's umask gives it the mode any file of
+// theirs gets (mkstemp would make it 0600, and the rename would keep that).
+// Returns the open descriptor, which the caller owns.
+std::pair<int, std::filesystem::path> createTemporaryBeside(const std::filesystem::path& path,
+                                                            const std::filesystem::path& folder) {
+    static constexpr std::string_view kLetters =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    thread_local std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string suffix(6, ' ');
+        for (char& c : suffix) {
+            c = kLetters[pick(random)];
+        }
+        std::filesystem::path temporary = folder / ("." + path.filename().string() + ".tmp-" + suffix);
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            return {fd, std::move(temporary)};
+        }
+        if (errno != EEXIST) {
+            fail("cannot create a temporary file for", path, errno);
+        }
+    }
+    fail("cannot create a temporary file for", path, EEXIST);
 }
 
 } // namespace
@@ -82,12 +110,8 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
 
 void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    std::string pattern = (folder / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
-    FileDescriptor fd(::mkostemp(pattern.data(), O_CLOEXEC));
-    if (fd.get() < 0) {
-        fail("cannot create a temporary file for", path, errno);
-    }
-    const std::filesystem::path temporary = pattern;
+    auto [descriptor, temporary] = createTemporaryBeside(path, folder);
+    FileDescriptor fd(descriptor);
     try {
         if (const auto error = writeAll(fd.get(), bytes)) {
             fail("cannot write", temporary, error.value());

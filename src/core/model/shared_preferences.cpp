@@ -543,6 +543,14 @@ std::optional<std::string> SharedPreferences::bindingsFromFile(const std::filesy
 std::optional<std::string> SharedPreferences::inputBindingsJson() {
     try {
         Box& box = storage();
+        // What this process saved last, until it is on the disk: the file
+        // still holds the value before it.
+        if (const auto own = box.unwrittenChange(kInputBindingsKey)) {
+            if (own->is_string() && !own->get_ref<const std::string&>().empty()) {
+                return own->get<std::string>();
+            }
+            return std::nullopt;
+        }
         if (auto text = bindingsFromFile(box.filePath())) {
             return text;
         }

@@ -187,7 +187,8 @@ public:
     void setPlannedStrategyCompounds(const std::vector<std::string>& compounds);
 
     // The stored binding list's JSON text, read from the box file so that the
-    // other process's last write is seen: the file's non-empty member
+    // other process's last write is seen: this process's own value while it
+    // is not on the disk yet, else the file's non-empty member
     // "inputBindingsJson", else the backup's, else the box's; none when none
     // holds a text. Not cached.
     std::optional<std::string> inputBindingsJson();

@@ -308,6 +308,16 @@ void Recorder::startRecordingNow(std::int64_t lapNumber) {
     }
 }
 
+void Recorder::updateCurrentSessionType(model::SessionType type) {
+    updateCurrentSessionSafely([type](model::FMSession& session) { session.setSessionType(type); });
+}
+
+void Recorder::setFinalLapSectors(const std::array<double, 3>& sectors) {
+    if (core_ != nullptr) {
+        core_->setFinalLapSectors(sectors);
+    }
+}
+
 std::optional<live::DatagramSender> Recorder::lockedSender() const {
     return recordingActive_ ? senderLock_ : std::nullopt;
 }

@@ -132,6 +132,12 @@ public:
     void prepareLap(std::int64_t lapNumber) override;
     std::optional<live::DatagramSender> lockedSender() const override;
     void lockSender(const live::DatagramSender& sender) override;
+    std::optional<model::SessionType> currentSessionType() const override {
+        return currentSession_.sessionType();
+    }
+    void updateCurrentSessionType(model::SessionType type) override;
+    double lapCheckpoint() const override { return lapCheckpoint_; }
+    void setFinalLapSectors(const std::array<double, 3>& sectors) override;
 
     // ---- Recording control ----
     // Opens the next lap, numbered `lapNumber`, with an empty buffer.
@@ -155,7 +161,6 @@ public:
     void markCurrentSessionStored() { currentSessionStored_ = true; }
     bool currentSessionStored() const { return currentSessionStored_; }
     const LapPacketBuffer& lapPackets() const { return packets_; }
-    double lapCheckpoint() const { return lapCheckpoint_; }
     double raceTimeCheckpoint() const { return raceTimeCheckpoint_; }
     bool firstLap() const { return firstLap_; }
     bool sectorsRecalculated() const { return sectorsRecalculated_; }

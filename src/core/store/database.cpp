@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 #include <sqlite3.h>
 
@@ -58,25 +59,86 @@ private:
 template <typename Record>
 using Table = detail::RecordTable<Record>;
 
+// The schema version of an existing file, read on a read-only connection so
+// that a file this program refuses is not changed by the look: a newer one is
+// refused here, and a file that is not a database fails to open. A hot
+// rollback journal cannot be rolled back read-only; the read-write connection
+// then rolls it back and the version is checked there.
+void refuseNewerFileReadOnly(const std::filesystem::path& file, std::chrono::milliseconds busyTimeout) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) {
+        return;
+    }
+    SQLite::Database probe(file.string(), SQLite::OPEN_READONLY | SQLite::OPEN_NOMUTEX);
+    probe.setBusyTimeout(static_cast<int>(busyTimeout.count()));
+    int version = 0;
+    try {
+        version = probe.execAndGet("PRAGMA user_version").getInt();
+    } catch (const SQLite::Exception& e) {
+        if (e.getExtendedErrorCode() == SQLITE_READONLY_ROLLBACK) {
+            return;
+        }
+        throw;
+    }
+    refuseNewerSchema(version);
+}
+
+void checkReadOnlyFile(SQLite::Database& db, const std::vector<RecordType>& types) {
+    const int version = db.execAndGet("PRAGMA user_version").getInt();
+    if (version != kSchemaVersion) {
+        throw StoreError("the database file has schema version " + std::to_string(version) +
+                         "; this program reads version " + std::to_string(kSchemaVersion) +
+                         " without changing the file");
+    }
+    for (const RecordType type : withLinkedTypes(types)) {
+        SQLite::Statement table(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?");
+        table.bind(1, std::string(tableName(type)));
+        if (!table.executeStep()) {
+            throw StoreError("the database file has no table " + std::string(tableName(type)));
+        }
+    }
+}
+
 } // namespace
 
-Database::Database(const std::filesystem::path& file, OpenOptions options)
+Database::Database(const std::filesystem::path& file, std::shared_ptr<model::CrashReporter> reporter,
+                   OpenOptions options)
     : file_(file)
-    , db_(std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE |
-                                                                SQLite::OPEN_NOMUTEX)) {
-    db_->setBusyTimeout(static_cast<int>(options.busyTimeout.count()));
-    // WAL lets the lap writer, the main window and the overlay work on the
-    // file at once. FULL syncs the WAL at every commit, so a committed lap
-    // survives a power cut, not only a crash of the program.
-    db_->execAndGet("PRAGMA journal_mode = WAL");
+    , readOnly_(options.access == Access::readOnly)
+    , damage_(std::move(reporter)) {
+    const bool inMemory = file.empty() || file == ":memory:";
+    const int busyTimeout = static_cast<int>(options.busyTimeout.count());
+    if (readOnly_) {
+        db_ = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READONLY | SQLite::OPEN_NOMUTEX);
+        db_->setBusyTimeout(busyTimeout);
+        // The file comes from outside this run: nothing in it may run as the
+        // program's own code.
+        db_->exec("PRAGMA trusted_schema = OFF");
+        checkReadOnlyFile(*db_, options.recordTypes);
+        hub_ = std::make_shared<ChangeHub>();
+        return;
+    }
+
+    if (!inMemory) {
+        refuseNewerFileReadOnly(file, options.busyTimeout);
+    }
+    db_ = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE |
+                                                                SQLite::OPEN_NOMUTEX);
+    db_->setBusyTimeout(busyTimeout);
+    // FULL syncs at every commit, so a committed lap survives a power cut,
+    // not only a crash of the program.
     db_->exec("PRAGMA synchronous = FULL");
     // 32 MiB of page cache (the default is 2 MB): a listing of every session
     // then stays in memory between visits instead of being read again.
     db_->exec("PRAGMA cache_size = -32768");
+    // In the file's own journal mode: an upgrade that fails rolls back to the
+    // very bytes the file had.
     applySchema(*db_, options.recordTypes);
+    // WAL lets the lap writer, the main window and the overlay work on the
+    // file at once.
+    db_->execAndGet("PRAGMA journal_mode = WAL");
     // An in-memory database is its own file; every other path shares the hub
     // of its file.
-    const bool inMemory = file.empty() || file == ":memory:";
     hub_ = inMemory ? std::make_shared<ChangeHub>() : ChangeHub::forFile(hubKey(file));
 }
 
@@ -87,6 +149,9 @@ int Database::schemaVersion() const {
 }
 
 void Database::write(const std::function<void(Writer&)>& body) {
+    if (readOnly_) {
+        throw StoreError("the database file " + file_.string() + " is open read-only");
+    }
     if (writing_) {
         throw StoreError("a write cannot run inside another write on the same connection");
     }
@@ -107,50 +172,50 @@ void Database::write(const std::function<void(Writer&)>& body) {
 
 std::optional<model::FMSession> Database::session(const model::ObjectId& id) const {
     const ReadSnapshot snapshot(*db_);
-    return SessionRepository(*db_).session(id);
+    return SessionRepository(*db_, damage_).session(id);
 }
 
 std::optional<model::FMLap> Database::lap(const model::ObjectId& id, Packets packets) const {
     const ReadSnapshot snapshot(*db_);
-    return SessionRepository(*db_).lap(id, packets);
+    return SessionRepository(*db_, damage_).lap(id, packets);
 }
 
 std::vector<model::FMLap> Database::lapsOfSession(const model::ObjectId& sessionId, Packets packets) const {
     const ReadSnapshot snapshot(*db_);
-    return SessionRepository(*db_).lapsOfSession(sessionId, packets);
+    return SessionRepository(*db_, damage_).lapsOfSession(sessionId, packets);
 }
 
 std::vector<model::FMSession> Database::sessionsByDate(SessionPage page) const {
     const ReadSnapshot snapshot(*db_);
-    return SessionRepository(*db_).sessionsByDate(page);
+    return SessionRepository(*db_, damage_).sessionsByDate(page);
 }
 
 std::vector<model::FMSession> Database::sessionsWhere(const SessionCondition& condition,
                                                       std::optional<std::size_t> limit) const {
     const ReadSnapshot snapshot(*db_);
-    return SessionRepository(*db_).sessionsWhere(condition, limit);
+    return SessionRepository(*db_, damage_).sessionsWhere(condition, limit);
 }
 
 std::size_t Database::countSessionsWhere(const SessionCondition& condition) const {
-    return SessionRepository(*db_).countSessionsWhere(condition);
+    return SessionRepository(*db_, damage_).countSessionsWhere(condition);
 }
 
 std::optional<model::FMSession> Database::lastCreatedSession() const {
     const ReadSnapshot snapshot(*db_);
-    return SessionRepository(*db_).lastCreatedSession();
+    return SessionRepository(*db_, damage_).lastCreatedSession();
 }
 
 std::optional<std::uint64_t> Database::recordedBytesOfSession(const model::ObjectId& sessionId) const {
     const ReadSnapshot snapshot(*db_);
-    return SessionRepository(*db_).recordedBytesOfSession(sessionId);
+    return SessionRepository(*db_, damage_).recordedBytesOfSession(sessionId);
 }
 
 std::vector<model::ObjectId> Database::sessionsNamed(std::string_view text) const {
-    return SessionRepository(*db_).sessionsNamed(text);
+    return SessionRepository(*db_, damage_).sessionsNamed(text);
 }
 
 std::size_t Database::sessionCount() const {
-    return SessionRepository(*db_).sessionCount();
+    return SessionRepository(*db_, damage_).sessionCount();
 }
 
 std::optional<model::ShiftProfile> Database::shiftProfile(const model::ObjectId& id) const {
@@ -183,17 +248,17 @@ Subscription Database::observeRecord(RecordType type, const model::ObjectId& id,
 }
 
 void Writer::put(const model::FMSession& session) {
-    SessionRepository(*database_.db_).put(session);
+    SessionRepository(*database_.db_, database_.damage_).put(session);
     markChanged(RecordType::session, session.id);
 }
 
 void Writer::put(const model::FMLap& lap) {
-    SessionRepository(*database_.db_).put(lap);
+    SessionRepository(*database_.db_, database_.damage_).put(lap);
     markChanged(RecordType::lap, lap.id);
 }
 
 bool Writer::putKeepingPackets(const model::FMLap& lap) {
-    if (!SessionRepository(*database_.db_).putKeepingPackets(lap)) {
+    if (!SessionRepository(*database_.db_, database_.damage_).putKeepingPackets(lap)) {
         return false;
     }
     markChanged(RecordType::lap, lap.id);
@@ -214,9 +279,9 @@ bool Writer::remove(RecordType type, const model::ObjectId& id) {
     SQLite::Database& db = *database_.db_;
     switch (type) {
     case RecordType::session:
-        return SessionRepository(db).removeSession(id, changes_);
+        return SessionRepository(db, database_.damage_).removeSession(id, changes_);
     case RecordType::lap:
-        return SessionRepository(db).removeLap(id, changes_);
+        return SessionRepository(db, database_.damage_).removeLap(id, changes_);
     case RecordType::shiftProfile:
     case RecordType::udpTarget: {
         const bool removed = type == RecordType::shiftProfile ? Table<model::ShiftProfile>::remove(db, id)

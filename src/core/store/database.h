@@ -10,15 +10,27 @@
 // when it throws; after the commit the file's observers in this process hear
 // which records changed (change_hub.h).
 //
-// Transfer and backup files (".hxb") are database files of the same schema
-// and open the same way.
+// Transfer and backup files (".hxb") are database files of the same schema.
+// They are only read, so they open read-only (Access::readOnly): nothing in
+// them is changed, and a backup on read-only media opens.
+//
+// A file that is refused (a newer schema version, an upgrade that fails, a
+// file that is not a database) is left byte for byte as it was: its schema
+// version is read on a read-only connection first, and the file is switched
+// to WAL only once its schema is current.
+//
+// A row that cannot be decoded is passed over by the session listings and
+// reported; a view of that record fails with DamagedRecordError
+// (damaged_records.h).
 
+#include "model/crash_reporter.h"
 #include "model/fm_lap.h"
 #include "model/fm_session.h"
 #include "model/shift_profile.h"
 #include "model/udp_target.h"
 #include "store/change_hub.h"
 #include "store/change_set.h"
+#include "store/damaged_records.h"
 #include "store/session_condition.h"
 
 #include <chrono>
@@ -39,6 +51,14 @@ namespace halvex::store {
 
 class Writer;
 
+enum class Access {
+    readWrite,
+    // The file is opened without write access and never changed: nothing is
+    // upgraded or created, and writes are refused. It must exist, be of this
+    // schema version and hold the tables of the handle's record types.
+    readOnly,
+};
+
 struct OpenOptions {
     // The record types whose tables this handle needs; the overlay asks for
     // shift profiles alone, transfer files for sessions and laps.
@@ -46,6 +66,7 @@ struct OpenOptions {
                                         RecordType::udpTarget};
     // How long a write waits for another connection's write to finish.
     std::chrono::milliseconds busyTimeout{5000};
+    Access access = Access::readWrite;
 };
 
 struct SessionPage {
@@ -61,23 +82,31 @@ class Database {
 public:
     static constexpr std::string_view kFileName = "halvex.sqlite";
 
-    // Opens or creates the file and brings it to the current schema. Throws
-    // StoreError for a file of a newer schema, SQLite::Exception when SQLite
-    // cannot open or upgrade it (the file is then left as it was).
-    explicit Database(const std::filesystem::path& file, OpenOptions options = {});
+    // Opens or creates the file and brings it to the current schema (read-only:
+    // opens the file as it is). Damaged rows go to `reporter` (required).
+    // Throws StoreError for a file of a newer schema (read-only: of another
+    // schema, or without a table the handle needs), SQLite::Exception when
+    // SQLite cannot open or upgrade it; the file is then left as it was.
+    Database(const std::filesystem::path& file, std::shared_ptr<model::CrashReporter> reporter,
+             OpenOptions options = {});
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
     const std::filesystem::path& file() const { return file_; }
     int schemaVersion() const;
+    bool readOnly() const { return readOnly_; }
+    const std::shared_ptr<model::CrashReporter>& reporter() const { return damage_.reporter(); }
 
     // Runs `body` in one write transaction. Observers hear the changes after
     // the commit, on this thread; nothing is heard of a write that failed.
+    // Throws StoreError on a read-only handle.
     void write(const std::function<void(Writer&)>& body);
 
     // Reads. Each sees one consistent state of the file. Called inside write(),
-    // they see the write's own changes.
+    // they see the write's own changes. The views of one record and of a
+    // session's laps throw DamagedRecordError for a row that cannot be
+    // decoded; the listings of sessions leave such a row out.
     std::optional<model::FMSession> session(const model::ObjectId& id) const;
     // The lap with its session link resolved (the link carries the session).
     std::optional<model::FMLap> lap(const model::ObjectId& id, Packets packets = Packets::read) const;
@@ -120,6 +149,9 @@ private:
     friend class Writer;
 
     std::filesystem::path file_;
+    bool readOnly_ = false;
+    // Noted by reads, which are const: the handle's memory of what it reported.
+    mutable DamageLog damage_;
     std::unique_ptr<SQLite::Database> db_;
     std::shared_ptr<ChangeHub> hub_;
     bool writing_ = false;

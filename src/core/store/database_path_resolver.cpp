@@ -1,5 +1,8 @@
 #include "store/database_path_resolver.h"
 
+#include "model/crash_reporter.h"
+#include "store/database.h"
+#include "store/record_merge.h"
 #include "store/sqlite_checkpoint.h"
 
 #include <algorithm>
@@ -70,6 +73,32 @@ std::int64_t nanosecondsSinceEpoch(std::chrono::system_clock::time_point time) {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count();
 }
 
+// The handles of a merge report what they cannot read through the resolver's
+// own diagnostics.
+class DiagnosticsReporter final : public model::CrashReporter {
+public:
+    explicit DiagnosticsReporter(std::function<void(const std::exception&)> report)
+        : report_(std::move(report)) {}
+
+    model::CrashEventId captureException(std::exception_ptr error,
+                                         std::optional<model::CrashContext>) override {
+        try {
+            std::rethrow_exception(std::move(error));
+        } catch (const std::exception& e) {
+            report_(e);
+        } catch (...) {
+            report_(std::runtime_error("an error of unknown type"));
+        }
+        return {};
+    }
+    model::CrashEventId captureMessage(std::string, model::CrashLevel) override { return {}; }
+    void addBreadcrumb(model::Breadcrumb) override {}
+    void setUser(std::optional<model::CrashUser>) override {}
+
+private:
+    std::function<void(const std::exception&)> report_;
+};
+
 } // namespace
 
 DatabasePathResolver::DatabasePathResolver(FileOps& files, const FolderProvider& folders, Clock now,
@@ -126,6 +155,7 @@ ResolvedDatabase DatabasePathResolver::resolveMainDatabasePath(const std::string
     }
     if (stableStatus.kind == FileKind::file) {
         result.cleanup.legacyFiles = true;
+        mergeUnmigratedAccount(stable, userId, oldUserId);
         return result;
     }
 
@@ -295,6 +325,90 @@ void DatabasePathResolver::migrateDatabaseFile(const fs::path& source, const fs:
     }
     removeSqliteLeftoversOf(source);
     removeTemporaryArtifactsOf(source);
+}
+
+// Never throws: a merge that fails is reported, leaves the stable file and the
+// legacy file as they were, and is tried again at the next start.
+void DatabasePathResolver::mergeUnmigratedAccount(const fs::path& stable, const std::string& userId,
+                                                  const std::optional<std::string>& oldUserId) {
+    const auto dataFolder = stable.parent_path();
+    const auto ids = plainIds(userId, oldUserId);
+    if (ids.empty()) {
+        return;
+    }
+    try {
+        // Any file of either id in the log: this account's history is in the
+        // stable file already (its best file was taken, the others are older
+        // copies whose records may since have been deleted on purpose).
+        for (const auto& [location, record] : readMigrationLog(dataFolder)) {
+            const auto name = fs::path(location).filename().string();
+            for (const auto& id : ids) {
+                if (name == id || name == id + std::string(kDatabaseExtension)) {
+                    return;
+                }
+            }
+        }
+        const auto chosen = pickBestExistingDatabaseFile(candidateList(dataFolder, userId, oldUserId));
+        if (!chosen || sameLocation(*chosen, stable)) {
+            return;
+        }
+        debug("[DB] adding the records of " + chosen->string() + " to " + stable.string());
+        mergeIntoStable(*chosen, stable);
+    } catch (const std::exception& error) {
+        report("migration", error);
+    }
+}
+
+void DatabasePathResolver::mergeIntoStable(const fs::path& source, const fs::path& stable) {
+    const auto dataFolder = stable.parent_path();
+    const auto before = files_.status(source);
+    const auto copy = dataFolder / kMergeCopyName;
+    // The legacy file may be of an older schema, which opening upgrades, or
+    // have a journal to fold in: both happen on the copy.
+    removeMergeCopy(copy);
+    try {
+        copyIntoPlace(source, copy);
+        const auto reporter = std::make_shared<DiagnosticsReporter>(
+            [this](const std::exception& error) { report("migration", error); });
+        Database from(copy, reporter);
+        Database into(stable, reporter);
+        MergeCounts counts;
+        into.write([&](Writer& writer) { counts = addMissingRecords(writer, into, from); });
+        debug("[DB] added " + std::to_string(counts.sessions) + " sessions, " + std::to_string(counts.laps) +
+              " laps, " + std::to_string(counts.shiftProfiles) + " shift profiles and " +
+              std::to_string(counts.udpTargets) + " UDP targets from " + source.string());
+    } catch (...) {
+        try {
+            removeMergeCopy(copy);
+        } catch (const std::exception& error) {
+            report("migration", error);
+        }
+        throw;
+    }
+    removeMergeCopy(copy);
+
+    if (isOwnedFolder(source.parent_path(), dataFolder)) {
+        // Out of the candidates' way, with its journals so that they stay a
+        // pair; recorded only once it is aside, so that the clean-up of
+        // migrated files never deletes it.
+        const auto aside =
+            withSuffix(source, ".merged-" + std::to_string(nanosecondsSinceEpoch(now_()) / 1'000'000));
+        files_.rename(source, aside);
+        for (const auto suffix : kJournalSuffixes) {
+            const auto journal = withSuffix(source, suffix);
+            if (files_.status(journal).kind == FileKind::file) {
+                files_.rename(journal, withSuffix(aside, suffix));
+            }
+        }
+        debug("[DB] set aside " + source.string() + " as " + aside.string());
+    }
+    recordMigration(source, before, dataFolder);
+}
+
+void DatabasePathResolver::removeMergeCopy(const fs::path& copy) {
+    for (const std::string_view suffix : {"", "-wal", "-journal", "-shm"}) {
+        files_.remove(withSuffix(copy, suffix));
+    }
 }
 
 // The copy is complete and flushed before it takes the stable name; on any

@@ -20,6 +20,15 @@
 //   the program's own (the documents folder, `data` under the working
 //   directory) is copied and left where it is;
 // - resolving and migrating run under a cross-process lock file.
+//
+// A second account on the same PC finds the stable file already there. When
+// no file of its ids has been migrated yet, its best legacy file's records are
+// added to the stable file in one transaction (records keep their owner; a
+// record the stable file has already stays as it is), read from a copy so
+// that the legacy file stays as it was until that commit. Then the legacy file
+// is renamed aside ("<name>.merged-<ms>", never deleted; in a folder that is
+// not the program's own it stays where it is) and the migration is recorded,
+// so that it runs once.
 
 #include "store/file_ops.h"
 #include "store/folder_provider.h"
@@ -81,6 +90,9 @@ public:
     // left by a crash is cleaned up once it is old enough.
     static constexpr std::string_view kTemporaryCopyName = "halvex.sqlite_temp";
     static constexpr std::chrono::hours kTemporaryArtifactAge{48};
+    // The copy of a second account's legacy file that its records are read
+    // from; ends like a temporary artefact for the same reason.
+    static constexpr std::string_view kMergeCopyName = "halvex.merge.sqlite_temp";
 
     // The references must outlive the resolver. It keeps no state between calls.
     DatabasePathResolver(FileOps& files, const FolderProvider& folders,
@@ -132,6 +144,10 @@ private:
     pickBestExistingDatabaseFile(const std::vector<std::filesystem::path>& candidates);
 
     void migrateDatabaseFile(const std::filesystem::path& source, const std::filesystem::path& stable);
+    void mergeUnmigratedAccount(const std::filesystem::path& stable, const std::string& userId,
+                                const std::optional<std::string>& oldUserId);
+    void mergeIntoStable(const std::filesystem::path& source, const std::filesystem::path& stable);
+    void removeMergeCopy(const std::filesystem::path& copy);
     void copyIntoPlace(const std::filesystem::path& source, const std::filesystem::path& stable);
     void setAsideOrphanedJournals(const std::filesystem::path& stable);
     bool hasPendingJournal(const std::filesystem::path& database);

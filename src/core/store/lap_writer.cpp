@@ -155,6 +155,7 @@ LapWriter::LapWriter(LapWriterOptions options)
     , shared_(std::make_shared<Shared>()) {
     model::required(options_.post ? &options_.post : nullptr, kOwner, "the main-thread post");
     shared_->backpressureLog = options_.backpressure;
+    model::required(options_.reporter, kOwner, "a crash reporter");
 }
 
 LapWriter::~LapWriter() {
@@ -191,7 +192,9 @@ void LapWriter::startWorker() {
     }
     auto open = options_.open;
     if (!open) {
-        open = [](const std::filesystem::path& path) { return std::make_unique<Database>(path); };
+        open = [reporter = options_.reporter](const std::filesystem::path& path) {
+            return std::make_unique<Database>(path, reporter);
+        };
     }
     auto post = options_.post;
     shared->worker = std::thread([shared, open = std::move(open), post = std::move(post)] {

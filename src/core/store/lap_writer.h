@@ -19,6 +19,7 @@
 // still queued after that fails with "Lap persistence writer stopped". A
 // running job is never cut off: the thread is joined, never killed.
 
+#include "model/crash_reporter.h"
 #include "model/lap_job.h"
 
 #include <chrono>
@@ -44,6 +45,8 @@ struct LapWriterOptions {
     // Called on the worker thread.
     std::function<std::unique_ptr<Database>(const std::filesystem::path&)> open{};
     std::chrono::milliseconds closeBound{std::chrono::seconds(10)};
+    // Required: the worker's connection reports to it.
+    std::shared_ptr<model::CrashReporter> reporter{};
 };
 
 class LapWriter final : public model::LapJobSender {

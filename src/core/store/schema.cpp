@@ -193,7 +193,9 @@ void rebuildNameIndex(SQLite::Database& db, std::string_view table) {
     db.exec("INSERT INTO " + fts + " (" + fts + ") VALUES ('rebuild')");
 }
 
-std::vector<RecordType> normalized(std::vector<RecordType> types) {
+} // namespace
+
+std::vector<RecordType> withLinkedTypes(std::vector<RecordType> types) {
     const auto has = [&](RecordType t) { return std::find(types.begin(), types.end(), t) != types.end(); };
     if (has(RecordType::session) || has(RecordType::lap)) {
         for (const RecordType t : {RecordType::session, RecordType::lap}) {
@@ -206,6 +208,15 @@ std::vector<RecordType> normalized(std::vector<RecordType> types) {
     types.erase(std::unique(types.begin(), types.end()), types.end());
     return types;
 }
+
+void refuseNewerSchema(int version) {
+    if (version > kSchemaVersion) {
+        throw StoreError("the database file has schema version " + std::to_string(version) +
+                         ", newer than this program's " + std::to_string(kSchemaVersion));
+    }
+}
+
+namespace {
 
 // Calls fn(std::type_identity<Record>) for the record type of `type`.
 template <typename Fn>
@@ -243,10 +254,7 @@ bool isCurrent(SQLite::Database& db, const std::vector<RecordType>& types) {
 
 void migrate(SQLite::Database& db, const std::vector<RecordType>& requested) {
     const int version = userVersion(db);
-    if (version > kSchemaVersion) {
-        throw StoreError("the database file has schema version " + std::to_string(version) +
-                         ", newer than this program's " + std::to_string(kSchemaVersion));
-    }
+    refuseNewerSchema(version);
     const Names before = tablesIn(db);
     const auto existed = [&](RecordType t) { return before.contains(tableName(t)); };
     const bool upgrading =
@@ -267,7 +275,7 @@ void migrate(SQLite::Database& db, const std::vector<RecordType>& requested) {
     std::vector<RecordType> wanted = requested;
     if (sessionsExisted) {
         wanted.push_back(RecordType::session);
-        wanted = normalized(wanted);
+        wanted = withLinkedTypes(wanted);
     }
     for (const RecordType type : wanted) {
         forType(type, [&](auto record) { createTable<typename decltype(record)::type>(db); });
@@ -348,7 +356,7 @@ std::string_view tableName(RecordType type) {
 }
 
 void applySchema(SQLite::Database& db, const std::vector<RecordType>& types) {
-    const auto requested = normalized(types);
+    const auto requested = withLinkedTypes(types);
     {
         const ForeignKeysOffWhileAlive foreignKeysOff(db);
         if (!isCurrent(db, requested)) {

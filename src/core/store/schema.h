@@ -32,6 +32,13 @@ inline constexpr std::string_view kSessionNameTrigramIndex = "FMSession_name_fts
 
 std::string_view tableName(RecordType type);
 
+// `types` with sessions and laps together (each links to the other), in
+// order, each once.
+std::vector<RecordType> withLinkedTypes(std::vector<RecordType> types);
+
+// Throws StoreError when `version` is newer than this program's schema.
+void refuseNewerSchema(int version);
+
 // Brings the file open on `db` to the current schema and creates the tables of
 // `types` that are missing (sessions and laps always come together, as each
 // links to the other). Turns foreign-key enforcement on for the connection.

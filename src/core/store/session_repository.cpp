@@ -37,6 +37,32 @@ std::int64_t sqlLimit(const std::optional<std::size_t>& limit) {
     return limit ? static_cast<std::int64_t>(std::min<std::size_t>(*limit, INT64_MAX)) : -1;
 }
 
+// The record of the current row, whose columns from 0 on are the table's
+// columnList(); a row that cannot be decoded is noted and thrown as damaged.
+template <typename Record>
+Record readRecord(const SQLite::Statement& row, RecordType type, DamageLog& damage) {
+    try {
+        return detail::RecordTable<Record>::read(row);
+    } catch (const DamagedRecordError&) {
+        throw;
+    } catch (const StoreError& error) {
+        // "_id" is the first column, and its CHECK keeps it readable.
+        const DamagedRecordError damaged(type, objectIdAt(row, 0), error.what());
+        damage.note(damaged);
+        throw damaged;
+    }
+}
+
+// For listings: nothing for a damaged row, which is noted and left out.
+template <typename Record>
+std::optional<Record> readListed(const SQLite::Statement& row, RecordType type, DamageLog& damage) {
+    try {
+        return readRecord<Record>(row, type, damage);
+    } catch (const DamagedRecordError&) {
+        return std::nullopt;
+    }
+}
+
 const std::string& newestFirst() {
     static const std::string order = " ORDER BY \"date\" DESC, \"row_id\" DESC";
     return order;
@@ -134,10 +160,14 @@ std::vector<model::ObjectId> SessionRepository::lapIdsOf(const model::ObjectId& 
 }
 
 std::optional<model::FMSession> SessionRepository::session(const model::ObjectId& id) const {
-    auto session = SessionTable::find(db_, id);
-    if (session) {
-        session->laps = lapIdsOf(id);
+    SQLite::Statement query(db_,
+                            "SELECT " + SessionTable::columnList() + " FROM \"FMSession\" WHERE \"_id\" = ?");
+    bindId(query, 1, id);
+    if (!query.executeStep()) {
+        return std::nullopt;
     }
+    auto session = readRecord<model::FMSession>(query, RecordType::session, damage_);
+    session.laps = lapIdsOf(id);
     return session;
 }
 
@@ -167,19 +197,16 @@ void SessionRepository::resolveSessions(std::vector<model::FMLap>& laps,
 
 std::optional<model::FMLap> SessionRepository::lap(const model::ObjectId& id, Packets packets) const {
     std::optional<model::FMLap> lap;
-    if (packets == Packets::read) {
-        lap = LapTable::find(db_, id);
-    } else {
-        SQLite::Statement query(db_, "SELECT " + LapTable::columnListReplacing("data", "X''") +
-                                         " FROM \"FMLap\" WHERE \"_id\" = ?");
-        bindId(query, 1, id);
-        if (query.executeStep()) {
-            lap = LapTable::read(query);
-        }
-    }
-    if (!lap) {
+    SQLite::Statement query(db_,
+                            "SELECT " +
+                                (packets == Packets::read ? LapTable::columnList()
+                                                          : LapTable::columnListReplacing("data", "X''")) +
+                                " FROM \"FMLap\" WHERE \"_id\" = ?");
+    bindId(query, 1, id);
+    if (!query.executeStep()) {
         return std::nullopt;
     }
+    lap = readRecord<model::FMLap>(query, RecordType::lap, damage_);
     std::vector<model::FMLap> one;
     one.push_back(std::move(*lap));
     resolveSessions(one);
@@ -197,7 +224,7 @@ std::vector<model::FMLap> SessionRepository::lapsOfSession(const model::ObjectId
     bindId(query, 1, sessionId);
     std::vector<model::FMLap> laps;
     while (query.executeStep()) {
-        laps.push_back(LapTable::read(query));
+        laps.push_back(readRecord<model::FMLap>(query, RecordType::lap, damage_));
     }
     const auto owner = session(sessionId);
     resolveSessions(laps, owner ? &*owner : nullptr);
@@ -215,7 +242,9 @@ std::vector<model::FMSession> SessionRepository::sessionsByDate(const SessionPag
     std::vector<model::FMSession> sessions;
     sessions.reserve(page.limit ? std::min(*page.limit, available) : available);
     while (query.executeStep()) {
-        sessions.push_back(SessionTable::read(query));
+        if (auto session = readListed<model::FMSession>(query, RecordType::session, damage_)) {
+            sessions.push_back(std::move(*session));
+        }
     }
     readLapLists(sessions);
     return sessions;
@@ -228,7 +257,9 @@ std::vector<model::FMSession> SessionRepository::sessionsWhere(const SessionCond
     query.bind(next, sqlLimit(limit));
     std::vector<model::FMSession> sessions;
     while (query.executeStep()) {
-        sessions.push_back(SessionTable::read(query));
+        if (auto session = readListed<model::FMSession>(query, RecordType::session, damage_)) {
+            sessions.push_back(std::move(*session));
+        }
     }
     readLapLists(sessions);
     return sessions;
@@ -247,7 +278,7 @@ std::optional<model::FMSession> SessionRepository::lastCreatedSession() const {
     if (!query.executeStep()) {
         return std::nullopt;
     }
-    auto session = SessionTable::read(query);
+    auto session = readRecord<model::FMSession>(query, RecordType::session, damage_);
     session.laps = lapIdsOf(session.id);
     return session;
 }

@@ -2,11 +2,14 @@
 
 // Sessions and laps on one connection: their tables, the ordered link table
 // of a session's laps, and the name index. Links are resolved on reading: a
-// lap read here carries its session.
+// lap read here carries its session. A row that cannot be decoded is noted in
+// the handle's damage log: left out of the session listings, a
+// DamagedRecordError for the views of one record.
 
 #include "model/fm_lap.h"
 #include "model/fm_session.h"
 #include "store/change_set.h"
+#include "store/damaged_records.h"
 #include "store/database.h"
 #include "store/session_condition.h"
 
@@ -21,8 +24,9 @@ namespace halvex::store {
 
 class SessionRepository {
 public:
-    explicit SessionRepository(SQLite::Database& db)
-        : db_(db) {}
+    SessionRepository(SQLite::Database& db, DamageLog& damage)
+        : db_(db)
+        , damage_(damage) {}
 
     void put(const model::FMSession& session);
     void put(const model::FMLap& lap);
@@ -54,6 +58,7 @@ private:
     void resolveSessions(std::vector<model::FMLap>& laps, const model::FMSession* known = nullptr) const;
 
     SQLite::Database& db_;
+    DamageLog& damage_;
 };
 
 // The FTS5 query that matches every word of `text` literally: each

@@ -8,6 +8,7 @@
 #include "telemetry/forza/forza_layout.h"
 #include "telemetry/lmu/hxlmu1_extended_view.h"
 #include "telemetry/lmu/lmu_telemetry_adapter.h"
+#include "telemetry/pmr/pmr_serialized_telemetry.h"
 
 #include <algorithm>
 #include <array>
@@ -48,6 +49,15 @@ std::optional<Hxlmu1ExtendedView> tryHxlmu1(Packet packet) {
     return view;
 }
 
+// PMR1 stores engine power in kW; the readers give horsepower.
+constexpr double kPmrKilowattsToHp = 1.341;
+
+// A stored Project Motor Racing record (PMR1), read through its reader alone;
+// none for every other packet.
+std::optional<PmrSerializedTelemetry> tryPmr1(Packet packet) {
+    return isPmr1Record(packet) ? PmrSerializedTelemetry::tryParse(packet) : std::nullopt;
+}
+
 // A 0..1 value scaled to `scale`, clamped to ±scale (0..scale when `signed_`
 // is false); 0 when not finite.
 double scaled(double value, double scale, bool signed_) {
@@ -66,6 +76,11 @@ double suspensionInsight(Packet packet, int wheel) {
 }
 
 double tireTemp(Packet packet, int wheel) {
+    if (const auto pmr = tryPmr1(packet)) {
+        return std::array{pmr->tyreTempFL, pmr->tyreTempFR, pmr->tyreTempRL,
+                          pmr->tyreTempRR}[static_cast<std::size_t>(wheel)]
+            .value_or(0.0);
+    }
     if (const auto lmu = tryHxlmu1(packet)) {
         return lmu->wheelTempC(wheel);
     }
@@ -73,6 +88,11 @@ double tireTemp(Packet packet, int wheel) {
 }
 
 double tireWear(Packet packet, int wheel) {
+    if (const auto pmr = tryPmr1(packet)) {
+        return std::array{pmr->tyreWearFL, pmr->tyreWearFR, pmr->tyreWearRL,
+                          pmr->tyreWearRR}[static_cast<std::size_t>(wheel)]
+            .value_or(0.0);
+    }
     if (const auto lmu = tryHxlmu1(packet)) {
         return lmu->wheelWearPct(wheel);
     }
@@ -144,6 +164,9 @@ double getEngineMaxRpm(Packet packet) {
     return f32At(packet, sled::engineMaxRpm);
 }
 double getCurrentRPM(Packet packet) {
+    if (const auto pmr = tryPmr1(packet)) {
+        return pmr->engineRpm;
+    }
     return f32At(packet, sled::currentEngineRpm);
 }
 double getAccelerationX(Packet packet) {
@@ -273,18 +296,27 @@ double getTireCombinedSlipRRInsight(Packet packet) {
 // Dash block.
 
 double getPositionX(Packet packet) {
+    if (const auto pmr = tryPmr1(packet)) {
+        return pmr->positionX;
+    }
     if (const auto lmu = tryHxlmu1(packet)) {
         return lmu->posX().value_or(0.0);
     }
     return f32At(packet, dash(packet).positionX);
 }
 double getPositionY(Packet packet) {
+    if (const auto pmr = tryPmr1(packet)) {
+        return pmr->positionY;
+    }
     if (const auto lmu = tryHxlmu1(packet)) {
         return lmu->posY().value_or(0.0);
     }
     return f32At(packet, dash(packet).positionY);
 }
 double getPositionZ(Packet packet) {
+    if (const auto pmr = tryPmr1(packet)) {
+        return pmr->positionZ;
+    }
     if (const auto lmu = tryHxlmu1(packet)) {
         return lmu->posZ().value_or(0.0);
     }
@@ -292,12 +324,18 @@ double getPositionZ(Packet packet) {
 }
 // 2.237, not 2.23694: the figure every stored lap's speeds were computed with.
 double getSpeed(Packet packet) {
+    if (const auto pmr = tryPmr1(packet)) {
+        return pmr->speedMph;
+    }
     if (const auto lmu = tryHxlmu1(packet)) {
         return lmu->speedMph();
     }
     return f32At(packet, dash(packet).speed) * 2.237;
 }
 double getPower(Packet packet) {
+    if (const auto pmr = tryPmr1(packet)) {
+        return pmr->power.value_or(0.0) * kPmrKilowattsToHp;
+    }
     if (const auto lmu = tryHxlmu1(packet)) {
         return LmuTelemetryAdapter::powerHpFromTorqueAndRpm(lmu->telemEngineTorqueNm(),
                                                             lmu->telemEngineRPM());
@@ -305,6 +343,9 @@ double getPower(Packet packet) {
     return f32At(packet, dash(packet).power) / 748.5406770833333;
 }
 double getTorque(Packet packet) {
+    if (const auto pmr = tryPmr1(packet)) {
+        return pmr->torque.value_or(0.0);
+    }
     if (const auto lmu = tryHxlmu1(packet)) {
         const double torque = lmu->telemEngineTorqueNm();
         return std::isfinite(torque) && torque > 0.0 ? torque : 0.0;
@@ -330,12 +371,18 @@ double getBoost(Packet packet) {
     return f32At(packet, dash(packet).boost);
 }
 double getFuel(Packet packet) {
+    if (const auto pmr = tryPmr1(packet)) {
+        return pmr->fuelPercent / 100.0;
+    }
     if (const auto lmu = tryHxlmu1(packet)) {
         return lmu->fuel();
     }
     return f32At(packet, dash(packet).fuel);
 }
 double getDistanceTraveled(Packet packet) {
+    if (const auto pmr = tryPmr1(packet)) {
+        return pmr->distanceKm;
+    }
     if (const auto lmu = tryHxlmu1(packet)) {
         return lmu->lapDistMeters() / 1000.0;
     }
@@ -354,6 +401,9 @@ double getLastLap(Packet packet) {
     return f32At(packet, dash(packet).lastLap);
 }
 double getCurrentLap(Packet packet) {
+    if (const auto pmr = tryPmr1(packet)) {
+        return pmr->currentLapTime;
+    }
     if (const auto lmu = tryHxlmu1(packet)) {
         return lmu->currentLapTime();
     }
@@ -373,24 +423,36 @@ double getCurrentRaceTime(Packet packet) {
 }
 
 std::int64_t getLapNumber(Packet packet) {
+    if (const auto pmr = tryPmr1(packet)) {
+        return pmr->currentLap >= 1 ? pmr->currentLap - 1 : 0;
+    }
     if (const auto lmu = tryHxlmu1(packet)) {
         return lmu->lapNumber0();
     }
     return ByteReader(packet).readOr<std::uint16_t>(dash(packet).lapNumber, 0);
 }
 std::int64_t getRacePosition(Packet packet) {
+    if (const auto pmr = tryPmr1(packet)) {
+        return pmr->racePosition;
+    }
     if (const auto lmu = tryHxlmu1(packet)) {
         return lmu->racePosition();
     }
     return ByteReader(packet).readOr<std::uint8_t>(dash(packet).racePosition, 0);
 }
 double getAccel(Packet packet) {
+    if (const auto pmr = tryPmr1(packet)) {
+        return pmr->throttle;
+    }
     if (const auto lmu = tryHxlmu1(packet)) {
         return scaled(lmu->throttle(), 100.0, false);
     }
     return percentAt(packet, dash(packet).accel);
 }
 double getBrake(Packet packet) {
+    if (const auto pmr = tryPmr1(packet)) {
+        return pmr->brake;
+    }
     if (const auto lmu = tryHxlmu1(packet)) {
         return scaled(lmu->brake(), 100.0, false);
     }
@@ -403,6 +465,9 @@ double getClutch(Packet packet) {
     return percentAt(packet, dash(packet).clutch);
 }
 std::int64_t getRawGear(Packet packet) {
+    if (const auto pmr = tryPmr1(packet)) {
+        return pmr->gear < 0 ? 0 : pmr->gear == 0 ? 11 : pmr->gear;
+    }
     if (const auto lmu = tryHxlmu1(packet)) {
         return lmu->rawGear();
     }
@@ -410,6 +475,9 @@ std::int64_t getRawGear(Packet packet) {
 }
 
 std::string getGear(Packet packet) {
+    if (const auto pmr = tryPmr1(packet)) {
+        return pmrFormatGear(pmr->gear);
+    }
     if (const auto lmu = tryHxlmu1(packet)) {
         return LmuTelemetryAdapter::formatGear(lmu->rawGear());
     }
@@ -427,6 +495,9 @@ std::string getGear(Packet packet) {
 }
 
 double getSteering(Packet packet) {
+    if (const auto pmr = tryPmr1(packet)) {
+        return scaled(pmr->steering, 127.0, true);
+    }
     if (const auto lmu = tryHxlmu1(packet)) {
         return scaled(lmu->steering(), 127.0, true);
     }

@@ -18,6 +18,16 @@
 // through Hxlmu1ExtendedView alone by the readers marked "LMU:" below, never
 // at the Forza offsets; the other readers read such a packet at the Forza
 // offsets like any other bytes.
+//
+// A stored Project Motor Racing record (PMR1, pmr/pmr_serialized_telemetry.h)
+// is read through its reader by getCurrentRPM, getPositionX/Y/Z, getSpeed,
+// getPower, getTorque, the tyre temperature and wear readers, getFuel,
+// getDistanceTraveled (into the lap), getCurrentLap, getLapNumber,
+// getRacePosition, getAccel, getBrake, getRawGear, getGear and getSteering,
+// in the readers' units (pedals in percent, fuel as a fraction, lap numbers from 0,
+// the gear as 0 reverse and 11 neutral, steering ±127, power in hp); a
+// value the record's version lacks gives 0. The other readers read it at the
+// Forza offsets like any other bytes.
 
 #include "model/enums.h"
 #include "telemetry/telemetry_adapter.h"

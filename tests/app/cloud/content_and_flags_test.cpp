@@ -88,6 +88,34 @@ TEST_F(ContentClientTest, ErrorsAreAnsweredAndNeverCached) {
     EXPECT_EQ(contentRequests(), 3u);
 }
 
+TEST_F(ContentClientTest, AnAnswerTurnedDownIsPassedOnButNotCached) {
+    const json empty = {{"cars", json::array()}};
+    backend().seedContent("Cars", empty);
+    auto content = open(folder.path());
+    const ContentClient::Keep someCars = [](const json& data) { return !data["cars"].empty(); };
+    const auto askKeeping = [&] {
+        std::optional<cloud::GraphQLResult> result;
+        content->query(
+            kCars, [&](cloud::GraphQLResult r) { result = std::move(r); }, someCars);
+        EXPECT_TRUE(waitUntil([&] { return result.has_value(); }));
+        return result.value_or(cloud::GraphQLResult{});
+    };
+    cloud::GraphQLResult r = askKeeping();
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.data, empty);
+    EXPECT_FALSE(askKeeping().fromCache);
+    EXPECT_EQ(contentRequests(), 2u);
+
+    // The next list with cars is kept, also across a restart.
+    backend().seedContent("Cars", kCarsData);
+    EXPECT_EQ(askKeeping().data, kCarsData);
+    content = open(folder.path());
+    r = askKeeping();
+    EXPECT_TRUE(r.fromCache);
+    EXPECT_EQ(r.data, kCarsData);
+    EXPECT_EQ(contentRequests(), 3u);
+}
+
 TEST_F(ContentClientTest, ABoxThatCannotOpenCachesInMemoryOnly) {
     backend().seedContent("Cars", kCarsData);
     // The cache folder's place holds a file, so no box can be made there.

@@ -303,7 +303,7 @@ ordered_json overCap() {
 INSTANTIATE_TEST_SUITE_P(
     Lists, ForzaCarReplacementRefuses,
     testing::Values(BadListCase{"an object instead of a list", car(1, "Lonely")},
-                    BadListCase{"null", nullptr},
+                    BadListCase{"null", nullptr}, BadListCase{"an empty list", ordered_json::array()},
                     BadListCase{"an element that is a number", withLastElement(7)},
                     BadListCase{"an element that is null", withLastElement(nullptr)},
                     BadListCase{"carOrdinal written as 3.0", withField("carOrdinal", 3.0)},

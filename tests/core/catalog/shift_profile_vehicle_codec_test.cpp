@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{0, {GameId::forzaMotorsport, 0, true}, "General"},
         DecodeCase{2352, {GameId::forzaMotorsport, 2352, false}, "2017 Acura NSX"},
         DecodeCase{99999, {GameId::forzaMotorsport, 99999, false}, "2014 Cadillac CTS-V Sport Wagon"},
-        // An F1 25 team id decodes as a Forza Motorsport car.
+        // An F1 25 team id stored by the old rule still decodes as a Forza
+        // Motorsport car.
         DecodeCase{1, {GameId::forzaMotorsport, 1, false}, "Unknown #1"},
         DecodeCase{-5, {GameId::forzaMotorsport, -5, false}, "General"},
         DecodeCase{kMin, {GameId::forzaMotorsport, kMin, false}, "General"},
@@ -52,6 +53,13 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{2'000'001, {GameId::lmu, 0, false}, "Alpine A424"},
         DecodeCase{2'000'002, {GameId::lmu, 1, false}, "Aston Martin Valkyrie AMR-LMH"},
         DecodeCase{2'000'032, {GameId::lmu, 31, false}, "Unknown #31"},
+        DecodeCase{2'999'999, {GameId::lmu, 999'998, false}, "Unknown #999998"},
+        // F1 25 teams have their own range; team 0 is a team, not the general value.
+        DecodeCase{3'000'000, {GameId::f125, 0, false}, "Mercedes"},
+        DecodeCase{3'000'001, {GameId::f125, 1, false}, "Ferrari"},
+        DecodeCase{3'000'200, {GameId::f125, 200, false}, "Unknown #200"},
+        DecodeCase{3'000'255, {GameId::f125, 255, false}, "Unknown #255"},
+        DecodeCase{3'000'256, {GameId::lmu, 999'999 + 256, false}, "Unknown #1000255"},
         DecodeCase{kMax, {GameId::lmu, kMax - 2'000'001, false}, "Unknown #9223372036852775806"}));
 
 struct EncodeCase {
@@ -74,8 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(EncodeCase{GameId::forzaMotorsport, 2352, 2352},
                     EncodeCase{GameId::forzaMotorsport, 0, 0}, EncodeCase{GameId::forzaMotorsport, -7, 0},
                     // Would read back as a Project Motor Racing car.
-                    EncodeCase{GameId::forzaMotorsport, 1'000'000, 0}, EncodeCase{GameId::f125, 1, 1},
-                    EncodeCase{GameId::f125, 0, 0}, EncodeCase{GameId::forzaHorizon5, 2352, 0},
+                    EncodeCase{GameId::forzaMotorsport, 1'000'000, 0}, EncodeCase{GameId::f125, 1, 3'000'001},
+                    EncodeCase{GameId::f125, 0, 3'000'000}, EncodeCase{GameId::f125, 255, 3'000'255},
+                    EncodeCase{GameId::f125, 256, 0}, EncodeCase{GameId::f125, -1, 0},
+                    EncodeCase{GameId::forzaHorizon5, 2352, 0},
                     EncodeCase{GameId::projectMotorRacing, 0, 1'000'001},
                     EncodeCase{GameId::projectMotorRacing, 1, 1'000'002},
                     EncodeCase{GameId::projectMotorRacing, 999'998, 1'999'999},
@@ -83,12 +93,15 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodeCase{GameId::projectMotorRacing, 999'999, 0},
                     EncodeCase{GameId::projectMotorRacing, -1, 0}, EncodeCase{GameId::lmu, 0, 2'000'001},
                     EncodeCase{GameId::lmu, 30, 2'000'031}, EncodeCase{GameId::lmu, -1, 0},
+                    // Would read back as an F1 25 team.
+                    EncodeCase{GameId::lmu, 999'999, 0}, EncodeCase{GameId::lmu, 999'998, 2'999'999},
+                    EncodeCase{GameId::lmu, 1'000'255, 3'000'256},
                     EncodeCase{GameId::lmu, kMax - 2'000'001, kMax},
                     // Would overflow.
                     EncodeCase{GameId::lmu, kMax - 2'000'000, 0}));
 
 TEST(ShiftProfileCodec, EveryListedVehicleRoundTrips) {
-    for (const auto game : {GameId::forzaMotorsport, GameId::projectMotorRacing, GameId::lmu}) {
+    for (const auto game : {GameId::forzaMotorsport, GameId::f125, GameId::projectMotorRacing, GameId::lmu}) {
         const auto vehicles = shiftProfileVehiclesForGame(game);
         ASSERT_FALSE(vehicles.empty()) << model::enumName(game);
         for (const auto& vehicle : vehicles) {

@@ -174,7 +174,7 @@ TEST_F(LapPreparationTest, ALapWithoutPacketsWaitsForTheLapWritersCommit) {
     EXPECT_FALSE(payload);
     FMLap committed = pending;
     committed.data = {model::Bytes(331, 7)};
-    store::Database writer(harness_.databasePath());
+    store::Database writer(harness_.databasePath(), test_support::failOnReportShared());
     writer.write([&](store::Writer& w) { w.put(committed); });
     harness_.clock.advance(49ms);
     EXPECT_FALSE(payload);
@@ -238,7 +238,7 @@ TEST_F(LapPreparationTest, RecordedBytesAreCachedUntilTheNextSignal) {
     EXPECT_EQ(preparation().sessionRecordedBytes(id), bytes);
 
     // Behind the services' back: the cache still answers.
-    store::Database other(harness_.databasePath());
+    store::Database other(harness_.databasePath(), test_support::failOnReportShared());
     other.write([&](store::Writer& w) { w.remove(store::RecordType::lap, laps_[0].id); });
     EXPECT_EQ(preparation().sessionRecordedBytes(id), bytes);
     harness_.services().revisions().notifyDeletionsChanged();

@@ -13,6 +13,7 @@
 #include "store/database_path_resolver.h"
 #include "store/file_ops.h"
 #include "store/folder_provider.h"
+#include "support/failing_crash_reporter.h"
 #include "support/recording_crash_reporter.h"
 #include "support/temp_folder.h"
 

@@ -228,7 +228,8 @@ TEST_F(SessionEditsTest, AWriteAskedForBeforeARestoreOrACloseNeverLands) {
 
     // Queued, then another handle is opened before it runs.
     edits().renameSession(session, "Before reopen");
-    harness_.services().handle().attach(std::make_unique<store::Database>(harness_.databasePath()));
+    harness_.services().handle().attach(
+        std::make_unique<store::Database>(harness_.databasePath(), test_support::failOnReportShared()));
     harness_.clock.runPending();
     EXPECT_EQ(db().session(session.id)->name, "After");
 
@@ -236,7 +237,7 @@ TEST_F(SessionEditsTest, AWriteAskedForBeforeARestoreOrACloseNeverLands) {
     edits().renameSession(session, "Before close");
     harness_.services().close();
     harness_.clock.runPending();
-    store::Database reader(harness_.databasePath());
+    store::Database reader(harness_.databasePath(), test_support::failOnReportShared());
     EXPECT_EQ(reader.session(session.id)->name, "After");
     EXPECT_TRUE(harness_.reporter->exceptions().empty());
 }

@@ -49,7 +49,7 @@ protected:
     template <typename Fill>
     void prepareDatabase(Fill&& fill) {
         fs::create_directories(harness_.databasePath().parent_path());
-        store::Database db(harness_.databasePath());
+        store::Database db(harness_.databasePath(), test_support::failOnReportShared());
         fill(db);
     }
 
@@ -149,7 +149,7 @@ TEST_F(StoreStartupTest, OwnerAndGameRepairsLeaveOtherOwnersAndSharedSessionsAlo
 
 TEST(OwnerRepair, WithoutASignedInUserOrAnythingToClaimNothingIsWritten) {
     test_support::TempFolder dir;
-    store::Database db(dir / "halvex.sqlite");
+    store::Database db(dir / "halvex.sqlite", test_support::failOnReportShared());
     const auto session = storeSession(db, makeSession("old-u1", kDay), 1);
     std::vector<std::string> lines;
     const telemetry::DebugLog log = [&](std::string_view line) { lines.emplace_back(line); };
@@ -179,7 +179,7 @@ protected:
     }
     std::vector<std::string> lines_;
     test_support::TempFolder dir_;
-    store::Database db_{dir_ / "halvex.sqlite"};
+    store::Database db_{dir_ / "halvex.sqlite", test_support::failOnReportShared()};
     std::shared_ptr<model::Box> settings_;
     telemetry::DebugLog log_ = [this](std::string_view line) { lines_.emplace_back(line); };
 };
@@ -290,7 +290,7 @@ TEST_F(StoreStartupTest, AFileThatCannotOpenFailsTheReadyGateAndEveryWaiterHears
 fs::path writeBackup(const fs::path& path, const std::string& owner, const std::string& name) {
     fs::create_directories(path.parent_path());
     {
-        store::Database db(path.string() + ".work");
+        store::Database db(path.string() + ".work", test_support::failOnReportShared());
         auto session = makeSession(owner, kDay);
         session.name = name;
         storeSession(db, session, 2);
@@ -316,7 +316,8 @@ TEST_F(StoreStartupTest, AnEmptyDatabaseTakesInTheNewestUsableBackupAndOnlyAdds)
     // truncated copy and a file of another schema version.
     const auto transfer = folder / "lap_transfer.hxb";
     {
-        store::Database db(transfer, {.recordTypes = {store::RecordType::session, store::RecordType::lap}});
+        store::Database db(transfer, test_support::failOnReportShared(),
+                           {.recordTypes = {store::RecordType::session, store::RecordType::lap}});
         storeSession(db, makeSession("u9", kDay), 1);
         db.connection().exec("PRAGMA wal_checkpoint(TRUNCATE)");
     }
@@ -368,22 +369,22 @@ TEST_F(StoreStartupTest, AnEmptyDatabaseTakesInTheNewestUsableBackupAndOnlyAdds)
 TEST(BackupCheck, RefusesWhatIsNotAFullBackupOfThisVersion) {
     test_support::TempFolder dir;
     const auto good = writeBackup(dir / "good.hxb", "u1", "Good");
-    EXPECT_TRUE(verifyBackup(good).usable);
-    EXPECT_FALSE(verifyBackup(dir / "missing.hxb").usable);
+    EXPECT_TRUE(verifyBackup(good, test_support::failOnReportShared()).usable);
+    EXPECT_FALSE(verifyBackup(dir / "missing.hxb", test_support::failOnReportShared()).usable);
 
     const auto withView = writeBackup(dir / "view.hxb", "u1", "View");
     SQLite::Database(withView.string(), SQLite::OPEN_READWRITE)
         .exec("CREATE VIEW everything AS SELECT * FROM FMSession");
-    EXPECT_FALSE(verifyBackup(withView).usable);
+    EXPECT_FALSE(verifyBackup(withView, test_support::failOnReportShared()).usable);
 
     const auto withTrigger = writeBackup(dir / "trigger.hxb", "u1", "Trigger");
     SQLite::Database(withTrigger.string(), SQLite::OPEN_READWRITE)
         .exec("CREATE TRIGGER wipe AFTER INSERT ON FMSession BEGIN DELETE FROM FMLap; END");
-    EXPECT_FALSE(verifyBackup(withTrigger).usable);
+    EXPECT_FALSE(verifyBackup(withTrigger, test_support::failOnReportShared()).usable);
 
     const auto noise = dir / "noise.hxb";
     std::ofstream(noise) << std::string(4096, 'x');
-    EXPECT_FALSE(verifyBackup(noise).usable);
+    EXPECT_FALSE(verifyBackup(noise, test_support::failOnReportShared()).usable);
 }
 
 TEST_F(StoreStartupTest, NoUsableBackupLeavesTheDatabaseEmptyAndSaysSo) {

@@ -243,7 +243,7 @@ TEST_F(UndoableDeletionsTest, AnOrderlyCloseInsideTheWindowCommitsTheDeletion) {
     EXPECT_FALSE(deletions().isSessionPendingDeletion(deleted.id.toHex()));
     EXPECT_EQ(harness_.clock.activeTimers(), 0u);
 
-    store::Database reopened(harness_.databasePath());
+    store::Database reopened(harness_.databasePath(), test_support::failOnReportShared());
     EXPECT_FALSE(reopened.session(deleted.id));
     EXPECT_FALSE(reopened.lap(deleted.laps[0]));
     EXPECT_TRUE(reopened.session(kept.id));

@@ -208,6 +208,11 @@ public:
     void setLapStarted(bool) override {}
     void setSectorSplits(double, double) override {}
     OverlayLiveValues overlayLiveValues() const override { return {}; }
+    void setCurrentSectorNumber(std::int64_t) override {}
+    void setLiveSectorTime(std::size_t, double) override {}
+    void setDisplayedSectorTime(std::size_t, double) override {}
+    void setLastLapSectors(const std::array<double, 3>&) override {}
+    void clearLiveAndDisplayedSectors() override {}
 
 private:
     LiveState state_;

@@ -102,6 +102,15 @@ public:
     void setLapStarted(bool started) override { core_.setLapStarted(started); }
     void setSectorSplits(double s1, double s2) override { core_.setSectorSplits(s1, s2); }
     OverlayLiveValues overlayLiveValues() const override { return {}; }
+    void setCurrentSectorNumber(std::int64_t sector) override { core_.setCurrentSectorNumber(sector); }
+    void setLiveSectorTime(std::size_t index, double s) override { core_.setLiveSectorTime(index, s); }
+    void setDisplayedSectorTime(std::size_t index, double s) override {
+        core_.setDisplayedSectorTime(index, s);
+    }
+    void setLastLapSectors(const std::array<double, 3>& sectors) override {
+        core_.setLastLapSectors(sectors);
+    }
+    void clearLiveAndDisplayedSectors() override { core_.clearLiveAndDisplayedSectors(); }
 
 private:
     LiveCore& core_;

@@ -12,6 +12,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace halvex::model {
 namespace {
@@ -106,6 +107,40 @@ TEST_F(BoxTest, AWriteIsReadAtOnceAndReachesTheFileAndItsBackup) {
     auto reopened = openBox();
     EXPECT_EQ(reopened->getObject("windowSize"), expected["windowSize"]);
     EXPECT_EQ(reopened->getString("tempUnits"), "\u00b0C");
+}
+
+TEST_F(BoxTest, OpeningRemovesTheTemporaryFilesACrashedWriteLeftAndNothingElse) {
+    writeFile("Prefs.json", R"({"autoRecord":false})");
+    const std::vector<std::string> leftovers{".Prefs.json.tmp-a1B2c3", ".Prefs.bak.tmp-Zz9yX8"};
+    const std::vector<std::string> kept{".Other.json.tmp-a1B2c3", "Prefs.json.tmp-a1B2c3", ".Prefs.json.tmp",
+                                        "notes.txt"};
+    for (const auto& name : leftovers) {
+        writeFile(name, R"({"autoRecord":tr)");
+    }
+    for (const auto& name : kept) {
+        writeFile(name, "keep");
+    }
+    auto box = openBox();
+    for (const auto& name : leftovers) {
+        EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+    }
+    for (const auto& name : kept) {
+        EXPECT_EQ(readWholeFile(folder / name), "keep") << name;
+    }
+    EXPECT_EQ(box->getBool("autoRecord"), false);
+    EXPECT_TRUE(reporter->exceptions().empty());
+}
+
+TEST_F(BoxTest, BoxFilesGetTheUsersNormalFileMode) {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    auto box = openBox();
+    box->put("autoRecord", true);
+    box->flush();
+    const auto expected = static_cast<std::filesystem::perms>(0666 & ~mask);
+    for (const char* name : {"Prefs.json", "Prefs.bak"}) {
+        EXPECT_EQ(std::filesystem::status(folder / name).permissions(), expected) << name;
+    }
 }
 
 TEST_F(BoxTest, RemoveTakesTheKeyOutOfMemoryAndFile) {

@@ -496,6 +496,27 @@ TEST_F(PreferencesTest, InputBindingsWrittenByTheOtherProcessAreSeen) {
     EXPECT_EQ(main->inputBindingsJson(), R"([{"action":"toggleOverlay"}])");
 }
 
+TEST_F(PreferencesTest, InputBindingsJustSavedAreReadBackBeforeTheyReachTheDisk) {
+    storeFile({{"inputBindingsJson", "[1]"}});
+    auto& p = prefs();
+    EXPECT_EQ(p.inputBindingsJson(), "[1]");
+    {
+        // Another process's write holds the box's lock: this one waits.
+        const FileLock busy(folder / "SharedPreferences.lock");
+        p.setInputBindingsJson("[2]");
+        EXPECT_EQ(p.inputBindingsJson(), "[2]");
+        EXPECT_EQ(fileJson()["inputBindingsJson"], "[1]");
+        p.setInputBindingsJson("");
+        EXPECT_EQ(p.inputBindingsJson(), std::nullopt);
+        p.setInputBindingsJson("[3]");
+        EXPECT_EQ(p.inputBindingsJson(), "[3]");
+    }
+    p.storage().flush();
+    EXPECT_EQ(fileJson()["inputBindingsJson"], "[3]");
+    EXPECT_EQ(p.inputBindingsJson(), "[3]");
+    EXPECT_TRUE(reporter->exceptions().empty());
+}
+
 TEST_F(PreferencesTest, InputBindingsOnlyInTheBoxAreReadFromTheBox) {
     storeFile({{"inputBindingsJson", "[3]"}});
     auto& p = prefs();

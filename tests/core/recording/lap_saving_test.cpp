@@ -5,6 +5,7 @@
 #include "recording_rig.h"
 #include "store/database.h"
 #include "store/lap_writer.h"
+#include "support/failing_crash_reporter.h"
 #include "support/main_thread_queue.h"
 
 #include <algorithm>
@@ -90,13 +91,14 @@ protected:
                                 std::size_t pending) { pressure.emplace_back(std::string(event), pending); },
          .open =
              [this](const std::filesystem::path& path) {
-                 auto database = std::make_unique<store::Database>(path);
+                 auto database = std::make_unique<store::Database>(path, test_support::failOnReportShared());
                  if (onOpen) {
                      onOpen(*database);
                  }
                  return database;
              },
-         .closeBound = 10s}};
+         .closeBound = 10s,
+         .reporter = test_support::failOnReportShared()}};
     LapSaver saver{{.writer = &writer,
                     .store = &rig.store,
                     .screens = &rig.screens,
@@ -130,7 +132,7 @@ TEST_F(LapSavingTest, ThreeForzaLapsAndTheStopEndInOneStoredSession) {
     EXPECT_TRUE(rig.screens.lapsNotSaved.empty());
     EXPECT_TRUE(rig.reporter->exceptions().empty());
 
-    store::Database reader(dbPath);
+    store::Database reader(dbPath, test_support::failOnReportShared());
     EXPECT_EQ(reader.sessionCount(), 1u);
     const auto session = reader.session(sessionId);
     ASSERT_TRUE(session);
@@ -174,7 +176,7 @@ TEST_P(StopDistanceTest, TheLapInProgressIsStoredOnlyWhenNearlyComplete) {
     rig.recorder.stopRecording();
     ASSERT_TRUE(waitForEnd());
     EXPECT_EQ(rig.screens.saved, std::vector<model::ObjectId>{sessionId});
-    const auto stored = store::Database(dbPath).lapsOfSession(sessionId);
+    const auto stored = store::Database(dbPath, test_support::failOnReportShared()).lapsOfSession(sessionId);
     ASSERT_EQ(stored.size(), GetParam().storedLaps);
     EXPECT_EQ(stored.back().lapNumber, static_cast<std::int64_t>(GetParam().storedLaps));
 }
@@ -194,7 +196,7 @@ TEST_F(LapSavingTest, AStopWithoutAnyLapShowsNoNoticeAndGoesStraightToIdle) {
     main.runPending();
     EXPECT_TRUE(rig.screens.saved.empty());
     EXPECT_TRUE(rig.screens.notConfirmed.empty());
-    EXPECT_EQ(store::Database(dbPath).sessionCount(), 0u);
+    EXPECT_EQ(store::Database(dbPath, test_support::failOnReportShared()).sessionCount(), 0u);
 }
 
 TEST_F(LapSavingTest, TheSnapshotHoldsTheLastSavedLapUntilTheStop) {
@@ -230,7 +232,7 @@ TEST_F(LapSavingTest, ALapTheDiskCannotHoldIsToldAndTheSessionIsNotCalledSaved) 
     writer.close();
     main.runPending();
 
-    const auto stored = store::Database(dbPath).lapsOfSession(sessionId);
+    const auto stored = store::Database(dbPath, test_support::failOnReportShared()).lapsOfSession(sessionId);
     // Every lap that committed is there; each one that did not was told.
     EXPECT_EQ(stored.size() + rig.screens.lapsNotSaved.size(), 3u);
     EXPECT_EQ(stored.size(), 2u);

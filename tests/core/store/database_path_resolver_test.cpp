@@ -1,7 +1,10 @@
 #include "faulty_file_ops.h"
+#include "store/database.h"
 #include "store/database_path_resolver.h"
 #include "store_test_support.h"
+#include "support/failing_crash_reporter.h"
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <ostream>
@@ -75,8 +78,11 @@ protected:
     std::vector<std::string> reports;
 };
 
-TEST_F(ResolverTest, StableFilePresentMeansNoCandidateIsLookedAt) {
+TEST_F(ResolverTest, StableFilePresentAndTheAccountMigratedMeansNoCandidateIsLookedAt) {
     testing::writeFile(stable(), "stable");
+    testing::writeFile(data() / "halvex.migrations.jsonl",
+                       R"({"source":")" + (programData() / "u0.sqlite").generic_string() +
+                           R"(","size":12,"modifiedNs":5,"migratedAtMs":6})" + "\n");
     testing::writeFile(data() / "u1.sqlite", "legacy of u1");
     testing::writeFile(documents() / "u0.sqlite", "legacy of u0");
 
@@ -594,6 +600,135 @@ TEST_F(ResolverTest, TwoResolversAtOnceEndWithOneStableFileHoldingEveryRow) {
     EXPECT_EQ(testing::lapRows(stable()), 300);
     EXPECT_FALSE(fs::exists(legacy));
     EXPECT_FALSE(fs::exists(data() / DatabasePathResolver::kTemporaryCopyName));
+}
+
+// A second account: the stable file holds the first account's history, and the
+// signed-in user's per-user file of an earlier version was never migrated.
+class SecondAccount : public ResolverTest {
+protected:
+    static model::FMSession session(const std::string& owner, const std::string& name,
+                                    model::ObjectId id = model::ObjectId::generate()) {
+        model::FMSession s(id, owner, model::Timestamp{std::chrono::milliseconds(1'718'000'000'000)},
+                           model::Timestamp{std::chrono::milliseconds(1'718'000'060'000)}, "race", "f125");
+        s.name = name;
+        return s;
+    }
+
+    // A session of `owner` with one lap.
+    static void storeSessionWithLap(Database& db, model::FMSession s) {
+        model::FMLap lap(model::ObjectId::generate(), s.ownerId, s.date, "f125", "green");
+        lap.lapNumber = 1;
+        lap.lapTime = 81.5;
+        lap.data = {model::Bytes(40, 7)};
+        s.laps.push_back(lap.id);
+        lap.linkTo(s);
+        db.write([&](Writer& w) {
+            w.put(s);
+            w.put(lap);
+        });
+    }
+
+    void makeStable() {
+        fs::create_directories(data());
+        Database db(stable(), test_support::failOnReportShared());
+        storeSessionWithLap(db, session("u1", "First account"));
+        storeSessionWithLap(db, session("u1", "Kept as it is", kShared));
+    }
+
+    void makeLegacy(const fs::path& file) {
+        fs::create_directories(file.parent_path());
+        Database db(file, test_support::failOnReportShared());
+        storeSessionWithLap(db, session("u2", "Second account"));
+        storeSessionWithLap(db, session("u2", "Second account, again"));
+        storeSessionWithLap(db, session("u2", "Another name", kShared));
+        db.connection().exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+
+    // Owner and name of every session of the stable file, by name.
+    std::vector<std::string> stableSessions() {
+        Database db(stable(), test_support::failOnReportShared());
+        std::vector<std::string> rows;
+        for (const auto& s : db.sessionsByDate()) {
+            rows.push_back(s.ownerId + " " + s.name +
+                           " laps=" + std::to_string(db.lapsOfSession(s.id).size()));
+        }
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+
+    std::vector<fs::path> setAside(const fs::path& folder) {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (entry.path().filename().string().find(".merged-") != std::string::npos) {
+                found.push_back(entry.path());
+            }
+        }
+        return found;
+    }
+
+    inline static const model::ObjectId kShared = *model::ObjectId::fromHex("650000000000000000000001");
+};
+
+TEST_F(SecondAccount, RecordsComeIntoTheStableFileOnceAndTheLegacyFileIsSetAside) {
+    makeStable();
+    makeLegacy(data() / "u2.sqlite");
+    const std::string legacyBytes = testing::readFile(data() / "u2.sqlite");
+
+    const auto resolved = resolve("u2");
+    cleanUp(resolved);
+
+    EXPECT_EQ(resolved.path, stable());
+    EXPECT_TRUE(reports.empty()) << reports.front();
+    EXPECT_EQ(stableSessions(),
+              (std::vector<std::string>{"u1 First account laps=1", "u1 Kept as it is laps=1",
+                                        "u2 Second account laps=1", "u2 Second account, again laps=1"}));
+    EXPECT_FALSE(fs::exists(data() / "u2.sqlite"));
+    const auto aside = setAside(data());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(testing::readFile(aside.front()), legacyBytes);
+    EXPECT_FALSE(fs::exists(data() / DatabasePathResolver::kMergeCopyName));
+
+    // Recorded: a file of the account that turns up later is not merged.
+    makeLegacy(support() / "u2.sqlite");
+    cleanUp(resolve("u2"));
+    EXPECT_EQ(stableSessions().size(), 4u);
+    EXPECT_TRUE(fs::exists(support() / "u2.sqlite"));
+}
+
+TEST_F(SecondAccount, AFileInAFolderNotTheProgramsOwnIsMergedAndLeftWhereItIs) {
+    makeStable();
+    makeLegacy(documents() / "u2.sqlite");
+    const std::string legacyBytes = testing::readFile(documents() / "u2.sqlite");
+
+    cleanUp(resolve("u2"));
+
+    EXPECT_TRUE(reports.empty()) << reports.front();
+    EXPECT_EQ(stableSessions().size(), 4u);
+    EXPECT_EQ(testing::readFile(documents() / "u2.sqlite"), legacyBytes);
+    EXPECT_TRUE(setAside(documents()).empty());
+    cleanUp(resolve("u2"));
+    EXPECT_EQ(stableSessions().size(), 4u);
+}
+
+TEST_F(SecondAccount, AMergeThatFailsChangesNeitherFileAndIsTriedAgain) {
+    makeStable();
+    testing::writeFile(data() / "u2.sqlite", std::string(4096, 'x'));
+
+    cleanUp(resolve("u2"));
+
+    EXPECT_FALSE(reports.empty());
+    EXPECT_EQ(stableSessions().size(), 2u);
+    EXPECT_EQ(testing::readFile(data() / "u2.sqlite"), std::string(4096, 'x'));
+    EXPECT_FALSE(fs::exists(data() / DatabasePathResolver::kMergeCopyName));
+    EXPECT_TRUE(setAside(data()).empty());
+
+    // Not recorded: once the file is whole, the next start merges it.
+    fs::remove(data() / "u2.sqlite");
+    makeLegacy(data() / "u2.sqlite");
+    reports.clear();
+    cleanUp(resolve("u2"));
+    EXPECT_TRUE(reports.empty()) << reports.front();
+    EXPECT_EQ(stableSessions().size(), 4u);
 }
 
 } // namespace

@@ -2,10 +2,14 @@
 #include "store/database.h"
 #include "store/session_repository.h"
 #include "store/store_error.h"
+#include "support/failing_crash_reporter.h"
+#include "support/recording_crash_reporter.h"
 #include "support/temp_folder.h"
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 #include <vector>
@@ -69,14 +73,15 @@ protected:
     }
 
     test_support::TempFolder dir_;
-    Database db_{path()};
+    Database db_{path(), test_support::failOnReportShared()};
 };
 
 TEST_F(DatabaseTest, SessionWithThreeLapsComesBackWithOrderBackLinksAndPackets) {
     std::vector<FMLap> laps{makeLap(3), makeLap(1), makeLap(2)}; // list order is not lap-number order
     const FMSession session = writeSessionWithLaps(laps);
 
-    Database reader(path()); // a second connection sees the committed file
+    Database reader(path(),
+                    test_support::failOnReportShared()); // a second connection sees the committed file
     const auto storedSession = reader.session(session.id);
     ASSERT_TRUE(storedSession);
     EXPECT_EQ(*storedSession, session);
@@ -258,7 +263,9 @@ TEST_F(DatabaseTest, AWriteInsideAWriteIsRefused) {
 }
 
 TEST_F(DatabaseTest, ObserversOnAnotherConnectionOfTheFileHearEachCommittedWrite) {
-    Database other(path()); // e.g. the UI's handle while the lap writer writes on db_
+    Database other(
+        path(),
+        test_support::failOnReportShared()); // e.g. the UI's handle while the lap writer writes on db_
     std::vector<ChangeSet> heard;
     auto all = other.observe([&](const ChangeSet& changes) { heard.push_back(changes); });
     const FMSession session = makeSession();
@@ -470,6 +477,107 @@ TEST_F(DatabaseTest, FileIsInWalModeWithABusyTimeout) {
     EXPECT_EQ(db_.connection().execAndGet("PRAGMA journal_mode").getString(), "wal");
     EXPECT_EQ(db_.connection().execAndGet("PRAGMA busy_timeout").getInt(), 5000);
     EXPECT_EQ(db_.connection().execAndGet("PRAGMA foreign_keys").getInt(), 1);
+}
+
+// Rows whose bytes no longer decode: SQLite keeps them whole, only reading
+// them as records fails.
+class DamagedRowTest : public DatabaseTest {
+protected:
+    void damage(const std::string& table, const std::string& column, const ObjectId& id) {
+        // 7 bytes: no whole number of 8-byte values.
+        damaged_.connection().exec("UPDATE \"" + table + "\" SET \"" + column + "\" = x'00112233445566' " +
+                                   "WHERE \"_id\" = x'" + id.toHex() + "'");
+    }
+    std::size_t reportsOf(const ObjectId& id) const {
+        return reporter_->reportsWith("damagedRecord", "id", id.toHex());
+    }
+
+    std::shared_ptr<test_support::RecordingCrashReporter> reporter_ =
+        std::make_shared<test_support::RecordingCrashReporter>();
+    Database damaged_{path(), reporter_};
+};
+
+TEST_F(DamagedRowTest, ASessionThatCannotBeReadIsLeftOutOfTheListingsReportedOnceAndNamedInItsView) {
+    std::vector<FMLap> lapsA{makeLap(1)};
+    std::vector<FMLap> lapsB{makeLap(2)};
+    std::vector<FMLap> lapsC{makeLap(3)};
+    const FMSession a = writeSessionWithLaps(lapsA, makeSession(kDay));
+    const FMSession b = writeSessionWithLaps(lapsB, makeSession(kDay + 1h));
+    const FMSession c = writeSessionWithLaps(lapsC, makeSession(kDay + 2h));
+    damage("FMSession", "bestSectors", b.id);
+
+    for (int refresh = 0; refresh < 3; ++refresh) {
+        std::vector<ObjectId> listed;
+        for (const auto& session : damaged_.sessionsByDate()) {
+            listed.push_back(session.id);
+        }
+        EXPECT_EQ(listed, (std::vector<ObjectId>{c.id, a.id}));
+        EXPECT_EQ(damaged_.sessionsWhere({"\"trackOrdinal\" = ?", {std::int64_t{11}}}, std::nullopt).size(),
+                  2u);
+    }
+    EXPECT_EQ(reportsOf(b.id), 1u);
+    EXPECT_EQ(reporter_->exceptions().size(), 1u);
+
+    try {
+        (void)damaged_.session(b.id);
+        FAIL() << "read";
+    } catch (const DamagedRecordError& e) {
+        EXPECT_EQ(e.id(), b.id);
+        EXPECT_EQ(e.type(), RecordType::session);
+        EXPECT_NE(std::string(e.what()).find(b.id.toHex()), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(reportsOf(b.id), 1u);
+    // The row itself is kept as stored, and the others read as ever.
+    EXPECT_EQ(damaged_.sessionCount(), 3u);
+    EXPECT_EQ(damaged_.session(a.id)->name, "Monza sprint");
+    EXPECT_EQ(damaged_.lapsOfSession(c.id).size(), 1u);
+}
+
+TEST_F(DamagedRowTest, ALapThatCannotBeReadFailsItsViewsButNotTheSessionListing) {
+    std::vector<FMLap> laps{makeLap(1), makeLap(2)};
+    const FMSession session = writeSessionWithLaps(laps);
+    damage("FMLap", "sectors", laps[1].id);
+
+    EXPECT_EQ(damaged_.sessionsByDate().size(), 1u);
+    EXPECT_EQ(damaged_.sessionsByDate().front().laps.size(), 2u);
+    EXPECT_TRUE(damaged_.lap(laps[0].id));
+    EXPECT_THROW((void)damaged_.lap(laps[1].id), DamagedRecordError);
+    EXPECT_THROW((void)damaged_.lap(laps[1].id, Packets::skip), DamagedRecordError);
+    EXPECT_THROW((void)damaged_.lapsOfSession(session.id), DamagedRecordError);
+    EXPECT_EQ(reportsOf(laps[1].id), 1u);
+}
+
+TEST_F(DatabaseTest, AReadOnlyHandleReadsTheFileWithoutChangingItAndRefusesWrites) {
+    std::vector<FMLap> laps{makeLap(1)};
+    const FMSession session = writeSessionWithLaps(laps);
+    db_.connection().exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    const auto bytes = [&] {
+        std::ifstream in(path(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = bytes();
+
+    Database backup(path(), test_support::failOnReportShared(), {.access = Access::readOnly});
+    EXPECT_TRUE(backup.readOnly());
+    EXPECT_EQ(backup.session(session.id)->laps, session.laps);
+    EXPECT_EQ(backup.lap(laps[0].id)->data, laps[0].data);
+    EXPECT_THROW(backup.write([&](Writer& w) { w.put(makeSession()); }), StoreError);
+    EXPECT_THROW(backup.connection().exec("DELETE FROM \"FMLap\""), SQLite::Exception);
+    EXPECT_TRUE(bytes() == before) << "the file changed";
+
+    // Nothing is created or upgraded read-only.
+    EXPECT_THROW(
+        Database(dir_ / "missing.hxb", test_support::failOnReportShared(), {.access = Access::readOnly}),
+        SQLite::Exception);
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "missing.hxb"));
+    {
+        SQLite::Database older((dir_ / "older.hxb").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        older.exec("CREATE TABLE FMSession (_id BLOB PRIMARY KEY)");
+        older.exec("PRAGMA user_version = 13");
+    }
+    EXPECT_THROW(
+        Database(dir_ / "older.hxb", test_support::failOnReportShared(), {.access = Access::readOnly}),
+        StoreError);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "store/lap_writer.h"
 #include "support/forza_datagram.h"
 #include "support/main_thread_queue.h"
+#include "support/recording_crash_reporter.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -21,7 +22,11 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path db = argv[1];
     test_support::MainThreadQueue main;
-    store::LapWriter writer({.post = main.poster(), .backpressure = {}, .open = {}, .closeBound = {}});
+    store::LapWriter writer({.post = main.poster(),
+                             .backpressure = {},
+                             .open = {},
+                             .closeBound = {},
+                             .reporter = std::make_shared<test_support::RecordingCrashReporter>()});
     const auto now =
         std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
     model::FMSession session(model::ObjectId::generate(), "user-7", now, now, "race", "forzaMotorsport");

@@ -2,6 +2,7 @@
 // committed is in the database afterwards, and the file is sound.
 
 #include "store/database.h"
+#include "support/failing_crash_reporter.h"
 #include "support/temp_folder.h"
 
 #include <csignal>
@@ -71,7 +72,7 @@ TEST(LapWriterKill, EveryCommittedLapSurvivesASigkillAtARandomMoment) {
         ASSERT_EQ(waitpid(child.pid, &status, 0), child.pid);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself: " << status;
 
-        Database reader(db);
+        Database reader(db, test_support::failOnReportShared());
         for (const auto& id : committed) {
             const auto lapId = model::ObjectId::fromHex(id);
             ASSERT_TRUE(lapId) << id;

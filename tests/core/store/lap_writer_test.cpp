@@ -1,5 +1,6 @@
 #include "store/database.h"
 #include "store/lap_writer.h"
+#include "support/failing_crash_reporter.h"
 #include "support/main_thread_queue.h"
 #include "support/temp_folder.h"
 
@@ -127,13 +128,14 @@ protected:
              [this](const std::filesystem::path& path) {
                  gate.wait();
                  ++opens;
-                 auto database = std::make_unique<Database>(path);
+                 auto database = std::make_unique<Database>(path, test_support::failOnReportShared());
                  if (onOpen) {
                      onOpen(*database);
                  }
                  return database;
              },
-         .closeBound = 10s}};
+         .closeBound = 10s,
+         .reporter = test_support::failOnReportShared()}};
 };
 
 TEST_F(LapWriterTest, ANewSessionIsCreatedFromTheFirstJobAndLaterLapsAreAppended) {
@@ -150,7 +152,7 @@ TEST_F(LapWriterTest, ANewSessionIsCreatedFromTheFirstJobAndLaterLapsAreAppended
     EXPECT_EQ(answers.back()->storedLapsOfSession, 3u);
     EXPECT_EQ(opens, 1); // the connection stays open for later jobs
 
-    Database reader(db);
+    Database reader(db, test_support::failOnReportShared());
     const auto stored = reader.session(session.id);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->name, "Test Ring");
@@ -173,7 +175,7 @@ TEST_F(LapWriterTest, AnEmptyLapIsStoredWithoutPackets) {
     send(lapJob(db, session, 1, 0));
     ASSERT_TRUE(waitForAnswers());
     EXPECT_FALSE(answers[0]->error);
-    Database reader(db);
+    Database reader(db, test_support::failOnReportShared());
     const auto laps = reader.lapsOfSession(session.id);
     ASSERT_EQ(laps.size(), 1u);
     EXPECT_TRUE(laps[0].data.empty());
@@ -191,7 +193,7 @@ TEST_F(LapWriterTest, PositionsOnlyJobReachesTheSessionItsLapsCreated) {
     ASSERT_TRUE(waitForAnswers());
     EXPECT_FALSE(answers[1]->error);
     EXPECT_EQ(answers[1]->storedLapsOfSession, 1u);
-    const auto stored = Database(db).session(session.id);
+    const auto stored = Database(db, test_support::failOnReportShared()).session(session.id);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->startPosition, 6);
     EXPECT_EQ(stored->finishedPosition, 2);
@@ -215,7 +217,7 @@ TEST_P(MalformedBlobTest, FailsTheJobAndWritesNothing) {
     send(std::move(job));
     ASSERT_TRUE(waitForAnswers());
     ASSERT_TRUE(answers[0]->error);
-    const Database reader(db);
+    const Database reader(db, test_support::failOnReportShared());
     EXPECT_FALSE(reader.session(session.id));
     EXPECT_EQ(reader.sessionCount(), 0u);
 }
@@ -258,7 +260,7 @@ TEST_F(LapWriterTest, CloseStoresEveryQueuedJobBeforeTheWorkerStops) {
     for (const auto& a : answers) {
         EXPECT_FALSE(a->error) << *a->error;
     }
-    EXPECT_EQ(Database(db).lapsOfSession(session.id).size(), 5u);
+    EXPECT_EQ(Database(db, test_support::failOnReportShared()).lapsOfSession(session.id).size(), 5u);
     EXPECT_EQ(writer.pendingJobs(), 0u);
 
     // A job after the close starts a new worker.
@@ -273,9 +275,10 @@ TEST_F(LapWriterTest, JobsStillQueuedAfterTheCloseBoundFailAsStopped) {
                        .open =
                            [this](const std::filesystem::path& path) {
                                gate.wait();
-                               return std::make_unique<Database>(path);
+                               return std::make_unique<Database>(path, test_support::failOnReportShared());
                            },
-                       .closeBound = 0ms}};
+                       .closeBound = 0ms,
+                       .reporter = test_support::failOnReportShared()}};
     gate.close();
     const FMSession session = raceSession();
     std::vector<std::optional<LapJobResult>> results(3);
@@ -295,7 +298,8 @@ TEST_F(LapWriterTest, JobsStillQueuedAfterTheCloseBoundFailAsStopped) {
             ++stopped;
         }
     }
-    EXPECT_EQ(Database(db).lapsOfSession(session.id).size(), 3u - stopped);
+    EXPECT_EQ(Database(db, test_support::failOnReportShared()).lapsOfSession(session.id).size(),
+              3u - stopped);
 }
 
 TEST_F(LapWriterTest, AFailedJobIsTriedOnceMoreOnAFreshConnection) {
@@ -311,7 +315,7 @@ TEST_F(LapWriterTest, AFailedJobIsTriedOnceMoreOnAFreshConnection) {
     ASSERT_TRUE(waitForAnswers());
     EXPECT_FALSE(answers[0]->error) << *answers[0]->error;
     EXPECT_EQ(opens, 2);
-    EXPECT_EQ(Database(db).lapsOfSession(session.id).size(), 1u);
+    EXPECT_EQ(Database(db, test_support::failOnReportShared()).lapsOfSession(session.id).size(), 1u);
 }
 
 TEST_F(LapWriterTest, AFullDiskFailsOnlyTheLapThatDidNotFitAndKeepsTheCommittedOnes) {
@@ -331,7 +335,7 @@ TEST_F(LapWriterTest, AFullDiskFailsOnlyTheLapThatDidNotFitAndKeepsTheCommittedO
     ASSERT_TRUE(answers[2]->error);
     EXPECT_THAT(*answers[2]->error, HasSubstr("full"));
 
-    Database reader(db);
+    Database reader(db, test_support::failOnReportShared());
     const auto laps = reader.lapsOfSession(session.id);
     ASSERT_EQ(laps.size(), 2u);
     EXPECT_EQ(laps[1].lapNumber, 2);

@@ -2,10 +2,13 @@
 #include "store/game_id_repair.h"
 #include "store/schema.h"
 #include "store/store_error.h"
+#include "support/failing_crash_reporter.h"
 #include "support/temp_folder.h"
 
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -30,6 +33,16 @@ std::set<std::string> tablesOf(SQLite::Database& db) {
 
 int count(SQLite::Database& db, const std::string& sql) {
     return db.execAndGet(sql).getInt();
+}
+
+std::string readBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool hasDataIn(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::file_size(path, error) > 0 && !error;
 }
 
 // Ids of the older file, fixed so the tests can name them.
@@ -133,7 +146,7 @@ protected:
 };
 
 TEST_F(SchemaTest, NewFileHasVersion14AndEveryTable) {
-    Database db(path());
+    Database db(path(), test_support::failOnReportShared());
     EXPECT_EQ(db.schemaVersion(), kSchemaVersion);
     EXPECT_EQ(kSchemaVersion, 14);
     EXPECT_EQ(tablesOf(db.connection()),
@@ -145,7 +158,7 @@ TEST_F(SchemaTest, NewFileHasVersion14AndEveryTable) {
 TEST_F(SchemaTest, ACurrentFileWithoutThePartNameIndexGetsItFilledFromItsSessions) {
     ObjectId id;
     {
-        Database db(path());
+        Database db(path(), test_support::failOnReportShared());
         auto session =
             model::FMSession(ObjectId::generate(), "u1", model::Timestamp{}, model::Timestamp{}, "race");
         session.name = "Autodromo di Monza";
@@ -158,7 +171,7 @@ TEST_F(SchemaTest, ACurrentFileWithoutThePartNameIndexGetsItFilledFromItsSession
         }
         db.connection().exec("DROP TABLE \"" + std::string(kSessionNameTrigramIndex) + "\"");
     }
-    Database db(path());
+    Database db(path(), test_support::failOnReportShared());
     SQLite::Statement match(db.connection(), "SELECT rowid FROM \"" + std::string(kSessionNameTrigramIndex) +
                                                  "\" WHERE \"" + std::string(kSessionNameTrigramIndex) +
                                                  "\" MATCH '\"DROMO\"'");
@@ -174,7 +187,7 @@ TEST_P(SchemaUpgrade, AnOlderFileOpensWithEveryRowKept) {
     const bool withLinkTable = GetParam();
     writeVersion13File(path(), withLinkTable);
 
-    Database db(path());
+    Database db(path(), test_support::failOnReportShared());
     EXPECT_EQ(db.schemaVersion(), 14);
     SQLite::Database& c = db.connection();
     EXPECT_EQ(count(c, "SELECT count(*) FROM FMSession"), 3);
@@ -227,7 +240,7 @@ TEST_P(SchemaUpgrade, AnOlderFileOpensWithEveryRowKept) {
 
 TEST_P(SchemaUpgrade, AfterTheRepairNoSessionOrLapHasAnEmptyGameAndLapsFollowTheirSession) {
     writeVersion13File(path(), GetParam());
-    Database db(path());
+    Database db(path(), test_support::failOnReportShared());
     ChangeSet heard;
     const auto subscription = db.observe([&](const ChangeSet& changes) { heard = changes; });
 
@@ -257,63 +270,75 @@ TEST_P(SchemaUpgrade, AfterTheRepairNoSessionOrLapHasAnEmptyGameAndLapsFollowThe
 INSTANTIATE_TEST_SUITE_P(LinkTable, SchemaUpgrade, ::testing::Bool(),
                          [](const auto& testCase) { return testCase.param ? "Kept" : "Rebuilt"; });
 
-TEST_F(SchemaTest, AFileOfANewerVersionIsRefusedAndLeftAsItWas) {
-    {
-        SQLite::Database db(path().string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        db.exec("CREATE TABLE FMSession (_id BLOB PRIMARY KEY, futureColumn TEXT)");
-        db.exec("PRAGMA user_version = 15");
-    }
+// A refused file is left byte for byte as it was: no journal mode switched,
+// no change counter moved, no companion left with data.
+struct RefusedFileCase {
+    std::string name;
+    std::function<void(const std::filesystem::path&)> write;
+    std::string error; // part of the error's text
+    friend void PrintTo(const RefusedFileCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class RefusedFile : public SchemaTest, public ::testing::WithParamInterface<RefusedFileCase> {};
+
+TEST_P(RefusedFile, IsLeftByteForByteAsItWas) {
+    GetParam().write(path());
+    const std::string before = readBytes(path());
     try {
-        Database db(path());
+        Database db(path(), test_support::failOnReportShared());
         FAIL() << "opened";
-    } catch (const StoreError& e) {
-        EXPECT_NE(std::string(e.what()).find("schema version 15"), std::string::npos) << e.what();
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find(GetParam().error), std::string::npos) << e.what();
     }
-    SQLite::Database db(path().string());
-    EXPECT_EQ(db.execAndGet("PRAGMA user_version").getInt(), 15);
-    EXPECT_EQ(tablesOf(db), std::set<std::string>{"FMSession"});
+    // Compared as a whole; a mismatch would print every byte of the file.
+    EXPECT_TRUE(readBytes(path()) == before) << "the file changed";
+    EXPECT_FALSE(hasDataIn(path().string() + "-wal"));
+    EXPECT_FALSE(hasDataIn(path().string() + "-journal"));
 }
 
-TEST_F(SchemaTest, AFileThatIsNotADatabaseIsRefusedAndLeftAsItWas) {
-    const std::string text = "{\"notes\": \"not a database, but the user's own file\"}\n";
-    {
-        std::ofstream out(path(), std::ios::binary);
-        out << text;
-    }
-    EXPECT_THROW(Database{path()}, SQLite::Exception);
-    std::ifstream in(path(), std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text);
-}
-
-TEST_F(SchemaTest, AnUpgradeThatFailsLeavesTheFileAsItWas) {
-    {
-        SQLite::Database db(path().string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedFile,
+    ::testing::Values(
+        RefusedFileCase{"NewerVersion",
+                        [](const std::filesystem::path& file) {
+                            SQLite::Database db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+                            db.exec("CREATE TABLE FMSession (_id BLOB PRIMARY KEY, futureColumn TEXT)");
+                            db.exec("PRAGMA user_version = 15");
+                        },
+                        "schema version 15"},
+        RefusedFileCase{"NotADatabase",
+                        [](const std::filesystem::path& file) {
+                            std::ofstream(file, std::ios::binary)
+                                << "{\"notes\": \"not a database, but the user's own file\"}\n";
+                        },
+                        "not a database"},
         // Two rows under one id cannot both become records.
-        db.exec("CREATE TABLE FMSession (_id BLOB, owner_id TEXT, date INTEGER, last_modified INTEGER)");
-        db.exec("INSERT INTO FMSession VALUES (x'600000000000000000000001', 'a', 0, 0)");
-        db.exec("INSERT INTO FMSession VALUES (x'600000000000000000000001', 'b', 0, 0)");
-        db.exec("PRAGMA user_version = 13");
-    }
-    EXPECT_THROW(Database{path()}, SQLite::Exception);
-
-    SQLite::Database db(path().string());
-    EXPECT_EQ(db.execAndGet("PRAGMA user_version").getInt(), 13);
-    EXPECT_EQ(tablesOf(db), std::set<std::string>{"FMSession"});
-    EXPECT_EQ(count(db, "SELECT count(*) FROM FMSession"), 2);
-}
+        RefusedFileCase{"FailedUpgrade",
+                        [](const std::filesystem::path& file) {
+                            SQLite::Database db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+                            db.exec("CREATE TABLE FMSession (_id BLOB, owner_id TEXT, date INTEGER, "
+                                    "last_modified INTEGER)");
+                            db.exec("INSERT INTO FMSession VALUES (x'600000000000000000000001', 'a', 0, 0)");
+                            db.exec("INSERT INTO FMSession VALUES (x'600000000000000000000001', 'b', 0, 0)");
+                            db.exec("PRAGMA user_version = 13");
+                        },
+                        "UNIQUE"}),
+    [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(SchemaTest, AHandleForSomeTypesCreatesOnlyThoseAndTheRestComeWithTheFullHandle) {
     {
-        Database overlay(path(), OpenOptions{.recordTypes = {RecordType::shiftProfile}});
+        Database overlay(path(), test_support::failOnReportShared(),
+                         OpenOptions{.recordTypes = {RecordType::shiftProfile}});
         EXPECT_EQ(overlay.schemaVersion(), 14);
         EXPECT_EQ(tablesOf(overlay.connection()), std::set<std::string>{"ShiftProfile"});
     }
     {
-        Database transfer(dir_ / "transfer.hxb", OpenOptions{.recordTypes = {RecordType::lap}});
+        Database transfer(dir_ / "transfer.hxb", test_support::failOnReportShared(),
+                          OpenOptions{.recordTypes = {RecordType::lap}});
         EXPECT_EQ(tablesOf(transfer.connection()),
                   (std::set<std::string>{"FMLap", "FMSession", "FMSession_laps"}));
     }
-    Database main(path());
+    Database main(path(), test_support::failOnReportShared());
     EXPECT_EQ(tablesOf(main.connection()),
               (std::set<std::string>{"FMLap", "FMSession", "FMSession_laps", "ShiftProfile", "UdpTarget"}));
 }
@@ -323,10 +348,11 @@ TEST_F(SchemaTest, AHandleForSomeTypesCreatesOnlyThoseAndTheRestComeWithTheFullH
 TEST_F(SchemaTest, AHandleForSomeTypesStillUpgradesEveryTableOfAnOlderFile) {
     writeVersion13File(path(), false);
     {
-        Database overlay(path(), OpenOptions{.recordTypes = {RecordType::shiftProfile}});
+        Database overlay(path(), test_support::failOnReportShared(),
+                         OpenOptions{.recordTypes = {RecordType::shiftProfile}});
         EXPECT_EQ(overlay.shiftProfiles().size(), 1u);
     }
-    Database main(path());
+    Database main(path(), test_support::failOnReportShared());
     EXPECT_EQ(main.session(kSessionF1)->laps.size(), 2u);
     EXPECT_EQ(main.sessionsNamed("monza"), std::vector<ObjectId>{kSessionF1});
 }

@@ -1679,20 +1679,20 @@ Prüfe, ob dein Lenkrad eingeschaltet und richtig angeschlossen ist.</translatio
 <context>
     <name>Recording screen and waiting screen</name>
     <message id="waitingForData">
-        <source>Waiting for data...</source>
-        <translation>Warte auf Daten...</translation>
+        <source>Waiting for data</source>
+        <translation>Warte auf Daten</translation>
     </message>
     <message id="waitingForDataUdp">
-        <source>Listening on UDP port</source>
-        <translation>Empfange auf UDP-Port</translation>
+        <source>UDP Port:</source>
+        <translation>UDP-Port:</translation>
     </message>
     <message id="waitingForDataHint">
-        <source>Start driving in the game to receive telemetry</source>
-        <translation>Fahr im Spiel los, um Telemetrie zu empfangen</translation>
+        <source>Start a race in the game to receive data. It may take a few seconds.</source>
+        <translation>Starte ein Rennen im Spiel, um Daten zu empfangen. Das kann einige Sekunden dauern.</translation>
     </message>
     <message id="waitingForDataHelp">
-        <source>Not receiving data? Check the connection settings</source>
-        <translation>Keine Daten? Prüfe die Verbindungseinstellungen</translation>
+        <source>Need help?</source>
+        <translation>Brauchst du Hilfe?</translation>
     </message>
     <message id="liveTimingTitle">
         <source>Live Timing</source>

@@ -1679,20 +1679,20 @@ Make sure your steering wheel is turned on and properly connected.</translation>
 <context>
     <name>Recording screen and waiting screen</name>
     <message id="waitingForData">
-        <source>Waiting for data...</source>
-        <translation>Waiting for data...</translation>
+        <source>Waiting for data</source>
+        <translation>Waiting for data</translation>
     </message>
     <message id="waitingForDataUdp">
-        <source>Listening on UDP port</source>
-        <translation>Listening on UDP port</translation>
+        <source>UDP Port:</source>
+        <translation>UDP Port:</translation>
     </message>
     <message id="waitingForDataHint">
-        <source>Start driving in the game to receive telemetry</source>
-        <translation>Start driving in the game to receive telemetry</translation>
+        <source>Start a race in the game to receive data. It may take a few seconds.</source>
+        <translation>Start a race in the game to receive data. It may take a few seconds.</translation>
     </message>
     <message id="waitingForDataHelp">
-        <source>Not receiving data? Check the connection settings</source>
-        <translation>Not receiving data? Check the connection settings</translation>
+        <source>Need help?</source>
+        <translation>Need help?</translation>
     </message>
     <message id="liveTimingTitle">
         <source>Live Timing</source>

@@ -1679,20 +1679,20 @@ Comprueba que el volante está encendido y bien conectado.</translation>
 <context>
     <name>Recording screen and waiting screen</name>
     <message id="waitingForData">
-        <source>Waiting for data...</source>
-        <translation>Esperando datos...</translation>
+        <source>Waiting for data</source>
+        <translation>Esperando datos</translation>
     </message>
     <message id="waitingForDataUdp">
-        <source>Listening on UDP port</source>
-        <translation>Escuchando en el puerto UDP</translation>
+        <source>UDP Port:</source>
+        <translation>Puerto UDP:</translation>
     </message>
     <message id="waitingForDataHint">
-        <source>Start driving in the game to receive telemetry</source>
-        <translation>Empieza a conducir en el juego para recibir telemetría</translation>
+        <source>Start a race in the game to receive data. It may take a few seconds.</source>
+        <translation>Empieza una carrera en el juego para recibir datos. Puede tardar unos segundos.</translation>
     </message>
     <message id="waitingForDataHelp">
-        <source>Not receiving data? Check the connection settings</source>
-        <translation>¿No llegan datos? Revisa los ajustes de conexión</translation>
+        <source>Need help?</source>
+        <translation>¿Necesitas ayuda?</translation>
     </message>
     <message id="liveTimingTitle">
         <source>Live Timing</source>

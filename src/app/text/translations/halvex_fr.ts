@@ -1679,20 +1679,20 @@ Vérifiez que votre volant est allumé et correctement branché.</translation>
 <context>
     <name>Recording screen and waiting screen</name>
     <message id="waitingForData">
-        <source>Waiting for data...</source>
-        <translation>En attente de données...</translation>
+        <source>Waiting for data</source>
+        <translation>En attente de données</translation>
     </message>
     <message id="waitingForDataUdp">
-        <source>Listening on UDP port</source>
-        <translation>Écoute sur le port UDP</translation>
+        <source>UDP Port:</source>
+        <translation>Port UDP :</translation>
     </message>
     <message id="waitingForDataHint">
-        <source>Start driving in the game to receive telemetry</source>
-        <translation>Commencez à rouler dans le jeu pour recevoir la télémétrie</translation>
+        <source>Start a race in the game to receive data. It may take a few seconds.</source>
+        <translation>Lancez une course dans le jeu pour recevoir des données. Cela peut prendre quelques secondes.</translation>
     </message>
     <message id="waitingForDataHelp">
-        <source>Not receiving data? Check the connection settings</source>
-        <translation>Aucune donnée ? Vérifiez les paramètres de connexion</translation>
+        <source>Need help?</source>
+        <translation>Besoin d'aide ?</translation>
     </message>
     <message id="liveTimingTitle">
         <source>Live Timing</source>

@@ -1679,20 +1679,20 @@ Assicurati che il volante sia acceso e collegato correttamente.</translation>
 <context>
     <name>Recording screen and waiting screen</name>
     <message id="waitingForData">
-        <source>Waiting for data...</source>
-        <translation>In attesa di dati...</translation>
+        <source>Waiting for data</source>
+        <translation>In attesa di dati</translation>
     </message>
     <message id="waitingForDataUdp">
-        <source>Listening on UDP port</source>
-        <translation>In ascolto sulla porta UDP</translation>
+        <source>UDP Port:</source>
+        <translation>Porta UDP:</translation>
     </message>
     <message id="waitingForDataHint">
-        <source>Start driving in the game to receive telemetry</source>
-        <translation>Inizia a guidare nel gioco per ricevere la telemetria</translation>
+        <source>Start a race in the game to receive data. It may take a few seconds.</source>
+        <translation>Avvia una gara nel gioco per ricevere i dati. Potrebbero volerci alcuni secondi.</translation>
     </message>
     <message id="waitingForDataHelp">
-        <source>Not receiving data? Check the connection settings</source>
-        <translation>Non arrivano dati? Controlla le impostazioni di connessione</translation>
+        <source>Need help?</source>
+        <translation>Serve aiuto?</translation>
     </message>
     <message id="liveTimingTitle">
         <source>Live Timing</source>

@@ -1679,20 +1679,20 @@ Verifique se o volante está ligado e conectado corretamente.</translation>
 <context>
     <name>Recording screen and waiting screen</name>
     <message id="waitingForData">
-        <source>Waiting for data...</source>
-        <translation>Aguardando dados...</translation>
+        <source>Waiting for data</source>
+        <translation>Aguardando dados</translation>
     </message>
     <message id="waitingForDataUdp">
-        <source>Listening on UDP port</source>
-        <translation>Escutando na porta UDP</translation>
+        <source>UDP Port:</source>
+        <translation>Porta UDP:</translation>
     </message>
     <message id="waitingForDataHint">
-        <source>Start driving in the game to receive telemetry</source>
-        <translation>Comece a dirigir no jogo para receber a telemetria</translation>
+        <source>Start a race in the game to receive data. It may take a few seconds.</source>
+        <translation>Inicie uma corrida no jogo para receber dados. Isso pode levar alguns segundos.</translation>
     </message>
     <message id="waitingForDataHelp">
-        <source>Not receiving data? Check the connection settings</source>
-        <translation>Não está recebendo dados? Verifique as configurações de conexão</translation>
+        <source>Need help?</source>
+        <translation>Precisa de ajuda?</translation>
     </message>
     <message id="liveTimingTitle">
         <source>Live Timing</source>

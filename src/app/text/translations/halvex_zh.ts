@@ -1679,20 +1679,20 @@ Make sure your steering wheel is turned on and properly connected.</source>
 <context>
     <name>Recording screen and waiting screen</name>
     <message id="waitingForData">
-        <source>Waiting for data...</source>
-        <translation>等待数据...</translation>
+        <source>Waiting for data</source>
+        <translation>等待数据</translation>
     </message>
     <message id="waitingForDataUdp">
-        <source>Listening on UDP port</source>
-        <translation>正在监听 UDP 端口</translation>
+        <source>UDP Port:</source>
+        <translation>UDP 端口：</translation>
     </message>
     <message id="waitingForDataHint">
-        <source>Start driving in the game to receive telemetry</source>
-        <translation>在游戏中开始驾驶即可接收遥测</translation>
+        <source>Start a race in the game to receive data. It may take a few seconds.</source>
+        <translation>在游戏中开始一场比赛即可接收数据，可能需要几秒钟。</translation>
     </message>
     <message id="waitingForDataHelp">
-        <source>Not receiving data? Check the connection settings</source>
-        <translation>收不到数据？请检查连接设置</translation>
+        <source>Need help?</source>
+        <translation>需要帮助？</translation>
     </message>
     <message id="liveTimingTitle">
         <source>Live Timing</source>
