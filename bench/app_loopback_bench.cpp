@@ -57,23 +57,6 @@ std::chrono::nanoseconds threadCpuTime() {
     return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
 }
 
-// Ten laps of datagrams, 600 a lap, built before anything is sent.
-std::vector<std::vector<std::uint8_t>> prebuiltDatagrams() {
-    std::vector<std::vector<std::uint8_t>> datagrams;
-    testing::ForzaDatagram d;
-    for (int lap = 0; lap < 10; ++lap) {
-        for (int i = 0; i < 600; ++i) {
-            const int n = lap * 600 + i;
-            d.lapNumber = static_cast<std::uint16_t>(lap);
-            d.distanceTraveled = 11.675f * static_cast<float>(n);
-            d.currentLap = 0.15f * static_cast<float>(i);
-            d.currentRaceTime = 100.0f + 0.016f * static_cast<float>(n);
-            datagrams.push_back(testing::forzaMotorsportDatagram(d));
-        }
-    }
-    return datagrams;
-}
-
 // Sends `count` of the datagrams to the port, `perSecond` a second (0: flat out).
 void sendDatagrams(quint16 port, const std::vector<std::vector<std::uint8_t>>& datagrams, std::size_t count,
                    std::size_t perSecond) {
@@ -156,7 +139,7 @@ quint16 freePort() {
 void BM_LoopbackDatagrams(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));
     const auto perSecond = static_cast<std::size_t>(state.range(1));
-    const auto datagrams = prebuiltDatagrams();
+    const auto datagrams = testing::tenForzaMotorsportLaps();
 
     test_support::TempFolder folder;
     // The overlay datagrams go to a socket of this run, which never reads them.

@@ -42,23 +42,6 @@ struct BuildingOverlay final : OverlaySink {
     OverlayDatagramContext context{};
 };
 
-// Ten laps of a 7 km track, 600 datagrams a lap, the lap number rising.
-std::vector<std::vector<std::uint8_t>> lapsOfDatagrams() {
-    std::vector<std::vector<std::uint8_t>> datagrams;
-    testing::ForzaDatagram d;
-    for (int lap = 0; lap < 10; ++lap) {
-        for (int i = 0; i < 600; ++i) {
-            const int n = lap * 600 + i;
-            d.lapNumber = static_cast<std::uint16_t>(lap);
-            d.distanceTraveled = 11.675f * static_cast<float>(n);
-            d.currentLap = 0.15f * static_cast<float>(i);
-            d.currentRaceTime = 100.0f + 0.016f * static_cast<float>(n);
-            datagrams.push_back(testing::forzaMotorsportDatagram(d));
-        }
-    }
-    return datagrams;
-}
-
 // The engine's parts around the datagram loop; with `wired` the game rules
 // (handler, per-frame core) are the engine's, else no game has a handler.
 struct LoopRig {
@@ -124,7 +107,7 @@ struct LoopRig {
 
 void runDatagrams(benchmark::State& state, bool wired, bool buildOverlay) {
     LoopRig rig(wired, buildOverlay);
-    const auto datagrams = lapsOfDatagrams();
+    const auto datagrams = testing::tenForzaMotorsportLaps();
     auto now = SourceClock::now();
     std::size_t i = 0;
     for (auto _ : state) {

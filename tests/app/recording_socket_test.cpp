@@ -84,7 +84,7 @@ TEST_F(RecordingThroughTheSocket, ThreeForzaLapsAreStoredWithEveryPacketAndThePo
                              .clock = clock,
                              .user = user()});
     headless.start();
-    auto* recording = headless.controller().recording();
+    auto* recording = headless.recording();
     ASSERT_NE(recording, nullptr);
     QSignalSpy saved(recording, &RecordingFace::sessionSaved);
 

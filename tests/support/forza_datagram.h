@@ -141,4 +141,22 @@ inline std::vector<std::uint8_t> forzaHorizonDatagram(const ForzaDatagram& d = {
     return d.encode(ForzaFormat::horizon);
 }
 
+// Ten laps of a 7 km track in Forza Motorsport's format, 600 datagrams a
+// lap, the lap number rising: a steady stream for the benchmarks.
+inline std::vector<std::vector<std::uint8_t>> tenForzaMotorsportLaps() {
+    std::vector<std::vector<std::uint8_t>> datagrams;
+    ForzaDatagram d;
+    for (int lap = 0; lap < 10; ++lap) {
+        for (int i = 0; i < 600; ++i) {
+            const int n = lap * 600 + i;
+            d.lapNumber = static_cast<std::uint16_t>(lap);
+            d.distanceTraveled = 11.675f * static_cast<float>(n);
+            d.currentLap = 0.15f * static_cast<float>(i);
+            d.currentRaceTime = 100.0f + 0.016f * static_cast<float>(n);
+            datagrams.push_back(forzaMotorsportDatagram(d));
+        }
+    }
+    return datagrams;
+}
+
 } // namespace halvex::testing

@@ -1,61 +1,208 @@
 #include "app/controllers/data_controller.h"
 
+#include "app/logging.h"
+#include "model/game_connection_settings.h"
+
+#include <charconv>
+#include <string>
 #include <utility>
 
 namespace halvex::app {
 
 namespace {
 
-std::unique_ptr<RecordingFace> makeRecording(const DataController::Dependencies& d,
-                                             const std::string& userId) {
-    if (d.dataFolder.empty() || d.live.neighbours.recorder != nullptr) {
-        return nullptr;
+// A port as the settings hold it: the text of a whole number in 1..65535.
+std::optional<std::int64_t> parsePort(const std::string& text) {
+    std::int64_t port = 0;
+    const char* end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, port);
+    if (error != std::errc() || last != end || text.empty() ||
+        !model::isValidPort(model::GameId::forzaMotorsport, port)) {
+        return std::nullopt;
     }
-    return std::make_unique<RecordingFace>(RecordingFace::Dependencies{.settings = d.live.settings,
-                                                                       .reporter = d.live.reporter,
-                                                                       .clock = d.live.clock,
-                                                                       .dataFolder = d.dataFolder,
-                                                                       .databaseFile = d.databaseFile,
-                                                                       .userId = [&userId] { return userId; },
-                                                                       .wallClock = {}});
+    return port;
 }
 
 } // namespace
 
-LiveEngine::Dependencies DataController::withRecorder(LiveEngine::Dependencies live,
-                                                      RecordingFace* recording) {
-    if (recording != nullptr) {
-        live.neighbours.recorder = &recording->recorder();
-    }
-    return live;
-}
-
 DataController::DataController(Dependencies dependencies, QObject* parent)
     : QObject(parent)
-    , recording_(makeRecording(dependencies, userId_))
-    , engine_(withRecorder(std::move(dependencies.live), recording_.get())) {
-    if (recording_) {
-        recording_->attach(engine_);
-    }
+    , settings_(dependencies.live.settings)
+    , reporter_(dependencies.live.reporter)
+    , clock_(dependencies.live.clock)
+    , engine_(std::move(dependencies.live))
+    , store_(std::move(dependencies.store))
+    , recording_(dependencies.recording != nullptr ? dependencies.recording : &nullRecording_) {
     engine_.telemetryReceivingChanged = [this](bool receiving) { emit telemetryReceivingChanged(receiving); };
     engine_.raceOnChanged = [this](bool on) { emit raceOnChanged(on); };
     engine_.activeConnectionGameChanged = [this] { emit activeConnectionGameChanged(); };
     engine_.autoDetectEnabledChanged = [this](bool enabled) { emit autoDetectEnabledChanged(enabled); };
+    saveWaitTimer_ = clock_->createTimer();
 }
 
 DataController::~DataController() {
-    close();
+    *alive_ = false;
+    onClose();
 }
 
-void DataController::close() {
-    engine_.close();
-    if (recording_) {
-        recording_->close();
+std::optional<std::filesystem::path> DataController::databaseFile() const {
+    if (!dbInitialized_ || closed_) {
+        return std::nullopt;
     }
+    return (store_ ? *store_ : static_cast<const StoreFace&>(nullStore_)).databaseFile();
 }
 
 QString DataController::activeConnectionGameName() const {
     return QString::fromUtf8(model::enumName(activeConnectionGame()).data());
+}
+
+void DataController::onInit() {
+    if (initialized_) {
+        return;
+    }
+    initialized_ = true;
+    udpPort_ = parsePort(settings_->updPort()).value_or(kDefaultUdpPort);
+    udpPortSubscription_ = settings_->storage().listen(
+        "updPort", [this](const std::optional<model::Box::Json>& value) { onUdpPortSetting(value); });
+}
+
+void DataController::onUdpPortSetting(const std::optional<model::Box::Json>& value) {
+    try {
+        // Only a whole number in 1..65535 is a port: "abc", "0", "-5" or
+        // "70000" change nothing, and never restart the socket.
+        const std::string text = value && value->is_string() ? value->get<std::string>() : std::string();
+        const auto port = parsePort(text);
+        if (!port) {
+            qCInfo(lcConnection).noquote() << "[DataController] ignoring the port setting" << text.c_str();
+            return;
+        }
+        if (*port != udpPort_) {
+            udpPort_ = *port;
+            emit udpPortChanged();
+        }
+        const auto current = engine_.getConnectionSettings(model::GameId::forzaMotorsport);
+        if (current.port == *port) {
+            return;
+        }
+        engine_.updateConnectionSettings(model::GameId::forzaMotorsport, current.copyWith(*port));
+        // Before the start-up has opened the source, the start reads the new port.
+        if (engine_.sourceStarted() &&
+            (activeConnectionGame() == model::GameId::forzaMotorsport || autoDetectEnabled())) {
+            engine_.restartTelemetry();
+        }
+    } catch (...) {
+        report(std::current_exception());
+    }
+}
+
+void DataController::setCurrentUser(const model::HXUser& user) {
+    user_ = user;
+    engine_.setCurrentUser(user);
+}
+
+void DataController::initDb(const model::HXUser& user) {
+    setCurrentUser(user);
+    if (dbRequested_ || closing_) {
+        return;
+    }
+    dbRequested_ = true;
+    emit userDataOpened();
+    StoreFace& store = store_ ? *store_ : nullStore_;
+    store.open(user, [this, alive = std::weak_ptr<bool>(alive_)](std::exception_ptr error) {
+        if (alive.expired() || closing_) {
+            return;
+        }
+        if (error) {
+            // Reported by the face; the live screens still work without it.
+            qCWarning(lcShell) << "[DataController] the database did not open";
+        } else {
+            dbInitialized_ = true;
+        }
+        setupRealtimeComponents();
+    });
+}
+
+void DataController::closeForExit(std::function<void()> closed) {
+    if (closed) {
+        closedCallbacks_.push_back(std::move(closed));
+    }
+    if (closed_) {
+        finishClose();
+        return;
+    }
+    if (saving_) {
+        return;
+    }
+    saving_ = true;
+    emit savingChanged();
+    try {
+        if (recording_->recordingActive()) {
+            qCInfo(lcShell) << "[DataController] the window closes during a recording: stopping it";
+            recording_->stopRecording();
+        }
+    } catch (...) {
+        report(std::current_exception());
+    }
+    // Whichever comes first: every save in, or the wait running out.
+    saveWaitTimer_->start(kSaveWait, [this] {
+        qCWarning(lcShell) << "[DataController] the last saves did not finish within" << kSaveWait.count()
+                           << "s; closing anyway";
+        reporter_->captureMessage("the lap writer did not finish its saves before the window closed",
+                                  model::CrashLevel::warning);
+        finishClose();
+    });
+    try {
+        recording_->whenSaved([this, alive = std::weak_ptr<bool>(alive_)] {
+            if (!alive.expired()) {
+                finishClose();
+            }
+        });
+    } catch (...) {
+        report(std::current_exception());
+        finishClose();
+    }
+}
+
+void DataController::finishClose() {
+    saveWaitTimer_->stop();
+    onClose();
+    if (saving_) {
+        saving_ = false;
+        emit savingChanged();
+    }
+    auto callbacks = std::move(closedCallbacks_);
+    closedCallbacks_.clear();
+    for (auto& callback : callbacks) {
+        callback();
+    }
+}
+
+void DataController::onClose() {
+    if (closed_) {
+        return;
+    }
+    closed_ = true;
+    closing_ = true;
+    saveWaitTimer_->stop();
+    udpPortSubscription_.cancel();
+    try {
+        recording_->shutdownWriter();
+    } catch (...) {
+        report(std::current_exception());
+    }
+    engine_.close();
+    try {
+        if (store_) {
+            store_->close();
+        }
+    } catch (...) {
+        report(std::current_exception());
+    }
+}
+
+void DataController::report(std::exception_ptr error) {
+    qCWarning(lcShell).noquote() << "[DataController]" << QString::fromStdString(model::describeError(error));
+    reporter_->captureException(error);
 }
 
 } // namespace halvex::app

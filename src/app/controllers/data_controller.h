@@ -1,21 +1,36 @@
 #pragma once
 
 // The central controller of the main window. It composes the faces that own
-// the main process's state: this build has the live engine (live_engine.h:
-// the game socket, the datagram loop, the live core with each game's rules,
-// the overlay link) and the recorder's face (recording_face.h: the recorder,
-// lap saving, the lap writer); the store face joins them. Screens bind to the
-// observable values here.
+// the main process's state, each in its own class: the live engine
+// (live_engine.h: the game socket, the datagram loop, the live core with each
+// game's rules, the overlay link and, through its neighbours, forwarding),
+// the database face (store_face.h) and the recorder's close path
+// (recording_shutdown.h). Screens bind to the observable values here, which
+// change with the state they show, never once per datagram.
 //
-// Created once by the loading screen, on the main thread, and used only there.
+// Lifecycle, on the main thread:
+//  - onInit (run by the service registry when it registers the controller):
+//    the Forza Motorsport port setting "updPort" is read and watched;
+//  - initDb (after sign-in): the user is made current, the database opens,
+//    then the real-time components start, and 200 ms later the game socket;
+//  - closeForExit (the window's close): a running recording is stopped by its
+//    own rules, then the pending lap jobs and session saves are waited for
+//    (at most kSaveWait, `saving` meanwhile), then onClose;
+//  - onClose (also run by the registry and the destructor): every worker is
+//    told to stop, every socket and timer released, the database closed.
+//    Nothing is killed with work in it: the waiting is closeForExit's.
 
-#include "app/controllers/recording_face.h"
+#include "app/controllers/recording_shutdown.h"
+#include "app/controllers/store_face.h"
 #include "app/live/live_engine.h"
+#include "model/box.h"
 #include "model/enums.h"
 #include "model/value_types.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,25 +47,34 @@ class DataController : public QObject {
     Q_PROPERTY(bool raceOn READ raceOn NOTIFY raceOnChanged)
     Q_PROPERTY(QString activeConnectionGame READ activeConnectionGameName NOTIFY activeConnectionGameChanged)
     Q_PROPERTY(bool autoDetectEnabled READ autoDetectEnabled NOTIFY autoDetectEnabledChanged)
+    Q_PROPERTY(int udpPort READ udpPort NOTIFY udpPortChanged)
+    // The window is closing and the last laps are being written.
+    Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
 
 public:
+    // The longest the window's close waits for the lap writer and the
+    // session saves before the process ends anyway.
+    static constexpr std::chrono::seconds kSaveWait{5};
+    static constexpr std::int64_t kDefaultUdpPort = 5300;
+
     struct Dependencies {
         // The live engine's parts; its settings store, crash reporter and
         // clock are the controller's too.
         LiveEngine::Dependencies live;
-        // The recorder's data folder (its debug log) and the database file
-        // its laps go to; an empty folder: no recorder of the controller's
-        // own (the live neighbours' recorder, or none).
-        std::filesystem::path dataFolder{};
-        std::optional<std::filesystem::path> databaseFile{};
+        // Null: no database (the null face, ready at once).
+        std::unique_ptr<StoreFace> store{};
+        // Null: nothing is recorded, nothing to save at close.
+        RecordingShutdown* recording = nullptr;
     };
 
     explicit DataController(Dependencies dependencies, QObject* parent = nullptr);
     ~DataController() override;
 
+    // The registry's hooks.
+    void onInit();
+    void onClose();
+
     LiveEngine& engine() { return engine_; }
-    // The recorder's face; null when the controller has none.
-    RecordingFace* recording() { return recording_.get(); }
     const LiveEngine& engine() const { return engine_; }
 
     bool telemetryReceiving() const { return engine_.loop().telemetryReceiving(); }
@@ -60,32 +84,76 @@ public:
     model::GameId activeConnectionGame() const { return engine_.connection().activeGame(); }
     QString activeConnectionGameName() const;
     bool autoDetectEnabled() const { return engine_.connection().autoDetectEnabled(); }
+    int udpPort() const { return static_cast<int>(udpPort_); }
+    bool saving() const { return saving_; }
+    bool isClosing() const { return closing_; }
+    bool dbInitialized() const { return dbInitialized_; }
+    const model::HXUser& user() const { return user_; }
+    // The open database's file (the lap writer's connection goes there);
+    // none before the store face has opened it and after the close.
+    std::optional<std::filesystem::path> databaseFile() const;
 
     void setActiveConnectionGame(model::GameId game) { engine_.setActiveConnectionGame(game); }
     void setAutoDetectGame(bool enabled) { engine_.setAutoDetectGame(enabled); }
-    void setCurrentUser(const model::HXUser& user) {
-        userId_ = user.userId;
-        engine_.setCurrentUser(user);
-    }
+    void setCurrentUser(const model::HXUser& user);
 
+    // After sign-in: the user, the database, then the real-time components.
+    // Runs once; a later call only replaces the user.
+    void initDb(const model::HXUser& user);
     // Once the database is open: the live engine's start-up.
     void setupRealtimeComponents() { engine_.setupRealtimeComponents(); }
-    // Releases every socket and timer and stores the laps still queued. Also
-    // run by the destructor.
-    void close();
+
+    // The window's close: see the top of this file. `closed` runs once,
+    // after onClose; a second call while closing only adds its callback.
+    void closeForExit(std::function<void()> closed);
+    // Releases every socket and timer; the same as onClose.
+    void close() { onClose(); }
 
 signals:
     void telemetryReceivingChanged(bool receiving);
     void raceOnChanged(bool raceOn);
     void activeConnectionGameChanged();
     void autoDetectEnabledChanged(bool enabled);
+    void udpPortChanged();
+    void savingChanged();
+    // The user's data is being prepared: the home shell replaces the loading screen.
+    void userDataOpened();
 
 private:
-    static LiveEngine::Dependencies withRecorder(LiveEngine::Dependencies live, RecordingFace* recording);
+    void onUdpPortSetting(const std::optional<model::Box::Json>& value);
+    void finishClose();
+    void report(std::exception_ptr error);
 
-    std::string userId_;
-    std::unique_ptr<RecordingFace> recording_;
+    // Shares of the live engine's own (declared first: taken before the
+    // engine's parts move into it).
+    model::SharedPreferences* settings_;
+    std::shared_ptr<model::CrashReporter> reporter_;
+    std::shared_ptr<LiveClock> clock_;
     LiveEngine engine_;
+
+    // Database face.
+    NullStoreFace nullStore_;
+    std::unique_ptr<StoreFace> store_;
+    bool dbRequested_ = false;
+    bool dbInitialized_ = false;
+    model::HXUser user_;
+
+    // Recorder's close path.
+    NullRecordingShutdown nullRecording_;
+    RecordingShutdown* recording_;
+
+    // Settings watched from onInit.
+    std::int64_t udpPort_ = 0;
+    model::Box::Subscription udpPortSubscription_;
+    bool initialized_ = false;
+
+    // Closing.
+    bool closing_ = false;
+    bool closed_ = false;
+    bool saving_ = false;
+    std::vector<std::function<void()>> closedCallbacks_;
+    std::unique_ptr<OneShotTimer> saveWaitTimer_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace halvex::app

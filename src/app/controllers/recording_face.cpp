@@ -26,11 +26,12 @@ QString hex(const model::ObjectId& id) {
 // then a stored session is never changed from here.
 class RecordingFace::Store final : public recording::RecordingStore {
 public:
-    Store(RecordingFace& face, std::optional<std::filesystem::path> file)
-        : face_(face)
-        , file_(std::move(file)) {}
+    explicit Store(RecordingFace& face)
+        : face_(face) {}
 
-    std::optional<std::filesystem::path> databasePath() const override { return file_; }
+    std::optional<std::filesystem::path> databasePath() const override {
+        return face_.databaseFile_ ? face_.databaseFile_() : std::nullopt;
+    }
     bool closingOrRestoring() const override { return false; }
     bool canUseNow() const override { return false; }
     bool queueSessionUpdate(const model::ObjectId&, std::function<void(model::FMSession&)>) override {
@@ -44,7 +45,6 @@ public:
 
 private:
     RecordingFace& face_;
-    std::optional<std::filesystem::path> file_;
 };
 
 class RecordingFace::Screens final : public recording::RecordingScreens {
@@ -78,7 +78,8 @@ RecordingFace::RecordingFace(Dependencies d, QObject* parent)
     model::required(d.userId ? &d.userId : nullptr, kOwner, "the user's id");
     auto wallClock = d.wallClock ? d.wallClock : [] { return std::chrono::system_clock::now(); };
 
-    store_ = std::make_unique<Store>(*this, d.databaseFile);
+    databaseFile_ = std::move(d.databaseFile);
+    store_ = std::make_unique<Store>(*this);
     screens_ = std::make_unique<Screens>(*this);
     debugLog_ = std::make_unique<recording::PersistenceDebugLog>(recording::PersistenceDebugLog::Options{
         .dataFolder = d.dataFolder,
@@ -86,19 +87,25 @@ RecordingFace::RecordingFace(Dependencies d, QObject* parent)
         .reporter = reporter,
         .makeTimer = liveTimerFactory(clock),
         .now = wallClock});
-    writer_ = std::make_unique<store::LapWriter>(store::LapWriterOptions{
-        // The worker's answers come back through this object's event loop.
-        .post =
-            [this](std::function<void()> task) {
-                QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection);
-            },
-        .backpressure =
-            [log = debugLog_.get()](std::string_view event, std::size_t pending) {
-                log->log(event, {{"pendingJobs", pending}});
-            },
-        .open = {},
-        .closeBound = std::chrono::seconds(10),
-        .reporter = reporter});
+    writer_ = std::make_unique<store::LapWriter>(
+        store::LapWriterOptions{// The worker's answers come back through this object's event loop.
+                                .post =
+                                    [this](std::function<void()> task) {
+                                        QMetaObject::invokeMethod(
+                                            this,
+                                            [this, task = std::move(task)] {
+                                                task();
+                                                runSavedCallbacksIfIdle();
+                                            },
+                                            Qt::QueuedConnection);
+                                    },
+                                .backpressure =
+                                    [log = debugLog_.get()](std::string_view event, std::size_t pending) {
+                                        log->log(event, {{"pendingJobs", pending}});
+                                    },
+                                .open = {},
+                                .closeBound = std::chrono::seconds(10),
+                                .reporter = reporter});
     saver_ =
         std::make_unique<recording::LapSaver>(recording::LapSaverDependencies{.writer = writer_.get(),
                                                                               .store = store_.get(),
@@ -142,6 +149,51 @@ void RecordingFace::close() {
     if (writer_) {
         writer_->close();
     }
+    runSavedCallbacksIfIdle();
+}
+
+bool RecordingFace::recordingActive() const {
+    return recorder_->recordingActive();
+}
+
+void RecordingFace::stopRecording() {
+    recorder_->stopRecording();
+}
+
+void RecordingFace::whenSaved(std::function<void()> saved) {
+    if (!saved) {
+        return;
+    }
+    savedCallbacks_.push_back(std::move(saved));
+    runSavedCallbacksIfIdle();
+}
+
+void RecordingFace::shutdownWriter() {
+    writer_->finish();
+}
+
+void RecordingFace::runSavedCallbacksIfIdle() {
+    // Every lap job and session save is answered when the writer has none
+    // open: the saver's answers run inside the writer's delivery.
+    if (savedCallbacks_.empty() || writer_->pendingJobs() > 0) {
+        return;
+    }
+    auto callbacks = std::move(savedCallbacks_);
+    savedCallbacks_.clear();
+    for (auto& callback : callbacks) {
+        callback();
+    }
+}
+
+void RecordingFace::answerSessionType(const QString& sessionId, const QString& type) {
+    const auto parsedType = model::enumFromName<model::SessionType>(type.toStdString());
+    const auto parsedId = model::ObjectId::fromHex(sessionId.toStdString());
+    if (!parsedType || !parsedId) {
+        qCWarning(lcTelemetry).noquote()
+            << "[Recording] ignoring the session-type answer" << type << "for" << sessionId;
+        return;
+    }
+    saver_->storeSessionType(*parsedId, *parsedType);
 }
 
 } // namespace halvex::app

@@ -124,7 +124,8 @@ LiveEngine::LiveEngine(Dependencies dependencies)
                                        return loop_ && loop_->previousFrame() ? &*loop_->previousFrame()
                                                                               : nullptr;
                                    },
-                                   .makeTimer = liveTimerFactory(clock_)},
+                                   .makeTimer = liveTimerFactory(clock_),
+                                   .debugLogging = [this] { return settings_.persistenceDebugLogging(); }},
         core_->rules());
     loop_ = std::make_unique<live::DatagramLoop>(
         live::DatagramLoop::Options{.adapters = std::move(adapterList),
@@ -278,7 +279,9 @@ void LiveEngine::setActiveConnectionGame(model::GameId game) {
     try {
         if (connection_->setActiveGame(game) == live::ConnectionSettingsManager::Switch::switched) {
             neighbours_.recorder->resetSessionIfNewLap(true);
-            source_->restartTelemetry(connection_->restartPortForActiveGame());
+            if (sourceStarted_) {
+                source_->restartTelemetry(connection_->restartPortForActiveGame());
+            }
         }
     } catch (...) {
         reporter_->captureException(std::current_exception());
@@ -288,7 +291,7 @@ void LiveEngine::setActiveConnectionGame(model::GameId game) {
 void LiveEngine::setAutoDetectGame(bool enabled) {
     try {
         connection_->setAutoDetect(enabled);
-        if (enabled) {
+        if (enabled && sourceStarted_) {
             source_->restartTelemetry();
         }
     } catch (...) {
@@ -330,6 +333,7 @@ bool LiveEngine::prepareStart() {
 }
 
 void LiveEngine::startSource() {
+    sourceStarted_ = true;
     try {
         source_->startTelemetry(connection_->startPortForActiveGame());
         neighbours_.forwarder->ensureForwarder();
@@ -340,6 +344,7 @@ void LiveEngine::startSource() {
 }
 
 void LiveEngine::close() {
+    sourceStarted_ = false;
     if (startupTimer_) {
         startupTimer_->stop();
     }

@@ -102,8 +102,12 @@ public:
     void close();
 
     // Telemetry source.
-    void startTelemetry(std::optional<std::int64_t> port = std::nullopt) { source_->startTelemetry(port); }
+    void startTelemetry(std::optional<std::int64_t> port = std::nullopt) {
+        sourceStarted_ = true;
+        source_->startTelemetry(port);
+    }
     void restartTelemetry(std::optional<std::int64_t> port = std::nullopt) {
+        sourceStarted_ = true;
         source_->restartTelemetry(port);
     }
     void processTelemetry(telemetry::Datagram datagram, telemetry::TelemetryFrame frame) {
@@ -118,11 +122,15 @@ public:
     bool updateConnectionSettings(model::GameId game, const model::GameConnectionSettings& settings) {
         return connection_->updateSettings(game, settings);
     }
+    // Before the source has started (the start-up's 200 ms wait) these only
+    // change the settings: the start opens the chosen game's socket, once.
     void setActiveConnectionGame(model::GameId game);
     void setAutoDetectGame(bool enabled);
 
     // Beta gates of the signed-in user.
     void setCurrentUser(const model::HXUser& user);
+
+    bool sourceStarted() const { return sourceStarted_; }
 
     const live::DatagramLoop& loop() const { return *loop_; }
     live::DatagramLoop& loop() { return *loop_; }
@@ -181,6 +189,8 @@ private:
     std::unique_ptr<LmuPoller> lmuPoller_;
     std::unique_ptr<TelemetrySource> source_;
     std::unique_ptr<OneShotTimer> startupTimer_;
+    // The source has been opened (start-up done, or a direct start).
+    bool sourceStarted_ = false;
 };
 
 } // namespace halvex::app

@@ -1,6 +1,7 @@
 #include "app/shell/app_root.h"
 
 #include "app/audio/safe_audio_player.h"
+#include "app/controllers/main_controllers.h"
 #include "app/live/live_clock.h"
 #include "app/logging.h"
 #include "app/platform/url_scheme.h"
@@ -20,6 +21,7 @@
 #include "app/shell/window_state_manager.h"
 #include "app/text/texts.h"
 #include "app/ui/qml_modules.h"
+#include "app/ui/screen_flow.h"
 #include "app/widgets/session_labels.h"
 #include "model/box.h"
 #include "model/data_folder.h"
@@ -107,6 +109,25 @@ void arrangeScreenshot(QQuickWindow& window) {
         });
 }
 
+// The bug reports' way to the crash-report client. The client sends the
+// user id alone, so the user's name stays on the machine.
+class CrashClientFeedback final : public FeedbackChannel {
+public:
+    explicit CrashClientFeedback(std::shared_ptr<CrashReportClient> client)
+        : client_(std::move(client)) {}
+    model::CrashEventId captureMessage(const std::string& message) override {
+        return client_->captureMessage(message, model::CrashLevel::info);
+    }
+    model::CrashEventId captureFeedback(const std::string& text, const std::string&,
+                                        const model::CrashEventId& event) override {
+        return client_->captureFeedback(text, event);
+    }
+    void captureException(std::exception_ptr error) override { client_->captureException(error); }
+
+private:
+    std::shared_ptr<CrashReportClient> client_;
+};
+
 } // namespace
 
 struct AppRoot::Parts {
@@ -132,6 +153,9 @@ struct AppRoot::Parts {
     std::unique_ptr<WindowControls> windowControls;
     std::unique_ptr<WindowCloseHandler> closeHandler;
     std::unique_ptr<MainWindowSetup> windowSetup;
+    std::unique_ptr<ScreenFlow> screenFlow;
+    // The long-lived controllers; they go before everything they were given.
+    std::unique_ptr<ServiceRegistry> registry;
 
     // Overlay process.
     std::unique_ptr<ParentWatch> parentWatch;
@@ -164,6 +188,9 @@ AppRoot::~AppRoot() {
     // The screens go before the objects they bind to.
     if (parts_->root) {
         delete parts_->root.data();
+    }
+    if (parts_->registry) {
+        parts_->registry->dispose();
     }
     if (parts_->texts) {
         SessionLabels::instance()->setTextLookup({});
@@ -264,6 +291,8 @@ void AppRoot::startMainWindow() {
                                  parts_->backend->handleIncomingLink(link);
                              }
                          }
+                         // The account check reads the restored session.
+                         registerControllers();
                      });
     p.secureStore->open();
 
@@ -322,6 +351,8 @@ void AppRoot::startMainWindow() {
     properties.insert(QStringLiteral("windowControls"),
                       QVariant::fromValue<QObject*>(p.windowControls.get()));
     properties.insert(QStringLiteral("showWindowsChrome"), shell::AppPlatform::process().showWindowsChrome());
+    p.screenFlow = std::make_unique<ScreenFlow>(p.clock);
+    properties.insert(QStringLiteral("screenFlow"), QVariant::fromValue<QObject*>(p.screenFlow.get()));
     p.root = loadRoot(*p.host.engine, window, kMainRoot, properties, *p.crashReports);
 
     arrangeScreenshot(window);
@@ -330,6 +361,110 @@ void AppRoot::startMainWindow() {
         [this] { parts_->window->interceptClose([this] { parts_->closeHandler->onCloseRequested(); }); },
         [] { qCInfo(lcShell) << "[Shell] main window shown"; }});
     p.windowSetup->run();
+}
+
+void AppRoot::registerControllers() {
+    Parts& p = *parts_;
+    if (p.registry) {
+        return;
+    }
+    p.registry = std::make_unique<ServiceRegistry>();
+    MainControllerFactories make;
+    make.auth = [this] {
+        Parts& q = *parts_;
+        AuthController::Dependencies d;
+        d.backend = q.backend.get();
+        d.store = q.secureStore.get();
+        d.reporter = q.crashReports;
+        d.clock = q.clock;
+        d.useMobileUi = shell::AppPlatform::process().useMobileUi();
+        d.buildNumber = QCoreApplication::applicationVersion().toStdString();
+        // Queued: the account check may answer while the data controller is
+        // still being registered.
+        d.openUserData = [this](const model::HXUser& user) {
+            QMetaObject::invokeMethod(
+                parts_->screenFlow.get(),
+                [this, user] {
+                    if (auto* data = parts_->registry ? parts_->registry->find<DataController>() : nullptr) {
+                        data->initDb(user);
+                    }
+                },
+                Qt::QueuedConnection);
+        };
+        d.releaseUserServices = [] {};
+        auto auth = std::make_unique<AuthController>(std::move(d));
+        q.screenFlow->setUserNames(auth.get());
+        QObject::connect(auth.get(), &AuthController::screenRequested, q.screenFlow.get(), &ScreenFlow::show);
+        return auth;
+    };
+    make.recording = [this] {
+        Parts& q = *parts_;
+        const auto data = [this]() -> DataController* {
+            return parts_->registry ? parts_->registry->find<DataController>() : nullptr;
+        };
+        return std::make_unique<RecordingFace>(RecordingFace::Dependencies{
+            .settings = q.preferences.get(),
+            .reporter = q.crashReports,
+            .clock = q.clock,
+            .dataFolder = q.dataFolder,
+            // The store face's file once it has opened: until then, and
+            // with the null face, no lap is stored and each says so.
+            .databaseFile = [data]() -> std::optional<std::filesystem::path> {
+                const auto* controller = data();
+                return controller != nullptr ? controller->databaseFile() : std::nullopt;
+            },
+            .userId =
+                [data] {
+                    const auto* controller = data();
+                    return controller != nullptr ? controller->user().userId : std::string();
+                },
+            .wallClock = {}});
+    };
+    make.data = [this] {
+        Parts& q = *parts_;
+        DataController::Dependencies d;
+        d.live.settings = q.preferences.get();
+        d.live.reporter = q.crashReports;
+        d.live.clock = q.clock;
+        // Registered just before: the recorder's face, the engine's recorder.
+        auto* recording = q.registry->find<RecordingFace>();
+        if (recording != nullptr) {
+            d.live.neighbours.recorder = &recording->recorder();
+            d.recording = recording;
+        }
+        auto data = std::make_unique<DataController>(std::move(d));
+        if (recording != nullptr) {
+            recording->attach(data->engine());
+        }
+        QObject::connect(data.get(), &DataController::userDataOpened, q.screenFlow.get(),
+                         &ScreenFlow::showHome);
+        QObject::connect(data.get(), &DataController::savingChanged, q.screenFlow.get(),
+                         [flow = q.screenFlow.get(), data = data.get()] { flow->setSaving(data->saving()); });
+        return data;
+    };
+    make.settings = [this] {
+        Parts& q = *parts_;
+        return std::make_unique<SettingsController>(SettingsController::Dependencies{
+            std::make_shared<CrashClientFeedback>(q.crashReports), [this]() -> std::string {
+                const auto* data = parts_->registry ? parts_->registry->find<DataController>() : nullptr;
+                return data != nullptr ? data->user().name : std::string();
+            }});
+    };
+    try {
+        const MainControllers controllers = registerMainControllers(*p.registry, make);
+        if (p.root) {
+            p.root->setProperty("auth", QVariant::fromValue<QObject*>(&controllers.auth));
+        }
+        // A close waits for the last laps to reach the database.
+        p.closeHandler->setFinishWork(
+            [data = &controllers.data](std::function<void()> done) { data->closeForExit(std::move(done)); });
+    } catch (...) {
+        p.crashReports->captureException(std::current_exception(),
+                                         model::CrashContext{"startup", {{"step", "controllers"}}});
+        qCCritical(lcShell).noquote()
+            << "[Shell] the controllers could not start:"
+            << QString::fromStdString(model::describeError(std::current_exception()));
+    }
 }
 
 void AppRoot::startOverlay() {

@@ -92,6 +92,9 @@ private:
     void startCommon();
     void startMainWindow();
     void startOverlay();
+    // The authentication, data and settings controllers, once the secure
+    // store has opened and the backend has restored its session.
+    void registerControllers();
 
     std::unique_ptr<Parts> parts_;
 };

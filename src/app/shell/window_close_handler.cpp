@@ -51,6 +51,18 @@ void WindowCloseHandler::finish() {
     }
     finished_ = true;
     waitTimer_->stop();
+    if (!finishWork_) {
+        destroyWindow();
+        return;
+    }
+    finishWork_([this, alive = alive_] {
+        if (*alive) {
+            destroyWindow();
+        }
+    });
+}
+
+void WindowCloseHandler::destroyWindow() {
     window_.destroy();
 }
 

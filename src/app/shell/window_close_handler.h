@@ -4,8 +4,9 @@
 // request comes (the title bar's close button, Alt+F4, the taskbar, the
 // desktop's session ending): the window's size, position and maximised state
 // are saved, the sound players are released (waiting at most 800 ms for
-// them), and the window is destroyed, which ends the main process. A request
-// while this runs is ignored.
+// them), the data still being written is finished (the data controller's own
+// bounded wait, when one is given), and the window is destroyed, which ends
+// the main process. A request while this runs is ignored.
 
 #include "app/live/live_clock.h"
 #include "app/shell/managed_window.h"
@@ -25,9 +26,16 @@ public:
     // released. May throw, which skips the wait.
     using DisposeSounds = std::function<void(std::function<void()> done)>;
 
+    // Finishes the work that must reach the disk before the process ends;
+    // calls `done` when it has (its own wait is bounded). Must not throw.
+    using FinishWork = std::function<void(std::function<void()> done)>;
+
     WindowCloseHandler(ManagedWindow& window, WindowStateManager& state, std::shared_ptr<LiveClock> clock,
                        DisposeSounds disposeSounds);
     ~WindowCloseHandler();
+
+    // Given once the data controller exists; null: nothing to finish.
+    void setFinishWork(FinishWork finishWork) { finishWork_ = std::move(finishWork); }
 
     // The close request; the window is destroyed later, on the event loop.
     void onCloseRequested();
@@ -35,11 +43,13 @@ public:
 
 private:
     void finish();
+    void destroyWindow();
 
     ManagedWindow& window_;
     WindowStateManager& state_;
     std::shared_ptr<LiveClock> clock_;
     DisposeSounds disposeSounds_;
+    FinishWork finishWork_;
     std::unique_ptr<OneShotTimer> waitTimer_;
     bool closing_ = false;
     bool finished_ = false;

@@ -3,19 +3,32 @@ import Halvex.Window
 
 // The main window's root item: the first screen filling the window, the
 // program's own title bar over its top (desktop mode only) and the resize
-// edges of the frameless window. Later screens replace `firstScreen`.
+// edges of the frameless window. With a screen flow, the start's screens
+// (StartScreens: loading, sign-in, username, then the home shell's place);
+// without one, `firstScreen`.
 Item {
     id: root
 
     property QtObject windowControls: null
     property bool showWindowsChrome: true
+    property QtObject screenFlow: null
+    property QtObject auth: null
     property Component firstScreen: FirstScreen {
         topInset: root.showWindowsChrome ? titleBar.height : 0
     }
 
     Loader {
         anchors.fill: parent
-        sourceComponent: root.firstScreen
+        sourceComponent: root.screenFlow ? startScreens : root.firstScreen
+    }
+
+    Component {
+        id: startScreens
+        StartScreens {
+            flow: root.screenFlow
+            auth: root.auth
+            topInset: root.showWindowsChrome ? titleBar.height : 0
+        }
     }
 
     HXTitleBar {

@@ -34,7 +34,15 @@ GameRulesSet::GameRulesSet(GameRulesEnvironment env, GameRulesTable& table) {
     };
     forzaMotorsport_ = std::make_unique<ForzaMotorsportLiveRules>(forza(), std::move(env.now));
     forzaHorizon_ = std::make_unique<ForzaHorizonLiveRules>(forza());
-    f1_ = std::make_unique<F1LiveRules>(core, recorder, f1, std::move(env.f1Catalogue), env.log, reporter);
+    f1_ = std::make_unique<F1LiveRules>(F1HandlerEnvironment{.core = &core,
+                                                             .recorder = &recorder,
+                                                             .facts = &f1,
+                                                             .catalogue = std::move(env.f1Catalogue),
+                                                             .tracks = env.tracks,
+                                                             .autoRecord = env.autoRecord,
+                                                             .debugLogging = env.debugLogging,
+                                                             .log = env.log,
+                                                             .reporter = reporter});
     pmr_ = std::make_unique<PmrLiveRules>(core, recorder, overlay, pmr, env.log, reporter);
     lmu_ = std::make_unique<LmuLiveRules>(core, recorder, reporter);
 

@@ -31,7 +31,7 @@ struct GameRulesEnvironment {
     OverlaySink* overlay = nullptr;
     PmrAdapterControl* pmr = nullptr;
     const F1AdapterFacts* f1 = nullptr;
-    telemetry::TrackLookup tracks{};      // the Forza session's track lengths
+    telemetry::TrackLookup tracks{};      // track names and lengths of every game
     telemetry::F1Catalogue f1Catalogue{}; // the F1 session's team and track names
     SourceNow now{};                      // required
     telemetry::DebugLog log{};
@@ -41,6 +41,8 @@ struct GameRulesEnvironment {
     std::function<bool()> autoRecord{};
     std::function<const telemetry::TelemetryFrame*()> previousFrame{};
     LiveTimerFactory makeTimer{};
+    // The `persistenceDebugLogging` setting, read at each use; empty is off.
+    std::function<bool()> debugLogging{};
 };
 
 class GameRulesSet {

@@ -122,6 +122,22 @@ public:
     void restartLapAt(std::int64_t lapNumber, bool afresh);
     void setMaxLapDistanceKm(double km) { state_.lap.maxLapDistanceKm = km; }
 
+    // ---- F1 25's new lap, track change and flashback (live_core_f1.cpp) ----
+
+    // The splits reached become the previous lap's; the live delta is 0 and
+    // the shown sectors clear unless the display is held.
+    void startF1Lap();
+    // Splits, previous splits, live, final, session-best and shown sectors to
+    // 0; the completed laps forgotten.
+    void resetSectorsForTrackChange();
+    // The game resumed from the frame's moment: markers and the per-frame
+    // series cut back past its race time (+0.05 s) or lap time (+0.02 s), the
+    // distance and time series of the lap and of the lap just completed cut
+    // by value, the lap's time, race time, distance and number from the
+    // frame; the lap's sectors and splits start over, the display is no
+    // longer held and the live delta is 0.
+    void rewindAfterF1Flashback(const telemetry::TelemetryFrame& frame);
+
     // The engine sample that the last frame took for the damage monitor runs
     // after that frame: the owner calls this once the frame is done, and the
     // next frame runs it first if the owner has not.
@@ -194,5 +210,21 @@ private:
 // crosses the line.
 double resolveForzaLapDistance(double rawDistanceKm, double trackLengthKm, double lapStartDistanceKm,
                                std::int64_t distanceResetLaps);
+
+// The rewind point of an F1 25 flashback frame: its race time and lap time
+// (0 when not finite or negative) and its lap distance (the frame's when
+// usable, else `lapDistanceKm` when above 0, else none).
+struct FlashbackPoint {
+    double raceTime = 0.0;
+    double lapTime = 0.0;
+    std::optional<double> lapDistanceKm;
+};
+FlashbackPoint flashbackPointOf(const telemetry::TelemetryFrame& frame, double lapDistanceKm);
+
+// Cuts a lap's time series (values above `lapTime` + 0.02 s) and then its
+// distance series (values above the limit + 0.01 km) from the end. The limit
+// is `lapDistanceKm`, or without it the series' own last distance, so that
+// no distance is cut.
+void trimMicroSectorSeries(model::LapTelemetry& lap, std::optional<double> lapDistanceKm, double lapTime);
 
 } // namespace halvex::live

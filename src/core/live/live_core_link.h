@@ -51,6 +51,11 @@ public:
         return core_.showCompletedSectors(times, colors, lastLapSectors);
     }
     void releaseSectorHold(std::uint64_t generation) override { core_.releaseSectorHold(generation); }
+    void startF1Lap() override { core_.startF1Lap(); }
+    void resetSectorsForTrackChange() override { core_.resetSectorsForTrackChange(); }
+    void rewindAfterF1Flashback(const telemetry::TelemetryFrame& frame) override {
+        core_.rewindAfterF1Flashback(frame);
+    }
 
     // What the core reads besides the frame, as it is now.
     LiveFrameContext frameContext() const;

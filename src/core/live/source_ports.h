@@ -80,6 +80,19 @@ public:
     virtual void setLastLapSectors(const std::array<double, 3>& sectors) = 0;
     // A lap was completed: the live and the displayed sector times start again at 0.
     virtual void clearLiveAndDisplayedSectors() = 0;
+
+    // ---- F1 25's lap bookkeeping and flashbacks ----
+
+    // A new F1 25 lap: the splits reached become the previous lap's, the live
+    // delta returns to 0 and the display clears unless it is held.
+    virtual void startF1Lap() {}
+    // The session moved to another track: splits, live, final, session-best
+    // and shown sectors to 0, and the completed laps forgotten.
+    virtual void resetSectorsForTrackChange() {}
+    // The game resumed from an earlier moment (a flashback): the lap's
+    // markers and series are cut back to the frame, the sectors of the lap
+    // start over and the live delta is 0.
+    virtual void rewindAfterF1Flashback(const telemetry::TelemetryFrame& frame) { (void)frame; }
 };
 
 // The recorder and the session that live values are attributed to.
@@ -139,6 +152,29 @@ public:
     virtual double lapCheckpoint() const = 0;
     // The sector times (s) of the lap just completed, which lap saving stores.
     virtual void setFinalLapSectors(const std::array<double, 3>& sectors) = 0;
+
+    // ---- What the F1 25 handler asks of the recorder ----
+
+    // The number of the lap record being driven; none while it belongs to no session.
+    virtual std::optional<std::int64_t> currentLapRecordNumber() const { return std::nullopt; }
+    // The current session's track (-1 while it has none).
+    virtual std::int64_t currentSessionTrackOrdinal() const { return -1; }
+    // The current session moves to this track (a new track in the game).
+    virtual void bindSessionTrack(std::int64_t trackOrdinal, const std::string& trackName) {
+        (void)trackOrdinal;
+        (void)trackName;
+    }
+    // A flashback: the stored packets of the lap that came after the game's
+    // race time `raceTime` (by more than 0.05 s) or lap time `lapTime` (by
+    // more than 0.02 s) are cut, from the end; the lap's checkpoint becomes
+    // `checkpoint`, and the lap being recorded is lap `lapNumber` (when above 0).
+    virtual void rewindAfterF1Flashback(double raceTime, double lapTime, double checkpoint,
+                                        std::int64_t lapNumber) {
+        (void)raceTime;
+        (void)lapTime;
+        (void)checkpoint;
+        (void)lapNumber;
+    }
 };
 
 // The forwarding of raw datagrams to the user's UDP targets.
@@ -197,6 +233,9 @@ class F1AdapterFacts {
 public:
     virtual ~F1AdapterFacts() = default;
     virtual OverlayF1Values f1Values() const = 0;
+    // The game's sector 1 and sector 2 times of the lap being driven, s; 0
+    // while not known.
+    virtual std::array<double, 2> currentSectorTimes() const { return {0.0, 0.0}; }
 };
 
 // The one-shot timer that stops a recording when play has stopped.

@@ -7,8 +7,11 @@
 //
 // A job without a lap only brings the session's start and finish positions
 // (the end of a recording whose last lap is not stored); it travels behind
-// the session's lap jobs, so it finds the session they created.
+// the session's lap jobs, so it finds the session they created. A job with
+// `onlyWhenStored` changes a session the database already has and nothing
+// else (the answer to the session-type question).
 
+#include "model/enums.h"
 #include "model/fm_lap.h"
 #include "model/fm_session.h"
 
@@ -33,6 +36,14 @@ struct LapJob {
     // The recording's best sectors to store on the session; none on the
     // first lap.
     std::optional<std::vector<double>> bestSectors;
+    // The session type to store on the session (the recording's may change
+    // after its first lap was written); none keeps the stored one.
+    std::optional<SessionType> sessionType;
+    // The session's car fields (ordinal, class, drivetrain, performance
+    // index) replace the stored session's: lap saving completed them.
+    bool updateCar = false;
+    // A session the database lacks is left alone instead of created.
+    bool onlyWhenStored = false;
     // The lap's packets end to end, and each packet's size in bytes, in order.
     std::vector<std::uint8_t> packetBytes;
     std::vector<std::uint32_t> packetSizes;

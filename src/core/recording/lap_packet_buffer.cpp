@@ -48,4 +48,16 @@ std::vector<model::Bytes> LapPacketBuffer::toPacketList() const {
     return list;
 }
 
+void LapPacketBuffer::rewindTo(double raceTime, double lapTime) {
+    // The same tolerances as the live core's rewind of the lap's series.
+    constexpr double kRaceTimeTolerance = 0.05;
+    constexpr double kLapTimeTolerance = 0.02;
+    std::size_t keep = samples_.size();
+    while (keep > 0 && (samples_[keep - 1].raceTime > raceTime + kRaceTimeTolerance ||
+                        samples_[keep - 1].lapTime > lapTime + kLapTimeTolerance)) {
+        --keep;
+    }
+    truncate(keep);
+}
+
 } // namespace halvex::recording

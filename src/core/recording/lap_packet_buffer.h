@@ -43,6 +43,11 @@ public:
 
     // Keeps the first `count` packets (a rewind).
     void truncate(std::size_t count);
+    // The game resumed from an earlier moment (an F1 25 flashback): packets
+    // from the end whose race time is more than 0.05 s past `raceTime` or
+    // whose lap time is more than 0.02 s past `lapTime` go; the walk stops at
+    // the first packet that passes both.
+    void rewindTo(double raceTime, double lapTime);
     void clear();
 
     // Each packet as its own byte list, in order: the form of a lap record's data.

@@ -4,6 +4,9 @@
 #include "live/live_core.h"
 #include "model/required.h"
 #include "recording/recorder.h"
+#include "recording/recording_start_rules.h"
+#include "telemetry/f1/f1_packet_readers.h"
+#include "telemetry/lmu/hxlmu1_extended_view.h"
 #include "telemetry/telemetry_parser.h"
 
 #include <cmath>
@@ -31,6 +34,48 @@ std::vector<double> normalizedSectors(const std::vector<double>& sectors) {
 }
 
 } // namespace
+
+bool sessionCarUnknown(const model::FMSession& session, model::GameId game) {
+    if (game == model::GameId::f125) {
+        // Team id 0 is a team: only none (-1) is unknown.
+        return session.carOrdinal < 0 || session.carClass.empty() || session.carPerformanceIndex.empty();
+    }
+    return session.carOrdinal <= 0;
+}
+
+bool didFirstLapStartInPits(model::GameId game, const LapPacketBuffer& packets) {
+    constexpr std::size_t kLooked = 80;
+    std::size_t limit = 0;
+    if (game == model::GameId::f125) {
+        limit = 6;
+    } else if (game == model::GameId::lmu) {
+        limit = 10;
+    } else {
+        return false;
+    }
+    std::size_t counted = 0;
+    std::size_t inPits = 0;
+    for (std::size_t i = 0; i < packets.size() && i < kLooked && counted < limit; ++i) {
+        const auto packet = packets.packet(i);
+        if (game == model::GameId::f125) {
+            const auto sample = telemetry::parseF1LapDataPacket(packet);
+            if (!sample) {
+                continue;
+            }
+            ++counted;
+            inPits += sample->pitStatus == 1 || sample->pitStatus == 2 ? 1 : 0;
+        } else {
+            const telemetry::Hxlmu1ExtendedView view(packet);
+            if (!view.isValid()) {
+                continue;
+            }
+            ++counted;
+            inPits += view.inPits() ? 1 : 0;
+        }
+    }
+    // 60 % or more, in whole numbers: 5 * hits >= 3 * counted.
+    return counted > 0 && 5 * inPits >= 3 * counted;
+}
 
 LapSaver::LapSaver(LapSaverDependencies d)
     : writer_(model::required(d.writer, kOwner, "the lap writer"))
@@ -69,6 +114,24 @@ void LapSaver::saveLap(FinishedLap finished, const model::LapTelemetry& telemetr
         const auto bestSectors = state.sectors.liveBestSectors;
         const auto sectors = normalizedSectors(finished.sectors);
 
+        // The session's car, when the start did not know it: from the
+        // latest frame, in the start's own format. The recording's copy
+        // takes it, and this job sets it on a session already stored.
+        bool carCompleted = false;
+        const auto& frame = loop_->currentFrame();
+        if (frame && sessionCarUnknown(finished.session, game)) {
+            const SessionCarFields car = carFieldsFromFrame(&*frame);
+            const auto apply = [car](model::FMSession& session) {
+                session.carOrdinal = car.carOrdinal;
+                session.carClass = car.carClass;
+                session.carDriveTrainType = car.drivetrain;
+                session.carPerformanceIndex = car.performanceIndex;
+            };
+            apply(finished.session);
+            recorder_->updateCurrentSessionSafely(apply);
+            carCompleted = true;
+        }
+
         model::FMLap lap = std::move(finished.lap);
         lap.data.clear();
         lap.lapTime = finished.lapTime;
@@ -99,6 +162,9 @@ void LapSaver::saveLap(FinishedLap finished, const model::LapTelemetry& telemetr
         lap.setGameId(game);
         lap.sectors = sectors;
         const bool firstLap = lap.lapNumber == 1;
+        if (firstLap && !lap.lapType() && didFirstLapStartInPits(game, finished.buffers.packets)) {
+            lap.setLapType(model::LapType::outlap);
+        }
 
         // The snapshot a stop may fall back on.
         const auto& packets = finished.buffers.packets;
@@ -117,6 +183,8 @@ void LapSaver::saveLap(FinishedLap finished, const model::LapTelemetry& telemetr
         }
         job.session = finished.session;
         job.session.setGameId(game);
+        job.sessionType = job.session.sessionType();
+        job.updateCar = carCompleted;
         job.packetSizes.reserve(packets.size());
         for (std::size_t i = 0; i < packets.size(); ++i) {
             job.packetSizes.push_back(static_cast<std::uint32_t>(packets.packetSize(i)));
@@ -182,6 +250,7 @@ void LapSaver::finishRecording(const model::FMSession& session) {
     model::LapJob job;
     job.databasePath = *path;
     job.session = session;
+    job.sessionType = session.sessionType();
     const auto sessionId = session.id;
     writer_.send(std::move(job), [this, sessionId](const model::LapJobResult& result) {
         const auto found = sessions_.find(sessionId);
@@ -197,6 +266,27 @@ void LapSaver::finishRecording(const model::FMSession& session) {
         }
         if (failed == 0) {
             screens_.showSessionSaved(sessionId);
+        }
+    });
+}
+
+void LapSaver::storeSessionType(const model::ObjectId& sessionId, model::SessionType type) {
+    if (recorder_ != nullptr && recorder_->currentSession().id == sessionId) {
+        recorder_->updateCurrentSessionType(type);
+    }
+    const auto path = store_.databasePath();
+    if (!path) {
+        // Nothing stored to change; a lap job, if one comes, fails and says so.
+        return;
+    }
+    model::LapJob job;
+    job.databasePath = *path;
+    job.session.id = sessionId;
+    job.sessionType = type;
+    job.onlyWhenStored = true;
+    writer_.send(std::move(job), [this, sessionId](const model::LapJobResult& result) {
+        if (result.error) {
+            report(*result.error, "storeSessionType", sessionId);
         }
     });
 }

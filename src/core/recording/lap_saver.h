@@ -19,6 +19,7 @@
 #include "model/lap_job.h"
 #include "model/lap_telemetry.h"
 #include "model/shared_preferences.h"
+#include "recording/lap_packet_buffer.h"
 #include "recording/persistence_debug_log.h"
 #include "recording/recording_ports.h"
 
@@ -38,6 +39,17 @@ class DatagramLoop;
 namespace halvex::recording {
 
 class Recorder;
+
+// Whether lap saving completes the session's car fields from the frame:
+// F1 25 when the team is unknown (-1; team 0 is a real team) or the class
+// or performance index is empty; other games when the car ordinal is 0 or less.
+bool sessionCarUnknown(const model::FMSession& session, model::GameId game);
+
+// Whether a first lap began in the pits, from its first 80 packets: F1 25
+// lap-data samples (pit status 1 or 2; at most 6 counted), Le Mans Ultimate
+// HXLMU1 packets (the in-pits flag; at most 10 counted). True when 60 % or
+// more of those counted are in the pits. Other games, or no packet: false.
+bool didFirstLapStartInPits(model::GameId game, const LapPacketBuffer& packets);
 
 struct LapSaverDependencies {
     model::LapJobSender* writer = nullptr;                              // required
@@ -70,6 +82,11 @@ public:
     std::size_t lastSavedLapPacketCount() const override { return lastSaved_.packets.size(); }
     void clearLastSavedLap() override { lastSaved_ = {}; }
     void finishRecording(const model::FMSession& session) override;
+
+    // The answer to the session-type question: the recording's copy takes it
+    // (its later jobs carry it) and a job behind the session's lap jobs sets
+    // it on the stored session, if the database has it by then. Never waits.
+    void storeSessionType(const model::ObjectId& sessionId, model::SessionType type);
 
     const LastSavedLap& lastSavedLap() const { return lastSaved_; }
     // Lap jobs of the session not yet answered.

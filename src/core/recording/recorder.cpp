@@ -129,6 +129,31 @@ void Recorder::prepareLap(std::int64_t lapNumber) {
     currentLap_ = newLapRecord(lapNumber, toTimestamp(wallClock_()));
 }
 
+std::optional<std::int64_t> Recorder::currentLapRecordNumber() const {
+    if (!currentLap_.session) {
+        return std::nullopt;
+    }
+    return currentLap_.lapNumber;
+}
+
+void Recorder::bindSessionTrack(std::int64_t trackOrdinal, const std::string& trackName) {
+    const auto modified = toTimestamp(wallClock_());
+    updateCurrentSessionSafely([=](model::FMSession& session) {
+        session.trackOrdinal = trackOrdinal;
+        session.name = trackName;
+        session.lastModified = modified;
+    });
+}
+
+void Recorder::rewindAfterF1Flashback(double raceTime, double lapTime, double checkpoint,
+                                      std::int64_t lapNumber) {
+    packets_.rewindTo(raceTime, lapTime);
+    lapCheckpoint_ = checkpoint;
+    if (lapNumber > 0) {
+        currentLap_.lapNumber = lapNumber;
+    }
+}
+
 void Recorder::markCurrentLapAsPitStop() {
     if (recordingActive_) {
         currentLap_.setLapType(model::LapType::pitstop);

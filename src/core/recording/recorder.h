@@ -138,6 +138,12 @@ public:
     void updateCurrentSessionType(model::SessionType type) override;
     double lapCheckpoint() const override { return lapCheckpoint_; }
     void setFinalLapSectors(const std::array<double, 3>& sectors) override;
+    // F1 25's handler.
+    std::optional<std::int64_t> currentLapRecordNumber() const override;
+    std::int64_t currentSessionTrackOrdinal() const override { return currentSession_.trackOrdinal; }
+    void bindSessionTrack(std::int64_t trackOrdinal, const std::string& trackName) override;
+    void rewindAfterF1Flashback(double raceTime, double lapTime, double checkpoint,
+                                std::int64_t lapNumber) override;
 
     // ---- Recording control ----
     // Opens the next lap, numbered `lapNumber`, with an empty buffer.
@@ -196,6 +202,8 @@ private:
                      double trackLength, double distance, bool debug);
     void append(const telemetry::TelemetryFrame& frame, std::span<const std::uint8_t> packet);
     void logLmuState(const telemetry::TelemetryFrame& frame, std::int64_t newLapNumber);
+    // An F1 25 lap on which the player received a track-limits warning is dirty.
+    void markF1TrackLimitsWarning();
 
     void stopRecordingNow();
     void resetToIdle();

@@ -403,6 +403,9 @@ void Recorder::saveKeptLap(const telemetry::TelemetryFrame& frame, const StoredP
     if (game == GameId::lmu) {
         currentLap_.setLapType(std::nullopt);
     }
+    if (game == GameId::f125) {
+        markF1TrackLimitsWarning();
+    }
 
     FinishedLap finished{.lap = currentLap_,
                          .session = currentSession_,
@@ -413,6 +416,14 @@ void Recorder::saveKeptLap(const telemetry::TelemetryFrame& frame, const StoredP
 
     if (distance > 0.0) {
         core_->setMaxLapDistanceKm(std::max(core_->state().lap.maxLapDistanceKm, distance));
+    }
+}
+
+void Recorder::markF1TrackLimitsWarning() {
+    // The watch of the next lap begins when the next lap opens (newLap).
+    if (f1Warnings_.lapReceivedTrackLimitsWarning()) {
+        currentLap_.setLapType(model::LapType::dirty);
+        line("[SAVE] Lap " + std::to_string(currentLap_.lapNumber) + " marked dirty: track-limits warning");
     }
 }
 

@@ -168,6 +168,9 @@ void Recorder::stopRecordingNow() {
             if (f1FlashbackInLap_ || (game == GameId::f125 && series.isInvalid)) {
                 currentLap_.setLapType(model::LapType::dirty);
             }
+            if (game == GameId::f125) {
+                markF1TrackLimitsWarning();
+            }
             core_->setFinalLapSectors({sectors[0], sectors[1], sectors[2]});
 
             std::ostringstream laps;

@@ -140,7 +140,8 @@ struct SectorDerivation {
         repair{};
 };
 
-// The F1 25 track-limit warnings of the lap being recorded.
+// The F1 25 track-limit warnings of the lap being recorded
+// (F1TrackLimitWarnings is the real one).
 class F1LapWarnings {
 public:
     virtual ~F1LapWarnings() = default;
@@ -150,6 +151,9 @@ public:
     virtual void takeBaselinesForNewLap() = 0;
     // A new session: no warning seen.
     virtual void reset() = 0;
+    // At the end of a lap, before it is saved: whether the player received a
+    // track-limits warning during it.
+    virtual bool lapReceivedTrackLimitsWarning() = 0;
 };
 
 class NullF1LapWarnings final : public F1LapWarnings {
@@ -157,6 +161,7 @@ public:
     void ingestRawPacket(telemetry::Datagram) override {}
     void takeBaselinesForNewLap() override {}
     void reset() override {}
+    bool lapReceivedTrackLimitsWarning() override { return false; }
 };
 
 } // namespace halvex::recording

@@ -40,16 +40,31 @@ std::size_t writeLapJob(Database& database, const model::LapJob& job) {
     } else if (!job.packetSizes.empty() || !job.packetBytes.empty()) {
         throw StoreError("a positions-only job carries packets");
     }
+    if (job.onlyWhenStored && job.lap) {
+        throw StoreError("a lap job must be able to create its session");
+    }
 
     std::size_t laps = 0;
     database.write([&](Writer& writer) {
         auto stored = database.session(job.session.id);
+        if (!stored && job.onlyWhenStored) {
+            return;
+        }
         model::FMSession session = stored ? std::move(*stored) : job.session;
         if (!stored) {
             session.laps.clear();
             session.bestSectors.clear();
-        } else {
+        } else if (!job.onlyWhenStored) {
             session.setGameId(job.session.gameId());
+        }
+        if (job.sessionType) {
+            session.setSessionType(*job.sessionType);
+        }
+        if (stored && job.updateCar) {
+            session.carOrdinal = job.session.carOrdinal;
+            session.carClass = job.session.carClass;
+            session.carDriveTrainType = job.session.carDriveTrainType;
+            session.carPerformanceIndex = job.session.carPerformanceIndex;
         }
         if (job.session.startPosition > 0) {
             session.startPosition = job.session.startPosition;
@@ -108,6 +123,7 @@ struct LapWriter::Shared {
     std::vector<Answer> answers;
     bool stopping = false;
     bool busy = false;
+    bool exited = false; // the worker has left its loop
 
     // Main thread only.
     std::thread worker;
@@ -171,15 +187,22 @@ bool LapWriter::backpressure() const {
 
 void LapWriter::send(model::LapJob job, std::function<void(const model::LapJobResult&)> done) {
     auto& shared = *shared_;
-    if (!shared.worker.joinable()) {
-        startWorker();
-    }
     const auto id = shared.nextJobId++;
     shared.completions.emplace(id, std::move(done));
     shared.updateBackpressure();
+    bool needWorker = !shared.worker.joinable();
     {
         const std::lock_guard lock(shared.mutex);
         shared.queue.push_back({id, std::move(job)});
+        // A worker that has left its loop (after finish()) never sees it:
+        // checked under the lock the worker leaves by.
+        needWorker = needWorker || shared.exited;
+    }
+    if (needWorker) {
+        if (shared.worker.joinable()) {
+            shared.worker.join(); // it has returned: immediate
+        }
+        startWorker();
     }
     shared.wake.notify_one();
 }
@@ -189,6 +212,7 @@ void LapWriter::startWorker() {
     {
         const std::lock_guard lock(shared->mutex);
         shared->stopping = false;
+        shared->exited = false;
     }
     auto open = options_.open;
     if (!open) {
@@ -246,12 +270,25 @@ void LapWriter::startWorker() {
             });
             lock.lock();
         }
+        shared->exited = true;
         shared->drained.notify_all();
     });
 }
 
 void LapWriter::deliverAnswers() {
     shared_->deliver();
+}
+
+void LapWriter::finish() {
+    auto& shared = *shared_;
+    if (!shared.worker.joinable()) {
+        return;
+    }
+    {
+        const std::lock_guard lock(shared.mutex);
+        shared.stopping = true;
+    }
+    shared.wake.notify_all();
 }
 
 void LapWriter::close() {
@@ -261,7 +298,7 @@ void LapWriter::close() {
         {
             std::unique_lock lock(shared.mutex);
             shared.drained.wait_for(lock, options_.closeBound,
-                                    [&] { return shared.queue.empty() && !shared.busy; });
+                                    [&] { return (shared.queue.empty() && !shared.busy) || shared.exited; });
             left.swap(shared.queue);
             shared.stopping = true;
         }

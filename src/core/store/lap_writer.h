@@ -59,6 +59,11 @@ public:
     // Main thread. Starts the worker when none runs.
     void send(model::LapJob job, std::function<void(const model::LapJobResult&)> done) override;
 
+    // Main thread, without blocking: the worker writes what is queued, then
+    // ends. A job sent afterwards is still written (by the same worker, or a
+    // new one once it has ended).
+    void finish();
+
     // Main thread: drains within the bound, then answers every job still
     // open (those not written with kLapWriterStopped). A later send starts a
     // new worker.

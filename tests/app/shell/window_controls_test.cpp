@@ -126,6 +126,19 @@ TEST_F(CloseTest, ADisposalThatFailsToStartClosesAtOnce) {
     EXPECT_EQ(window.destroyed, 1);
 }
 
+TEST_F(CloseTest, TheWindowGoesOnlyOnceTheDataIsWritten) {
+    WindowCloseHandler handler(window, state, clock, dispose);
+    std::vector<std::function<void()>> saves;
+    handler.setFinishWork([&](std::function<void()> done) { saves.push_back(std::move(done)); });
+    handler.onCloseRequested();
+    finishDisposal();
+    clock->advance(2s); // the sounds' time-out passing changes nothing
+    ASSERT_EQ(saves.size(), 1u) << "the data is finished once, after the sounds";
+    EXPECT_EQ(window.destroyed, 0);
+    saves.front()();
+    EXPECT_EQ(window.destroyed, 1);
+}
+
 TEST_F(CloseTest, ClosingAMaximisedWindowStoresMaximisedAndKeepsTheNormalFrame) {
     window.normalFrame = {200, 100, 1300, 900};
     controls.toggleMaximize();         // saves the normal frame first

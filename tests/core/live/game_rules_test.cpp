@@ -86,6 +86,9 @@ TEST_P(GameHandler, HandsTheCoreTheGamesLapNumberAndDistance) {
     frame.lapNumber = c.lapNumber;
     frame.distanceTraveled = c.distanceTraveled;
     frame.lapDistance = c.lapDistance;
+    // Some way into the session: an F1 25 car standing at the session's
+    // start is an idle frame, which the handler drops before the core.
+    frame.currentRaceTime = 12.0;
     table.rulesFor(c.game).processTelemetry(frame, {});
     // The core runs once; behind the line a Forza handler also asks the recorder.
     EXPECT_EQ(std::count_if(calls.calls.begin(), calls.calls.end(),
@@ -239,7 +242,8 @@ TEST_F(GameRulesTest, AFailingHandlerIsReportedWithTheGame) {
          {std::pair{GameId::forzaMotorsport, "forzaMotorsport"},
           std::pair{GameId::forzaHorizon5, "forzaHorizon5"}, std::pair{GameId::f125, "f125"},
           std::pair{GameId::projectMotorRacing, "projectMotorRacing"}, std::pair{GameId::lmu, "lmu"}}) {
-        EXPECT_NO_THROW(brokenTable.rulesFor(game).processTelemetry(TelemetryFrame{.gameId = game}, {}));
+        EXPECT_NO_THROW(brokenTable.rulesFor(game).processTelemetry(
+            TelemetryFrame{.gameId = game, .currentRaceTime = 12.0}, {}));
         EXPECT_EQ(reporter->reportsWith("liveHandler", "handler", name), 1u) << name;
     }
 }

@@ -111,6 +111,12 @@ public:
         core_.setLastLapSectors(sectors);
     }
     void clearLiveAndDisplayedSectors() override { core_.clearLiveAndDisplayedSectors(); }
+    void showSectorTimes(const std::array<double, 3>& times) override { core_.showSectorTimes(times); }
+    void startF1Lap() override { core_.startF1Lap(); }
+    void resetSectorsForTrackChange() override { core_.resetSectorsForTrackChange(); }
+    void rewindAfterF1Flashback(const telemetry::TelemetryFrame& frame) override {
+        core_.rewindAfterF1Flashback(frame);
+    }
 
 private:
     LiveCore& core_;

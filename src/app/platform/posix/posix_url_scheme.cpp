@@ -7,7 +7,7 @@ namespace halvex::platform {
 namespace {
 
 // An XDG base folder: the variable when it holds an absolute path (the
-// specification says to ignore a relative one), else the default under $HOME.
+// XDG base-directory rules ignore a relative one), else the default under $HOME.
 std::filesystem::path xdgFolder(const char* variable, const char* fallbackUnderHome) {
     if (const char* value = std::getenv(variable); value != nullptr && value[0] == '/') {
         return value;

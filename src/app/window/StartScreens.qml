@@ -1,0 +1,60 @@
+import QtQuick
+import Halvex.Theme
+import Halvex.Widgets
+
+// The main window's screens from the start to the home shell, as the screen
+// flow (app/ui/screen_flow.h) names them: loading, sign-in, username, and the
+// home shell's place; the loading screen with its text stands over them while
+// the window closes and the last laps are written.
+Item {
+    id: root
+
+    property QtObject flow: null
+    property QtObject auth: null
+    property real topInset: 0
+
+    readonly property string page: flow ? flow.page : "loading"
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: {
+            switch (root.page) {
+            case "signIn": return signIn
+            case "onboarding": return onboarding
+            case "loadingWithText": return loadingWithText
+            case "home": return home
+            default: return loading
+            }
+        }
+    }
+
+    Component {
+        id: loading
+        LoadingData { topInset: root.topInset }
+    }
+    Component {
+        id: loadingWithText
+        LoadingData { topInset: root.topInset; showText: true }
+    }
+    Component {
+        id: signIn
+        AuthScreen { topInset: root.topInset; auth: root.auth }
+    }
+    Component {
+        id: onboarding
+        OnboardingPage { topInset: root.topInset; presenter: root.flow ? root.flow.onboarding : null }
+    }
+    Component {
+        // The home shell takes this place; until it is built, the start's
+        // own placeholder.
+        id: home
+        FirstScreen { topInset: root.topInset }
+    }
+
+    LoadingData {
+        anchors.fill: parent
+        visible: root.flow ? root.flow.saving : false
+        topInset: root.topInset
+        showText: true
+    }
+}
