@@ -4,6 +4,7 @@
 #include "app/logging.h"
 #include "library/lap_preparation.h"
 #include "model/required.h"
+#include "recording/lap_sectors.h"
 
 #include <utility>
 
@@ -70,6 +71,35 @@ private:
     RecordingFace& face_;
 };
 
+recording::SectorDerivation RecordingFace::sectorDerivation() {
+    // Sector ends where the game gives them (the live core's lap progress),
+    // else the thirds of the track.
+    const auto boundaries = [this]() -> recording::SectorBoundaries {
+        if (core_ == nullptr) {
+            return {};
+        }
+        const auto& lap = core_->state().lap;
+        return {.sector1End = lap.sector1EndDistance, .sector2End = lap.sector2EndDistance};
+    };
+    const auto asList = [](const recording::SectorTimes& sectors) {
+        return std::vector<double>(sectors.begin(), sectors.end());
+    };
+    return {.fromTelemetry =
+                [boundaries, asList](const model::LapTelemetry& lap, double lengthKm) {
+                    return asList(recording::deriveLapSectorsFromTelemetry(lap, lengthKm, boundaries()));
+                },
+            .fromTelemetryThirds =
+                [asList](const model::LapTelemetry& lap, double lengthKm) {
+                    return asList(recording::deriveLapSectorsFromTelemetryThirds(lap, lengthKm));
+                },
+            .repair =
+                [boundaries, asList](std::vector<double> sectors, const model::LapTelemetry& lap,
+                                     double lapTime, double lengthKm) {
+                    return asList(
+                        recording::repairLapSectorsIfNeeded(sectors, lap, lapTime, lengthKm, boundaries()));
+                }};
+}
+
 RecordingFace::RecordingFace(Dependencies d, QObject* parent)
     : QObject(parent) {
     auto& settings = model::required(d.settings, kOwner, "the settings store");
@@ -125,7 +155,7 @@ RecordingFace::RecordingFace(Dependencies d, QObject* parent)
                                         .lapSink = saver_.get(),
                                         .debugLog = debugLog_.get(),
                                         .f1Warnings = &f1Warnings_,
-                                        .sectors = {},
+                                        .sectors = sectorDerivation(),
                                         .probe = {},
                                         .log = logTo(lcTelemetry)});
     recorder_->recordingActiveChanged = [this](bool active) { emit recordingActiveChanged(active); };
@@ -143,6 +173,7 @@ void RecordingFace::attach(LiveEngine& engine) {
                        .forzaAdapter = engine.forzaMotorsportAdapter(),
                        .lmuSessionNumber = {}});
     saver_->attach(*recorder_, engine.core(), engine.loop());
+    core_ = &engine.core();
 }
 
 void RecordingFace::close() {

@@ -99,6 +99,7 @@ signals:
 
 private:
     void runSavedCallbacksIfIdle();
+    recording::SectorDerivation sectorDerivation();
 
     class Store;
     class Screens;
@@ -109,6 +110,7 @@ private:
     recording::F1TrackLimitWarnings f1Warnings_;
     std::function<std::optional<std::filesystem::path>()> databaseFile_;
     std::vector<std::function<void()>> savedCallbacks_;
+    const live::LiveCore* core_ = nullptr; // once attached
     std::unique_ptr<store::LapWriter> writer_;
     std::unique_ptr<recording::LapSaver> saver_;
     std::unique_ptr<recording::Recorder> recorder_;

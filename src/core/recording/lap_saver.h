@@ -61,15 +61,6 @@ struct LapSaverDependencies {
     std::function<std::chrono::system_clock::time_point()> wallClock{}; // required
 };
 
-// The last lap saved, for a stop that falls back on it.
-struct LastSavedLap {
-    std::vector<model::Bytes> packets;
-    std::optional<model::LapTelemetry> telemetry;
-    std::vector<double> sectors;
-    std::optional<double> lapTime;
-    std::optional<double> distance;
-};
-
 class LapSaver final : public LapSink {
 public:
     explicit LapSaver(LapSaverDependencies dependencies);
@@ -88,7 +79,7 @@ public:
     // it on the stored session, if the database has it by then. Never waits.
     void storeSessionType(const model::ObjectId& sessionId, model::SessionType type);
 
-    const LastSavedLap& lastSavedLap() const { return lastSaved_; }
+    const LastSavedLap* lastSavedLap() const override { return &lastSaved_; }
     // Lap jobs of the session not yet answered.
     std::size_t pendingJobsOf(const model::ObjectId& sessionId) const;
 

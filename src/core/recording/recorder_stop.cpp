@@ -1,7 +1,9 @@
 // The end of a recording: which last lap is stored, under which number, and
 // the return to an idle placeholder session.
 
+#include "recording/lap_sectors.h"
 #include "recording/recorder.h"
+#include "telemetry/lmu/lmu_session.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,6 +118,53 @@ void Recorder::stopRecordingNow() {
             lapTelemetry.distanceSamples.empty() ? distance : lapTelemetry.distanceSamples.back();
         thresholdMet = !packets_.empty() && (positiveFinite(lastDistance) || positiveFinite(trackLength));
     }
+    // Just after a roll-over whose lap did not reach the recording (the
+    // snapshot holds it, the laps do not), with the next lap hardly begun:
+    // the snapshot's lap is the one to store.
+    bool usedFallback = false;
+    std::optional<std::array<double, 3>> fallbackSectors;
+    const LastSavedLap* snapshot = lapSink_.lastSavedLap();
+    if (snapshot != nullptr && snapshot->telemetry && !snapshot->packets.empty() && lapNumber &&
+        *lapNumber >= 1 && !persisted(lapNumber) && *lapNumber == snapshot->telemetry->lapNumber + 1 &&
+        !persisted(snapshot->telemetry->lapNumber)) {
+        double reference = 0.0;
+        if (trackLength > 0.0) {
+            reference = trackLength;
+        } else if (positiveFinite(distance)) {
+            reference = distance;
+        } else {
+            reference = snapshot->distance.value_or(0.0);
+        }
+        const bool hardlyBegun =
+            packets_.empty() || (positiveFinite(reference) && distance < 0.5 * reference);
+        if (hardlyBegun) {
+            packets_.clear();
+            for (const auto& packet : snapshot->packets) {
+                packets_.append(packet, {});
+            }
+            lapNumber = snapshot->telemetry->lapNumber;
+            double reached = snapshot->distance.value_or(0.0);
+            if (!positiveFinite(reached) && !snapshot->telemetry->distanceSamples.empty()) {
+                reached = snapshot->telemetry->distanceSamples.back();
+            }
+            if (positiveFinite(reached)) {
+                distance = reached;
+            }
+            thresholdMet = positiveFinite(reference) && positiveFinite(distance) ? distance / reference >= 0.9
+                                                                                 : !packets_.empty();
+            usedFallback = !packets_.empty();
+            if (snapshot->sectors.size() == 3) {
+                fallbackSectors =
+                    std::array<double, 3>{snapshot->sectors[0], snapshot->sectors[1], snapshot->sectors[2]};
+                core_->setFinalLapSectors(*fallbackSectors);
+            }
+            if (usedFallback) {
+                line("[stopRecording] Storing the last saved lap " + std::to_string(*lapNumber) +
+                     " again: the lap in progress had hardly begun");
+            }
+        }
+    }
+
     bool shouldPersist = thresholdMet && !persisted(lapNumber) && !packets_.empty();
     if (game == GameId::f125 && shouldPersist) {
         const double minimum = trackLength > 0.0 ? 0.9 * trackLength : 0.9;
@@ -136,19 +185,33 @@ void Recorder::stopRecordingNow() {
             series = draftTelemetry;
         }
     }
+    if (usedFallback && snapshot->telemetry->lapNumber == currentLap_.lapNumber) {
+        series = *snapshot->telemetry;
+    }
 
     // The lap time and sectors from the game's session object.
-    std::array<double, 3> liveSectors = state.delta.liveSectorTimes;
-    double lapTime = 0.0;
-    bool recalculated = false;
-    if (game == GameId::forzaMotorsport || game == GameId::forzaHorizon5 ||
-        game == GameId::projectMotorRacing) {
-        auto result = rules_->forzaMotorsport().session().onStopRecording(liveSectors, series, trackLength);
-        lapTime = result.lapTime;
-        liveSectors = result.sectors;
-        series = std::move(result.telemetry);
-        recalculated = result.sectorsRecalculated;
+    std::array<double, 3> liveSectors = fallbackSectors.value_or(state.delta.liveSectorTimes);
+    telemetry::StopRecordingResult result;
+    if (game == GameId::f125) {
+        auto& session = rules_->f1().session();
+        const auto adapterSectors = session.adapter().lastCompletedSectors();
+        result = session.onStopRecording(
+            series, {.adapterSectors = adapterSectors,
+                     .currentSectors = liveSectors,
+                     .hasGameLastLapTime = lastLapReported,
+                     .snapshotLapTime = snapshot != nullptr ? snapshot->lapTime : std::nullopt,
+                     .gameLastLapTime = finalLastLap,
+                     .useSnapshot = usedFallback});
+        result.sectorsRecalculated = false;
+    } else if (game == GameId::lmu) {
+        result = telemetry::LMUSession{}.onStopRecording(liveSectors, lastLapReported, series, finalLastLap);
+    } else {
+        result = rules_->forzaMotorsport().session().onStopRecording(liveSectors, series, trackLength);
     }
+    double lapTime = result.lapTime;
+    liveSectors = normalizeLapSectors(result.sectors, lapTime);
+    series = std::move(result.telemetry);
+    const bool recalculated = result.sectorsRecalculated;
     if (!positiveFinite(lapTime)) {
         lapTime = series.lapTime;
     }
@@ -165,7 +228,23 @@ void Recorder::stopRecordingNow() {
                     sectors[2] = rest;
                 }
             }
+            if (game == GameId::f125 && !series.distanceSamples.empty() &&
+                std::ranges::any_of(sectors, [](double v) { return !positiveFinite(v); })) {
+                const double length = trackLength > 0.0 ? trackLength : series.distanceSamples.back();
+                if (length > 0.0 && sectors_.fromTelemetry) {
+                    const auto derived = sectors_.fromTelemetry(series, length);
+                    if (derived.size() == 3 && std::ranges::all_of(derived, positiveFinite)) {
+                        sectors = derived;
+                    }
+                }
+            }
             if (f1FlashbackInLap_ || (game == GameId::f125 && series.isInvalid)) {
+                currentLap_.setLapType(model::LapType::dirty);
+            }
+            // A lap stopped short of the line (past 90 %, before 99 %) of a
+            // recording with laps before it: its time is not a lap's time.
+            if (trackLength > 0.0 && distance > 0.9 * trackLength && distance < 0.99 * trackLength &&
+                recordedLaps_.size() >= 2) {
                 currentLap_.setLapType(model::LapType::dirty);
             }
             if (game == GameId::f125) {

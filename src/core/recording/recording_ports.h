@@ -103,6 +103,15 @@ struct FinishedLap {
     LapRecordingBuffers buffers; // its packets, in arrival order
 };
 
+// The last lap saved, for a stop that falls back on it.
+struct LastSavedLap {
+    std::vector<model::Bytes> packets;
+    std::optional<model::LapTelemetry> telemetry; // its lap number is the lap's
+    std::vector<double> sectors;
+    std::optional<double> lapTime;
+    std::optional<double> distance; // km
+};
+
 // Lap saving: where the recorder hands each kept lap.
 class LapSink {
 public:
@@ -112,6 +121,8 @@ public:
     // The copy of the last saved lap's packets that a stop may fall back on.
     virtual std::size_t lastSavedLapPacketCount() const = 0;
     virtual void clearLastSavedLap() = 0;
+    // The snapshot itself; none when the sink keeps none.
+    virtual const LastSavedLap* lastSavedLap() const { return nullptr; }
     // The recording of `session` ended after its last lap was handed over:
     // its start and finish positions follow the laps to the database, and
     // the user hears how it went once they are there.

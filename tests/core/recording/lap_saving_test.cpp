@@ -202,7 +202,7 @@ TEST_F(LapSavingTest, AStopWithoutAnyLapShowsNoNoticeAndGoesStraightToIdle) {
 TEST_F(LapSavingTest, TheSnapshotHoldsTheLastSavedLapUntilTheStop) {
     const auto laps = threeLaps();
     rig.send(forzaDatagram({.lapNumber = 3, .distanceM = 15000.0, .raceTime = 301.0, .lastLap = 100.0}));
-    const auto& snapshot = saver.lastSavedLap();
+    const auto& snapshot = *saver.lastSavedLap();
     EXPECT_EQ(snapshot.packets, asPackets(laps[2]));
     ASSERT_TRUE(snapshot.telemetry);
     EXPECT_EQ(snapshot.telemetry->lapNumber, 3);
