@@ -108,10 +108,21 @@ TEST_F(RecordingThroughTheSocket, ThreeForzaLapsAreStoredWithEveryPacketAndThePo
     }
     // Lap 4 begins: lap 3 is closed and handed to the writer.
     send(3, 3.0 * trackKm, 0.0, 1.0 + 3.0 * kLapSeconds, kLapSeconds);
-    recording->recorder().stopRecording();
-    EXPECT_FALSE(recording->recorder().recordingActive());
+    // The session-type question is answered late, behind stored laps; an
+    // answer naming no type changes nothing (and is logged).
+    messages.allowedWarnings = 1;
+    recording->answerSessionType(QString::fromStdString(sessionId.toHex()), "lunch");
+    recording->answerSessionType(QString::fromStdString(sessionId.toHex()), "race");
+    // The window's close: the stop by the recording's rules, then the wait
+    // for every save.
+    ASSERT_TRUE(recording->recordingActive());
+    recording->stopRecording();
+    EXPECT_FALSE(recording->recordingActive());
+    bool allSaved = false;
+    recording->whenSaved([&allSaved] { allSaved = true; });
+    EXPECT_FALSE(allSaved); // the writer still holds the laps
 
-    ASSERT_TRUE(testing::waitFor([&] { return saved.count() == 1; }));
+    ASSERT_TRUE(testing::waitFor([&] { return saved.count() == 1 && allSaved; }));
     EXPECT_EQ(saved.at(0).at(0).toString().toStdString(), sessionId.toHex());
 
     store::Database reader(folder.path() / std::string(store::Database::kFileName),
@@ -122,6 +133,7 @@ TEST_F(RecordingThroughTheSocket, ThreeForzaLapsAreStoredWithEveryPacketAndThePo
     EXPECT_EQ(session->trackOrdinal, kTrack);
     EXPECT_EQ(session->startPosition, 3); // the datagrams' race position
     EXPECT_EQ(session->finishedPosition, 3);
+    EXPECT_EQ(session->sessionType(), model::SessionType::race);
     const auto stored = reader.lapsOfSession(sessionId);
     ASSERT_EQ(stored.size(), 3u);
     for (std::size_t i = 0; i < stored.size(); ++i) {

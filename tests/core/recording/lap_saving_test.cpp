@@ -5,6 +5,7 @@
 #include "recording_rig.h"
 #include "store/database.h"
 #include "store/lap_writer.h"
+#include "support/f1_datagram.h"
 #include "support/failing_crash_reporter.h"
 #include "support/main_thread_queue.h"
 
@@ -239,6 +240,75 @@ TEST_F(LapSavingTest, ALapTheDiskCannotHoldIsToldAndTheSessionIsNotCalledSaved) 
     EXPECT_EQ(rig.screens.lapsNotSaved, std::vector<std::int64_t>{3});
     EXPECT_TRUE(rig.screens.saved.empty());
     EXPECT_FALSE(rig.reporter->exceptions().empty());
+}
+
+// Whether lap saving completes the session's car: F1 25's team 0 is a team.
+TEST(SessionCar, UnknownOnlyWhenTheGameHasNoCarForIt) {
+    struct Case {
+        const char* name;
+        GameId game;
+        std::int64_t ordinal;
+        std::string carClass;
+        std::string performanceIndex;
+        bool unknown;
+    };
+    const std::vector<Case> cases{
+        {"f1 team 0 is known", GameId::f125, 0, "F1 Modern", "#44", false},
+        {"f1 team -1 is not", GameId::f125, -1, "F1 Modern", "#44", true},
+        {"f1 without a class", GameId::f125, 3, "", "#44", true},
+        {"f1 without a number", GameId::f125, 3, "F1 Modern", "", true},
+        {"forza ordinal 0", GameId::forzaMotorsport, 0, "A", "700", true},
+        {"forza ordinal set", GameId::forzaMotorsport, 2352, "", "", false},
+    };
+    for (const auto& c : cases) {
+        model::FMSession session = model::FMSession::empty();
+        session.carOrdinal = c.ordinal;
+        session.carClass = c.carClass;
+        session.carPerformanceIndex = c.performanceIndex;
+        EXPECT_EQ(sessionCarUnknown(session, c.game), c.unknown) << c.name;
+    }
+}
+
+// F1 25 lap-data packets of the player with the given pit statuses; a
+// status below 0 stands for a packet of another kind (passed over).
+LapPacketBuffer f1LapData(const std::vector<int>& pitStatuses) {
+    LapPacketBuffer buffer;
+    for (const int status : pitStatuses) {
+        if (status < 0) {
+            const auto other =
+                telemetry::test::F1Datagram::perCar({.packetId = 6}, telemetry::test::kTelemetryStride);
+            buffer.append(other.bytes(), {});
+            continue;
+        }
+        auto d = telemetry::test::F1Datagram::perCar({.packetId = 2}, telemetry::test::kLapStride, 2);
+        d.put<std::uint8_t>(telemetry::test::recordAt(telemetry::test::kLapStride) + 34,
+                            static_cast<std::uint8_t>(status));
+        buffer.append(d.bytes(), {});
+    }
+    return buffer;
+}
+
+TEST(FirstLapInPits, ThreeOfFiveSamplesInThePitsMakeAnOutLap) {
+    struct Case {
+        const char* name;
+        GameId game;
+        std::vector<int> statuses;
+        bool inPits;
+    };
+    std::vector<int> lateInPits(80, -1);
+    lateInPits.insert(lateInPits.end(), {1, 1, 1});
+    const std::vector<Case> cases{
+        {"3 of 5", GameId::f125, {1, 2, 1, 0, 0}, true},
+        {"2 of 5", GameId::f125, {1, 2, 0, 0, 0}, false},
+        {"other packets passed over", GameId::f125, {-1, 1, -1, 1, 0}, true},
+        {"only the first 6 samples count", GameId::f125, {0, 0, 0, 0, 1, 1, 1, 1, 1, 1}, false},
+        {"only the first 80 packets", GameId::f125, lateInPits, false},
+        {"no packet", GameId::f125, {}, false},
+        {"not a pit game", GameId::forzaMotorsport, {1, 1, 1}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(didFirstLapStartInPits(c.game, f1LapData(c.statuses)), c.inPits) << c.name;
+    }
 }
 
 } // namespace

@@ -342,5 +342,71 @@ TEST_F(LapWriterTest, AFullDiskFailsOnlyTheLapThatDidNotFitAndKeepsTheCommittedO
     EXPECT_EQ(reader.connection().execAndGet("PRAGMA integrity_check").getString(), "ok");
 }
 
+// finish() only tells the worker to end: it returns while a job is still
+// held at the gate, the worker still writes it, and a job sent after the
+// worker has ended is written by a new one.
+TEST_F(LapWriterTest, FinishReturnsAtOnceAndLosesNoJob) {
+    const FMSession session = raceSession();
+    gate.close();
+    send(lapJob(db, session, 1));
+    writer.finish(); // must not wait for the gate
+    gate.release();
+    ASSERT_TRUE(waitForAnswers());
+    EXPECT_FALSE(answers[0]->error);
+
+    send(lapJob(db, session, 2));
+    ASSERT_TRUE(waitForAnswers());
+    EXPECT_FALSE(answers[1]->error);
+    EXPECT_EQ(answers[1]->storedLapsOfSession, 2u);
+}
+
+// The answer to the session-type question: it changes a stored session and
+// never creates one; a lap job carries the recording's type and, when lap
+// saving completed them, its car fields, onto a session already stored.
+TEST_F(LapWriterTest, SessionTypeAndCarReachAStoredSessionOnlyWhenItIsStored) {
+    const FMSession session = raceSession();
+    LapJob early;
+    early.databasePath = db;
+    early.session.id = session.id;
+    early.sessionType = model::SessionType::qualy;
+    early.onlyWhenStored = true;
+    send(std::move(early));
+    ASSERT_TRUE(waitForAnswers());
+    EXPECT_FALSE(answers[0]->error);
+    {
+        const Database reader(db, test_support::failOnReportShared());
+        EXPECT_FALSE(reader.session(session.id));
+    }
+
+    send(lapJob(db, session, 1));
+    LapJob answer;
+    answer.databasePath = db;
+    answer.session.id = session.id; // otherwise an empty record: its game must not win
+    answer.session.setGameId(model::GameId::f125);
+    answer.sessionType = model::SessionType::sprint;
+    answer.onlyWhenStored = true;
+    send(std::move(answer));
+    FMSession withCar = session;
+    withCar.carOrdinal = 0; // an F1 25 team id: a real team
+    withCar.carClass = "F1 Modern";
+    withCar.carPerformanceIndex = "#44";
+    LapJob second = lapJob(db, withCar, 2);
+    second.updateCar = true;
+    send(std::move(second));
+    ASSERT_TRUE(waitForAnswers());
+    for (const auto& a : answers) {
+        EXPECT_FALSE(a->error);
+    }
+    const Database reader(db, test_support::failOnReportShared());
+    const auto stored = reader.session(session.id);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->sessionType(), model::SessionType::sprint);
+    EXPECT_EQ(stored->gameId(), model::GameId::forzaMotorsport);
+    EXPECT_EQ(stored->carOrdinal, 0);
+    EXPECT_EQ(stored->carClass, "F1 Modern");
+    EXPECT_EQ(stored->carPerformanceIndex, "#44");
+    EXPECT_EQ(stored->laps.size(), 2u);
+}
+
 } // namespace
 } // namespace halvex::store
