@@ -39,8 +39,10 @@ struct CollectedLaps final : recording::LapSink {
     }
     std::size_t lastSavedLapPacketCount() const override { return 0; }
     void clearLastSavedLap() override {}
+    void finishRecording(const model::FMSession& session) override { finished.push_back(session); }
 
     recording::Recorder* recorder = nullptr;
+    std::vector<model::FMSession> finished;
     std::vector<recording::FinishedLap> laps;
 };
 
@@ -146,8 +148,9 @@ TEST_F(F1LiveSession, ARaceOverLoopbackEndsWithTheLapsTheRecorderKeptAndMarked) 
     EXPECT_TRUE(startedOnce);
     // The classified moment (result status 3) ended the recording.
     EXPECT_FALSE(recorder.recordingActive());
-    EXPECT_EQ(recorder.currentSession().sessionType(), model::SessionType::race);
-    EXPECT_EQ(recorder.currentSession().trackOrdinal, ScriptedF1Race::kTrack);
+    ASSERT_EQ(sink.finished.size(), 1u);
+    EXPECT_EQ(sink.finished.front().sessionType(), model::SessionType::race);
+    EXPECT_EQ(sink.finished.front().trackOrdinal, ScriptedF1Race::kTrack);
 
     ASSERT_EQ(sink.laps.size(), 5u);
     const std::vector<std::optional<LapType>> types{std::nullopt, LapType::dirty, std::nullopt,

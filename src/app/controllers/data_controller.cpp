@@ -51,6 +51,13 @@ DataController::~DataController() {
     onClose();
 }
 
+std::optional<std::filesystem::path> DataController::databaseFile() const {
+    if (!dbInitialized_ || closed_) {
+        return std::nullopt;
+    }
+    return (store_ ? *store_ : static_cast<const StoreFace&>(nullStore_)).databaseFile();
+}
+
 QString DataController::activeConnectionGameName() const {
     return QString::fromUtf8(model::enumName(activeConnectionGame()).data());
 }

@@ -35,6 +35,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -99,6 +100,9 @@ public:
     bool isClosing() const { return closing_; }
     bool dbInitialized() const { return dbInitialized_; }
     const model::HXUser& user() const { return user_; }
+    // The open database's file (the lap writer's connection goes there);
+    // none before the store face has opened it and after the close.
+    std::optional<std::filesystem::path> databaseFile() const;
 
     void setActiveConnectionGame(model::GameId game) { engine_.setActiveConnectionGame(game); }
     void setAutoDetectGame(bool enabled) { engine_.setAutoDetectGame(enabled); }

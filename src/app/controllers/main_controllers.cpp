@@ -16,9 +16,12 @@ T& registerOnce(ServiceRegistry& registry, const std::function<std::unique_ptr<T
 
 MainControllers registerMainControllers(ServiceRegistry& registry, const MainControllerFactories& make) {
     AuthController& auth = registerOnce(registry, make.auth);
+    RecordingFace* recording = registry.find<RecordingFace>() != nullptr || make.recording
+                                   ? &registerOnce(registry, make.recording)
+                                   : nullptr;
     DataController& data = registerOnce(registry, make.data);
     SettingsController& settings = registerOnce(registry, make.settings);
-    return {auth, data, settings};
+    return {auth, recording, data, settings};
 }
 
 } // namespace halvex::app

@@ -1,6 +1,7 @@
 #include "app/live/headless_engine.h"
 
 #include "model/game_connection_settings.h"
+#include "store/database.h"
 
 #include <stdexcept>
 #include <string>
@@ -30,7 +31,26 @@ HeadlessEngine::HeadlessEngine(Options options)
     live.extraAdapters = std::move(options.extraAdapters);
     live.neighbours = options.neighbours;
     live.multicastInterface = std::move(options.multicastInterface);
-    controller_ = std::make_unique<DataController>(DataController::Dependencies{.live = std::move(live)});
+    if (live.neighbours.recorder == nullptr) {
+        // The controllers' own recorder, storing into the data folder's database.
+        recording_ = std::make_unique<RecordingFace>(RecordingFace::Dependencies{
+            .settings = &settings_,
+            .reporter = options.reporter,
+            .clock = live.clock,
+            .dataFolder = options.dataFolder,
+            .databaseFile =
+                [file = options.dataFolder / std::string(store::Database::kFileName)] {
+                    return std::optional<std::filesystem::path>(file);
+                },
+            .userId = [this] { return controller_ ? controller_->user().userId : std::string(); },
+            .wallClock = {}});
+        live.neighbours.recorder = &recording_->recorder();
+    }
+    controller_ = std::make_unique<DataController>(DataController::Dependencies{
+        .live = std::move(live), .store = nullptr, .recording = recording_.get()});
+    if (recording_) {
+        recording_->attach(controller_->engine());
+    }
     controller_->setCurrentUser(options.user);
 }
 

@@ -16,6 +16,7 @@
 // Main thread only, inside a Qt application.
 
 #include "app/controllers/data_controller.h"
+#include "app/controllers/recording_face.h"
 #include "app/live/live_clock.h"
 #include "app/live/overlay_link.h"
 #include "model/crash_reporter.h"
@@ -58,6 +59,9 @@ public:
     void start();
 
     DataController& controller() { return *controller_; }
+    // The recorder's face over the data folder's database; null when the
+    // neighbours brought a recorder of their own.
+    RecordingFace* recording() { return recording_.get(); }
     LiveEngine& engine() { return controller_->engine(); }
     model::SharedPreferences& settings() { return settings_; }
 
@@ -67,6 +71,8 @@ private:
     model::GameId game_;
     std::int64_t port_;
     model::SharedPreferences settings_;
+    // Goes after the controller, whose close path it is.
+    std::unique_ptr<RecordingFace> recording_;
     std::unique_ptr<DataController> controller_;
 };
 

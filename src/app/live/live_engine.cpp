@@ -310,6 +310,16 @@ void LiveEngine::makeLmuPoller(telemetry::SharedMapSource& maps) {
     neighbours_.lmuPoll = lmuPoller_.get();
 }
 
+telemetry::StatefulForzaTelemetryAdapter* LiveEngine::forzaMotorsportAdapter() {
+    for (const auto& adapter : adapters_) {
+        auto* forza = dynamic_cast<telemetry::StatefulForzaTelemetryAdapter*>(adapter.get());
+        if (forza != nullptr && adapter->gameId() == model::GameId::forzaMotorsport) {
+            return forza;
+        }
+    }
+    return nullptr;
+}
+
 void LiveEngine::setActiveConnectionGame(model::GameId game) {
     try {
         if (connection_->setActiveGame(game) == live::ConnectionSettingsManager::Switch::switched) {

@@ -36,6 +36,7 @@
 #include "model/crash_reporter.h"
 #include "model/shared_preferences.h"
 #include "model/value_types.h"
+#include "telemetry/forza/forza_telemetry_adapter.h"
 #include "telemetry/lmu/shared_map_source.h"
 #include "telemetry/telemetry_adapter.h"
 #include "telemetry/track_lookup.h"
@@ -134,8 +135,12 @@ public:
     const live::DatagramLoop& loop() const { return *loop_; }
     live::DatagramLoop& loop() { return *loop_; }
     const live::LiveCore& core() const { return *core_; }
-    // The recorder's link to the core it resets (Recorder::attach).
+    // For the recorder: the core it works on, the Project Motor Racing
+    // control, and the Forza Motorsport adapter whose lap state a session
+    // reset clears (null when a given adapter of another kind replaced it).
     live::LiveCore& core() { return *core_; }
+    live::PmrAdapterControl& pmrControl() { return *pmr_; }
+    telemetry::StatefulForzaTelemetryAdapter* forzaMotorsportAdapter();
     live::GameRulesSet& rules() { return *rules_; }
     const live::BetaAccess& beta() const { return *beta_; }
     const live::ConnectionSettingsManager& connection() const { return *connection_; }

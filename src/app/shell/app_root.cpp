@@ -54,6 +54,24 @@ namespace halvex::app {
 
 namespace {
 
+// The recorder's face as the source of the recording's on-screen question
+// and notices; it lives as the face's child, so it goes with it.
+class RecordingFacePrompts final : public RecordingPrompts {
+public:
+    explicit RecordingFacePrompts(RecordingFace& face)
+        : RecordingPrompts(&face)
+        , face_(face) {
+        connect(&face, &RecordingFace::sessionTypeRequested, this, &RecordingPrompts::sessionTypeRequested);
+        connect(&face, &RecordingFace::noticeRequested, this, &RecordingPrompts::noticeRequested);
+    }
+    void answer(const QString& sessionId, model::SessionType type) override {
+        face_.answerSessionType(sessionId, QString::fromUtf8(model::enumName(type).data()));
+    }
+
+private:
+    RecordingFace& face_;
+};
+
 constexpr char kMainRoot[] = "qrc:/halvex/qml/Halvex/Window/MainRoot.qml";
 constexpr char kOverlayRoot[] = "qrc:/halvex/qml/Halvex/Window/OverlayRoot.qml";
 constexpr char kErrorPage[] = "qrc:/halvex/qml/Halvex/Window/ErrorPage.qml";
@@ -410,6 +428,29 @@ void AppRoot::registerControllers() {
         QObject::connect(auth.get(), &AuthController::screenRequested, q.screenFlow.get(), &ScreenFlow::show);
         return auth;
     };
+    make.recording = [this] {
+        Parts& q = *parts_;
+        const auto data = [this]() -> DataController* {
+            return parts_->registry ? parts_->registry->find<DataController>() : nullptr;
+        };
+        return std::make_unique<RecordingFace>(RecordingFace::Dependencies{
+            .settings = q.preferences.get(),
+            .reporter = q.crashReports,
+            .clock = q.clock,
+            .dataFolder = q.dataFolder,
+            // The store face's file once it has opened: until then, and
+            // with the null face, no lap is stored and each says so.
+            .databaseFile = [data]() -> std::optional<std::filesystem::path> {
+                const auto* controller = data();
+                return controller != nullptr ? controller->databaseFile() : std::nullopt;
+            },
+            .userId =
+                [data] {
+                    const auto* controller = data();
+                    return controller != nullptr ? controller->user().userId : std::string();
+                },
+            .wallClock = {}});
+    };
     make.data = [this] {
         Parts& q = *parts_;
         DataController::Dependencies d;
@@ -497,8 +538,18 @@ void AppRoot::registerControllers() {
         d.live.neighbours.overlayProcess = overlay.get();
         d.forwarder = std::move(forwarder);
         d.overlay = std::move(overlay);
+        // Registered just before: the recorder's face, the engine's recorder.
+        auto* recording = q.registry->find<RecordingFace>();
+        if (recording != nullptr) {
+            d.live.neighbours.recorder = &recording->recorder();
+            d.recording = recording;
+        }
         auto data = std::make_unique<DataController>(std::move(d));
         *made = data.get();
+        if (recording != nullptr) {
+            recording->attach(data->engine());
+            q.recordingPrompts->setSource(new RecordingFacePrompts(*recording));
+        }
         QObject::connect(data.get(), &DataController::userDataOpened, q.screenFlow.get(),
                          &ScreenFlow::showHome);
         QObject::connect(data.get(), &DataController::savingChanged, q.screenFlow.get(),

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace halvex::recording {
@@ -51,6 +52,12 @@ public:
 
     // Each packet as its own byte list, in order: the form of a lap record's data.
     std::vector<model::Bytes> toPacketList() const;
+    // Every packet end to end, moved out; the buffer is empty afterwards.
+    std::vector<std::uint8_t> takeBytes() && {
+        ends_.clear();
+        samples_.clear();
+        return std::move(bytes_);
+    }
 
     bool operator==(const LapPacketBuffer&) const = default;
 

@@ -339,13 +339,6 @@ void Recorder::startRecordingNow(std::int64_t lapNumber) {
     }
 }
 
-void Recorder::stopRecording() {
-    setRecordingActive(false);
-    suppressAutoRecord(kAutoRecordHoldAfterStop);
-    packets_.clear();
-    recordingGameId_.reset();
-}
-
 void Recorder::updateCurrentSessionType(model::SessionType type) {
     updateCurrentSessionSafely([type](model::FMSession& session) { session.setSessionType(type); });
 }

@@ -111,9 +111,12 @@ public:
     bool recordingActive() const override { return recordingActive_; }
     std::optional<model::GameId> recordingGameId() const override { return recordingGameId_; }
     void processRecordingData(const telemetry::TelemetryFrame& frame, telemetry::Datagram packet) override;
-    // The stop of a recording (lap saving's neighbour) is not built yet: this
-    // ends the recording, suppresses automatic starts for 5 s and drops the
-    // lap in progress.
+    // Ends the recording (recorder_stop.cpp): recordingActive falls first,
+    // automatic starts wait 5 s, the lap in progress is stored when it got
+    // far enough, the session's positions follow the laps to the database,
+    // and the recorder is back to an idle placeholder session at once. The
+    // saved notice (or the failure notice) comes from lap saving once the
+    // writer has answered. Never throws.
     void stopRecording() override;
     void resetSessionIfNewLap(bool reset) override;
     model::GameId currentSessionGame() const override { return currentSession_.gameId(); }
@@ -202,6 +205,9 @@ private:
     void logLmuState(const telemetry::TelemetryFrame& frame, std::int64_t newLapNumber);
     // An F1 25 lap on which the player received a track-limits warning is dirty.
     void markF1TrackLimitsWarning();
+
+    void stopRecordingNow();
+    void resetToIdle();
 
     void report(std::exception_ptr error, const char* operation) const;
     void line(const std::string& text) const { telemetry::writeLine(log_, text); }

@@ -76,12 +76,22 @@ public:
     // Ask the user for the session type of the session just started, without
     // waiting; the question closes itself when it has no answer in time.
     virtual void askSessionType(const model::ObjectId& sessionId) = 0;
+    // The recording is stored, every lap of it: the notice that leads to
+    // the session's laps.
+    virtual void showSessionSaved(const model::ObjectId& sessionId) = 0;
+    // A lap could not be stored (after the writer's second try).
+    virtual void showLapNotSaved(std::int64_t lapNumber) = 0;
+    // The end of the recording could not be confirmed in the database.
+    virtual void showSessionNotConfirmed(const model::ObjectId& sessionId) = 0;
 };
 
 class NullRecordingScreens final : public RecordingScreens {
 public:
     void showNotice(const std::string&, const std::string&) override {}
     void askSessionType(const model::ObjectId&) override {}
+    void showSessionSaved(const model::ObjectId&) override {}
+    void showLapNotSaved(std::int64_t) override {}
+    void showSessionNotConfirmed(const model::ObjectId&) override {}
 };
 
 // A lap the recorder kept at its roll-over, on its way to lap saving.
@@ -93,6 +103,15 @@ struct FinishedLap {
     LapRecordingBuffers buffers; // its packets, in arrival order
 };
 
+// The last lap saved, for a stop that falls back on it.
+struct LastSavedLap {
+    std::vector<model::Bytes> packets;
+    std::optional<model::LapTelemetry> telemetry; // its lap number is the lap's
+    std::vector<double> sectors;
+    std::optional<double> lapTime;
+    std::optional<double> distance; // km
+};
+
 // Lap saving: where the recorder hands each kept lap.
 class LapSink {
 public:
@@ -102,6 +121,12 @@ public:
     // The copy of the last saved lap's packets that a stop may fall back on.
     virtual std::size_t lastSavedLapPacketCount() const = 0;
     virtual void clearLastSavedLap() = 0;
+    // The snapshot itself; none when the sink keeps none.
+    virtual const LastSavedLap* lastSavedLap() const { return nullptr; }
+    // The recording of `session` ended after its last lap was handed over:
+    // its start and finish positions follow the laps to the database, and
+    // the user hears how it went once they are there.
+    virtual void finishRecording(const model::FMSession& session) = 0;
 };
 
 class NullLapSink final : public LapSink {
@@ -109,6 +134,7 @@ public:
     void saveLap(FinishedLap, const model::LapTelemetry&) override {}
     std::size_t lastSavedLapPacketCount() const override { return 0; }
     void clearLastSavedLap() override {}
+    void finishRecording(const model::FMSession&) override {}
 };
 
 // Sectors derived from a lap's distance and time series (lap sector

@@ -3,7 +3,9 @@
 #include "model/byte_reader.h"
 #include "store/store_error.h"
 
+#include <algorithm>
 #include <limits>
+#include <string>
 
 namespace halvex::store {
 
@@ -23,6 +25,37 @@ std::vector<std::uint8_t> encodePackets(const std::vector<model::Bytes>& packets
         writer.put(static_cast<std::uint32_t>(packet.size())).putBytes(packet);
     }
     return std::move(writer).take();
+}
+
+std::vector<std::uint8_t> encodePackets(std::span<const std::uint8_t> bytes,
+                                        std::span<const std::uint32_t> sizes) {
+    std::uint64_t total = 0;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        if (sizes[i] == 0) {
+            throw StoreError("packet " + std::to_string(i + 1) + " of the lap has no bytes");
+        }
+        total += sizes[i];
+    }
+    if (total != bytes.size()) {
+        throw StoreError("the lap's packet sizes add up to " + std::to_string(total) +
+                         " bytes, its data holds " + std::to_string(bytes.size()));
+    }
+    std::vector<std::uint8_t> blob(bytes.size() + sizes.size() * sizeof(std::uint32_t));
+    std::size_t in = 0;
+    std::size_t out = 0;
+    for (const std::uint32_t size : sizes) {
+        // Little-endian length, as ByteWriter writes it.
+        blob[out] = static_cast<std::uint8_t>(size);
+        blob[out + 1] = static_cast<std::uint8_t>(size >> 8U);
+        blob[out + 2] = static_cast<std::uint8_t>(size >> 16U);
+        blob[out + 3] = static_cast<std::uint8_t>(size >> 24U);
+        out += sizeof(std::uint32_t);
+        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(in), size,
+                    blob.begin() + static_cast<std::ptrdiff_t>(out));
+        in += size;
+        out += size;
+    }
+    return blob;
 }
 
 std::vector<model::Bytes> decodePackets(std::span<const std::uint8_t> blob) {

@@ -16,6 +16,11 @@
 namespace halvex::store {
 
 std::vector<std::uint8_t> encodePackets(const std::vector<model::Bytes>& packets);
+// The same BLOB from packets laid end to end in `bytes`, `sizes` giving each
+// one's length. Throws StoreError when a size is 0 or the sizes do not add up
+// to the bytes: a lap is stored whole or not at all.
+std::vector<std::uint8_t> encodePackets(std::span<const std::uint8_t> bytes,
+                                        std::span<const std::uint32_t> sizes);
 // Throws StoreError when the BLOB ends inside a length or a packet.
 std::vector<model::Bytes> decodePackets(std::span<const std::uint8_t> blob);
 // The bytes of the packets the BLOB holds, added up, without copying them.

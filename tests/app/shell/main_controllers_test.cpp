@@ -97,6 +97,7 @@ protected:
                                          [this](AuthController::Screen s) { screens.push_back(s); });
                         return auth;
                     },
+                .recording = {},
                 .data =
                     [this] {
                         ++made.data;
@@ -153,6 +154,53 @@ TEST_F(MainControllersTest, EachControllerIsFoundByTypeAndMadeOnce) {
     EXPECT_EQ(made.settings, 1);
     EXPECT_THAT(screens, ElementsAre(AuthController::Screen::signIn));
 
+    registry.dispose();
+    EXPECT_TRUE(registry.empty());
+}
+
+// Wired as the composition root wires it: the recorder's face is the
+// engine's recorder and the data controller's close path, and it closes and
+// goes after the controller (the controller's close reaches it; ASan sees a
+// face gone first).
+TEST_F(MainControllersTest, TheRecorderFaceIsTheDataControllersClosePathAndGoesAfterIt) {
+    ServiceRegistry registry;
+    auto make = factories();
+    make.recording = [this, &registry] {
+        return std::make_unique<RecordingFace>(
+            RecordingFace::Dependencies{.settings = &prefs,
+                                        .reporter = reporter,
+                                        .clock = clock,
+                                        .dataFolder = folder.path(),
+                                        .databaseFile =
+                                            [&registry] {
+                                                const auto* data = registry.find<DataController>();
+                                                return data != nullptr ? data->databaseFile() : std::nullopt;
+                                            },
+                                        .userId = [] { return std::string("user-1"); },
+                                        .wallClock = {}});
+    };
+    make.data = [this, &registry] {
+        DataController::Dependencies d;
+        d.live.settings = &prefs;
+        d.live.reporter = reporter;
+        d.live.clock = clock;
+        d.live.overlayEndpoint = overlayEndpoint();
+        auto* recording = registry.find<RecordingFace>();
+        d.live.neighbours.recorder = &recording->recorder();
+        d.recording = recording;
+        auto data = std::make_unique<DataController>(std::move(d));
+        recording->attach(data->engine());
+        return data;
+    };
+    const MainControllers controllers = registerMainControllers(registry, make);
+    ASSERT_NE(controllers.recording, nullptr);
+    EXPECT_EQ(registry.find<RecordingFace>(), controllers.recording);
+    // The null store face has no file: nothing to store laps in.
+    EXPECT_FALSE(controllers.data.databaseFile());
+
+    bool closed = false;
+    controllers.data.closeForExit([&closed] { closed = true; });
+    EXPECT_TRUE(closed); // nothing recorded, nothing to wait for
     registry.dispose();
     EXPECT_TRUE(registry.empty());
 }

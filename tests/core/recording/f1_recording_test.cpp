@@ -32,9 +32,12 @@ TEST(F1Recording, AScriptedRaceKeepsEveryLapMarksTheWarnedOnesAndCutsTheFlashbac
     rig.sendAll(ScriptedF1Race::script().datagrams());
 
     EXPECT_TRUE(rig.reporter->exceptions().empty());
-    // The classified moment stopped the recording.
+    // The classified moment stopped the recording: the session it ended is
+    // the one its laps went with; the recorder is idle again.
     EXPECT_FALSE(rig.recorder.recordingActive());
-    const auto& session = rig.recorder.currentSession();
+    ASSERT_EQ(rig.sink.finished.size(), 1u);
+    const auto& session = rig.sink.finished.front();
+    EXPECT_NE(rig.recorder.currentSession().id, session.id);
     EXPECT_EQ(session.gameId(), model::GameId::f125);
     EXPECT_EQ(session.sessionType(), model::SessionType::race);
     EXPECT_EQ(session.trackOrdinal, ScriptedF1Race::kTrack);

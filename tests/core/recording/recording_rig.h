@@ -80,7 +80,15 @@ struct FakeScreens final : RecordingScreens {
         notices.emplace_back(title, message);
     }
     void askSessionType(const model::ObjectId& sessionId) override { asked.push_back(sessionId); }
+    void showSessionSaved(const model::ObjectId& sessionId) override { saved.push_back(sessionId); }
+    void showLapNotSaved(std::int64_t lapNumber) override { lapsNotSaved.push_back(lapNumber); }
+    void showSessionNotConfirmed(const model::ObjectId& sessionId) override {
+        notConfirmed.push_back(sessionId);
+    }
 
+    std::vector<model::ObjectId> saved;
+    std::vector<std::int64_t> lapsNotSaved;
+    std::vector<model::ObjectId> notConfirmed;
     std::vector<std::pair<std::string, std::string>> notices;
     std::vector<model::ObjectId> asked;
 };
@@ -96,6 +104,8 @@ struct CollectingLapSink final : LapSink {
     }
     std::size_t lastSavedLapPacketCount() const override { return 0; }
     void clearLastSavedLap() override { ++snapshotClears; }
+    void finishRecording(const model::FMSession& session) override { finished.push_back(session); }
+    std::vector<model::FMSession> finished;
 
     Recorder* recorder = nullptr;
     std::vector<FinishedLap> laps;
@@ -107,7 +117,9 @@ inline const live::DatagramSender kConsole = live::DatagramSender::ipv4(0xC0A801
 inline const live::DatagramSender kOtherPc = live::DatagramSender::ipv4(0xC0A80115, 5300); // 192.168.1.21
 
 struct RecordingRig {
-    RecordingRig() {
+    // `lapSink` replaces the collecting sink (lap saving itself, for example).
+    explicit RecordingRig(LapSink* lapSink = nullptr)
+        : chosenSink(lapSink) {
         recorder.attach({.core = &core,
                          .loop = &loop,
                          .rules = &rules,
@@ -133,6 +145,7 @@ struct RecordingRig {
         return false;
     }
 
+    LapSink* chosenSink = nullptr;
     test_support::TempFolder folder;
     std::shared_ptr<test_support::RecordingCrashReporter> reporter =
         std::make_shared<test_support::RecordingCrashReporter>();
@@ -165,7 +178,7 @@ struct RecordingRig {
                        .userId = [] { return std::string("user-7"); },
                        .store = &store,
                        .screens = &screens,
-                       .lapSink = &sink,
+                       .lapSink = chosenSink != nullptr ? chosenSink : &sink,
                        .debugLog = &debugLog,
                        .f1Warnings = &f1Warnings,
                        .sectors = {},

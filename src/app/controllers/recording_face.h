@@ -1,0 +1,119 @@
+#pragma once
+
+// The recorder's face in the application: it owns the recorder, lap saving
+// and the lap writer (its worker thread answers through this object's event
+// loop), the persistence debug log, and turns the recorder's screen requests
+// into signals the screens show (the blocked-start notices, the session-type
+// question, the saved and failure notices).
+//
+// Two-step set-up, as the recorder's: the face is made before the live
+// engine (which takes its recorder as a neighbour) and attached to the
+// engine once that exists. It is the data controller's close path
+// (RecordingShutdown): its owner keeps it alive until the data controller
+// has gone.
+//
+// The session-type question: sessionTypeRequested asks it for a session just
+// started; answerSessionType stores the answer without waiting, on the
+// recording's copy and, behind the session's lap jobs, in the database.
+//
+// Main thread only.
+
+#include "app/controllers/recording_shutdown.h"
+#include "app/live/live_clock.h"
+#include "model/crash_reporter.h"
+#include "model/shared_preferences.h"
+#include "recording/f1_track_limit_warnings.h"
+#include "recording/lap_saver.h"
+#include "recording/persistence_debug_log.h"
+#include "recording/recorder.h"
+#include "recording/recording_ports.h"
+#include "store/lap_writer.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QObject>
+#include <QString>
+
+namespace halvex::app {
+
+class LiveEngine;
+
+class RecordingFace : public QObject, public RecordingShutdown {
+    Q_OBJECT
+
+public:
+    struct Dependencies {
+        model::SharedPreferences* settings = nullptr;   // required
+        std::shared_ptr<model::CrashReporter> reporter; // required
+        std::shared_ptr<LiveClock> clock;               // required
+        std::filesystem::path dataFolder{};             // required: the debug log's folder
+        // The database file laps are stored in, asked for at each lap (the
+        // store face's once it has opened); empty or none: no lap is stored
+        // (each lap's failure is told and reported).
+        std::function<std::optional<std::filesystem::path>()> databaseFile{};
+        // Required: the signed-in user's id.
+        std::function<std::string()> userId{};
+        std::function<std::chrono::system_clock::time_point()> wallClock{}; // empty: the system clock
+    };
+
+    explicit RecordingFace(Dependencies dependencies, QObject* parent = nullptr);
+    ~RecordingFace() override; // drains the lap writer
+
+    recording::Recorder& recorder() { return *recorder_; }
+    const recording::Recorder& recorder() const { return *recorder_; }
+    store::LapWriter& lapWriter() { return *writer_; }
+
+    // The engine's parts the recorder works on.
+    void attach(LiveEngine& engine);
+    // Stores every queued lap (within the writer's bound) and stops the
+    // worker; blocks for at most that bound. The destructor's.
+    void close();
+
+    // RecordingShutdown: the data controller's close.
+    bool recordingActive() const override;
+    void stopRecording() override;
+    void whenSaved(std::function<void()> saved) override;
+    void shutdownWriter() override;
+    // The registry's close hook: the writer is told to finish.
+    void onClose() { shutdownWriter(); }
+
+public slots:
+    // The answer to sessionTypeRequested: `type` is a session type's name
+    // ("race", "sprint", "practice", "qualy", "timeTrial", "aiRace"); an
+    // unknown name or session id changes nothing.
+    void answerSessionType(const QString& sessionId, const QString& type);
+
+signals:
+    void noticeRequested(const QString& title, const QString& message);
+    void sessionTypeRequested(const QString& sessionId);
+    void sessionSaved(const QString& sessionId);
+    void lapNotSaved(qint64 lapNumber);
+    void sessionNotConfirmed(const QString& sessionId);
+    void lowStorageChanged(bool low);
+    void recordingActiveChanged(bool active);
+
+private:
+    void runSavedCallbacksIfIdle();
+    recording::SectorDerivation sectorDerivation();
+
+    class Store;
+    class Screens;
+
+    std::unique_ptr<Store> store_;
+    std::unique_ptr<Screens> screens_;
+    std::unique_ptr<recording::PersistenceDebugLog> debugLog_;
+    recording::F1TrackLimitWarnings f1Warnings_;
+    std::function<std::optional<std::filesystem::path>()> databaseFile_;
+    std::vector<std::function<void()>> savedCallbacks_;
+    const live::LiveCore* core_ = nullptr; // once attached
+    std::unique_ptr<store::LapWriter> writer_;
+    std::unique_ptr<recording::LapSaver> saver_;
+    std::unique_ptr<recording::Recorder> recorder_;
+};
+
+} // namespace halvex::app

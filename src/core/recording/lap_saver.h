@@ -1,0 +1,110 @@
+#pragma once
+
+// Lap saving: turns a lap the recorder kept into a lap job for the lap
+// writer. It fills the lap's summary figures from its series, completes the
+// session's car fields, keeps a snapshot of the lap (a stop may fall back on
+// it), adds the lap to the recording's laps and sends the job with the lap's
+// packets moved, never copied per packet. It never waits for the database.
+//
+// No lap is lost silently: the writer tries a failed job twice; when that
+// fails too, the user is told which lap could not be saved and the error is
+// reported, and the recording's end then says so instead of "saved". The
+// end of a recording (finishRecording) sends the session's positions behind
+// its lap jobs; when they are written the user hears that the session is
+// saved, or that it could not be confirmed.
+//
+// Main thread only.
+
+#include "model/crash_reporter.h"
+#include "model/lap_job.h"
+#include "model/lap_telemetry.h"
+#include "model/shared_preferences.h"
+#include "recording/lap_packet_buffer.h"
+#include "recording/persistence_debug_log.h"
+#include "recording/recording_ports.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace halvex::live {
+class LiveCore;
+class DatagramLoop;
+} // namespace halvex::live
+
+namespace halvex::recording {
+
+class Recorder;
+
+// Whether lap saving completes the session's car fields from the frame:
+// F1 25 when the team is unknown (-1; team 0 is a real team) or the class
+// or performance index is empty; other games when the car ordinal is 0 or less.
+bool sessionCarUnknown(const model::FMSession& session, model::GameId game);
+
+// Whether a first lap began in the pits, from its first 80 packets: F1 25
+// lap-data samples (pit status 1 or 2; at most 6 counted), Le Mans Ultimate
+// HXLMU1 packets (the in-pits flag; at most 10 counted). True when 60 % or
+// more of those counted are in the pits. Other games, or no packet: false.
+bool didFirstLapStartInPits(model::GameId game, const LapPacketBuffer& packets);
+
+struct LapSaverDependencies {
+    model::LapJobSender* writer = nullptr;                              // required
+    RecordingStore* store = nullptr;                                    // required: the database path
+    RecordingScreens* screens = nullptr;                                // required
+    PersistenceDebugLog* debugLog = nullptr;                            // required
+    model::SharedPreferences* settings = nullptr;                       // required: persistenceDebugLogging
+    std::shared_ptr<model::CrashReporter> reporter;                     // required
+    std::function<std::chrono::system_clock::time_point()> wallClock{}; // required
+};
+
+class LapSaver final : public LapSink {
+public:
+    explicit LapSaver(LapSaverDependencies dependencies);
+
+    // The recorder whose laps this saves, and the live core and loop it reads
+    // (best sectors, positions, peak power, the frame's car).
+    void attach(Recorder& recorder, const live::LiveCore& core, const live::DatagramLoop& loop);
+
+    void saveLap(FinishedLap lap, const model::LapTelemetry& telemetry) override;
+    std::size_t lastSavedLapPacketCount() const override { return lastSaved_.packets.size(); }
+    void clearLastSavedLap() override { lastSaved_ = {}; }
+    void finishRecording(const model::FMSession& session) override;
+
+    // The answer to the session-type question: the recording's copy takes it
+    // (its later jobs carry it) and a job behind the session's lap jobs sets
+    // it on the stored session, if the database has it by then. Never waits.
+    void storeSessionType(const model::ObjectId& sessionId, model::SessionType type);
+
+    const LastSavedLap* lastSavedLap() const override { return &lastSaved_; }
+    // Lap jobs of the session not yet answered.
+    std::size_t pendingJobsOf(const model::ObjectId& sessionId) const;
+
+private:
+    struct SessionProgress {
+        std::size_t pending = 0;
+        std::size_t failed = 0;
+    };
+
+    void send(model::LapJob job, std::int64_t lapNumber, bool debug);
+    void report(const std::string& error, const char* operation, const model::ObjectId& sessionId) const;
+
+    model::LapJobSender& writer_;
+    RecordingStore& store_;
+    RecordingScreens& screens_;
+    PersistenceDebugLog& debugLog_;
+    model::SharedPreferences& settings_;
+    std::shared_ptr<model::CrashReporter> reporter_;
+    std::function<std::chrono::system_clock::time_point()> wallClock_;
+
+    Recorder* recorder_ = nullptr;
+    const live::LiveCore* core_ = nullptr;
+    const live::DatagramLoop* loop_ = nullptr;
+    LastSavedLap lastSaved_;
+    std::map<model::ObjectId, SessionProgress> sessions_;
+};
+
+} // namespace halvex::recording

@@ -1,0 +1,319 @@
+#include "store/lap_writer.h"
+
+#include "model/required.h"
+#include "store/blob_codec.h"
+#include "store/database.h"
+#include "store/store_error.h"
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+namespace halvex::store {
+
+namespace {
+
+constexpr const char* kOwner = "LapWriter";
+constexpr std::size_t kBackpressureAbove = 2;
+
+model::Timestamp nowUtc() {
+    return std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
+}
+
+} // namespace
+
+std::size_t writeLapJob(Database& database, const model::LapJob& job) {
+    // Checked before the transaction, so a malformed lap never gets as far
+    // as touching the file.
+    std::vector<std::uint8_t> blob;
+    if (job.lap) {
+        blob = encodePackets(job.packetBytes, job.packetSizes);
+    } else if (!job.packetSizes.empty() || !job.packetBytes.empty()) {
+        throw StoreError("a positions-only job carries packets");
+    }
+    if (job.onlyWhenStored && job.lap) {
+        throw StoreError("a lap job must be able to create its session");
+    }
+
+    std::size_t laps = 0;
+    database.write([&](Writer& writer) {
+        auto stored = database.session(job.session.id);
+        if (!stored && job.onlyWhenStored) {
+            return;
+        }
+        model::FMSession session = stored ? std::move(*stored) : job.session;
+        if (!stored) {
+            session.laps.clear();
+            session.bestSectors.clear();
+        } else if (!job.onlyWhenStored) {
+            session.setGameId(job.session.gameId());
+        }
+        if (job.sessionType) {
+            session.setSessionType(*job.sessionType);
+        }
+        if (stored && job.updateCar) {
+            session.carOrdinal = job.session.carOrdinal;
+            session.carClass = job.session.carClass;
+            session.carDriveTrainType = job.session.carDriveTrainType;
+            session.carPerformanceIndex = job.session.carPerformanceIndex;
+        }
+        if (job.session.startPosition > 0) {
+            session.startPosition = job.session.startPosition;
+        }
+        if (job.session.finishedPosition > 0) {
+            session.finishedPosition = job.session.finishedPosition;
+        }
+        if (job.lap) {
+            model::FMLap lap = *job.lap;
+            lap.data.clear();
+            lap.linkTo(session);
+            lap.setGameId(session.gameId());
+            session.laps.push_back(lap.id);
+            if (!job.isFirstLap && job.bestSectors) {
+                session.bestSectors = *job.bestSectors;
+            }
+            session.lastModified = nowUtc();
+            writer.put(session);
+            writer.put(lap);
+            // The packets go straight from the job's buffer into the column,
+            // in the stored BLOB form, without a list of packets in between
+            // (an empty lap keeps the empty list put() wrote).
+            if (!blob.empty()) {
+                SQLite::Statement update(writer.connection(),
+                                         "UPDATE \"FMLap\" SET \"data\" = ? WHERE \"_id\" = ?");
+                update.bindNoCopy(1, blob.data(), static_cast<int>(blob.size()));
+                update.bind(2, lap.id.bytes().data(), static_cast<int>(lap.id.bytes().size()));
+                if (update.exec() != 1) {
+                    throw StoreError("the lap just added is not in the database");
+                }
+            }
+        } else {
+            session.lastModified = nowUtc();
+            writer.put(session);
+        }
+        laps = session.laps.size();
+    });
+    return laps;
+}
+
+struct LapWriter::Shared {
+    struct Queued {
+        std::uint64_t id = 0;
+        model::LapJob job;
+    };
+    struct Answer {
+        std::uint64_t id = 0;
+        model::LapJobResult result;
+    };
+
+    // Worker side and hand-over, under `mutex`.
+    std::mutex mutex;
+    std::condition_variable wake;    // the worker: a job or the stop
+    std::condition_variable drained; // close(): the queue is empty and the worker idle
+    std::deque<Queued> queue;
+    std::vector<Answer> answers;
+    bool stopping = false;
+    bool busy = false;
+    bool exited = false; // the worker has left its loop
+
+    // Main thread only.
+    std::thread worker;
+    std::uint64_t nextJobId = 0;
+    std::map<std::uint64_t, std::function<void(const model::LapJobResult&)>> completions;
+    bool backpressure = false;
+    std::function<void(std::string_view, std::size_t)> backpressureLog;
+
+    void updateBackpressure() {
+        const bool on = completions.size() > kBackpressureAbove;
+        if (on == backpressure) {
+            return;
+        }
+        backpressure = on;
+        if (backpressureLog) {
+            backpressureLog(on ? "persistLap.backpressure.on" : "persistLap.backpressure.off",
+                            completions.size());
+        }
+    }
+
+    // Main thread: the worker's answers to their jobs.
+    void deliver() {
+        std::vector<Answer> taken;
+        {
+            const std::lock_guard lock(mutex);
+            taken.swap(answers);
+        }
+        for (auto& answer : taken) {
+            auto found = completions.find(answer.id);
+            if (found == completions.end()) {
+                continue;
+            }
+            auto done = std::move(found->second);
+            completions.erase(found);
+            updateBackpressure();
+            if (done) {
+                done(answer.result);
+            }
+        }
+    }
+};
+
+LapWriter::LapWriter(LapWriterOptions options)
+    : options_(std::move(options))
+    , shared_(std::make_shared<Shared>()) {
+    model::required(options_.post ? &options_.post : nullptr, kOwner, "the main-thread post");
+    shared_->backpressureLog = options_.backpressure;
+    model::required(options_.reporter, kOwner, "a crash reporter");
+}
+
+LapWriter::~LapWriter() {
+    close();
+}
+
+std::size_t LapWriter::pendingJobs() const {
+    return shared_->completions.size();
+}
+bool LapWriter::backpressure() const {
+    return shared_->backpressure;
+}
+
+void LapWriter::send(model::LapJob job, std::function<void(const model::LapJobResult&)> done) {
+    auto& shared = *shared_;
+    const auto id = shared.nextJobId++;
+    shared.completions.emplace(id, std::move(done));
+    shared.updateBackpressure();
+    bool needWorker = !shared.worker.joinable();
+    {
+        const std::lock_guard lock(shared.mutex);
+        shared.queue.push_back({id, std::move(job)});
+        // A worker that has left its loop (after finish()) never sees it:
+        // checked under the lock the worker leaves by.
+        needWorker = needWorker || shared.exited;
+    }
+    if (needWorker) {
+        if (shared.worker.joinable()) {
+            shared.worker.join(); // it has returned: immediate
+        }
+        startWorker();
+    }
+    shared.wake.notify_one();
+}
+
+void LapWriter::startWorker() {
+    auto shared = shared_;
+    {
+        const std::lock_guard lock(shared->mutex);
+        shared->stopping = false;
+        shared->exited = false;
+    }
+    auto open = options_.open;
+    if (!open) {
+        open = [reporter = options_.reporter](const std::filesystem::path& path) {
+            return std::make_unique<Database>(path, reporter);
+        };
+    }
+    auto post = options_.post;
+    shared->worker = std::thread([shared, open = std::move(open), post = std::move(post)] {
+        std::unique_ptr<Database> database;
+        const auto run = [&](const model::LapJob& job) {
+            if (!database || database->file() != job.databasePath) {
+                database.reset();
+                database = open(job.databasePath);
+            }
+            return writeLapJob(*database, job);
+        };
+        std::unique_lock lock(shared->mutex);
+        for (;;) {
+            shared->wake.wait(lock, [&] { return shared->stopping || !shared->queue.empty(); });
+            if (shared->queue.empty()) {
+                break; // stopping, and nothing left
+            }
+            auto queued = std::move(shared->queue.front());
+            shared->queue.pop_front();
+            shared->busy = true;
+            lock.unlock();
+
+            model::LapJobResult result;
+            try {
+                result.storedLapsOfSession = run(queued.job);
+            } catch (const std::exception& first) {
+                // Once more on a new connection: a broken handle or a passing
+                // lock is not a lost lap.
+                database.reset();
+                try {
+                    result.storedLapsOfSession = run(queued.job);
+                } catch (const std::exception& second) {
+                    result.error = second.what();
+                    database.reset();
+                }
+            }
+
+            lock.lock();
+            shared->busy = false;
+            shared->answers.push_back({queued.id, std::move(result)});
+            if (shared->queue.empty()) {
+                shared->drained.notify_all();
+            }
+            lock.unlock();
+            post([weak = std::weak_ptr<Shared>(shared)] {
+                if (const auto owner = weak.lock()) {
+                    owner->deliver();
+                }
+            });
+            lock.lock();
+        }
+        shared->exited = true;
+        shared->drained.notify_all();
+    });
+}
+
+void LapWriter::deliverAnswers() {
+    shared_->deliver();
+}
+
+void LapWriter::finish() {
+    auto& shared = *shared_;
+    if (!shared.worker.joinable()) {
+        return;
+    }
+    {
+        const std::lock_guard lock(shared.mutex);
+        shared.stopping = true;
+    }
+    shared.wake.notify_all();
+}
+
+void LapWriter::close() {
+    auto& shared = *shared_;
+    if (shared.worker.joinable()) {
+        std::deque<Shared::Queued> left;
+        {
+            std::unique_lock lock(shared.mutex);
+            shared.drained.wait_for(lock, options_.closeBound,
+                                    [&] { return (shared.queue.empty() && !shared.busy) || shared.exited; });
+            left.swap(shared.queue);
+            shared.stopping = true;
+        }
+        shared.wake.notify_all();
+        shared.worker.join();
+    }
+    deliverAnswers();
+    auto open = std::move(shared.completions);
+    shared.completions.clear();
+    shared.backpressure = false;
+    for (auto& [id, done] : open) {
+        if (done) {
+            done({.error = std::string(kLapWriterStopped), .storedLapsOfSession = 0});
+        }
+    }
+}
+
+} // namespace halvex::store

@@ -1,0 +1,93 @@
+#pragma once
+
+// The lap writer: every finished lap is written by one worker thread on a
+// database connection of its own (the file is in WAL mode, so the main
+// window's connection keeps reading meanwhile), so the main thread never
+// waits for a lap's write.
+//
+// The main thread sends jobs (model::LapJob: plain values, the packets as one
+// moved buffer); the worker writes them one at a time, in order, each in one
+// write transaction: the session is created when the database lacks it,
+// the lap is added and appended to the session's laps. A job that fails is
+// tried once more on a freshly opened connection before its failure is
+// answered. Answers reach the main thread through the `post` it gives.
+//
+// Back-pressure: while more than two jobs are unanswered the writer says so
+// ("persistLap.backpressure.on", then ".off" when it is down to two).
+//
+// close() lets the worker drain its queue for at most `closeBound`; a job
+// still queued after that fails with "Lap persistence writer stopped". A
+// running job is never cut off: the thread is joined, never killed.
+
+#include "model/crash_reporter.h"
+#include "model/lap_job.h"
+
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+namespace halvex::store {
+
+class Database;
+
+inline constexpr const char* kLapWriterStopped = "Lap persistence writer stopped";
+
+struct LapWriterOptions {
+    // Required: runs a task on the main thread, later (the application's
+    // event loop; a test's queue).
+    std::function<void(std::function<void()>)> post{};
+    // The back-pressure events with the number of pending jobs; may be empty.
+    std::function<void(std::string_view event, std::size_t pendingJobs)> backpressure{};
+    // Opens the worker's connection; empty for a Database on the file.
+    // Called on the worker thread.
+    std::function<std::unique_ptr<Database>(const std::filesystem::path&)> open{};
+    std::chrono::milliseconds closeBound{std::chrono::seconds(10)};
+    // Required: the worker's connection reports to it.
+    std::shared_ptr<model::CrashReporter> reporter{};
+};
+
+class LapWriter final : public model::LapJobSender {
+public:
+    explicit LapWriter(LapWriterOptions options);
+    ~LapWriter() override; // close()
+    LapWriter(const LapWriter&) = delete;
+    LapWriter& operator=(const LapWriter&) = delete;
+
+    // Main thread. Starts the worker when none runs.
+    void send(model::LapJob job, std::function<void(const model::LapJobResult&)> done) override;
+
+    // Main thread, without blocking: the worker writes what is queued, then
+    // ends. A job sent afterwards is still written (by the same worker, or a
+    // new one once it has ended).
+    void finish();
+
+    // Main thread: drains within the bound, then answers every job still
+    // open (those not written with kLapWriterStopped). A later send starts a
+    // new worker.
+    void close();
+
+    // Main thread: jobs sent and not yet answered, and the back-pressure flag.
+    std::size_t pendingJobs() const;
+    bool backpressure() const;
+
+    // Main thread: hands the worker's answers to their jobs. The posted task
+    // calls it; close() calls it too.
+    void deliverAnswers();
+
+private:
+    struct Shared;
+    void startWorker();
+
+    LapWriterOptions options_;
+    std::shared_ptr<Shared> shared_;
+};
+
+// The write of one job on `database`, in one transaction; throws on any
+// failure (nothing is then committed). Gives the number of laps the session
+// holds after the commit.
+std::size_t writeLapJob(Database& database, const model::LapJob& job);
+
+} // namespace halvex::store

@@ -1,0 +1,315 @@
+// Forza Motorsport laps from the datagram loop through the handler, the
+// recorder and lap saving into a temporary database, read back as stored.
+
+#include "recording/lap_saver.h"
+#include "recording_rig.h"
+#include "store/database.h"
+#include "store/lap_writer.h"
+#include "support/f1_datagram.h"
+#include "support/failing_crash_reporter.h"
+#include "support/main_thread_queue.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <SQLiteCpp/Database.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace halvex::recording {
+namespace {
+
+using namespace std::chrono_literals;
+using model::GameId;
+using testing::forzaDatagram;
+using testing::forzaLap;
+using testing::RecordingRig;
+using Datagrams = std::vector<std::vector<std::uint8_t>>;
+
+// Lets the rig's recorder be made before lap saving, which needs the rig.
+struct ForwardingSink final : LapSink {
+    void saveLap(FinishedLap lap, const model::LapTelemetry& telemetry) override {
+        target->saveLap(std::move(lap), telemetry);
+    }
+    std::size_t lastSavedLapPacketCount() const override { return target->lastSavedLapPacketCount(); }
+    void clearLastSavedLap() override { target->clearLastSavedLap(); }
+    void finishRecording(const model::FMSession& session) override { target->finishRecording(session); }
+    LapSink* target = nullptr;
+};
+
+class LapSavingTest : public ::testing::Test {
+protected:
+    LapSavingTest() {
+        forward.target = &saver;
+        saver.attach(rig.recorder, rig.core, rig.loop);
+        rig.store.path = dbPath;
+    }
+    ~LapSavingTest() override { writer.close(); }
+
+    void drive(const Datagrams& datagrams) {
+        for (const auto& d : datagrams) {
+            rig.send(d);
+        }
+    }
+    // The grid: three datagrams behind the line start the recording.
+    std::vector<std::uint8_t> lineUp() {
+        std::vector<std::uint8_t> last;
+        for (const double m : {-30.0, -20.0, -10.0}) {
+            last = forzaDatagram({.lapNumber = 0, .distanceM = m});
+            rig.send(last);
+        }
+        return last;
+    }
+    // Three full laps of the 5 km track, 100 s each; gives each lap's datagrams.
+    std::vector<Datagrams> threeLaps() {
+        const auto grid = lineUp();
+        std::vector<Datagrams> laps;
+        for (std::int32_t lap = 0; lap < 3; ++lap) {
+            laps.push_back(
+                forzaLap(lap, lap * 5000.0, (lap + 1) * 5000.0, 1.0 + lap * 100.0, lap > 0 ? 100.0 : 0.0));
+            drive(laps.back());
+        }
+        // The grid's last datagram opened the first lap.
+        laps[0].insert(laps[0].begin(), grid);
+        return laps;
+    }
+    bool waitForEnd() {
+        return main.runUntil(
+            [this] { return !rig.screens.saved.empty() || !rig.screens.notConfirmed.empty(); });
+    }
+
+    ForwardingSink forward;
+    RecordingRig rig{&forward};
+    std::filesystem::path dbPath = rig.folder.path() / "halvex.sqlite";
+    test_support::MainThreadQueue main;
+    std::vector<std::pair<std::string, std::size_t>> pressure;
+    std::function<void(store::Database&)> onOpen;
+    store::LapWriter writer{
+        {.post = main.poster(),
+         .backpressure = [this](std::string_view event,
+                                std::size_t pending) { pressure.emplace_back(std::string(event), pending); },
+         .open =
+             [this](const std::filesystem::path& path) {
+                 auto database = std::make_unique<store::Database>(path, test_support::failOnReportShared());
+                 if (onOpen) {
+                     onOpen(*database);
+                 }
+                 return database;
+             },
+         .closeBound = 10s,
+         .reporter = test_support::failOnReportShared()}};
+    LapSaver saver{{.writer = &writer,
+                    .store = &rig.store,
+                    .screens = &rig.screens,
+                    .debugLog = &rig.debugLog,
+                    .settings = &rig.prefs,
+                    .reporter = rig.reporter,
+                    .wallClock = [this] { return rig.wallNow; }}};
+};
+
+std::vector<model::Bytes> asPackets(const Datagrams& datagrams) {
+    return {datagrams.begin(), datagrams.end()};
+}
+
+TEST_F(LapSavingTest, ThreeForzaLapsAndTheStopEndInOneStoredSession) {
+    const auto laps = threeLaps();
+    // The first datagram of lap 4 closes lap 3; the stop right after it
+    // leaves that lap in progress unstored (it has hardly begun).
+    rig.send(forzaDatagram({.lapNumber = 3, .distanceM = 15000.0, .raceTime = 301.0, .lastLap = 100.0}));
+    const auto sessionId = rig.recorder.currentSession().id;
+    EXPECT_EQ(rig.recorder.recordedLaps().size(), 3u);
+    rig.recorder.stopRecording();
+
+    // Back to idle at once, before the writer has answered.
+    EXPECT_FALSE(rig.recorder.recordingActive());
+    EXPECT_NE(rig.recorder.currentSession().id, sessionId);
+    EXPECT_TRUE(rig.recorder.recordedLaps().empty());
+    EXPECT_TRUE(rig.recorder.lapPackets().empty());
+
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(rig.screens.saved, std::vector<model::ObjectId>{sessionId});
+    EXPECT_TRUE(rig.screens.lapsNotSaved.empty());
+    EXPECT_TRUE(rig.reporter->exceptions().empty());
+
+    store::Database reader(dbPath, test_support::failOnReportShared());
+    EXPECT_EQ(reader.sessionCount(), 1u);
+    const auto session = reader.session(sessionId);
+    ASSERT_TRUE(session);
+    EXPECT_EQ(session->gameId(), GameId::forzaMotorsport);
+    EXPECT_EQ(session->trackOrdinal, testing::kTrack);
+    EXPECT_EQ(session->carOrdinal, 2352);
+    EXPECT_EQ(session->ownerId, "user-7");
+    // The datagrams' race position, from the start and at the finish.
+    EXPECT_EQ(session->startPosition, 3);
+    EXPECT_EQ(session->finishedPosition, 3);
+
+    const auto stored = reader.lapsOfSession(sessionId);
+    ASSERT_EQ(stored.size(), 3u);
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        SCOPED_TRACE("lap " + std::to_string(i + 1));
+        EXPECT_EQ(stored[i].lapNumber, static_cast<std::int64_t>(i + 1));
+        EXPECT_EQ(stored[i].data, asPackets(laps[i])); // byte for byte, in order
+        EXPECT_EQ(stored[i].sectors.size(), 3u);
+        EXPECT_GT(stored[i].lapTime, 0.0);
+        EXPECT_EQ(stored[i].racePosition, 3);
+        EXPECT_NEAR(stored[i].averageSpeed, 50.0 * 2.23694, 0.5); // the datagrams' 50 m/s in mph
+    }
+    EXPECT_DOUBLE_EQ(stored[1].lapTime, 100.0);
+    EXPECT_EQ(reader.connection().execAndGet("PRAGMA integrity_check").getString(), "ok");
+}
+
+// The lap in progress at the stop: stored at 95 % of the track, dropped at
+// 80 %.
+struct StopCase {
+    const char* name;
+    double fraction;
+    std::size_t storedLaps;
+};
+
+class StopDistanceTest : public LapSavingTest, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(StopDistanceTest, TheLapInProgressIsStoredOnlyWhenNearlyComplete) {
+    threeLaps();
+    drive(forzaLap(3, 15000.0, 15000.0 + GetParam().fraction * 5000.0, 301.0, 100.0));
+    const auto sessionId = rig.recorder.currentSession().id;
+    rig.recorder.stopRecording();
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(rig.screens.saved, std::vector<model::ObjectId>{sessionId});
+    const auto stored = store::Database(dbPath, test_support::failOnReportShared()).lapsOfSession(sessionId);
+    ASSERT_EQ(stored.size(), GetParam().storedLaps);
+    EXPECT_EQ(stored.back().lapNumber, static_cast<std::int64_t>(GetParam().storedLaps));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, StopDistanceTest,
+                         ::testing::Values(StopCase{"At95Percent", 0.95, 4},
+                                           StopCase{"At80Percent", 0.80, 3}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(LapSavingTest, AStopWithoutAnyLapShowsNoNoticeAndGoesStraightToIdle) {
+    lineUp();
+    drive(forzaLap(0, 0.0, 1000.0, 1.0, 0.0));
+    rig.recorder.stopRecording();
+    EXPECT_FALSE(rig.recorder.recordingActive());
+    main.runPending();
+    writer.close();
+    main.runPending();
+    EXPECT_TRUE(rig.screens.saved.empty());
+    EXPECT_TRUE(rig.screens.notConfirmed.empty());
+    EXPECT_EQ(store::Database(dbPath, test_support::failOnReportShared()).sessionCount(), 0u);
+}
+
+TEST_F(LapSavingTest, TheSnapshotHoldsTheLastSavedLapUntilTheStop) {
+    const auto laps = threeLaps();
+    rig.send(forzaDatagram({.lapNumber = 3, .distanceM = 15000.0, .raceTime = 301.0, .lastLap = 100.0}));
+    const auto& snapshot = *saver.lastSavedLap();
+    EXPECT_EQ(snapshot.packets, asPackets(laps[2]));
+    ASSERT_TRUE(snapshot.telemetry);
+    EXPECT_EQ(snapshot.telemetry->lapNumber, 3);
+    ASSERT_TRUE(main.runUntil([this] { return writer.pendingJobs() == 0; }));
+    rig.recorder.stopRecording();
+    EXPECT_EQ(saver.lastSavedLapPacketCount(), 0u); // the reset clears it
+}
+
+TEST_F(LapSavingTest, ALapTheDiskCannotHoldIsToldAndTheSessionIsNotCalledSaved) {
+    // Room for the session and two laps of 200 datagrams (66 kB each) only:
+    // SQLITE_FULL later on, on every connection the writer opens.
+    std::optional<int> limit;
+    onOpen = [&limit](store::Database& database) {
+        if (!limit) {
+            limit = database.connection().execAndGet("PRAGMA page_count").getInt() + 40;
+        }
+        database.connection().exec("PRAGMA max_page_count = " + std::to_string(*limit));
+    };
+    lineUp();
+    for (std::int32_t lap = 0; lap < 3; ++lap) {
+        drive(forzaLap(lap, lap * 5000.0, (lap + 1) * 5000.0, 1.0 + lap * 100.0, lap > 0 ? 100.0 : 0.0));
+    }
+    rig.send(forzaDatagram({.lapNumber = 3, .distanceM = 15000.0, .raceTime = 301.0, .lastLap = 100.0}));
+    const auto sessionId = rig.recorder.currentSession().id;
+    rig.recorder.stopRecording();
+    ASSERT_TRUE(main.runUntil([this] { return writer.pendingJobs() == 0; }));
+    writer.close();
+    main.runPending();
+
+    const auto stored = store::Database(dbPath, test_support::failOnReportShared()).lapsOfSession(sessionId);
+    // Every lap that committed is there; each one that did not was told.
+    EXPECT_EQ(stored.size() + rig.screens.lapsNotSaved.size(), 3u);
+    EXPECT_EQ(stored.size(), 2u);
+    EXPECT_EQ(rig.screens.lapsNotSaved, std::vector<std::int64_t>{3});
+    EXPECT_TRUE(rig.screens.saved.empty());
+    EXPECT_FALSE(rig.reporter->exceptions().empty());
+}
+
+// Whether lap saving completes the session's car: F1 25's team 0 is a team.
+TEST(SessionCar, UnknownOnlyWhenTheGameHasNoCarForIt) {
+    struct Case {
+        const char* name;
+        GameId game;
+        std::int64_t ordinal;
+        std::string carClass;
+        std::string performanceIndex;
+        bool unknown;
+    };
+    const std::vector<Case> cases{
+        {"f1 team 0 is known", GameId::f125, 0, "F1 Modern", "#44", false},
+        {"f1 team -1 is not", GameId::f125, -1, "F1 Modern", "#44", true},
+        {"f1 without a class", GameId::f125, 3, "", "#44", true},
+        {"f1 without a number", GameId::f125, 3, "F1 Modern", "", true},
+        {"forza ordinal 0", GameId::forzaMotorsport, 0, "A", "700", true},
+        {"forza ordinal set", GameId::forzaMotorsport, 2352, "", "", false},
+    };
+    for (const auto& c : cases) {
+        model::FMSession session = model::FMSession::empty();
+        session.carOrdinal = c.ordinal;
+        session.carClass = c.carClass;
+        session.carPerformanceIndex = c.performanceIndex;
+        EXPECT_EQ(sessionCarUnknown(session, c.game), c.unknown) << c.name;
+    }
+}
+
+// F1 25 lap-data packets of the player with the given pit statuses; a
+// status below 0 stands for a packet of another kind (passed over).
+LapPacketBuffer f1LapData(const std::vector<int>& pitStatuses) {
+    LapPacketBuffer buffer;
+    for (const int status : pitStatuses) {
+        if (status < 0) {
+            const auto other =
+                telemetry::test::F1Datagram::perCar({.packetId = 6}, telemetry::test::kTelemetryStride);
+            buffer.append(other.bytes(), {});
+            continue;
+        }
+        auto d = telemetry::test::F1Datagram::perCar({.packetId = 2}, telemetry::test::kLapStride, 2);
+        d.put<std::uint8_t>(telemetry::test::recordAt(telemetry::test::kLapStride) + 34,
+                            static_cast<std::uint8_t>(status));
+        buffer.append(d.bytes(), {});
+    }
+    return buffer;
+}
+
+TEST(FirstLapInPits, ThreeOfFiveSamplesInThePitsMakeAnOutLap) {
+    struct Case {
+        const char* name;
+        GameId game;
+        std::vector<int> statuses;
+        bool inPits;
+    };
+    std::vector<int> lateInPits(80, -1);
+    lateInPits.insert(lateInPits.end(), {1, 1, 1});
+    const std::vector<Case> cases{
+        {"3 of 5", GameId::f125, {1, 2, 1, 0, 0}, true},
+        {"2 of 5", GameId::f125, {1, 2, 0, 0, 0}, false},
+        {"other packets passed over", GameId::f125, {-1, 1, -1, 1, 0}, true},
+        {"only the first 6 samples count", GameId::f125, {0, 0, 0, 0, 1, 1, 1, 1, 1, 1}, false},
+        {"only the first 80 packets", GameId::f125, lateInPits, false},
+        {"no packet", GameId::f125, {}, false},
+        {"not a pit game", GameId::forzaMotorsport, {1, 1, 1}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(didFirstLapStartInPits(c.game, f1LapData(c.statuses)), c.inPits) << c.name;
+    }
+}
+
+} // namespace
+} // namespace halvex::recording
