@@ -403,6 +403,7 @@ void AppRoot::registerControllers() {
         d.live.settings = q.preferences.get();
         d.live.reporter = q.crashReports;
         d.live.clock = q.clock;
+        d.live.listenOnEveryPort = true;
         auto data = std::make_unique<DataController>(std::move(d));
         QObject::connect(data.get(), &DataController::userDataOpened, q.screenFlow.get(),
                          &ScreenFlow::showHome);
