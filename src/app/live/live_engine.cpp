@@ -171,7 +171,8 @@ LiveEngine::LiveEngine(Dependencies dependencies)
                                                                               : nullptr;
                                    },
                                    .makeTimer = liveTimerFactory(clock_),
-                                   .debugLogging = [this] { return settings_.persistenceDebugLogging(); }},
+                                   .debugLogging = [this] { return settings_.persistenceDebugLogging(); },
+                                   .referenceLap = [this] { return settings_.referenceLap(); }},
         core_->rules());
     loop_ = std::make_unique<live::DatagramLoop>(
         live::DatagramLoop::Options{.adapters = std::move(adapterList),

@@ -10,6 +10,7 @@
 //
 // Main thread only.
 
+#include "live/source_ports.h"
 #include "model/fm_lap.h"
 #include "model/fm_session.h"
 #include "model/lap_telemetry.h"
@@ -102,6 +103,12 @@ public:
     // The copy of the last saved lap's packets that a stop may fall back on.
     virtual std::size_t lastSavedLapPacketCount() const = 0;
     virtual void clearLastSavedLap() = 0;
+    // The game ended or paused the session before the lap was closed: the
+    // stop saves this lap, with a copy of `packets` (the lap's so far).
+    virtual void keepLapForStop(const live::StopLapSnapshot& snapshot, const LapPacketBuffer& packets) {
+        (void)snapshot;
+        (void)packets;
+    }
 };
 
 class NullLapSink final : public LapSink {
