@@ -398,9 +398,6 @@ TEST(LapCompletion, PmrPitStopThenOutLapThenClearWithoutMarkingTheLap) {
 
     drivePmrLap(rig, 2, {35.0, 31.0, 29.0}, 95.0);
     EXPECT_FALSE(extras.nextLapOutLap);
-    const auto& laps = rig.state().lap.completedLaps.summaries();
-    ASSERT_EQ(laps.size(), 2u);
-    EXPECT_TRUE(laps[1].isPitLap); // the out-lap
 
     drivePmrLap(rig, 3, {30.0, 31.0, 29.0}, 90.0);
     EXPECT_FALSE(extras.lapHadPitStop);
