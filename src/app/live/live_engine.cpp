@@ -119,6 +119,10 @@ LiveEngine::LiveEngine(Dependencies dependencies)
     autoStop_ = std::make_unique<ClockAutoStopTimer>(*clock_);
     lapTimers_ = std::make_unique<ClockLapTimers>(*clock_);
     planner_ = std::make_unique<WorkerStrategyPlanner>(&settings_, reporter_);
+    if (dependencies.listenOnEveryPort && dependencies.neighbours.autoDetectListener == nullptr &&
+        dependencies.neighbours.autoDetectSwitch == nullptr) {
+        makeAutoDetector(adapterList, dependencies.multicastInterface);
+    }
 
     core_ = std::make_unique<live::LiveCore>(
         live::LiveCoreServices{.tracks = tracks,
@@ -167,7 +171,8 @@ LiveEngine::LiveEngine(Dependencies dependencies)
                                                                               : nullptr;
                                    },
                                    .makeTimer = liveTimerFactory(clock_),
-                                   .debugLogging = [this] { return settings_.persistenceDebugLogging(); }},
+                                   .debugLogging = [this] { return settings_.persistenceDebugLogging(); },
+                                   .referenceLap = [this] { return settings_.referenceLap(); }},
         core_->rules());
     loop_ = std::make_unique<live::DatagramLoop>(
         live::DatagramLoop::Options{.adapters = std::move(adapterList),
@@ -304,7 +309,13 @@ void LiveEngine::makeLmuPoller(telemetry::SharedMapSource& maps) {
                                                !neighbours_.recorder->recordingActive() &&
                                                connection_->activeGame() != model::GameId::lmu;
                                     },
-                                .switchToLmu = [this] { setActiveConnectionGame(model::GameId::lmu); },
+                                .switchToLmu =
+                                    [this] {
+                                        if (autoDetector_) {
+                                            autoDetector_->setLastAutoDetectedGame(model::GameId::lmu);
+                                        }
+                                        setActiveConnectionGame(model::GameId::lmu);
+                                    },
                                 .log = [log](const std::string& line) { log(line); },
                                 .wallClockMs = {}});
     neighbours_.lmuPoll = lmuPoller_.get();
@@ -318,6 +329,34 @@ telemetry::StatefulForzaTelemetryAdapter* LiveEngine::forzaMotorsportAdapter() {
         }
     }
     return nullptr;
+}
+
+void LiveEngine::makeAutoDetector(const std::vector<telemetry::TelemetryAdapter*>& adapters,
+                                  const std::optional<QNetworkInterface>& multicastInterface) {
+    autoDetector_ = std::make_unique<AutoDetector>(AutoDetector::Dependencies{
+        .connection = connection_.get(),
+        .beta = beta_.get(),
+        .recorder = neighbours_.recorder,
+        .adapters = adapters,
+        .setActiveConnectionGame = [this](model::GameId game) { setActiveConnectionGame(game); },
+        .startTelemetryForActiveGame = [this] { source_->startTelemetry(connection_->activeGamePort()); },
+        .startLmuProbe =
+            [this] {
+                if (lmuPoller_) {
+                    lmuPoller_->startProbe();
+                }
+            },
+        .stopLmuProbe =
+            [this] {
+                if (lmuPoller_) {
+                    lmuPoller_->stopProbe();
+                }
+            },
+        .multicastInterface = multicastInterface,
+        .reporter = reporter_,
+        .log = logTo(lcConnection)});
+    neighbours_.autoDetectListener = autoDetector_.get();
+    neighbours_.autoDetectSwitch = autoDetector_.get();
 }
 
 void LiveEngine::setActiveConnectionGame(model::GameId game) {

@@ -19,6 +19,7 @@
 //
 // Main thread only.
 
+#include "app/live/auto_detector.h"
 #include "app/live/live_clock.h"
 #include "app/live/lmu_poller.h"
 #include "app/live/overlay_link.h"
@@ -86,6 +87,10 @@ public:
         // Le Mans Ultimate's shared memory (the platform's, or a test's):
         // with it and no lmuPoll neighbour, the engine polls the game itself.
         telemetry::SharedMapSource* lmuMaps = nullptr;
+        // With no auto-detection neighbours given: the engine listens on every
+        // game's port itself until a game sends (AutoDetector). Off, the
+        // auto-detection mode opens the active game's socket.
+        bool listenOnEveryPort = false;
     };
 
     explicit LiveEngine(Dependencies dependencies);
@@ -150,6 +155,8 @@ public:
     // The engine's own Le Mans Ultimate poll; none without lmuMaps. Its probe
     // is started and stopped by auto-detection.
     LmuPoller* lmuPoller() { return lmuPoller_.get(); }
+    // The engine's own auto-detection; none unless listenOnEveryPort.
+    AutoDetector* autoDetector() { return autoDetector_.get(); }
 
     // Called after each change of the value.
     std::function<void(bool)> telemetryReceivingChanged;
@@ -168,6 +175,8 @@ private:
     bool prepareStart();
     void startSource();
     void makeLmuPoller(telemetry::SharedMapSource& maps);
+    void makeAutoDetector(const std::vector<telemetry::TelemetryAdapter*>& adapters,
+                          const std::optional<QNetworkInterface>& multicastInterface);
 
     model::SharedPreferences& settings_;
     std::shared_ptr<model::CrashReporter> reporter_;
@@ -192,6 +201,7 @@ private:
     std::unique_ptr<live::GameRulesSet> rules_;
     std::unique_ptr<live::DatagramLoop> loop_;
     std::unique_ptr<LmuPoller> lmuPoller_;
+    std::unique_ptr<AutoDetector> autoDetector_;
     std::unique_ptr<TelemetrySource> source_;
     std::unique_ptr<OneShotTimer> startupTimer_;
     // The source has been opened (start-up done, or a direct start).

@@ -544,6 +544,7 @@ void AppRoot::registerControllers() {
             d.live.neighbours.recorder = &recording->recorder();
             d.recording = recording;
         }
+        d.live.listenOnEveryPort = true;
         auto data = std::make_unique<DataController>(std::move(d));
         *made = data.get();
         if (recording != nullptr) {

@@ -32,6 +32,16 @@ GameRulesSet::GameRulesSet(GameRulesEnvironment env, GameRulesTable& table) {
                                        .log = env.log,
                                        .reporter = reporter};
     };
+    pmr_ = std::make_unique<PmrLiveRules>(PmrHandlerEnvironment{.core = &core,
+                                                                .recorder = &recorder,
+                                                                .overlay = &overlay,
+                                                                .adapter = &pmr,
+                                                                .now = env.now,
+                                                                .makeTimer = env.makeTimer,
+                                                                .autoRecord = env.autoRecord,
+                                                                .referenceLap = env.referenceLap,
+                                                                .log = env.log,
+                                                                .reporter = reporter});
     forzaMotorsport_ = std::make_unique<ForzaMotorsportLiveRules>(forza(), std::move(env.now));
     forzaHorizon_ = std::make_unique<ForzaHorizonLiveRules>(forza());
     f1_ = std::make_unique<F1LiveRules>(F1HandlerEnvironment{.core = &core,
@@ -43,7 +53,6 @@ GameRulesSet::GameRulesSet(GameRulesEnvironment env, GameRulesTable& table) {
                                                              .debugLogging = env.debugLogging,
                                                              .log = env.log,
                                                              .reporter = reporter});
-    pmr_ = std::make_unique<PmrLiveRules>(core, recorder, overlay, pmr, env.log, reporter);
     lmu_ = std::make_unique<LmuLiveRules>(core, recorder, reporter);
 
     table.set(model::GameId::forzaMotorsport, *forzaMotorsport_);

@@ -43,6 +43,8 @@ struct GameRulesEnvironment {
     LiveTimerFactory makeTimer{};
     // The `persistenceDebugLogging` setting, read at each use; empty is off.
     std::function<bool()> debugLogging{};
+    // The `referenceLap` setting, read at each use; empty reads bestLap.
+    std::function<model::ReferenceLapType()> referenceLap{};
 };
 
 class GameRulesSet {

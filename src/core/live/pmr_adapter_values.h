@@ -21,6 +21,16 @@ public:
         return adapter_.serializeCurrentState();
     }
     void reset() override { adapter_.reset(); }
+    std::vector<double> consumeCompletedLapSectors() override {
+        return adapter_.consumeCompletedLapSectors();
+    }
+    std::vector<double> pendingCompletedLapSectors() const override {
+        return adapter_.pendingCompletedLapSectors();
+    }
+    bool isWarmedUp() const override { return adapter_.isWarmedUp(); }
+    double lastCompletedLapTime() const override { return adapter_.lastCompletedLapTime(); }
+    std::int64_t lastCompletedLapNumber() const override { return adapter_.lastCompletedLapNumber(); }
+    void setLastCompletedLapNumber(std::int64_t lap) override { adapter_.setLastCompletedLapNumber(lap); }
     std::vector<OverlayRadarVehicle> radarVehicles() const override {
         std::vector<OverlayRadarVehicle> vehicles;
         for (const auto& v : adapter_.getRadarVehicles()) {

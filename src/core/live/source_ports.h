@@ -12,6 +12,7 @@
 #include "live/live_state.h"
 #include "live/overlay_datagram.h"
 #include "model/enums.h"
+#include "model/lap_telemetry.h"
 #include "telemetry/telemetry_adapter.h"
 #include "telemetry/telemetry_frame.h"
 #include "telemetry/telemetry_overlay_snapshot.h"
@@ -99,6 +100,19 @@ public:
     virtual void rewindAfterF1Flashback(const telemetry::TelemetryFrame& frame) { (void)frame; }
 };
 
+// The lap a recording's stop saves when the game ended or paused the session
+// before the lap was closed (Project Motor Racing): the recorder keeps it with
+// a copy of the lap's packets.
+struct StopLapSnapshot {
+    std::int64_t lapNumber = 0;
+    double lapTime = 0.0; // s
+    std::array<double, 3> sectors{0.0, 0.0, 0.0};
+    double distanceKm = 0.0;
+    model::LapTelemetry telemetry;
+    // The lap being recorded takes lapNumber (the game's session end).
+    bool renumberCurrentLap = false;
+};
+
 // The recorder and the session that live values are attributed to.
 class RecorderAccess {
 public:
@@ -142,6 +156,18 @@ public:
     // The lap being driven is lap `lapNumber` of the current session (a new,
     // unsaved lap unless it is that lap already).
     virtual void prepareLap(std::int64_t lapNumber) { (void)lapNumber; }
+
+    // ---- The last-saved-lap snapshot a stop saves from ----
+    // Whether a lap of the running recording with this number was handed to lap saving.
+    virtual bool lapRecorded(std::int64_t lapNumber) const {
+        (void)lapNumber;
+        return false;
+    }
+    // The number of the last lap handed to lap saving; 0 when none.
+    virtual std::int64_t lastRecordedLapNumber() const { return 0; }
+    // The stored packets of the lap being recorded.
+    virtual std::size_t lapPacketCount() const { return 0; }
+    virtual void keepLapForStop(const StopLapSnapshot& snapshot) { (void)snapshot; }
 
     // The sender whose datagrams the running recording takes; none while no
     // recording runs or before its first datagram.
@@ -232,6 +258,14 @@ public:
     // The sectors (s) of the lap the game reported completed last, once; empty
     // when there are none.
     virtual std::vector<double> consumeCompletedLapSectors() { return {}; }
+    // The same sectors, left in place.
+    virtual std::vector<double> pendingCompletedLapSectors() const { return {}; }
+    // Enough of the player's datagrams since the last reset to trust the state.
+    virtual bool isWarmedUp() const { return false; }
+    // The game's time (s) and number of the lap it completed last; 0 when none.
+    virtual double lastCompletedLapTime() const { return 0.0; }
+    virtual std::int64_t lastCompletedLapNumber() const { return 0; }
+    virtual void setLastCompletedLapNumber(std::int64_t lap) { (void)lap; }
 };
 
 // The engine's F1 25 adapter, beyond the adapter contract: the values of the

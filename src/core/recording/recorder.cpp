@@ -4,6 +4,7 @@
 #include "recording/recording_start_rules.h"
 #include "recording/storage_probe.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -152,6 +153,25 @@ void Recorder::rewindAfterF1Flashback(double raceTime, double lapTime, double ch
     if (lapNumber > 0) {
         currentLap_.lapNumber = lapNumber;
     }
+}
+
+bool Recorder::lapRecorded(std::int64_t lapNumber) const {
+    return std::any_of(recordedLaps_.begin(), recordedLaps_.end(),
+                       [lapNumber](const model::FMLap& lap) { return lap.lapNumber == lapNumber; });
+}
+
+std::int64_t Recorder::lastRecordedLapNumber() const {
+    return recordedLaps_.empty() ? 0 : recordedLaps_.back().lapNumber;
+}
+
+void Recorder::keepLapForStop(const live::StopLapSnapshot& snapshot) {
+    if (!recordingActive_) {
+        return;
+    }
+    if (snapshot.renumberCurrentLap && currentLap_.session) {
+        currentLap_.lapNumber = snapshot.lapNumber;
+    }
+    lapSink_.keepLapForStop(snapshot, packets_);
 }
 
 void Recorder::markCurrentLapAsPitStop() {

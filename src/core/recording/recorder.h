@@ -139,6 +139,11 @@ public:
     void updateCurrentSessionType(model::SessionType type) override;
     double lapCheckpoint() const override { return lapCheckpoint_; }
     void setFinalLapSectors(const std::array<double, 3>& sectors) override;
+    // The last-saved-lap snapshot (Project Motor Racing's handler); kept by lap saving.
+    bool lapRecorded(std::int64_t lapNumber) const override;
+    std::int64_t lastRecordedLapNumber() const override;
+    std::size_t lapPacketCount() const override { return packets_.size(); }
+    void keepLapForStop(const live::StopLapSnapshot& snapshot) override;
     // F1 25's handler.
     std::optional<std::int64_t> currentLapRecordNumber() const override;
     std::int64_t currentSessionTrackOrdinal() const override { return currentSession_.trackOrdinal; }

@@ -10,6 +10,7 @@
 //
 // Main thread only.
 
+#include "live/source_ports.h"
 #include "model/fm_lap.h"
 #include "model/fm_session.h"
 #include "model/lap_telemetry.h"
@@ -127,6 +128,12 @@ public:
     // its start and finish positions follow the laps to the database, and
     // the user hears how it went once they are there.
     virtual void finishRecording(const model::FMSession& session) = 0;
+    // The game ended or paused the session before the lap was closed: the
+    // stop saves this lap, with a copy of `packets` (the lap's so far).
+    virtual void keepLapForStop(const live::StopLapSnapshot& snapshot, const LapPacketBuffer& packets) {
+        (void)snapshot;
+        (void)packets;
+    }
 };
 
 class NullLapSink final : public LapSink {

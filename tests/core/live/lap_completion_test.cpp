@@ -386,27 +386,24 @@ TEST(LapCompletion, EachGameKeepsItsOwnBestLapReference) {
 
 // ---- Project Motor Racing's pit laps ----
 
-TEST(LapCompletion, PmrPitStopThenOutLapThenClear) {
+TEST(LapCompletion, PmrPitStopThenOutLapThenClearWithoutMarkingTheLap) {
     LiveRig rig;
     rig.run(pmrAt(1.0, 20.0), 1, 1.0);
     auto& extras = rig.rules.pmr().extras();
 
+    // The recorder marks recorded laps at its roll-over; the completion only
+    // gives the verdict and, without a recording, moves the pit flags on.
     drivePmrLap(rig, 1, {30.0, 31.0, 29.0}, 90.0, /*inPitsAtLine=*/true);
-    EXPECT_EQ(rig.recorder.pitMarks, 1);
-    EXPECT_EQ(rig.recorder.outLapMarks, 0);
     EXPECT_TRUE(extras.nextLapOutLap);
-    EXPECT_TRUE(logged(rig, "[PMR] Marked lap 1 as PITSTOP"));
 
     drivePmrLap(rig, 2, {35.0, 31.0, 29.0}, 95.0);
-    EXPECT_EQ(rig.recorder.outLapMarks, 1);
     EXPECT_FALSE(extras.nextLapOutLap);
-    EXPECT_TRUE(logged(rig, "[PMR] Marked lap 2 as OUTLAP"));
-    EXPECT_TRUE(logged(rig, "[PMR] Reset _pmrNextLapOutLap after outlap completion"));
 
     drivePmrLap(rig, 3, {30.0, 31.0, 29.0}, 90.0);
-    EXPECT_EQ(rig.recorder.pitMarks, 1);
-    EXPECT_EQ(rig.recorder.outLapMarks, 1);
     EXPECT_FALSE(extras.lapHadPitStop);
+    EXPECT_EQ(rig.recorder.pitMarks, 0);
+    EXPECT_EQ(rig.recorder.outLapMarks, 0);
+    EXPECT_FALSE(logged(rig, "Marked lap"));
 }
 
 // ---- Lap figures: average, theoretical best, tyres, fuel ----

@@ -1,0 +1,293 @@
+// A scripted Project Motor Racing session through the datagram loop with the
+// engine's real adapter, the live core, the game's rules and the recorder
+// behind them: the automatic start, laps closed without a lap signal of the
+// game, the sectors shown and held, a pause, and the session end.
+
+#include "live/datagram_loop.h"
+#include "live/game_rules_set.h"
+#include "live/live_core.h"
+#include "live/live_core_link.h"
+#include "live/pmr_adapter_values.h"
+#include "live/pmr_live_rules.h"
+#include "model/shared_preferences.h"
+#include "recording/live_sector_rules.h"
+#include "recording/persistence_debug_log.h"
+#include "recording/recorder.h"
+#include "support/lap_completion_fakes.h"
+#include "support/manual_live_timers.h"
+#include "support/pmr_datagram.h"
+#include "support/recording_crash_reporter.h"
+#include "support/recording_source_ports.h"
+#include "support/settings_in_folder.h"
+#include "support/temp_folder.h"
+#include "telemetry/pmr/pmr_telemetry_adapter.h"
+
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace halvex::live {
+namespace {
+
+using namespace std::chrono_literals;
+using Sectors = std::array<double, 3>;
+
+constexpr double kTrackM = 3000.0;
+
+struct Store final : recording::RecordingStore {
+    std::optional<std::filesystem::path> databasePath() const override { return std::nullopt; }
+    bool closingOrRestoring() const override { return false; }
+    bool canUseNow() const override { return true; }
+    bool queueSessionUpdate(const model::ObjectId&, std::function<void(model::FMSession&)>) override {
+        return true;
+    }
+    void reportLowStorage() override {}
+    void clearLowStorage() override {}
+    std::array<double, 3> bestSectorsOfSession(const std::vector<model::FMLap>&) const override {
+        return {0.0, 0.0, 0.0};
+    }
+};
+
+struct Screens final : recording::RecordingScreens {
+    void showNotice(const std::string&, const std::string&) override {}
+    void askSessionType(const model::ObjectId&) override {}
+};
+
+// Lap saving as the recorder sees it: kept laps and the stop's snapshots.
+struct Sink final : recording::LapSink {
+    void saveLap(recording::FinishedLap lap, const model::LapTelemetry&) override {
+        recorder->addRecordedLap(lap.lap);
+        laps.push_back(std::move(lap));
+    }
+    std::size_t lastSavedLapPacketCount() const override { return 0; }
+    void clearLastSavedLap() override {}
+    void keepLapForStop(const StopLapSnapshot& snapshot, const recording::LapPacketBuffer& packets) override {
+        stops.push_back(snapshot);
+        stopPackets.push_back(packets.size());
+    }
+
+    recording::Recorder* recorder = nullptr;
+    std::vector<recording::FinishedLap> laps;
+    std::vector<StopLapSnapshot> stops;
+    std::vector<std::size_t> stopPackets;
+};
+
+class PmrSession : public ::testing::Test {
+protected:
+    PmrSession() {
+        recorder.attach(
+            {.core = &core, .loop = &loop, .rules = &rules, .pmr = &values, .lmuSessionNumber = {}});
+        sink.recorder = &recorder;
+    }
+
+    void send(const std::vector<std::uint8_t>& datagram) {
+        now += 50ms;
+        loop.handleDatagram(datagram, now, DatagramSender::ipv4(0xC0A80114, 7576));
+    }
+    // The player at `t` s into lap `lap` (from 1) at `progress` of it, with the
+    // sectors completed so far; then the car's telemetry.
+    void drive(std::int32_t lap, double t, double progress, const std::vector<float>& sectors,
+               bool finished = false) {
+        std::int32_t index = static_cast<std::int32_t>(sectors.size());
+        if (index > 2) {
+            index = 2;
+        }
+        send(halvex::testing::pmrParticipant({.lapNumber = lap,
+                                              .currentLapTime = static_cast<float>(t),
+                                              .lapProgress = static_cast<float>(progress),
+                                              .currentSector = index,
+                                              .sectorTimes = sectors,
+                                              .isFinished = finished}));
+        send(halvex::testing::pmrVehicleTelemetry());
+    }
+    // One lap of `sectors`, from `from` (progress) to the line, every 2 % of the lap.
+    void driveLap(std::int32_t lap, const Sectors& s, double from = 0.0,
+                  const std::function<void(double progress)>& along = {}) {
+        const double time = s[0] + s[1] + s[2];
+        for (double p = from; p < 0.999; p += 0.02) {
+            const double t = p * time;
+            std::vector<float> done;
+            if (t >= s[0]) {
+                done.push_back(static_cast<float>(s[0]));
+            }
+            if (t >= s[0] + s[1]) {
+                done.push_back(static_cast<float>(s[1]));
+            }
+            drive(lap, t, p, done);
+            if (along) {
+                along(p);
+            }
+        }
+        // The game reports the third sector as the car reaches the line.
+        drive(lap, time, 0.9995,
+              {static_cast<float>(s[0]), static_cast<float>(s[1]), static_cast<float>(s[2])});
+    }
+    const SectorDisplay& sectors() const { return core.state().sectors; }
+    bool hasLine(std::string_view part) const {
+        for (const auto& l : lines) {
+            if (l.find(part) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    test_support::TempFolder folder;
+    std::shared_ptr<test_support::RecordingCrashReporter> reporter =
+        std::make_shared<test_support::RecordingCrashReporter>();
+    model::SharedPreferences prefs{test_support::settingsInFolder(folder.path(), reporter)};
+    std::vector<std::string> lines;
+    telemetry::DebugLog log = [this](std::string_view l) { lines.emplace_back(l); };
+    SourceTime now = SourceTime{} + 1000s;
+    test_support::ManualLiveTimers timers;
+
+    telemetry::PmrTelemetryAdapter adapter{
+        telemetry::PmrAdapterOptions{.log = log, .nowMs = [] { return std::int64_t{0}; }}};
+    PmrAdapterValues values{adapter};
+    BetaAccess beta{log, [this] { return now; }};
+    Store store;
+    Screens screens;
+    Sink sink;
+    recording::NullF1LapWarnings f1Warnings;
+    recording::PersistenceDebugLog debugLog{{.dataFolder = folder.path() / "data",
+                                             .enabled = [] { return false; },
+                                             .reporter = reporter,
+                                             .makeTimer = timers.factory(),
+                                             .now = [] { return std::chrono::system_clock::time_point{}; }}};
+    recording::Recorder recorder{{.settings = &prefs,
+                                  .reporter = reporter,
+                                  .wallClock = [] { return std::chrono::system_clock::time_point{}; },
+                                  .now = [this] { return now; },
+                                  .userId = [] { return std::string("user-7"); },
+                                  .store = &store,
+                                  .screens = &screens,
+                                  .lapSink = &sink,
+                                  .debugLog = &debugLog,
+                                  .f1Warnings = &f1Warnings,
+                                  .sectors = {},
+                                  .probe = [](const std::filesystem::path&) {},
+                                  .log = log}};
+    halvex::testing::ManualLapTimers lapTimers;
+    halvex::testing::ScriptedStrategyPlanner planner;
+    LiveCore core{LiveCoreServices{.sectorRules = std::make_shared<recording::LiveSectorRules>(reporter),
+                                   .lapTimers = &lapTimers,
+                                   .strategy = &planner,
+                                   .crashReporter = reporter,
+                                   .log = log}};
+    LiveCoreLink link{core, recorder, prefs};
+    NullF1AdapterFacts f1;
+    NullForwarder forwarder;
+    halvex::testing::RecordingAutoDetect autoDetect;
+    NullOverlaySink overlay;
+    NullAutoStopTimer autoStop;
+    GameRulesSet rules{{.core = &link,
+                        .recorder = &recorder,
+                        .overlay = &overlay,
+                        .pmr = &values,
+                        .f1 = &f1,
+                        .tracks = {},
+                        .f1Catalogue = {},
+                        .now = [this] { return now; },
+                        .log = log,
+                        .reporter = reporter,
+                        .autoRecord = [this] { return prefs.autoRecord(); },
+                        .previousFrame = [this]() -> const telemetry::TelemetryFrame* {
+                            return loop.previousFrame() ? &*loop.previousFrame() : nullptr;
+                        },
+                        .makeTimer = timers.factory(),
+                        .referenceLap = [] { return model::ReferenceLapType::bestLap; }},
+                       core.rules()};
+    DatagramLoop loop{{.adapters = {&adapter},
+                       .ports = {.rules = &core.rules(),
+                                 .live = &link,
+                                 .recorder = &recorder,
+                                 .forwarder = &forwarder,
+                                 .autoDetect = &autoDetect,
+                                 .overlay = &overlay,
+                                 .autoStop = &autoStop},
+                       .settings = &prefs,
+                       .beta = &beta,
+                       .reporter = reporter,
+                       .log = log}};
+};
+
+TEST_F(PmrSession, ThreeLapsWithAPauseGiveTheLapsSectorsAndSessionEnd) {
+    send(halvex::testing::pmrRaceInfo({.trackLength = static_cast<float>(kTrackM)}));
+    // Rolling off the line: the recording starts with the 8th datagram of the player.
+    for (int i = 1; i <= 7; ++i) {
+        drive(1, 0.1 * i, 0.0005 * i, {});
+        EXPECT_FALSE(recorder.recordingActive()) << "datagram " << i;
+    }
+    drive(1, 0.8, 0.004, {});
+    ASSERT_TRUE(recorder.recordingActive());
+    EXPECT_EQ(recorder.currentSession().gameId(), model::GameId::projectMotorRacing);
+
+    // Lap 1: its sectors go on the display as the game reports them.
+    driveLap(1, {30.0, 30.0, 30.0}, 0.01, [&](double p) {
+        if (std::abs(p - 0.51) < 1e-9) {
+            EXPECT_DOUBLE_EQ(sectors().displayedSectorTimes[0], 30.0);
+            EXPECT_EQ(sectors().currentSectorNumber, 2);
+        }
+    });
+    drive(2, 0.2, 0.002, {});
+    EXPECT_TRUE(sectors().sectorFreezeActive);
+    EXPECT_EQ(sectors().displayedSectorTimes, (Sectors{30.0, 30.0, 30.0}));
+    EXPECT_EQ(sectors().currentSectorNumber, 1);
+
+    // Lap 2 with a pause half way: nothing is stored while the game stands still.
+    bool paused = false;
+    driveLap(2, {31.0, 31.0, 30.0}, 0.02, [&](double p) {
+        if (!paused && p > 0.5) {
+            paused = true;
+            const std::size_t before = recorder.lapPackets().size();
+            for (int i = 0; i < 20; ++i) {
+                drive(2, 46.5, 0.5, {31.0f});
+            }
+            EXPECT_TRUE(adapter.isPaused());
+            EXPECT_LE(recorder.lapPackets().size(), before + 10);
+            const std::size_t during = recorder.lapPackets().size();
+            drive(2, 46.5, 0.5, {31.0f});
+            EXPECT_EQ(recorder.lapPackets().size(), during);
+        }
+    });
+    drive(3, 0.2, 0.002, {});
+    // The lap against lap 1: sector 1 slower by 1 s, 2 slower, 3 equal.
+    EXPECT_EQ(sectors().displayedSectorTimes, (Sectors{31.0, 31.0, 30.0}));
+    EXPECT_EQ(sectors().sectorColors,
+              (std::array<SectorColor, 3>{SectorColor{4}, SectorColor{4}, SectorColor{3}}));
+    timers.advance(5s);
+    lapTimers.fireAll(core);
+    EXPECT_EQ(sectors().displayedSectorTimes, (Sectors{0.0, 0.0, 0.0}));
+
+    // Lap 3, and the game ends the session as the car crosses the line.
+    driveLap(3, {29.5, 30.0, 29.5}, 0.02);
+    drive(4, 0.1, 0.001, {}, true);
+    EXPECT_FALSE(recorder.recordingActive());
+
+    ASSERT_EQ(sink.laps.size(), 2u);
+    EXPECT_EQ(sink.laps[0].lap.lapNumber, 1);
+    EXPECT_EQ(sink.laps[1].lap.lapNumber, 2);
+    ASSERT_EQ(sink.stops.size(), 1u);
+    EXPECT_EQ(sink.stops[0].lapNumber, 3);
+    EXPECT_NEAR(sink.stops[0].lapTime, 89.0, 1e-3);
+    EXPECT_NEAR(sink.stops[0].sectors[0], 29.5, 1e-3);
+    EXPECT_NEAR(sink.stops[0].sectors[1], 30.0, 1e-3);
+    EXPECT_NEAR(sink.stops[0].sectors[2], 29.5, 1e-3);
+    EXPECT_GT(sink.stopPackets[0], 0u);
+    EXPECT_TRUE(hasLine("[PMR SessionEnd] Processed lap transition before stopping. Lap 3"));
+
+    // No new start: the session is over, and a new one waits 10 s after the stop.
+    for (int i = 0; i < 10; ++i) {
+        drive(4, 0.2 + 0.1 * i, 0.002 + 0.001 * i, {});
+    }
+    EXPECT_FALSE(recorder.recordingActive());
+    EXPECT_TRUE(reporter->exceptions().empty());
+}
+
+} // namespace
+} // namespace halvex::live
