@@ -56,6 +56,9 @@ struct Store final : recording::RecordingStore {
 struct Screens final : recording::RecordingScreens {
     void showNotice(const std::string&, const std::string&) override {}
     void askSessionType(const model::ObjectId&) override {}
+    void showSessionSaved(const model::ObjectId&) override {}
+    void showLapNotSaved(std::int64_t) override {}
+    void showSessionNotConfirmed(const model::ObjectId&) override {}
 };
 
 // Lap saving as the recorder sees it: kept laps and the stop's snapshots.
@@ -66,6 +69,7 @@ struct Sink final : recording::LapSink {
     }
     std::size_t lastSavedLapPacketCount() const override { return 0; }
     void clearLastSavedLap() override {}
+    void finishRecording(const model::FMSession&) override { ++finished; }
     void keepLapForStop(const StopLapSnapshot& snapshot, const recording::LapPacketBuffer& packets) override {
         stops.push_back(snapshot);
         stopPackets.push_back(packets.size());
@@ -75,6 +79,7 @@ struct Sink final : recording::LapSink {
     std::vector<recording::FinishedLap> laps;
     std::vector<StopLapSnapshot> stops;
     std::vector<std::size_t> stopPackets;
+    int finished = 0;
 };
 
 class PmrSession : public ::testing::Test {
