@@ -4,6 +4,7 @@
 // have depend on each of these; this table changes only with a migration.
 
 #include "model/file_io.h"
+#include "model/settings_table.h"
 #include "model/shared_preferences.h"
 #include "support/recording_crash_reporter.h"
 #include "support/settings_in_folder.h"
@@ -13,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -239,6 +241,43 @@ INSTANTIATE_TEST_SUITE_P(Keys, StoredSetting, testing::ValuesIn(kStoredKeys),
                              std::erase(name, '.');
                              return name;
                          });
+
+} // namespace
+} // namespace halvex::model
+
+namespace halvex::model {
+namespace {
+
+TEST(SettingsTable, KeysAreUniqueAndEachDefaultIsAnAllowedValueOfItsType) {
+    std::set<std::string_view> keys;
+    for (const auto& spec : settingSpecs()) {
+        EXPECT_TRUE(keys.insert(spec.key).second) << spec.key;
+        EXPECT_EQ(findSettingSpec(spec.key), &spec) << spec.key;
+        if (!spec.allowedValues.empty()) {
+            ASSERT_TRUE(spec.fallback.is_string()) << spec.key;
+            EXPECT_NE(std::ranges::find(spec.allowedValues, spec.fallback.get<std::string>()),
+                      spec.allowedValues.end())
+                << spec.key;
+        }
+        // What is read directly is never cached, so it is not preloaded.
+        EXPECT_EQ(spec.source == SettingSource::Direct, spec.access == SettingAccess::Special) << spec.key;
+    }
+    EXPECT_EQ(findSettingSpec("connection.lmu"), findSettingSpec("connection."));
+    EXPECT_EQ(findSettingSpec("autoRecords"), nullptr);
+}
+
+TEST(SettingsTable, AnEnumerationTakesOnlyItsNames) {
+    test_support::TempFolder folder;
+    auto reporter = std::make_shared<test_support::RecordingCrashReporter>();
+    P prefs(test_support::settingsInFolder(folder.path(), reporter));
+    const auto* speed = findSettingSpec("speedUnits");
+    ASSERT_NE(speed, nullptr);
+    EXPECT_EQ(speed->allowedValues, (std::vector<std::string>{"kilometer", "miles"}));
+    EXPECT_FALSE(speed->write(prefs, "Kilometer"));
+    EXPECT_EQ(prefs.speedUnits(), SpeedUnit::miles);
+    EXPECT_TRUE(speed->write(prefs, "kilometer"));
+    EXPECT_EQ(prefs.speedUnits(), SpeedUnit::kilometer);
+}
 
 } // namespace
 } // namespace halvex::model
