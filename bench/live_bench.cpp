@@ -3,13 +3,18 @@
 // inputs varying through the lap, the lap number rising lap after lap so that
 // every lap ends in a completion and later laps run the live delta against
 // the laps before. Measured after 20 and after 300 completed laps: the cost
-// of a frame must not grow with the laps already driven.
+// of a frame must not grow with the laps already driven. The frame that
+// completes a lap is measured on its own at the same points: it closes the
+// lap, settles the best sectors and the lap figures and asks for a re-plan
+// (which a planner answers on a worker; here nobody answers).
 
 #include "live/game_rules_set.h"
 #include "live/live_core.h"
 #include "live/live_core_link.h"
 #include "model/box.h"
 #include "model/shared_preferences.h"
+#include "recording/live_sector_rules.h"
+#include "support/lap_completion_fakes.h"
 #include "support/manual_live_timers.h"
 #include "support/settings_in_folder.h"
 #include "support/temp_folder.h"
@@ -111,9 +116,19 @@ public:
         : game_(game)
         , frames_(lapFrames(game)) {}
 
+    GameId game() const { return game_; }
+    // True when the next frame shows a new lap number.
+    bool atLapChange() const { return i_ == 0; }
+
     void nextFrame(LiveCore& core, const LiveFrameContext& context) {
-        auto& frame = frames_[i_];
+        auto frame = frames_[i_];
         frame.lapNumber = lap_;
+        // The tyres wear on from lap to lap (0.4 % a lap at the front).
+        const double worn = 0.4 * static_cast<double>(lap_);
+        frame.tireWearFrontLeft += worn;
+        frame.tireWearFrontRight += worn;
+        frame.tireWearRearLeft += 0.75 * worn;
+        frame.tireWearRearRight += 0.75 * worn;
         // Forza sends the race distance; the other games the lap distance.
         const double distance = game_ == GameId::forzaMotorsport
                                     ? *frame.lapDistance + kLapKm * static_cast<double>(lap_)
@@ -133,27 +148,53 @@ private:
     std::size_t i_ = 0;
 };
 
-// One frame after `completedLaps` laps of the session. Reported besides the
-// mean: the slowest frame of a further lap (its lap change included) and
-// the resident memory with those laps completed.
-void runLaps(benchmark::State& state, GameId game) {
-    const auto completedLaps = static_cast<std::int64_t>(state.range(0));
+// A live core with every game's rules over null neighbours, driven lap
+// after lap; a race of 60 laps on Medium, so that lap ends ask for re-plans.
+struct CoreRig {
+    explicit CoreRig(GameId game)
+        : session(game)
+        , context{.sessionGame = game, .totalLaps = 60, .startingTire = halvex::model::TireType::Medium} {
+        core.setLapStarted(true);
+    }
+
+    // Drives until `completedLaps` laps are complete.
+    void driveTo(std::int64_t completedLaps) {
+        const auto& laps = core.state().lap.completedLaps;
+        while (laps.empty()) {
+            session.nextFrame(core, context);
+        }
+        // Forza Motorsport's delta runs against its session's reference laps,
+        // which the lap completion keeps; a lap of the same track stands in.
+        if (!referenceSet && session.game() == GameId::forzaMotorsport) {
+            rules.forzaMotorsport().session().updateReferenceLaps(*laps.last(), true);
+            referenceSet = true;
+        }
+        while (static_cast<std::int64_t>(laps.size()) < completedLaps) {
+            session.nextFrame(core, context);
+        }
+    }
+
     halvex::test_support::TempFolder folder;
-    auto reporter = std::make_shared<halvex::model::NullCrashReporter>();
-    halvex::model::SharedPreferences prefs(halvex::test_support::settingsInFolder(folder.path(), reporter));
+    std::shared_ptr<halvex::model::NullCrashReporter> reporter =
+        std::make_shared<halvex::model::NullCrashReporter>();
+    halvex::model::SharedPreferences prefs{halvex::test_support::settingsInFolder(folder.path(), reporter)};
     QuietEngine engine;
-    LiveCoreServices services;
-    services.engineDamage = &engine;
-    services.crashReporter = reporter;
-    services.log = {};
-    LiveCore core(services);
+    halvex::testing::ManualLapTimers timers;
+    halvex::testing::ScriptedStrategyPlanner planner;
+    LiveCore core{
+        LiveCoreServices{.engineDamage = &engine,
+                         .sectorRules = std::make_shared<halvex::recording::LiveSectorRules>(reporter),
+                         .lapTimers = &timers,
+                         .strategy = &planner,
+                         .crashReporter = reporter,
+                         .log = {}}};
     NullRecorder recorder;
     NullOverlaySink overlay;
     NullPmrAdapterControl pmr;
     NullF1AdapterFacts f1;
-    LiveCoreLink link(core, recorder, prefs);
+    LiveCoreLink link{core, recorder, prefs};
     halvex::test_support::ManualLiveTimers liveTimers;
-    GameRulesSet rules({.core = &link,
+    GameRulesSet rules{{.core = &link,
                         .recorder = &recorder,
                         .overlay = &overlay,
                         .pmr = &pmr,
@@ -166,23 +207,23 @@ void runLaps(benchmark::State& state, GameId game) {
                         .autoRecord = [] { return false; },
                         .previousFrame = []() -> const TelemetryFrame* { return nullptr; },
                         .makeTimer = liveTimers.factory()},
-                       core.rules());
-    core.setLapStarted(true);
-    const LiveFrameContext context{.sessionGame = game};
+                       core.rules()};
+    Session session;
+    LiveFrameContext context;
+    bool referenceSet = false;
+};
 
-    Session session(game);
+// One frame after `completedLaps` laps of the session. Reported besides the
+// mean: the slowest frame of a further lap (its lap change included) and
+// the resident memory with those laps completed.
+void runLaps(benchmark::State& state, GameId game) {
+    const auto completedLaps = static_cast<std::int64_t>(state.range(0));
+    CoreRig rig(game);
+    auto& core = rig.core;
+    auto& session = rig.session;
+    const auto& context = rig.context;
     const auto& laps = core.state().lap.completedLaps;
-    while (laps.empty()) {
-        session.nextFrame(core, context);
-    }
-    // Forza Motorsport's delta runs against its session's reference laps,
-    // which the lap completion keeps; a lap of the same track stands in.
-    if (game == GameId::forzaMotorsport) {
-        rules.forzaMotorsport().session().updateReferenceLaps(*laps.last(), true);
-    }
-    while (static_cast<std::int64_t>(laps.size()) < completedLaps) {
-        session.nextFrame(core, context);
-    }
+    rig.driveTo(completedLaps);
     const double residentMb = residentMegabytes();
 
     for (auto _ : state) {
@@ -215,5 +256,48 @@ BENCHMARK(BM_ProjectMotorRacingLap)
     ->Arg(20)
     ->Arg(300)
     ->Iterations(10 * kFramesPerLap);
+
+// Only the frame that completes a lap, after `completedLaps` laps; the rest
+// of each lap is driven outside the measurement, and the lap's timers end
+// before the next lap as they would in 90 s.
+void runLapCompletions(benchmark::State& state, GameId game) {
+    CoreRig rig(game);
+    rig.driveTo(static_cast<std::int64_t>(state.range(0)));
+    for (auto _ : state) {
+        do {
+            rig.session.nextFrame(rig.core, rig.context);
+        } while (!rig.session.atLapChange());
+        rig.timers.fireAll(rig.core);
+        const auto start = std::chrono::steady_clock::now();
+        rig.session.nextFrame(rig.core, rig.context);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    benchmark::DoNotOptimize(rig.core.state().lap.theoreticalBestLapTime);
+    state.counters["completedLaps"] = static_cast<double>(rig.core.state().lap.completedLaps.size());
+    state.counters["replans"] = static_cast<double>(rig.planner.requests.size());
+}
+
+void BM_ForzaMotorsportLapCompletion(benchmark::State& state) {
+    runLapCompletions(state, GameId::forzaMotorsport);
+}
+BENCHMARK(BM_ForzaMotorsportLapCompletion)
+    ->ArgName("completedLaps")
+    ->Arg(20)
+    ->Arg(300)
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_ProjectMotorRacingLapCompletion(benchmark::State& state) {
+    runLapCompletions(state, GameId::projectMotorRacing);
+}
+BENCHMARK(BM_ProjectMotorRacingLapCompletion)
+    ->ArgName("completedLaps")
+    ->Arg(20)
+    ->Arg(300)
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

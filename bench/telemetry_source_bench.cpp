@@ -11,7 +11,9 @@
 #include "live/overlay_datagram.h"
 #include "model/box.h"
 #include "model/shared_preferences.h"
+#include "recording/live_sector_rules.h"
 #include "support/forza_datagram.h"
+#include "support/lap_completion_fakes.h"
 #include "support/manual_live_timers.h"
 #include "support/settings_in_folder.h"
 #include "support/temp_folder.h"
@@ -89,7 +91,14 @@ struct LoopRig {
     BetaAccess beta{{}, steadyNow()};
     StatefulForzaTelemetryAdapter motorsport{TrackLookup{}};
     StatefulForzaHorizonTelemetryAdapter horizon{TrackLookup{}};
-    LiveCore core{LiveCoreServices{.crashReporter = reporter, .log = {}}};
+    halvex::testing::ManualLapTimers timers;
+    halvex::testing::ScriptedStrategyPlanner planner;
+    LiveCore core{
+        LiveCoreServices{.sectorRules = std::make_shared<halvex::recording::LiveSectorRules>(reporter),
+                         .lapTimers = &timers,
+                         .strategy = &planner,
+                         .crashReporter = reporter,
+                         .log = {}}};
     NullRecorder recorder;
     LiveCoreLink link;
     NullForwarder forwarder;

@@ -15,6 +15,7 @@
 #include "model/byte_reader.h"
 #include "telemetry/telemetry_adapter.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -70,6 +71,7 @@ public:
     }
 
     live::OverlayF1Values f1Values() const override { return f1; }
+    std::array<double, 3> lastCompletedSectors() const override { return completedSectors; }
 
     bool consumeSessionReset() override { return std::exchange(sessionReset, false); }
     bool isPaused() const override { return paused; }
@@ -80,6 +82,7 @@ public:
     telemetry::TelemetryOverlaySnapshot snapshot{};
     telemetry::TelemetryFrame frame{};
     live::OverlayF1Values f1{};
+    std::array<double, 3> completedSectors{0.0, 0.0, 0.0};
     Failure failure = Failure::none;
     bool sessionReset = false;
     bool paused = false;

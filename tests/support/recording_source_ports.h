@@ -83,6 +83,7 @@ struct RecordingLiveCore final : live::LiveCoreAccess {
     void resetTrackForNewGame() override { log_.add("resetTrack"); }
     void clearLapSeriesForSessionReset() override { log_.add("clearLapSeries"); }
     void clearSectorsAndDeltaForSessionReset() override { log_.add("clearSectors"); }
+    void resetLapCompletionState() override { log_.add("resetLapCompletion"); }
     void setLapStarted(bool started) override { liveState.lap.lapStarted = started; }
     void setSectorSplits(double sector1, double sector2) override {
         liveState.delta.sector1Split = sector1;
@@ -153,6 +154,7 @@ struct RecordingRecorder final : live::RecorderAccess {
     }
     double lapCheckpoint() const override { return checkpoint; }
     void setFinalLapSectors(const std::array<double, 3>& sectors) override { finalLapSectors = sectors; }
+    void markCurrentLapAsOutLap() override { ++outLapMarks; }
 
     bool recording = false;
     bool startsFail = false;
@@ -163,6 +165,7 @@ struct RecordingRecorder final : live::RecorderAccess {
     double checkpoint = 0.0;
     std::array<double, 3> finalLapSectors{0.0, 0.0, 0.0};
     int pitMarks = 0;
+    int outLapMarks = 0;
 
 private:
     CallLog& log_;

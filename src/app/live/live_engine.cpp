@@ -4,6 +4,7 @@
 #include "live/f1_adapter_facts.h"
 #include "live/pmr_adapter_values.h"
 #include "model/required.h"
+#include "recording/live_sector_rules.h"
 #include "telemetry/f1/f1_telemetry_adapter.h"
 #include "telemetry/forza/forza_horizon_telemetry_adapter.h"
 #include "telemetry/forza/forza_telemetry_adapter.h"
@@ -11,6 +12,7 @@
 #include "telemetry/pmr/pmr_telemetry_adapter.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <exception>
 #include <utility>
@@ -68,6 +70,35 @@ private:
     std::unique_ptr<OneShotTimer> timer_;
 };
 
+// The lap completion's timers on the live clock, one per slot; each ends on
+// the main thread with the generation it was armed with.
+class LiveEngine::ClockLapTimers final : public live::LapTimers {
+public:
+    explicit ClockLapTimers(LiveClock& clock) {
+        for (auto& timer : timers_) {
+            timer = clock.createTimer();
+        }
+    }
+
+    void arm(live::LapTimer slot, std::chrono::milliseconds delay, std::uint64_t generation) override {
+        timers_[static_cast<std::size_t>(slot)]->start(delay, [this, slot, generation] {
+            if (onEnd) {
+                onEnd(slot, generation);
+            }
+        });
+    }
+    void cancelAll() override {
+        for (auto& timer : timers_) {
+            timer->stop();
+        }
+    }
+
+    std::function<void(live::LapTimer, std::uint64_t)> onEnd;
+
+private:
+    std::array<std::unique_ptr<OneShotTimer>, 3> timers_;
+};
+
 LiveEngine::LiveEngine(Dependencies dependencies)
     : settings_(model::required(dependencies.settings, kOwner, "the settings store"))
     , reporter_(model::required(std::move(dependencies.reporter), kOwner, "a crash reporter"))
@@ -86,13 +117,24 @@ LiveEngine::LiveEngine(Dependencies dependencies)
     connection_ = std::make_unique<live::ConnectionSettingsManager>(live::ConnectionSettingsManager::Options{
         .settings = &settings_, .beta = beta_.get(), .reporter = reporter_, .log = logTo(lcConnection)});
     autoStop_ = std::make_unique<ClockAutoStopTimer>(*clock_);
+    lapTimers_ = std::make_unique<ClockLapTimers>(*clock_);
+    planner_ = std::make_unique<WorkerStrategyPlanner>(&settings_, reporter_);
 
-    core_ = std::make_unique<live::LiveCore>(live::LiveCoreServices{.tracks = tracks,
-                                                                    .carName = live::catalogueCarName,
-                                                                    .engineDamage = neighbours_.engineDamage,
-                                                                    .tireChange = neighbours_.tireChange,
-                                                                    .crashReporter = reporter_,
-                                                                    .log = logTo(lcTelemetry)});
+    core_ = std::make_unique<live::LiveCore>(
+        live::LiveCoreServices{.tracks = tracks,
+                               .carName = live::catalogueCarName,
+                               .engineDamage = neighbours_.engineDamage,
+                               .sectorRules = std::make_shared<recording::LiveSectorRules>(reporter_),
+                               .lapTimers = lapTimers_.get(),
+                               .strategy = planner_.get(),
+                               .crashReporter = reporter_,
+                               .log = logTo(lcTelemetry)});
+    lapTimers_->onEnd = [this](live::LapTimer slot, std::uint64_t generation) {
+        core_->lapTimerEnded(slot, generation);
+    };
+    planner_->setPlansHandler([this](std::uint64_t requestId, std::vector<live::StintPlan> plans) {
+        core_->takeStrategyPlans(requestId, std::move(plans));
+    });
     coreLink_ = std::make_unique<live::LiveCoreLink>(*core_, *neighbours_.recorder, settings_);
     overlay_ = std::make_unique<OverlayLink>(OverlayLink::Dependencies{
         .clock = clock_.get(),
@@ -156,6 +198,9 @@ LiveEngine::LiveEngine(Dependencies dependencies)
                                       .reporter = reporter_,
                                       .multicastInterface = dependencies.multicastInterface});
     startupTimer_ = clock_->createTimer();
+    coreLink_->setRaceFacts([this] {
+        return live::RaceFacts{.totalLaps = loop_->totalLaps(), .startingTire = loop_->startingTire()};
+    });
 
     autoStop_->onFire = [this] { loop_->autoStopFired(); };
     loop_->telemetryReceivingChanged = [this](bool receiving) {
@@ -337,6 +382,9 @@ void LiveEngine::close() {
     sourceStarted_ = false;
     if (startupTimer_) {
         startupTimer_->stop();
+    }
+    if (lapTimers_) {
+        lapTimers_->cancelAll();
     }
     if (source_) {
         source_->close();

@@ -12,7 +12,7 @@
 //
 // The neighbours that later parts of the engine bring (the recorder,
 // forwarding, auto-detection, the Le Mans Ultimate poll, the overlay process,
-// the engine-damage and tyre-change watchers) plug in through the ports of
+// the engine-damage watcher) plug in through the ports of
 // LiveNeighbours; until one is given, the engine wires its null
 // implementation. The settings store, the crash reporter and the clock are
 // required: the caller chooses them.
@@ -24,6 +24,7 @@
 #include "app/live/overlay_link.h"
 #include "app/live/source_neighbours.h"
 #include "app/live/telemetry_source.h"
+#include "app/live/worker_strategy_planner.h"
 #include "live/beta_access.h"
 #include "live/connection_settings_manager.h"
 #include "live/datagram_loop.h"
@@ -58,7 +59,6 @@ struct LiveNeighbours {
     LmuPoll* lmuPoll = nullptr;
     OverlayProcessLink* overlayProcess = nullptr;
     live::EngineDamageMonitor* engineDamage = nullptr;
-    live::TireChangeWatch* tireChange = nullptr;
 };
 
 class LiveEngine {
@@ -155,6 +155,7 @@ public:
 private:
     struct NullNeighbours;
     class ClockAutoStopTimer;
+    class ClockLapTimers;
 
     void makeAdapters(Dependencies& dependencies, const telemetry::TrackLookup& tracks);
     // The placeholder session, the connection settings and the forwarding
@@ -176,6 +177,10 @@ private:
     std::unique_ptr<live::BetaAccess> beta_;
     std::unique_ptr<live::ConnectionSettingsManager> connection_;
     std::unique_ptr<ClockAutoStopTimer> autoStop_;
+    // The lap completion's holds and its re-plans; they call back into the
+    // core on the main thread only, from its event loop.
+    std::unique_ptr<ClockLapTimers> lapTimers_;
+    std::unique_ptr<WorkerStrategyPlanner> planner_;
     std::unique_ptr<live::LiveCore> core_;
     std::unique_ptr<live::LiveCoreLink> coreLink_;
     std::unique_ptr<OverlayLink> overlay_;

@@ -21,7 +21,11 @@ void CompletedLaps::add(model::LapTelemetry lap) {
     summaries_.push_back({.lapNumber = lap.lapNumber,
                           .lapTime = lap.lapTime,
                           .isPitLap = lap.isPitLap,
-                          .sectors = lap.sectors});
+                          .sectors = lap.sectors,
+                          .firstTireWearFrontLeft = lap.tireWearFLSamples.empty()
+                                                        ? std::nullopt
+                                                        : std::optional(lap.tireWearFLSamples.front()),
+                          .distanceSampleCount = lap.distanceSamples.size()});
     auto kept = std::make_shared<const model::LapTelemetry>(std::move(lap));
     if (usableTime(kept->lapTime) && (!fastest_ || kept->lapTime <= fastest_->lapTime)) {
         fastest_ = kept;

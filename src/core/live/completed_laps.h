@@ -1,10 +1,10 @@
 #pragma once
 
 // The laps completed since the session reset, as the live figures need them.
-// Every lap leaves a few figures (number, time, pit flag, sectors); of the
-// series only the two laps the live delta compares with are kept: the last
-// lap and the fastest. Laps are in the database once saved, so a long session
-// costs no memory or time per frame for the laps already driven.
+// Every lap leaves a few figures (number, time, pit flag, sectors, the tyre
+// wear it started on); of the series only the two laps the live delta
+// compares with are kept: the last lap and the fastest. Laps are in the database once saved, so a long
+// session costs no memory or time per frame for the laps already driven.
 //
 // The reference figures are settled once per lap, in add(); reading them is
 // constant time.
@@ -13,15 +13,19 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace halvex::live {
 
 struct CompletedLapSummary {
     std::int64_t lapNumber = 0;
-    double lapTime = 0.0; // s; not above 0 when the lap had no usable time
-    bool isPitLap = false;
+    double lapTime = 0.0;        // s; not above 0 when the lap had no usable time
+    bool isPitLap = false;       // an out-lap, or the car was in the pits during it
     std::vector<double> sectors; // s, as the lap's series held them
+    // The first front-left wear value of the lap's series (%); none when it has none.
+    std::optional<double> firstTireWearFrontLeft;
+    std::size_t distanceSampleCount = 0;
 
     bool operator==(const CompletedLapSummary&) const = default;
 };

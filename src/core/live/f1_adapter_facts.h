@@ -21,6 +21,7 @@ public:
                 .trackLengthMeters = adapter_.trackLengthMeters(),
                 .pitStatus = adapter_.pitStatus()};
     }
+    std::array<double, 3> lastCompletedSectors() const override { return adapter_.lastCompletedSectors(); }
     std::array<double, 2> currentSectorTimes() const override { return adapter_.currentSectorTimes(); }
 
 private:

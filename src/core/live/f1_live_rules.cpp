@@ -400,4 +400,38 @@ std::optional<double> F1LiveRules::liveDelta(const LiveCore& /*core*/,
     return session_.calculateDelta(useLastLapReference, lapDistanceKm, lapTime);
 }
 
+GameLapCompletion F1LiveRules::completeLapForGame(LiveCore& core, const LapCompletionContext& lap) {
+    const auto& s = core.state();
+    double trackKm = s.lap.maxLapDistanceKm;
+    if (s.lap.trackLengthKm > 0.0) {
+        trackKm = s.lap.trackLengthKm;
+    } else if (s.lap.sector3EndDistance) {
+        trackKm = *s.lap.sector3EndDistance;
+    }
+    const auto& draft = s.lap.draftTelemetry;
+    const auto adapterSectors = facts_.lastCompletedSectors();
+    GameLapCompletion completion;
+    completion.showsSectors = true;
+    auto& result = completion.result;
+    result = session_.onLapComplete(
+        draft, telemetry::F1LapCompletion{.adapterSectors = adapterSectors,
+                                          .controllerBestSectors = s.sectors.sessionBestSectors,
+                                          .lapNumber = lap.newLapNumber,
+                                          .sector2StartDistance = s.lap.sector1EndDistance,
+                                          .sector3StartDistance = s.lap.sector2EndDistance,
+                                          .bestLapTime = s.lap.referenceBestLapTime,
+                                          .lastLapTime = s.lap.liveLastLapTime,
+                                          .lapTime = lap.lapTime,
+                                          .trackLength = trackKm,
+                                          .useLastLapReference = lap.useLastLapReference});
+    const auto& sectors = *core.services().sectorRules;
+    const double sectorTrackKm = core.resolveTrackDistanceForSectors(lap.frame, draft);
+    result.finalSectors =
+        sectors.repairLapSectorsIfNeeded(result.finalSectors, draft, lap.lapTime, sectorTrackKm,
+                                         s.lap.sector1EndDistance, s.lap.sector2EndDistance);
+    const auto best = sectors.mergeBestSectorsWithCandidate(result.bestSectors, result.finalSectors);
+    std::copy_n(best.begin(), std::min<std::size_t>(best.size(), 3), result.bestSectors.begin());
+    return completion;
+}
+
 } // namespace halvex::live

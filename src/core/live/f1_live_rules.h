@@ -109,6 +109,10 @@ public:
                       double distanceKm) override;
     std::optional<double> liveDelta(const LiveCore& core, const telemetry::TelemetryFrame& frame,
                                     bool useLastLapReference, double lapDistanceKm, double lapTime) override;
+    // The session closes the lap from the game's sectors; sectors that do not
+    // fit the lap time are derived from the lap's series at the game's sector
+    // ends and lower the best sectors. The completion shows them.
+    GameLapCompletion completeLapForGame(LiveCore& core, const LapCompletionContext& lap) override;
 
 private:
     void trackGameSectors(const telemetry::TelemetryFrame& frame, telemetry::Datagram datagram);

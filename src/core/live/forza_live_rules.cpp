@@ -1,5 +1,6 @@
 #include "live/forza_live_rules.h"
 
+#include "live/live_aggregates.h"
 #include "live/live_core.h"
 #include "model/required.h"
 
@@ -25,8 +26,6 @@ constexpr double kRaceTimeRewind = 0.1;
 // The third sector is taken from the lap time only when it is this much
 // longer than the first two.
 constexpr double kMinThirdSector = 0.5;
-// Slower than the reference by less than this: "close".
-constexpr double kCloseToReference = 0.05;
 
 constexpr std::array<double, 3> kNoSectors{0.0, 0.0, 0.0};
 
@@ -62,20 +61,6 @@ std::string raceTimeText(double seconds) {
 }
 
 } // namespace
-
-SectorColor forzaSectorColor(double time, double reference, double best) {
-    if (!(time > 0.0) || !(reference > 0.0)) {
-        return SectorColor::none;
-    }
-    if (best > 0.0 && time < best) {
-        return SectorColor::best;
-    }
-    const double behind = time - reference;
-    if (behind < 0.0) {
-        return SectorColor::faster;
-    }
-    return behind < kCloseToReference ? SectorColor::close : SectorColor::slower;
-}
 
 ForzaHandler::ForzaHandler(ForzaHandlerEnvironment env, telemetry::ForzaSession* session, const char* game)
     : core_(model::required(env.core, "ForzaHandler", "the live core"))
@@ -234,10 +219,7 @@ void ForzaHandler::showCompletedLap(const telemetry::TelemetryFrame& frame, doub
     }
     const auto& reference = state.sectors.referenceSectors;
     const auto& best = state.sectors.comparisonBestSectors;
-    std::array<SectorColor, 3> colors{};
-    for (std::size_t i = 0; i < colors.size(); ++i) {
-        colors[i] = forzaSectorColor(shown[i], reference[i], best[i]);
-    }
+    const auto colors = sectorColors(shown, reference, best);
     const std::uint64_t generation = core_.showCompletedSectors(shown, colors, lastLapSectors);
     telemetry::writeLine(log_, "[SectorDebug] freeze lap=" + std::to_string(state.lap.currentLapNumber) +
                                    " completed=" + sectorsText(shown) + " ref=" + sectorsText(reference) +
@@ -298,6 +280,18 @@ std::optional<double> ForzaMotorsportLiveRules::liveDelta(const LiveCore& /*core
                                                           bool useLastLapReference, double lapDistanceKm,
                                                           double lapTime) {
     return session_.calculateDelta(useLastLapReference, lapDistanceKm, lapTime);
+}
+
+GameLapCompletion ForzaMotorsportLiveRules::completeLapForGame(LiveCore& core,
+                                                               const LapCompletionContext& lap) {
+    const auto& s = core.state();
+    const double trackKm = s.lap.trackLengthKm > 0.0 ? s.lap.trackLengthKm : s.lap.maxLapDistanceKm;
+    GameLapCompletion completion;
+    completion.result = session_.onLapComplete(
+        s.lap.draftTelemetry, s.sectors.sessionBestSectors, lap.newLapNumber, lap.useLastLapReference,
+        s.lap.referenceBestLapTime, s.lap.liveLastLapTime, lap.lapTime, trackKm);
+    completion.showsSectors = true;
+    return completion;
 }
 
 bool ForzaMotorsportLiveRules::restartsLapOnJump(const LapDistanceJump& jump) {

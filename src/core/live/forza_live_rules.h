@@ -50,10 +50,6 @@ struct ForzaHandlerEnvironment {
     std::shared_ptr<model::CrashReporter> reporter{};
 };
 
-// Sector colour of a displayed sector time against the reference and the best
-// sector (0 where unknown).
-SectorColor forzaSectorColor(double time, double reference, double best);
-
 // The handler of both Forza games, in this order: a restart of the session in
 // the game (Forza Motorsport frames after a Forza Motorsport frame only)
 // resets the live session; running play starts the lap; the session (when
@@ -106,6 +102,9 @@ public:
     std::optional<double> liveDelta(const LiveCore& core, const telemetry::TelemetryFrame& frame,
                                     bool useLastLapReference, double lapDistanceKm, double lapTime) override;
     void lapCompleted() override { ++extras_.distanceResetLaps; }
+    // The session closes the lap: final and best sectors, out-lap, the time
+    // difference to its reference; the completion shows the sectors.
+    GameLapCompletion completeLapForGame(LiveCore& core, const LapCompletionContext& lap) override;
     // The lap restarts where the car is; a jump inside the lap (a rewind, a
     // restart on the same lap number) leaves the session's references at the
     // wrong distances, so they are rebuilt.

@@ -28,6 +28,12 @@ double GameRules::lapDistance(LiveCore& core, const telemetry::TelemetryFrame& f
                                    context.sessionGame);
 }
 
+GameLapCompletion GameRules::completeLapForGame(LiveCore& core, const LapCompletionContext& /*lap*/) {
+    GameLapCompletion completion;
+    completion.result.bestSectors = core.state().sectors.sessionBestSectors;
+    return completion;
+}
+
 void reportHandlerError(model::CrashReporter& reporter, const char* handler) {
     reporter.captureException(
         std::current_exception(),

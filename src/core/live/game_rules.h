@@ -12,6 +12,7 @@
 #include "live/live_state.h"
 #include "model/crash_reporter.h"
 #include "model/enums.h"
+#include "model/value_types.h"
 #include "telemetry/telemetry_adapter.h"
 #include "telemetry/telemetry_frame.h"
 #include "telemetry/telemetry_overlay_snapshot.h"
@@ -41,6 +42,28 @@ struct LapDistanceJump {
     // is the new lap's start.
     bool withinLap = false;
     std::int64_t lapNumber = 0; // the core's current lap
+};
+
+// What the lap completion tells a game's rules about the lap that ended.
+struct LapCompletionContext {
+    const telemetry::TelemetryFrame& frame; // the frame that shows the new lap
+    std::int64_t completedLapNumber = 0;
+    std::int64_t newLapNumber = 0;
+    double lapTime = 0.0; // s; 0 when unknown
+    bool useLastLapReference = false;
+};
+
+// The game's verdict on a completed lap (its final and best sectors, out-lap,
+// time difference to the reference), and how the completion shows it.
+struct GameLapCompletion {
+    model::LapCompletionResult result;
+    // The completion puts the lap's sectors, coloured, on the live display;
+    // otherwise the game's own handler shows them.
+    bool showsSectors = false;
+    // The lap's sectors become the best lap's only when all three are known.
+    bool bestLapNeedsEverySector = true;
+    // The live sector times stay for the game's own handler to clear.
+    bool keepsLiveSectors = false;
 };
 
 class GameRules {
@@ -118,8 +141,13 @@ public:
         (void)lapTime;
         return std::nullopt;
     }
-    // A lap of this game was completed.
+    // A lap of this game was completed: the first step of the completion.
     virtual void lapCompleted() {}
+    // The game's part of the completion, once the lap has joined the
+    // completed laps and draftTelemetry holds it. By default (Le Mans Ultimate,
+    // Forza Horizon 5) no final sectors, the session's best sectors as they
+    // are, no out-lap and no time difference.
+    virtual GameLapCompletion completeLapForGame(LiveCore& core, const LapCompletionContext& lap);
     // For the game of the current session: the lap distance jumped back.
     // True when the lap restarts where the car is (the lap start moves to the
     // car); false moves the lap start back by whole laps.

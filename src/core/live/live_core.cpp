@@ -1,6 +1,7 @@
 #include "live/live_core.h"
 
 #include "catalog/forza_car_catalog.h"
+#include "live/live_race_plan.h"
 #include "model/required.h"
 
 #include <charconv>
@@ -70,6 +71,9 @@ LiveCore::LiveCore(LiveCoreServices services)
     : services_(std::move(services)) {
     services_.crashReporter =
         model::required(std::move(services_.crashReporter), "LiveCore", "a crash reporter");
+    services_.sectorRules = model::required(std::move(services_.sectorRules), "LiveCore", "the sector rules");
+    services_.lapTimers = &model::required(services_.lapTimers, "LiveCore", "the lap timers");
+    services_.strategy = &model::required(services_.strategy, "LiveCore", "a strategy planner");
 }
 
 void LiveCore::processRealTimeTelemetryCore(const TelemetryFrame& frame, std::int64_t lapNumber,
@@ -169,9 +173,7 @@ void LiveCore::processFrame(const TelemetryFrame& frame, std::int64_t lapNumber,
 
     appendFrameToSeries(frame, lapNumber, distanceKm);
     recordLapTelemetrySample(frame);
-    if (services_.tireChange != nullptr) {
-        services_.tireChange->detectTireChange(*this);
-    }
+    detectTireChange(state_.strategy, in.liveTireWearFrontLeft, lap.currentLapNumber, context);
 
     const double lapDistance = rules.lapDistance(*this, frame, context);
     if (rules.discardFrame(frame, lapDistance, distanceKm)) {
@@ -380,6 +382,14 @@ void LiveCore::clearSectorsAndDeltaForSessionReset() {
     d.previousSector1Split = 0.0;
     d.previousSector2Split = 0.0;
     d.liveDelta = 0.0;
+    auto& sec = state_.sectors;
+    sec.finalLapSectors = {0.0, 0.0, 0.0};
+    sec.sessionBestSectors = {0.0, 0.0, 0.0};
+    sec.liveBestSectors = {0.0, 0.0, 0.0};
+    sec.displayedSectorTimes = {0.0, 0.0, 0.0};
+    sec.lastLapSectors = {0.0, 0.0, 0.0};
+    sec.bestLapSectors = {0.0, 0.0, 0.0};
+    cancelHolds();
     auto& lap = state_.lap;
     lap.referenceBestLapTime = 0.0;
     lap.liveLapTime = 0.0;

@@ -5,9 +5,12 @@
 // on a frame and then calls processRealTimeTelemetryCore once for it; the core
 // keeps the live state (live_state.h): inputs and peaks, tyres and fuel, the
 // lap distance, the lap series with a distance sample every 5 m, the live
-// delta and the live sector times. A frame with another lap number first
-// completes the lap. Where games differ the core asks the frame's game rules
-// (game_rules.h), which it finds in its rules table.
+// delta and the live sector times, tyre changes. A frame with another lap
+// number first completes the lap (lap_completion.cpp): final and best
+// sectors, their colours and the 5 s hold of the sector display and the
+// lap's delta, the lap-based figures (average, theoretical best, tyre wear
+// and fuel per lap) and the live race plan. Where games differ the core asks
+// the frame's game rules (game_rules.h), which it finds in its rules table.
 //
 // Also here: the lap-distance routines (how a game's distance becomes the
 // distance into the lap), the live delta against the completed laps for games
@@ -30,11 +33,18 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace halvex::live {
 
 class LiveCore {
 public:
+    // The generation of no hold: releaseSectorHold with it releases nothing
+    // once a hold has been made.
+    static constexpr std::uint64_t kNoHold = 0;
+
+    // Throws std::invalid_argument without a crash reporter, sector rules, lap
+    // timers or a strategy planner.
     explicit LiveCore(LiveCoreServices services);
     LiveCore(const LiveCore&) = delete;
     LiveCore& operator=(const LiveCore&) = delete;
@@ -62,7 +72,13 @@ public:
     // go, then (after the recorder's session reset) the sector, split, lap
     // time and delta values.
     void clearLapSeriesForSessionReset();
+    // Also ends the hold of a completed lap's sectors and delta.
     void clearSectorsAndDeltaForSessionReset();
+    // The lap completion's part of a session reset: sector lists, colours,
+    // the held sectors and delta (their timers cancelled), the lap-based
+    // figures, the tyre and fuel measurements and the race plan (a re-plan
+    // still running is not taken).
+    void resetLapCompletionState();
     // The live delta runs only while the lap has started (the game reports
     // running play).
     void setLapStarted(bool started);
@@ -87,11 +103,16 @@ public:
     void setCurrentSectorNumber(std::int64_t sector) { state_.sectors.currentSectorNumber = sector; }
     void showSectorTimes(const std::array<double, 3>& times) { state_.sectors.displayedSectorTimes = times; }
     // A lap's sectors shown after the line; gives this display's generation.
+    // While the lap completion holds the lap it completed, the display stays
+    // as the completion made it and the answer is kNoHold.
     std::uint64_t showCompletedSectors(const std::array<double, 3>& times,
                                        const std::array<SectorColor, 3>& colors,
                                        const std::optional<std::array<double, 3>>& lastLapSectors);
-    // Releases the sector and delta hold unless a newer display or reset
-    // came after `generation`.
+    // Releases the sector and delta hold unless a newer display, lap
+    // completion or reset came after `generation`: the shown sectors go to 0,
+    // and a lap completion's lap is settled (its sectors become the last
+    // lap's, the session best takes its best sectors). The one release of
+    // both the game handlers' holds and the lap completion's.
     void releaseSectorHold(std::uint64_t generation);
     void setFinalLapSectors(const std::array<double, 3>& sectors) {
         state_.sectors.finalLapSectors = sectors;
@@ -121,6 +142,28 @@ public:
     // the lap distance.
     void restartLapAt(std::int64_t lapNumber, bool afresh);
     void setMaxLapDistanceKm(double km) { state_.lap.maxLapDistanceKm = km; }
+
+    // ---- The lap completion's timers and the race plan (lap_completion.cpp) ----
+
+    // A timer of the lap completion ended (LapTimers): the hold's timer
+    // releases it as releaseSectorHold does. A timer armed before the latest
+    // completion, display or reset does nothing.
+    void lapTimerEnded(LapTimer slot, std::uint64_t generation);
+    // The planner's answer to the re-plan request `requestId`, fastest plan
+    // first: the first plan becomes the live race plan. The answer to any but
+    // the newest request, and an empty answer, keep the plan as it is.
+    void takeStrategyPlans(std::uint64_t requestId, std::vector<StintPlan> plans);
+
+    // ---- Figures over the state ----
+
+    // The delta dashboards show: the held one while a completed lap's delta is held.
+    double displayDelta() const;
+    // The average lap time of the completed laps (live_aggregates.h).
+    double averageLap() const;
+    // Whether the race plan must be made again (live_race_plan.h).
+    bool ifStrategyNeedsToBeRecalculated(std::optional<model::TireType> startingTire) const;
+    // Laps left on the race plan's current stint.
+    std::int64_t stratTireLife() const;
 
     // ---- F1 25's new lap, track change and flashback (live_core_f1.cpp) ----
 
@@ -184,6 +227,17 @@ private:
     // a fresh series numbered `newLapNumber` begins (lap_completion.cpp).
     void completeLap(const telemetry::TelemetryFrame& frame, std::int64_t newLapNumber,
                      const LiveFrameContext& context);
+    // The parts of completeLap, in their order.
+    double closeLapSeries(const telemetry::TelemetryFrame& frame);
+    void holdCompletedLap();
+    void displayCompletedLap(const telemetry::TelemetryFrame& frame, const GameLapCompletion& game,
+                             double lapTime);
+    void takeCompletionDelta(const telemetry::TelemetryFrame& frame, const model::LapCompletionResult& result,
+                             const LiveFrameContext& context);
+    void updateLapFigures(const telemetry::TelemetryFrame& frame, GameRules& rules);
+    void requestReplan(const model::LapCompletionResult& result, const LiveFrameContext& context);
+    void cancelHolds();
+    void log(const std::string& line) const;
     void keepInputsOnly(const telemetry::TelemetryFrame& frame, double distanceKm);
     void takeInputs(const telemetry::TelemetryFrame& frame);
     void takeGear(const std::string& gear);
@@ -201,6 +255,10 @@ private:
     GameRulesTable rules_;
     LiveState state_;
     std::optional<EngineSample> pendingEngineSample_;
+    // The hold's end also settles the completed lap (the last lap's sectors,
+    // the session best).
+    bool holdSettlesLap_ = false;
+    std::uint64_t lastStrategyRequest_ = 0;
 };
 
 // Forza Motorsport's race distance into the lap, from the game's distance

@@ -8,9 +8,12 @@ LiveCoreLink::LiveCoreLink(LiveCore& core, const RecorderAccess& recorder, model
     , settings_(settings) {}
 
 LiveFrameContext LiveCoreLink::frameContext() const {
+    const RaceFacts facts = raceFacts_ ? raceFacts_() : RaceFacts{};
     return {.sessionGame = recorder_.currentSessionGame(),
             .referenceLap = settings_.referenceLap(),
-            .recordingActive = recorder_.recordingActive()};
+            .recordingActive = recorder_.recordingActive(),
+            .totalLaps = facts.totalLaps,
+            .startingTire = facts.startingTire};
 }
 
 void LiveCoreLink::processFrame(const telemetry::TelemetryFrame& frame, std::int64_t lapNumber,
@@ -28,6 +31,13 @@ OverlayLiveValues LiveCoreLink::overlayLiveValues() const {
     values.liveDelta = s.delta.liveDelta;
     values.engineDamaged = damage != nullptr && damage->damaged();
     values.liveSectorTimes = s.delta.liveSectorTimes;
+    values.frozenDelta = s.sectors.frozenDelta;
+    values.deltaFrozen = s.sectors.deltaFrozen;
+    values.tireWearPerLap = s.strategy.tireWearPerLap;
+    values.tireLifeLaps = s.strategy.tireLifeLaps;
+    values.displayedSectorTimes = s.sectors.displayedSectorTimes;
+    values.sectorFreezeActive = s.sectors.sectorFreezeActive;
+    values.currentSectorNumber = s.sectors.currentSectorNumber;
     return values;
 }
 

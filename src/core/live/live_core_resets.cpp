@@ -3,6 +3,8 @@
 
 #include "live/live_core.h"
 
+#include <utility>
+
 namespace halvex::live {
 
 namespace {
@@ -15,6 +17,11 @@ std::uint64_t LiveCore::showCompletedSectors(const std::array<double, 3>& times,
                                              const std::array<SectorColor, 3>& colors,
                                              const std::optional<std::array<double, 3>>& lastLapSectors) {
     auto& s = state_.sectors;
+    // The lap completion holds its own lap's sectors: a handler that sees the
+    // lap end after the core did leaves that display and its release alone.
+    if (holdSettlesLap_) {
+        return kNoHold;
+    }
     s.displayedSectorTimes = times;
     s.sectorColors = colors;
     if (lastLapSectors) {
@@ -31,6 +38,14 @@ void LiveCore::releaseSectorHold(std::uint64_t generation) {
     s.sectorFreezeActive = false;
     s.deltaFrozen = false;
     s.displayedSectorTimes = kNoSectors;
+    // The end of the lap completion's hold also settles its lap: the lap's
+    // sectors become the last lap's and the session best takes its best.
+    if (std::exchange(holdSettlesLap_, false)) {
+        s.lastLapSectors = s.finalLapSectors;
+        s.sessionBestSectors = s.liveBestSectors;
+        state_.delta.liveSectorTimes[1] = 0.0;
+        state_.delta.liveSectorTimes[2] = 0.0;
+    }
 }
 
 void LiveCore::setBestSectors(const std::array<double, 3>& liveBest,
@@ -108,6 +123,7 @@ void LiveCore::resetForNewSession() {
     const auto generation = state_.sectors.holdGeneration;
     state_.sectors = SectorDisplay{};
     state_.sectors.holdGeneration = generation + 1;
+    holdSettlesLap_ = false;
 }
 
 void LiveCore::resetLapValues() {

@@ -11,9 +11,13 @@
 //            core's frame step; the game handlers' splits, the lap start and
 //            the session resets go through LiveCore's methods
 //   sectors  the sector display (the sectors shown, their hold after a lap
-//            and their colours) and the lap's final and best sectors: the
-//            game handlers' sector display, the lap completion and the
-//            recorder's resets, through LiveCore's methods
+//            and their colours), the held delta and the lap's final and best
+//            sectors: the game handlers' sector display, the lap completion
+//            with its timers and the recorder's resets, through LiveCore's
+//            methods
+//   strategy the tyre wear per lap, fuel per lap and the live race plan: the
+//            lap completion, the tyre-change step of the frame, and the
+//            planner's answers through LiveCore::takeStrategyPlans
 //
 // Each game's own live fields (the per-game extras: F1 25's pit-lane mark,
 // Forza Motorsport's distance resets, Project Motor Racing's pit flags) are
@@ -25,6 +29,7 @@
 #include "live/completed_laps.h"
 #include "model/enums.h"
 #include "model/lap_telemetry.h"
+#include "model/strategy_tire.h"
 
 #include <array>
 #include <cstdint>
@@ -54,6 +59,10 @@ struct LiveFrameContext {
     // The `referenceLap` setting: the lap the live delta compares with.
     model::ReferenceLapType referenceLap = model::ReferenceLapType::bestLap;
     bool recordingActive = false;
+    // The race's length and first tyre as the engine knows them (the game,
+    // or the overlay's requests); the live race plan needs both.
+    std::int64_t totalLaps = 1;
+    std::optional<model::TireType> startingTire;
 };
 
 // Inputs hold the last finite value the game sent: a NaN or infinite field
@@ -113,7 +122,8 @@ struct LapProgress {
     // sectors; raised for good by a frame standing on the line (distance and
     // lap time both exactly 0).
     bool theoreticalBestFromLaps = false;
-    bool lapStarted = false; // the live delta runs only while it is true
+    bool lapStarted = false;         // the live delta runs only while it is true
+    std::int64_t lapsSinceReset = 0; // laps completed since the per-lap reset
 
     model::LapTelemetry lapTelemetry;   // the lap being driven
     model::LapTelemetry draftTelemetry; // copy of the lap just completed
@@ -159,10 +169,31 @@ struct SectorDisplay {
     bool sectorFreezeActive = false;
     bool deltaFrozen = false;        // the dashboards show the held delta
     bool deltaFreezePending = false; // the next completion's delta is held
-    // Counts the holds: a release meant for an older hold leaves a newer one.
+    double frozenDelta = 0.0;        // the completed lap's delta, held on display
+    // Counts the holds: a release meant for an older hold (the game
+    // handler's timer or the lap completion's) leaves a newer one.
     std::uint64_t holdGeneration = 0;
+    std::int64_t resultDeltaLoggedLap = -1; // the lap whose completion delta was logged
 
     bool operator==(const SectorDisplay&) const = default;
+};
+
+struct TyresAndStrategy {
+    // Each tyre's wear (%) at every lap completion since the last tyre change.
+    std::vector<double> lapStartWearFrontLeft;
+    std::vector<double> lapStartWearFrontRight;
+    std::vector<double> lapStartWearRearLeft;
+    std::vector<double> lapStartWearRearRight;
+    double tireWearPerLap = 0.0;                      // % per lap of the tyres on the car; 0 when unknown
+    std::int64_t tireLifeLaps = -1;                   // laps they last; -1 when unknown
+    double fuelPerLap = 0.0;                          // used in the lap just completed
+    std::int64_t totalFuelLaps = -1;                  // whole laps liveFuel lasts at fuelPerLap
+    std::int64_t stratTireLife = -1;                  // laps left on the plan's current stint
+    std::vector<model::StrategyTire> tiresUsed;       // stints driven, oldest first
+    std::vector<model::StrategyTire> currentStrategy; // the plan, the stints driven included
+    std::size_t currentStrategyIndex = 0;             // the stint being driven
+
+    bool operator==(const TyresAndStrategy&) const = default;
 };
 
 struct LiveState {
@@ -170,6 +201,7 @@ struct LiveState {
     LapProgress lap;
     DeltaAndSectors delta;
     SectorDisplay sectors;
+    TyresAndStrategy strategy;
 
     bool operator==(const LiveState&) const = default;
 };

@@ -4,6 +4,7 @@
 #include "model/required.h"
 
 #include <cmath>
+#include <string>
 #include <utility>
 
 namespace halvex::live {
@@ -86,6 +87,62 @@ std::optional<double> PmrLiveRules::liveDelta(const LiveCore& core,
                                               bool useLastLapReference, double lapDistanceKm,
                                               double lapTime) {
     return core.calculatePmrDelta(useLastLapReference, lapDistanceKm, lapTime);
+}
+
+GameLapCompletion PmrLiveRules::completeLapForGame(LiveCore& core, const LapCompletionContext& lap) {
+    const auto& s = core.state();
+    auto sectors = s.delta.liveSectorTimes;
+    const bool crossedInPits = lap.frame.inPits;
+    const bool pitStopLap = extras_.lapHadPitStop || crossedInPits;
+    const bool outLap = extras_.nextLapOutLap && !pitStopLap;
+    if (crossedInPits) {
+        extras_.nextLapOutLap = true;
+    }
+    const auto flag = [](bool value) { return value ? "true" : "false"; };
+    telemetry::writeLine(log_, "[PMR LapComplete] lap=" + std::to_string(lap.frame.lapNumber + 1) +
+                                   ", crossLineInPits=" + flag(crossedInPits) +
+                                   ", _pmrLapHadPitStop=" + flag(extras_.lapHadPitStop) +
+                                   ", _pmrNextLapOutLap=" + flag(extras_.nextLapOutLap) +
+                                   ", pmrPitStopLap=" + flag(pitStopLap) + ", pmrOutLap=" + flag(outLap));
+
+    const double lapTime = lap.lapTime;
+    if (!(sectors[2] > 0.0) && lapTime > 0.0 && sectors[0] > 0.0 && sectors[1] > 0.0) {
+        sectors[2] = lapTime - (sectors[0] + sectors[1]);
+    }
+    auto best = s.sectors.sessionBestSectors;
+    for (std::size_t i = 0; i < best.size(); ++i) {
+        if (sectors[i] > 0.0 && (!(best[i] > 0.0) || best[i] > sectors[i])) {
+            best[i] = sectors[i];
+        }
+    }
+    const double last = s.lap.liveLastLapTime;
+    GameLapCompletion completion;
+    completion.result = {.finalSectors = sectors,
+                         .bestSectors = best,
+                         .isOutLap = outLap,
+                         .delta = lapTime > 0.0 && last > 0.0 ? lapTime - last : 0.0};
+    completion.showsSectors = true;
+    completion.bestLapNeedsEverySector = false;
+    completion.keepsLiveSectors = true;
+
+    // The lap being recorded is the one that ended: the recorder rolls it over after the core.
+    const std::string lapText = std::to_string(lap.completedLapNumber);
+    if (pitStopLap) {
+        recorder_.markCurrentLapAsPitStop();
+        telemetry::writeLine(log_, "[PMR] Marked lap " + lapText + " as PITSTOP");
+    } else if (outLap) {
+        recorder_.markCurrentLapAsOutLap();
+        telemetry::writeLine(log_, "[PMR] Marked lap " + lapText + " as OUTLAP");
+    }
+
+    if (outLap) {
+        extras_.nextLapOutLap = false;
+        telemetry::writeLine(log_, "[PMR] Reset _pmrNextLapOutLap after outlap completion");
+    } else if (!extras_.lapHadPitStop && !crossedInPits) {
+        extras_.nextLapOutLap = false;
+    }
+    extras_.lapHadPitStop = false;
+    return completion;
 }
 
 } // namespace halvex::live

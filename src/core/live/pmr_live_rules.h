@@ -53,6 +53,10 @@ public:
     double bestLapTime(const LiveCore& core) const override;
     std::optional<double> liveDelta(const LiveCore& core, const telemetry::TelemetryFrame& frame,
                                     bool useLastLapReference, double lapDistanceKm, double lapTime) override;
+    // The lap's sectors are the live ones (sector 3 from the lap time when
+    // missing); a lap with a stop is marked a pit-stop lap, the lap after it
+    // an out-lap, and the pit flags move on. The completion shows the sectors.
+    GameLapCompletion completeLapForGame(LiveCore& core, const LapCompletionContext& lap) override;
 
 private:
     void resetForNewSession();

@@ -45,6 +45,10 @@ public:
     virtual void clearSectorsAndDeltaForSessionReset() = 0;
     virtual void setLapStarted(bool started) = 0;
     virtual void setSectorSplits(double sector1Split, double sector2Split) = 0;
+    // The recorder's session reset: what the lap completion keeps (best and
+    // last sectors, the held display and delta with their timers, the
+    // lap-based figures, the tyre and fuel measurements, the race plan).
+    virtual void resetLapCompletionState() = 0;
     // The values the overlay datagram carries or falls back to.
     virtual OverlayLiveValues overlayLiveValues() const = 0;
 
@@ -112,8 +116,9 @@ public:
     virtual void updateCurrentSessionGame(model::GameId game) = 0;
     // A new unsaved practice session and lap become current (start-up).
     virtual void createPlaceholderSession() = 0;
-    // The car is in the F1 25 pit lane: mark the lap being recorded as a pit
-    // stop. Does nothing when no lap is recorded.
+    // The car is in the F1 25 pit lane, or a Project Motor Racing lap ended
+    // with a stop: mark the lap being recorded as a pit stop. Does nothing
+    // when no lap is recorded.
     virtual void markCurrentLapAsPitStop() = 0;
 
     // ---- What the game handlers ask of the recorder ----
@@ -152,6 +157,9 @@ public:
     virtual double lapCheckpoint() const = 0;
     // The sector times (s) of the lap just completed, which lap saving stores.
     virtual void setFinalLapSectors(const std::array<double, 3>& sectors) = 0;
+    // A Project Motor Racing lap after a stop ended: mark the lap being
+    // recorded as an out-lap. Does nothing when no lap is recorded.
+    virtual void markCurrentLapAsOutLap() = 0;
 
     // ---- What the F1 25 handler asks of the recorder ----
 
@@ -233,6 +241,8 @@ class F1AdapterFacts {
 public:
     virtual ~F1AdapterFacts() = default;
     virtual OverlayF1Values f1Values() const = 0;
+    // The game's sector times of the lap it completed last, s; 0 where unknown.
+    virtual std::array<double, 3> lastCompletedSectors() const = 0;
     // The game's sector 1 and sector 2 times of the lap being driven, s; 0
     // while not known.
     virtual std::array<double, 2> currentSectorTimes() const { return {0.0, 0.0}; }
@@ -266,6 +276,7 @@ struct NullRecorder final : RecorderAccess {
     void updateCurrentSessionType(model::SessionType) override {}
     double lapCheckpoint() const override { return 0.0; }
     void setFinalLapSectors(const std::array<double, 3>&) override {}
+    void markCurrentLapAsOutLap() override {}
 
     model::GameId game = model::GameId::forzaMotorsport;
 };
@@ -298,6 +309,7 @@ struct NullPmrAdapterControl final : PmrAdapterControl {
 // No F1 25 adapter: every race fact unknown (the F1 tail goes out zeroed).
 struct NullF1AdapterFacts final : F1AdapterFacts {
     OverlayF1Values f1Values() const override { return {}; }
+    std::array<double, 3> lastCompletedSectors() const override { return {0.0, 0.0, 0.0}; }
 };
 
 struct NullAutoStopTimer final : AutoStopTimer {

@@ -160,6 +160,12 @@ void Recorder::markCurrentLapAsPitStop() {
     }
 }
 
+void Recorder::markCurrentLapAsOutLap() {
+    if (recordingActive_) {
+        currentLap_.setLapType(model::LapType::outlap);
+    }
+}
+
 // ---- Starting ----
 
 void Recorder::setRecordingActive(bool active) {
@@ -426,6 +432,7 @@ void Recorder::resetSessionIfNewLap(bool reset) {
     rules_->forzaMotorsport().session().resetSession();
     rules_->f1().session().resetSession();
     core_->resetForNewSession();
+    core_->resetLapCompletionState();
     line("[Session Reset] maxSpeed reset to 0");
     loop_->resetSnapshotValues();
     sectorsRecalculated_ = false;

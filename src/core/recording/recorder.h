@@ -120,6 +120,7 @@ public:
     void updateCurrentSessionGame(model::GameId game) override;
     void createPlaceholderSession() override;
     void markCurrentLapAsPitStop() override;
+    void markCurrentLapAsOutLap() override;
     void startRecording(std::int64_t lapNumber) override;
     bool isAutoRecordSuppressed() override;
     void clearLapRecordingBuffers() override { packets_.clear(); }

@@ -52,6 +52,21 @@ double clampedSample(double value) {
     return value < 0.0 ? 0.0 : value;
 }
 
+// The distance the car reached in the lap, from its series. The lap
+// completion closes a series short of the line with a sample on the line
+// itself; that sample is no distance driven (the series is sampled every 5 m,
+// so a last step of more than 2 % of the lap is that closing sample).
+std::optional<double> distanceReached(const model::LapTelemetry& series) {
+    const auto& d = series.distanceSamples;
+    if (d.empty()) {
+        return std::nullopt;
+    }
+    if (d.size() >= 2 && d[d.size() - 2] < 0.98 * d.back()) {
+        return d[d.size() - 2];
+    }
+    return d.back();
+}
+
 bool threePositiveFinite(const std::vector<double>& sectors) {
     return sectors.size() >= 3 && std::all_of(sectors.begin(), sectors.begin() + 3,
                                               [](double s) { return std::isfinite(s) && s > 0.0; });
@@ -249,7 +264,7 @@ void Recorder::rollOver(const telemetry::TelemetryFrame& frame, const StoredPack
     // c. How far the lap went, and d. how long the track is.
     std::optional<double> distance;
     if (!lap.draftTelemetry.distanceSamples.empty()) {
-        distance = lap.draftTelemetry.distanceSamples.back();
+        distance = distanceReached(lap.draftTelemetry);
     } else if (const auto* previous = previousFrame()) {
         distance = previous->lapDistance;
     }

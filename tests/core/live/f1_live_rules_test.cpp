@@ -93,6 +93,7 @@ struct F1Recorder final : RecorderAccess {
     void updateCurrentSessionGame(model::GameId g) override { game = g; }
     void createPlaceholderSession() override {}
     void markCurrentLapAsPitStop() override {}
+    void markCurrentLapAsOutLap() override {}
     void startRecording(std::int64_t lap) override {
         calls.push_back("start " + std::to_string(lap));
         recording = !refuses;
@@ -141,6 +142,7 @@ struct F1Recorder final : RecorderAccess {
 struct SectorFacts final : F1AdapterFacts {
     OverlayF1Values f1Values() const override { return {}; }
     std::array<double, 2> currentSectorTimes() const override { return times; }
+    std::array<double, 3> lastCompletedSectors() const override { return {0.0, 0.0, 0.0}; }
     std::array<double, 2> times{0.0, 0.0};
 };
 
@@ -358,6 +360,7 @@ TEST_F(F1Handler, EnteringASectorShowsTheGamesSectorTimes) {
         return telemetry::test::f1LapData(m, F1Header{});
     };
     recorder.lapRecord = 3; // lap 3 is being driven: no new lap
+    rig.state().lap.currentLapNumber = 3;
     facts.times = {31.234, 0.0};
     rig.state().sectors.currentSectorNumber = 1;
     handle(racing(), lapData(1));
@@ -385,6 +388,9 @@ TEST_F(F1Handler, ANewLapCarriesTheSplitsOverAndOpensTheNextLapRecord) {
     rig.state().sectors.displayedSectorTimes = {31.0, 31.0, 0.0};
     recorder.lapRecord = 2;
     recorder.track = 7;
+    // The core already counts lap 3, so only the handler's new-lap step runs
+    // here; the core's own lap completion is checked below.
+    rig.state().lap.currentLapNumber = 3;
     handle(racing());
     const auto& s = rig.core.state();
     EXPECT_EQ(s.delta.previousSector1Split, 31.0);
@@ -402,6 +408,23 @@ TEST_F(F1Handler, ANewLapCarriesTheSplitsOverAndOpensTheNextLapRecord) {
     recorder.calls.clear();
     handle(racing());
     EXPECT_THAT(recorder.calls, Not(Contains("newLapCheck")));
+}
+
+TEST_F(F1Handler, WhenTheCoreSeesTheNewLapItsCompletionClearsTheCarriedSplits) {
+    autoRecord = false;
+    rig.state().delta.sector1Split = 31.0;
+    rig.state().delta.sector2Split = 62.0;
+    rig.state().sectors.currentSectorNumber = 3;
+    rig.state().lap.currentLapNumber = 2;
+    recorder.lapRecord = 2;
+    recorder.track = 7;
+    handle(racing());
+    const auto& s = rig.core.state();
+    EXPECT_EQ(s.lap.currentLapNumber, 3);
+    EXPECT_EQ(s.delta.previousSector1Split, 0.0);
+    EXPECT_EQ(s.delta.previousSector2Split, 0.0);
+    EXPECT_EQ(s.sectors.currentSectorNumber, 1);
+    EXPECT_THAT(recorder.calls, Contains("prepareLap 3"));
 }
 
 TEST_F(F1Handler, ARecordedNewLapResetsTheLapValuesAfterTheCore) {

@@ -208,6 +208,7 @@ public:
     void resetTrackForNewGame() override {}
     void clearLapSeriesForSessionReset() override {}
     void clearSectorsAndDeltaForSessionReset() override {}
+    void resetLapCompletionState() override {}
     void setLapStarted(bool) override {}
     void setSectorSplits(double, double) override {}
     OverlayLiveValues overlayLiveValues() const override { return {}; }

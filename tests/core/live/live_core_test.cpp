@@ -46,7 +46,6 @@ TEST_P(NonFiniteDistance, ChangesNothingAtAll) {
     rig.run(pmrAt(0.5), 1, 0.5);
     rig.core.runPendingEngineDamageSample();
     const LiveState before = rig.state();
-    const auto tireChecks = rig.tires.checks;
 
     // Another lap, full throttle, other inputs: nothing of it may land.
     auto f = pmrAt(0.9, 50.0);
@@ -58,7 +57,6 @@ TEST_P(NonFiniteDistance, ChangesNothingAtAll) {
 
     EXPECT_EQ(rig.state(), before);
     EXPECT_TRUE(rig.state().lap.completedLaps.empty());
-    EXPECT_EQ(rig.tires.checks, tireChecks);
     EXPECT_FALSE(rig.core.hasPendingEngineDamageSample());
     EXPECT_TRUE(rig.reporter->exceptions().empty());
 }
@@ -105,7 +103,6 @@ TEST(LiveCore, UnprimedF1RecordingMovesOnlyTheInputs) {
     EXPECT_TRUE(lap.lapTelemetry.speedSamples.empty());
     EXPECT_TRUE(lap.lapTelemetry.shiftRpmSamples.empty());
     EXPECT_TRUE(lap.lapTelemetrySamples.empty());
-    EXPECT_EQ(rig.tires.checks, 0);
 }
 
 TEST(LiveCore, DiscardedFrameKeepsItsSeriesButMovesNoDistance) {
@@ -383,12 +380,14 @@ TEST(LiveCore, FailedCompletionIsReportedAndRetriedOnTheNextFrame) {
 
 TEST(LiveCore, AnErrorEndsTheFrameWithAReportAndKeepsWhatWasWritten) {
     LiveRig rig;
-    rig.tires.fails = true;
+    ScriptedRules failing;
+    failing.throwOnDiscardCheck = true;
+    rig.core.rules().set(GameId::projectMotorRacing, failing);
     rig.run(pmrAt(0.4), 1, 0.4);
 
     ASSERT_EQ(rig.reporter->exceptions().size(), 1u);
-    EXPECT_EQ(rig.reporter->exceptions()[0].what, "tyre check failed");
-    // What came before the tyre check stays; the distance did not move.
+    EXPECT_EQ(rig.reporter->exceptions()[0].what, "discard check failed");
+    // What came before the failing step stays; the distance did not move.
     EXPECT_EQ(rig.state().inputs.liveSpeed, 95.0);
     EXPECT_EQ(rig.state().lap.lapTelemetry.speedSamples.size(), 1u);
     EXPECT_EQ(rig.state().lap.lapDistanceKm, 0.0);
@@ -719,12 +718,11 @@ TEST(LiveCore, AnEngineSampleLeftPendingRunsBeforeTheNextFrame) {
     EXPECT_FALSE(rig.core.hasPendingEngineDamageSample());
 }
 
-TEST(LiveCore, EveryProcessedFrameAsksForATyreChangeAndLeavesAMarker) {
+TEST(LiveCore, EveryProcessedFrameLeavesAMarker) {
     LiveRig rig;
     for (int i = 0; i < 3; ++i) {
         rig.run(pmrAt(0.1 * (i + 1)), 1, 0.1 * (i + 1));
     }
-    EXPECT_EQ(rig.tires.checks, 3);
     EXPECT_EQ(rig.state().lap.lapTelemetrySamples.size(), 3u);
     EXPECT_EQ(rig.state().lap.lapTelemetrySamples.size(), rig.state().lap.lapTelemetry.speedSamples.size());
 }

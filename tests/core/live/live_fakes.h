@@ -1,12 +1,15 @@
 #pragma once
 
-// A live core wired to every game's real rules over recording neighbours, a
-// clock that moves only when told, rules a test scripts for one game, and a
+// A live core wired to every game's real rules and the recorder's sector
+// rules over recording neighbours, lap timers and a clock that move only
+// when told, a scripted strategy planner, rules a test scripts for one game, and a
 // frame builder and lap builder.
 
 #include "live/game_rules_set.h"
 #include "live/live_core.h"
+#include "recording/live_sector_rules.h"
 #include "support/fake_telemetry_adapter.h"
+#include "support/lap_completion_fakes.h"
 #include "support/manual_live_timers.h"
 #include "support/recording_crash_reporter.h"
 #include "support/recording_source_ports.h"
@@ -48,29 +51,23 @@ public:
     }
 };
 
-class CountingTireWatch : public TireChangeWatch {
-public:
-    int checks = 0;
-    bool fails = false;
-    void detectTireChange(const LiveCore&) override {
-        ++checks;
-        if (fails) {
-            throw std::runtime_error("tyre check failed");
-        }
-    }
-};
-
 // Rules a test puts in place of a game's: the common behaviour with the
 // answers the test sets.
 class ScriptedRules : public GameRules {
 public:
     bool discard = false;
+    bool throwOnDiscardCheck = false;
     bool throwOnCompletion = false;
     int completions = 0;
     std::optional<double> delta;
 
     void processTelemetry(const telemetry::TelemetryFrame&, telemetry::Datagram) override {}
-    bool discardFrame(const telemetry::TelemetryFrame&, double, double) override { return discard; }
+    bool discardFrame(const telemetry::TelemetryFrame&, double, double) override {
+        if (throwOnDiscardCheck) {
+            throw std::runtime_error("discard check failed");
+        }
+        return discard;
+    }
     void lapCompleted() override {
         ++completions;
         if (throwOnCompletion) {
@@ -99,6 +96,7 @@ public:
     void resetTrackForNewGame() override { core_.resetTrackForNewGame(); }
     void clearLapSeriesForSessionReset() override { core_.clearLapSeriesForSessionReset(); }
     void clearSectorsAndDeltaForSessionReset() override { core_.clearSectorsAndDeltaForSessionReset(); }
+    void resetLapCompletionState() override { core_.resetLapCompletionState(); }
     void setLapStarted(bool started) override { core_.setLapStarted(started); }
     void setSectorSplits(double s1, double s2) override { core_.setSectorSplits(s1, s2); }
     OverlayLiveValues overlayLiveValues() const override { return {}; }
@@ -130,7 +128,8 @@ struct LiveRig {
         std::make_shared<test_support::RecordingCrashReporter>();
     SourceTime now = SourceTime{} + std::chrono::hours(1);
     FakeEngineDamage damage;
-    CountingTireWatch tires;
+    halvex::testing::ManualLapTimers timers;
+    halvex::testing::ScriptedStrategyPlanner planner;
     halvex::testing::CallLog calls;
     halvex::testing::RecordingRecorder recorder{calls};
     halvex::testing::RecordingOverlay overlay;
@@ -164,7 +163,9 @@ private:
             return "Car " + std::to_string(ordinal);
         };
         s.engineDamage = &damage;
-        s.tireChange = &tires;
+        s.sectorRules = std::make_shared<recording::LiveSectorRules>(reporter);
+        s.lapTimers = &timers;
+        s.strategy = &planner;
         s.crashReporter = reporter;
         s.log = [this](std::string_view line) { lines.emplace_back(line); };
         return s;

@@ -102,8 +102,14 @@ struct F1RecordingRig {
                        .probe = [](const std::filesystem::path&) {},
                        .log = log}};
 
-    live::LiveCore core{live::LiveCoreServices{
-        .tracks = telemetry::catalogTrackLookup(), .crashReporter = reporter, .log = log}};
+    halvex::testing::ManualLapTimers lapTimers;
+    halvex::testing::ScriptedStrategyPlanner planner;
+    live::LiveCore core{live::LiveCoreServices{.tracks = telemetry::catalogTrackLookup(),
+                                               .sectorRules = std::make_shared<LiveSectorRules>(reporter),
+                                               .lapTimers = &lapTimers,
+                                               .strategy = &planner,
+                                               .crashReporter = reporter,
+                                               .log = log}};
     live::LiveCoreLink link{core, recorder, prefs};
     live::NullPmrAdapterControl pmr;
     live::NullForwarder forwarder;

@@ -274,9 +274,13 @@ TEST_P(SessionResetTest, OnlyARealRestartResetsTheSession) {
     rig.recorder.addRecordedLap(rig.recorder.currentLap());
     rig.send(forzaDatagram(c.before));
     rig.lines.clear();
+    const int cancelsBefore = rig.lapTimers.cancels;
     rig.send(forzaDatagram(c.after));
     EXPECT_EQ(rig.hasLine("[Forza] Session reset detected ("), c.resets);
     EXPECT_EQ(rig.recorder.recordedLaps().empty(), c.resets);
+    // The lap completion's state goes with the session: its held display
+    // and delta end, their timers cancelled.
+    EXPECT_EQ(rig.lapTimers.cancels > cancelsBefore, c.resets);
     if (c.reason != nullptr) {
         EXPECT_TRUE(rig.hasLine(c.reason)) << ::testing::PrintToString(rig.lines);
     }

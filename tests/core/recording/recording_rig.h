@@ -11,10 +11,12 @@
 #include "live/live_core.h"
 #include "live/live_core_link.h"
 #include "model/shared_preferences.h"
+#include "recording/live_sector_rules.h"
 #include "recording/persistence_debug_log.h"
 #include "recording/recorder.h"
 #include "recording/recording_ports.h"
 #include "support/forza_datagram.h"
+#include "support/lap_completion_fakes.h"
 #include "support/manual_live_timers.h"
 #include "support/recording_crash_reporter.h"
 #include "support/recording_source_ports.h"
@@ -175,8 +177,14 @@ struct RecordingRig {
                            },
                        .log = log}};
 
-    live::LiveCore core{
-        live::LiveCoreServices{.tracks = testTracks(), .crashReporter = reporter, .log = log}};
+    halvex::testing::ManualLapTimers lapTimers;
+    halvex::testing::ScriptedStrategyPlanner planner;
+    live::LiveCore core{live::LiveCoreServices{.tracks = testTracks(),
+                                               .sectorRules = std::make_shared<LiveSectorRules>(reporter),
+                                               .lapTimers = &lapTimers,
+                                               .strategy = &planner,
+                                               .crashReporter = reporter,
+                                               .log = log}};
     live::LiveCoreLink link{core, recorder, prefs};
     live::NullPmrAdapterControl pmr;
     live::NullF1AdapterFacts f1;
