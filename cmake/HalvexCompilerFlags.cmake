@@ -13,6 +13,18 @@ if(HALVEX_SANITIZE)
   add_link_options(${HALVEX_SANITIZER_FLAGS})
 endif()
 
+# The tsan preset: ThreadSanitizer cannot run beside AddressSanitizer, so it
+# has its own build folder and only the concurrency tests are built there.
+# Qt and SQLite come uninstrumented from the system; see tests/concurrency.
+if(HALVEX_TSAN)
+  if(HALVEX_SANITIZE OR HALVEX_FUZZ)
+    message(FATAL_ERROR "HALVEX_TSAN cannot be combined with HALVEX_SANITIZE or HALVEX_FUZZ")
+  endif()
+  set(HALVEX_TSAN_FLAGS -fsanitize=thread -fno-omit-frame-pointer)
+  add_compile_options(${HALVEX_TSAN_FLAGS})
+  add_link_options(${HALVEX_TSAN_FLAGS})
+endif()
+
 # The fuzz preset: coverage for libFuzzer in every library, the fuzzer's own
 # main only in the fuzz targets (tests/fuzz).
 if(HALVEX_FUZZ)

@@ -15,65 +15,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The keys the first typed read loads in one go, by stored type. "redLine",
-// "shiftLight", "manualShiftLights", "strategyWidgetOverlay" and
-// "lastRequestDate" have no accessor; they are loaded all the same, so a value
-// of another type under one of them fails the preload as under any other key.
-constexpr std::array<std::string_view, 26> kPreloadedBools{"hotkeysEnabled",
-                                                           "udpForwarding",
-                                                           "overlay",
-                                                           "autoOverlay",
-                                                           "rpmLights",
-                                                           "autoRecord",
-                                                           "autoFullScreen",
-                                                           "flashFullScreen",
-                                                           "noFlashDashboard",
-                                                           "optimalShiftSound",
-                                                           "boxBoxSound",
-                                                           "optInTracking",
-                                                           "autoBackup",
-                                                           "autoSync",
-                                                           "windowMaximized",
-                                                           "accelerometerOverlay",
-                                                           "raceNotificationsOverlay",
-                                                           "overlayMenuWidget",
-                                                           "deltaBarWidget",
-                                                           "miniDashboardOverlay",
-                                                           "telemetryGraphOverlay",
-                                                           "deltaWidgetOverlay",
-                                                           "startingRaceInputsOverlay",
-                                                           "lapTimesWidgetOverlay",
-                                                           "manualShiftLights",
-                                                           "strategyWidgetOverlay"};
-constexpr std::array<std::string_view, 10> kPreloadedTexts{"refreshRate",
-                                                           "updPort",
-                                                           "speedUnits",
-                                                           "tempUnits",
-                                                           "referenceLap",
-                                                           "displayLanguage",
-                                                           "autoStopRecordingTime",
-                                                           "selectedShiftProfile",
-                                                           "lastRequestDate",
-                                                           "dashboardTheme"};
-constexpr std::array<std::string_view, 2> kPreloadedDoubles{"redLine", "shiftLight"};
-constexpr std::array<std::string_view, 2> kPreloadedObjects{"windowSize", "windowPosition"};
-constexpr std::array<std::string_view, 1> kPreloadedLists{"plannedStrategyCompounds"};
-static_assert(kPreloadedBools.size() + kPreloadedTexts.size() + kPreloadedDoubles.size() +
-                  kPreloadedObjects.size() + kPreloadedLists.size() ==
-              41);
-
-constexpr std::string_view kInputBindingsKey = "inputBindingsJson";
-constexpr std::string_view kLeaderboardLastSyncKey = "leaderboardLastSync";
-
-const SharedPreferences::DoubleMap& defaultWindowSize() {
-    static const SharedPreferences::DoubleMap size{{"width", 1024.0}, {"height", 768.0}};
-    return size;
-}
-
-const SharedPreferences::DoubleMap& defaultWindowPosition() {
-    static const SharedPreferences::DoubleMap position{{"x", -1.0}, {"y", -1.0}};
-    return position;
-}
+constexpr std::string_view kInputBindingsKey = setting_keys::inputBindingsJson;
+constexpr std::string_view kLeaderboardLastSyncKey = setting_keys::leaderboardLastSync;
 
 } // namespace
 
@@ -260,29 +203,37 @@ void SharedPreferences::initializeCache() {
     try {
         Box& box = storage();
         std::vector<std::pair<std::string_view, CacheValue>> loaded;
-        for (const auto key : kPreloadedBools) {
-            if (const auto value = box.getBool(key)) {
-                loaded.emplace_back(key, *value);
+        for (const auto& spec : settingSpecs()) {
+            if (spec.source != SettingSource::Preloaded) {
+                continue;
             }
-        }
-        for (const auto key : kPreloadedTexts) {
-            if (auto value = box.getString(key)) {
-                loaded.emplace_back(key, std::move(*value));
-            }
-        }
-        for (const auto key : kPreloadedDoubles) {
-            if (const auto value = box.getDouble(key)) {
-                loaded.emplace_back(key, *value);
-            }
-        }
-        for (const auto key : kPreloadedObjects) {
-            if (auto value = box.getObject(key)) {
-                loaded.emplace_back(key, std::move(*value));
-            }
-        }
-        for (const auto key : kPreloadedLists) {
-            if (auto value = box.getList(key)) {
-                loaded.emplace_back(key, std::move(*value));
+            const std::string_view key = spec.key;
+            switch (spec.storedType) {
+            case StoredType::boolean:
+                if (const auto value = box.getBool(key)) {
+                    loaded.emplace_back(key, *value);
+                }
+                break;
+            case StoredType::number:
+                if (const auto value = box.getDouble(key)) {
+                    loaded.emplace_back(key, *value);
+                }
+                break;
+            case StoredType::string:
+                if (auto value = box.getString(key)) {
+                    loaded.emplace_back(key, std::move(*value));
+                }
+                break;
+            case StoredType::object:
+                if (auto value = box.getObject(key)) {
+                    loaded.emplace_back(key, std::move(*value));
+                }
+                break;
+            case StoredType::array:
+                if (auto value = box.getList(key)) {
+                    loaded.emplace_back(key, std::move(*value));
+                }
+                break;
             }
         }
         for (auto& [key, value] : loaded) {
@@ -301,82 +252,9 @@ void SharedPreferences::reportOnce(std::string_view key, std::exception_ptr erro
     }
 }
 
-// Booleans. -------------------------------------------------------------------
-
-// The getter has the name of its key.
-#define HALVEX_BOOL_SETTING(key, fallback)                                                                   \
-    bool SharedPreferences::key() {                                                                          \
-        return readBool(#key, fallback);                                                                     \
-    }
-#define HALVEX_BOOL_SETTING_WITH_SETTER(key, setter, fallback)                                               \
-    HALVEX_BOOL_SETTING(key, fallback)                                                                       \
-    void SharedPreferences::setter(bool value) {                                                             \
-        write(#key, value, value);                                                                           \
-    }
-
-HALVEX_BOOL_SETTING_WITH_SETTER(hotkeysEnabled, setHotkeysEnabled, true)
-HALVEX_BOOL_SETTING_WITH_SETTER(udpForwarding, setUdpForwarding, false)
-HALVEX_BOOL_SETTING_WITH_SETTER(overlay, setOverlay, true)
-HALVEX_BOOL_SETTING(autoOverlay, true)
-HALVEX_BOOL_SETTING_WITH_SETTER(rpmLights, setRpmLights, true)
-HALVEX_BOOL_SETTING_WITH_SETTER(autoRecord, setAutoRecord, true)
-HALVEX_BOOL_SETTING_WITH_SETTER(autoFullScreen, setAutoFullScreen, true)
-HALVEX_BOOL_SETTING_WITH_SETTER(flashFullScreen, setFlashFullScreen, false)
-HALVEX_BOOL_SETTING_WITH_SETTER(noFlashDashboard, setNoFlashDashboard, false)
-HALVEX_BOOL_SETTING_WITH_SETTER(optimalShiftSound, setOptimalShiftSound, false)
-HALVEX_BOOL_SETTING_WITH_SETTER(boxBoxSound, setBoxBoxSound, true)
-HALVEX_BOOL_SETTING_WITH_SETTER(optInTracking, setOptInTracking, true)
-HALVEX_BOOL_SETTING_WITH_SETTER(autoBackup, setAutoBackup, true)
-HALVEX_BOOL_SETTING_WITH_SETTER(autoSync, setAutoSync, false)
-HALVEX_BOOL_SETTING_WITH_SETTER(windowMaximized, setWindowMaximized, true)
-HALVEX_BOOL_SETTING_WITH_SETTER(accelerometerOverlay, setAccelerometerOverlay, true)
-HALVEX_BOOL_SETTING_WITH_SETTER(raceNotificationsOverlay, setRaceNotificationsOverlay, true)
-HALVEX_BOOL_SETTING_WITH_SETTER(overlayMenuWidget, setOverlayMenuWidget, true)
-HALVEX_BOOL_SETTING_WITH_SETTER(deltaBarWidget, setDeltaBarWidget, true)
-HALVEX_BOOL_SETTING_WITH_SETTER(miniDashboardOverlay, setMiniDashboardOverlay, true)
-HALVEX_BOOL_SETTING_WITH_SETTER(telemetryGraphOverlay, setTelemetryGraphOverlay, true)
-HALVEX_BOOL_SETTING_WITH_SETTER(deltaWidgetOverlay, setDeltaWidgetOverlay, true)
-HALVEX_BOOL_SETTING_WITH_SETTER(startingRaceInputsOverlay, setStartingRaceInputsOverlay, true)
-HALVEX_BOOL_SETTING_WITH_SETTER(lapTimesWidgetOverlay, setLapTimesWidgetOverlay, true)
-HALVEX_BOOL_SETTING_WITH_SETTER(radarOverlay, setRadarOverlay, true)
-HALVEX_BOOL_SETTING_WITH_SETTER(autoDetectGame, setAutoDetectGame, true)
-HALVEX_BOOL_SETTING_WITH_SETTER(persistenceDebugLogging, setPersistenceDebugLogging, false)
-
-#undef HALVEX_BOOL_SETTING_WITH_SETTER
-#undef HALVEX_BOOL_SETTING
-
-// Enumerations. ---------------------------------------------------------------
-
-namespace {
-
-template <typename E>
-Json nameOf(E value) {
-    return std::string(enumName(value));
-}
-
-} // namespace
-
-// The getter has the name of its key; the setter stores the value's name.
-#define HALVEX_ENUM_SETTING(key, setter, Type, fallback)                                                     \
-    Type SharedPreferences::key() {                                                                          \
-        return readEnum(#key, Type::fallback);                                                               \
-    }                                                                                                        \
-    void SharedPreferences::setter(Type value) {                                                             \
-        write(#key, value, nameOf(value));                                                                   \
-    }
-
-HALVEX_ENUM_SETTING(speedUnits, setSpeedUnits, SpeedUnit, miles)
-HALVEX_ENUM_SETTING(tempUnits, setTempUnits, TempUnit, fahrenheit)
-HALVEX_ENUM_SETTING(referenceLap, setReferenceLap, ReferenceLapType, bestLap)
-HALVEX_ENUM_SETTING(refreshRate, setRefreshRate, HXRefreshRate, hz60)
-HALVEX_ENUM_SETTING(autoStopRecordingTime, setAutoStopRecordingTime, AutoStopRecordingTime, twoMinutes)
-
-#undef HALVEX_ENUM_SETTING
-
-DashboardStyle SharedPreferences::dashboardStyle() {
-    constexpr std::string_view key = "dashboardStyle";
+DashboardStyle SharedPreferences::readStyle(std::string_view key, DashboardStyle fallback) {
     return cached<DashboardStyle>(
-        key, [] { return DashboardStyle::modern; },
+        key, [fallback] { return fallback; },
         [](CacheValue& value) -> std::optional<DashboardStyle> {
             if (const auto* style = std::get_if<DashboardStyle>(&value)) {
                 return *style;
@@ -397,10 +275,6 @@ DashboardStyle SharedPreferences::dashboardStyle() {
         });
 }
 
-void SharedPreferences::setDashboardStyle(DashboardStyle value) {
-    write("dashboardStyle", value, std::string(dashboardStyleKey(value)));
-}
-
 std::string_view SharedPreferences::speedUnitsName() {
     return speedUnits() == SpeedUnit::miles ? "MPH" : "KM/H";
 }
@@ -411,14 +285,8 @@ std::string_view SharedPreferences::tempUnitsName() {
 
 // Texts, lists and objects. ---------------------------------------------------
 
-std::string SharedPreferences::displayLanguage() {
-    return readText("displayLanguage", [this] {
-        return deviceLanguage(options_.deviceLocales ? options_.deviceLocales() : systemLocales());
-    });
-}
-
-void SharedPreferences::setDisplayLanguage(const std::string& code) {
-    write("displayLanguage", code, code);
+std::string SharedPreferences::deviceDefaultLanguage() const {
+    return deviceLanguage(options_.deviceLocales ? options_.deviceLocales() : systemLocales());
 }
 
 std::optional<std::string> SharedPreferences::pickedDisplayLanguage() {
@@ -431,64 +299,13 @@ std::optional<std::string> SharedPreferences::pickedDisplayLanguage() {
     }
 }
 
-std::string SharedPreferences::updPort() {
-    return readText("updPort", [] { return std::string("5300"); });
-}
-
-std::optional<std::string> SharedPreferences::selectedShiftProfile() {
-    return readNullableText("selectedShiftProfile");
-}
-
-void SharedPreferences::setSelectedShiftProfile(const std::optional<std::string>& id) {
-    write("selectedShiftProfile", toCache(id), id ? Json(*id) : Json(nullptr));
-}
-
-std::optional<std::string> SharedPreferences::dashboardTheme() {
-    return readNullableText("dashboardTheme");
-}
-
-std::string SharedPreferences::activeConnectionGameId() {
-    constexpr std::string_view key = "activeConnectionGameId";
+std::string SharedPreferences::readRawText(std::string_view key, const std::string& fallback) {
     return cached<std::string>(
-        key, [] { return std::string(enumName(GameId::forzaMotorsport)); },
-        [](CacheValue& value) { return cachedAs<std::string>(value); },
+        key, [&fallback] { return fallback; }, [](CacheValue& value) { return cachedAs<std::string>(value); },
         [&] { return storage().getString(key); });
 }
 
-void SharedPreferences::setActiveConnectionGameId(const std::string& name) {
-    write("activeConnectionGameId", name, name);
-}
-
-namespace {
-
-Json objectOf(const SharedPreferences::DoubleMap& map) {
-    Json object = Json::object();
-    for (const auto& [name, value] : map) {
-        object[name] = value;
-    }
-    return object;
-}
-
-} // namespace
-
-SharedPreferences::DoubleMap SharedPreferences::windowSize() {
-    return readDoubleMap("windowSize", defaultWindowSize());
-}
-
-void SharedPreferences::setWindowSize(const DoubleMap& size) {
-    write("windowSize", size, objectOf(size));
-}
-
-SharedPreferences::DoubleMap SharedPreferences::windowPosition() {
-    return readDoubleMap("windowPosition", defaultWindowPosition());
-}
-
-void SharedPreferences::setWindowPosition(const DoubleMap& position) {
-    write("windowPosition", position, objectOf(position));
-}
-
-std::vector<std::string> SharedPreferences::plannedStrategyCompounds() {
-    constexpr std::string_view key = "plannedStrategyCompounds";
+std::vector<std::string> SharedPreferences::readTextList(std::string_view key) {
     using Texts = std::vector<std::string>;
     return cached<Texts>(
         key, [] { return Texts(); }, [](CacheValue& value) { return cachedAs<Texts>(value); },
@@ -507,9 +324,37 @@ std::vector<std::string> SharedPreferences::plannedStrategyCompounds() {
         });
 }
 
-void SharedPreferences::setPlannedStrategyCompounds(const std::vector<std::string>& compounds) {
-    write("plannedStrategyCompounds", compounds, Json(compounds));
-}
+// The accessors of HALVEX_SETTINGS. -------------------------------------------
+
+// clang-format off
+#define HALVEX_SETTING_GET_Bool(key, Type, fallback) readBool(key, fallback)
+#define HALVEX_SETTING_GET_Enum(key, Type, fallback) readEnum(key, fallback)
+#define HALVEX_SETTING_GET_StyleKey(key, Type, fallback) readStyle(key, fallback)
+#define HALVEX_SETTING_GET_Text(key, Type, fallback) readText(key, [] { return std::string(fallback); })
+#define HALVEX_SETTING_GET_Language(key, Type, fallback) readText(key, [this] { return deviceDefaultLanguage(); })
+#define HALVEX_SETTING_GET_NullableText(key, Type, fallback) readNullableText(key)
+#define HALVEX_SETTING_GET_RawText(key, Type, fallback) readRawText(key, fallback)
+#define HALVEX_SETTING_GET_DoubleMap(key, Type, fallback) readDoubleMap(key, fallback)
+#define HALVEX_SETTING_GET_TextList(key, Type, fallback) readTextList(key)
+
+#define HALVEX_SETTING_GETTER(kind, key, getter, Type, fallback)                                               \
+    Type SharedPreferences::getter() {                                                                       \
+        return HALVEX_SETTING_GET_##kind(key, Type, fallback);                                               \
+    }
+#define HALVEX_SETTING_DEFINE_ReadWrite(kind, key, getter, setter, Type, fallback)                           \
+    HALVEX_SETTING_GETTER(kind, key, getter, Type, fallback)                                                 \
+    void SharedPreferences::setter(HALVEX_SETTING_PARAM_##kind(Type) value) {                                 \
+        write(key, toCache(value), storedForm(value));                                                       \
+    }
+#define HALVEX_SETTING_DEFINE_ReadOnly(kind, key, getter, setter, Type, fallback)                            \
+    HALVEX_SETTING_GETTER(kind, key, getter, Type, fallback)
+#define HALVEX_SETTING_DEFINE_Special(kind, key, getter, setter, Type, fallback)
+#define HALVEX_SETTING_DEFINE_None(kind, key, getter, setter, Type, fallback)
+#define HALVEX_SETTING_DEFINE(kind, key, getter, setter, access, Type, fallback, source)                      \
+    HALVEX_SETTING_DEFINE_##access(kind, key, getter, setter, Type, fallback)
+// clang-format on
+
+HALVEX_SETTINGS(HALVEX_SETTING_DEFINE)
 
 // Settings read outside the cache. --------------------------------------------
 
@@ -595,7 +440,7 @@ std::shared_future<void> SharedPreferences::setLeaderboardLastSync(TimePoint tim
 }
 
 std::string SharedPreferences::connectionSettingsKey(GameId game) {
-    return "connection." + std::string(enumName(game));
+    return std::string(setting_keys::getConnectionSettingsJson) + std::string(enumName(game));
 }
 
 std::optional<std::string> SharedPreferences::getConnectionSettingsJson(GameId game) {

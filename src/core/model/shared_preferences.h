@@ -2,8 +2,8 @@
 
 // The settings store: a typed getter (and most often a setter) per setting
 // over the box "SharedPreferences" in the data folder, with an in-memory cache
-// of decoded values in front of the box. Every key, its type and its default
-// are declared here and in shared_preferences.cpp, nowhere else.
+// of decoded values in front of the box. Every key, its type, its default and
+// how it is read are declared once, in model/settings_table.h.
 //
 // Reading: the first typed read of the process preloads the box's common keys
 // into the cache; after that a setting is answered from the cache (one lookup
@@ -28,6 +28,7 @@
 #include "model/crash_reporter.h"
 #include "model/enums.h"
 #include "model/iso8601.h"
+#include "model/settings_table.h"
 
 #include <filesystem>
 #include <functional>
@@ -48,7 +49,7 @@ namespace halvex::model {
 
 class SharedPreferences {
 public:
-    using DoubleMap = std::map<std::string, double, std::less<>>;
+    using DoubleMap = SettingsDoubleMap;
 
     static constexpr std::string_view kBoxName = "SharedPreferences";
 
@@ -78,113 +79,29 @@ public:
     // Opened on first use; throws when the data folder cannot be created.
     Box& storage();
 
-    // Master switch of the input bindings.
-    bool hotkeysEnabled();
-    void setHotkeysEnabled(bool value);
-    bool udpForwarding();
-    void setUdpForwarding(bool value);
-    // Start the overlay process after sign-in.
-    bool overlay();
-    void setOverlay(bool value);
-    bool autoOverlay(); // no setter
-    bool rpmLights();
-    void setRpmLights(bool value);
-    bool autoRecord();
-    void setAutoRecord(bool value);
-    bool autoFullScreen();
-    void setAutoFullScreen(bool value);
-    bool flashFullScreen();
-    void setFlashFullScreen(bool value);
-    bool noFlashDashboard();
-    void setNoFlashDashboard(bool value);
-    bool optimalShiftSound();
-    void setOptimalShiftSound(bool value);
-    bool boxBoxSound();
-    void setBoxBoxSound(bool value);
-    bool optInTracking();
-    void setOptInTracking(bool value);
-    bool autoBackup();
-    void setAutoBackup(bool value);
-    bool autoSync();
-    void setAutoSync(bool value);
-    bool windowMaximized();
-    void setWindowMaximized(bool value);
-    // The overlay's element toggles, written by the overlay process.
-    bool accelerometerOverlay();
-    void setAccelerometerOverlay(bool value);
-    bool raceNotificationsOverlay();
-    void setRaceNotificationsOverlay(bool value);
-    bool overlayMenuWidget();
-    void setOverlayMenuWidget(bool value);
-    bool deltaBarWidget();
-    void setDeltaBarWidget(bool value);
-    bool miniDashboardOverlay();
-    void setMiniDashboardOverlay(bool value);
-    bool telemetryGraphOverlay();
-    void setTelemetryGraphOverlay(bool value);
-    bool deltaWidgetOverlay();
-    void setDeltaWidgetOverlay(bool value);
-    bool startingRaceInputsOverlay();
-    void setStartingRaceInputsOverlay(bool value);
-    bool lapTimesWidgetOverlay();
-    void setLapTimesWidgetOverlay(bool value);
-    bool radarOverlay();
-    void setRadarOverlay(bool value);
-    bool autoDetectGame();
-    void setAutoDetectGame(bool value);
-    bool persistenceDebugLogging();
-    void setPersistenceDebugLogging(bool value);
-
-    // Enumerations, stored by value name (dashboardStyle by its key). A name
-    // that matches no value is removed from the box and reads as the default;
-    // an empty text reads as the default and stays.
-    SpeedUnit speedUnits();
-    void setSpeedUnits(SpeedUnit value);
-    TempUnit tempUnits();
-    void setTempUnits(TempUnit value);
-    ReferenceLapType referenceLap();
-    void setReferenceLap(ReferenceLapType value);
-    HXRefreshRate refreshRate();
-    void setRefreshRate(HXRefreshRate value);
-    AutoStopRecordingTime autoStopRecordingTime();
-    void setAutoStopRecordingTime(AutoStopRecordingTime value);
-    DashboardStyle dashboardStyle();
-    void setDashboardStyle(DashboardStyle value);
+    // The typed getter and setter of each ReadWrite and ReadOnly row of
+    // HALVEX_SETTINGS (model/settings_table.h), e.g. bool autoRecord() and
+    // void setAutoRecord(bool).
+#define HALVEX_SETTING_DECLARE_ReadWrite(kind, getter, setter, Type)                                         \
+    Type getter();                                                                                           \
+    void setter(HALVEX_SETTING_PARAM_##kind(Type) value);
+#define HALVEX_SETTING_DECLARE_ReadOnly(kind, getter, setter, Type) Type getter();
+#define HALVEX_SETTING_DECLARE_Special(kind, getter, setter, Type)
+#define HALVEX_SETTING_DECLARE_None(kind, getter, setter, Type)
+#define HALVEX_SETTING_DECLARE(kind, key, getter, setter, access, Type, fallback, source)                    \
+    HALVEX_SETTING_DECLARE_##access(kind, getter, setter, Type)
+    HALVEX_SETTINGS(HALVEX_SETTING_DECLARE)
+#undef HALVEX_SETTING_DECLARE
 
     // "MPH" for miles, else "KM/H".
     std::string_view speedUnitsName();
     // "°F" for fahrenheit, else "°C".
     std::string_view tempUnitsName();
 
-    // A language code; by default the device's language, with deprecated
-    // codes replaced ("iw" reads "he").
-    std::string displayLanguage();
-    void setDisplayLanguage(const std::string& code);
     // The language code the user picked: the non-empty text stored under
     // "displayLanguage", read from the box; none while the device's language
     // applies.
     std::optional<std::string> pickedDisplayLanguage();
-    // The Forza Motorsport port as text, read only; default "5300".
-    std::string updPort();
-    // Object id in hexadecimal of the selected shift profile; none for none
-    // (an empty text reads as none).
-    std::optional<std::string> selectedShiftProfile();
-    void setSelectedShiftProfile(const std::optional<std::string>& id);
-    std::optional<std::string> dashboardTheme(); // no setter
-    // A GameId name, returned as stored even when empty; default
-    // "forzaMotorsport".
-    std::string activeConnectionGameId();
-    void setActiveConnectionGameId(const std::string& name);
-    // Members must be floating-point numbers ({"width": 1280} fails and reads
-    // as the default {"width": 1024.0, "height": 768.0}).
-    DoubleMap windowSize();
-    void setWindowSize(const DoubleMap& size);
-    // Default {"x": -1.0, "y": -1.0}.
-    DoubleMap windowPosition();
-    void setWindowPosition(const DoubleMap& position);
-    // The texts of the stored list; items that are no text are dropped.
-    std::vector<std::string> plannedStrategyCompounds();
-    void setPlannedStrategyCompounds(const std::vector<std::string>& compounds);
 
     // The stored binding list's JSON text, read from the box file so that the
     // other process's last write is seen: this process's own value while it
@@ -236,6 +153,12 @@ private:
     std::string readText(std::string_view key, const std::function<std::string()>& fallback);
     std::optional<std::string> readNullableText(std::string_view key);
     DoubleMap readDoubleMap(std::string_view key, const DoubleMap& fallback);
+    // A dashboard style stored by its key.
+    DashboardStyle readStyle(std::string_view key, DashboardStyle fallback);
+    // A text returned as stored, even when empty.
+    std::string readRawText(std::string_view key, const std::string& fallback);
+    std::vector<std::string> readTextList(std::string_view key);
+    std::string deviceDefaultLanguage() const;
 
     void write(std::string_view key, CacheValue cachedValue, Json stored);
     void initializeCache();

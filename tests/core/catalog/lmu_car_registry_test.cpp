@@ -5,7 +5,6 @@
 #include <ostream>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -171,26 +170,6 @@ TEST(LmuAllCars, IsANewListInOrdinalOrder) {
     EXPECT_EQ(classes, (std::set<std::string_view>{"GTE", "LMDh", "LMGT3", "LMH", "LMP2", "LMP3"}));
     cars.clear();
     EXPECT_EQ(LmuCarOrdinalRegistry::allCars().size(), 31U);
-}
-
-TEST(LmuResolve, ConcurrentFirstUseBuildsOneTable) {
-    // Each test runs in its own process, so this is the registry's first use.
-    constexpr int kThreads = 8;
-    std::vector<const LmuCarOrdinal*> found(kThreads);
-    std::vector<std::thread> threads;
-    for (int i = 0; i < kThreads; ++i) {
-        threads.emplace_back([&found, i] {
-            found[static_cast<std::size_t>(i)] = LmuCarOrdinalRegistry::resolve("Proton Competition #16", "");
-        });
-    }
-    for (auto& t : threads) {
-        t.join();
-    }
-    for (const auto* car : found) {
-        ASSERT_NE(car, nullptr);
-        EXPECT_EQ(car, LmuCarOrdinalRegistry::resolveByOrdinal(30));
-    }
-    EXPECT_EQ(detail::lmuCarTableSizes().teamKeys, 147U);
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -78,23 +77,6 @@ TEST(PmrAllClasses, AreTheDistinctClassesInCodeUnitOrder) {
         "GT4",        "GT4 F1",     "GTE",      "GTO",  "Group C",       "LMDh",
         "LMP",        "MX-5",       "MX5 Plus", "N-GT", "Sports Car 70", "Track Day"};
     EXPECT_EQ(PmrCarOrdinalRegistry::allClasses(), expected);
-}
-
-TEST(PmrCarResolve, ConcurrentFirstUseBuildsOneMap) {
-    // Each test runs in its own process, so this is the registry's first use.
-    constexpr std::size_t kThreads = 8;
-    std::vector<const PmrCarOrdinal*> found(kThreads);
-    std::vector<std::thread> threads;
-    for (std::size_t i = 0; i < kThreads; ++i) {
-        threads.emplace_back(
-            [&found, i] { found[i] = PmrCarOrdinalRegistry::resolveShortOrFullName("2017 Mazda MX-5 V8"); });
-    }
-    for (auto& t : threads) {
-        t.join();
-    }
-    for (const auto* car : found) {
-        EXPECT_EQ(car, PmrCarOrdinalRegistry::resolveByOrdinal(82));
-    }
 }
 
 struct TrackCase {

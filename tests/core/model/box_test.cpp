@@ -7,7 +7,6 @@
 #include <fstream>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -211,28 +210,6 @@ TEST_F(BoxTest, TwoBoxesOnOneFileKeepEachOthersKeys) {
     EXPECT_EQ(fileJson("Prefs.json"),
               Json({{"shared", 1}, {"connection.f125", "{}"}, {"radarOverlay", false}}));
     EXPECT_EQ(fileJson("Prefs.bak"), fileJson("Prefs.json"));
-}
-
-TEST_F(BoxTest, TwoBoxesWritingAtOnceLoseNoKey) {
-    auto first = openBox();
-    auto second = openBox();
-    constexpr int kWrites = 50;
-    auto writeMany = [](Box& box, const std::string& prefix) {
-        for (int i = 0; i < kWrites; ++i) {
-            box.put(prefix + std::to_string(i), i);
-        }
-        box.flush();
-    };
-    std::thread a([&] { writeMany(*first, "a"); });
-    std::thread b([&] { writeMany(*second, "b"); });
-    a.join();
-    b.join();
-
-    const Json stored = fileJson("Prefs.json");
-    for (int i = 0; i < kWrites; ++i) {
-        EXPECT_EQ(stored.value("a" + std::to_string(i), -1), i);
-        EXPECT_EQ(stored.value("b" + std::to_string(i), -1), i);
-    }
 }
 
 TEST_F(BoxTest, AFailedWriteIsReportedAndItsKeysGoOutWithTheNextWrite) {

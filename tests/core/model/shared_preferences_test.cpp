@@ -1,4 +1,5 @@
 #include "model/file_io.h"
+#include "model/settings_table.h"
 #include "model/shared_preferences.h"
 #include "support/recording_crash_reporter.h"
 #include "support/temp_folder.h"
@@ -74,66 +75,51 @@ std::string text(const std::optional<std::string>& value) {
 
 // Booleans ----------------------------------------------------------------------
 
-struct BoolCase {
-    const char* key;
-    bool (SharedPreferences::*get)();
-    void (SharedPreferences::*set)(bool);
-    bool fallback;
-    friend void PrintTo(const BoolCase& c, std::ostream* os) { *os << c.key; }
+// Every boolean with a setter, as the settings table has it.
+std::vector<const SettingSpec*> writableBools() {
+    std::vector<const SettingSpec*> rows;
+    for (const auto& spec : settingSpecs()) {
+        if (spec.kind == SettingKind::Bool && spec.write != nullptr) {
+            rows.push_back(&spec);
+        }
+    }
+    return rows;
+}
+
+class BoolSetting : public PreferencesTest, public testing::WithParamInterface<const SettingSpec*> {
+protected:
+    static std::string key() { return std::string(GetParam()->key); }
+    static bool fallback() { return GetParam()->fallback.get<bool>(); }
+    bool read() { return GetParam()->read(prefs()).get<bool>(); }
 };
 
-class BoolSetting : public PreferencesTest, public testing::WithParamInterface<BoolCase> {};
-
 TEST_P(BoolSetting, ReadsItsDefaultWhenNothingIsStored) {
-    EXPECT_EQ((prefs().*GetParam().get)(), GetParam().fallback);
+    EXPECT_EQ(read(), fallback());
 }
 
 TEST_P(BoolSetting, ReadsTheStoredValue) {
-    storeFile({{GetParam().key, !GetParam().fallback}});
-    EXPECT_EQ((prefs().*GetParam().get)(), !GetParam().fallback);
+    storeFile({{key(), !fallback()}});
+    EXPECT_EQ(read(), !fallback());
 }
 
 TEST_P(BoolSetting, AWriteIsReadAtOnceAndPersists) {
-    (prefs().*GetParam().set)(!GetParam().fallback);
-    EXPECT_EQ((prefs().*GetParam().get)(), !GetParam().fallback);
+    ASSERT_TRUE(GetParam()->write(prefs(), !fallback()));
+    EXPECT_EQ(read(), !fallback());
     prefs().storage().flush();
-    EXPECT_EQ(fileJson()[GetParam().key], !GetParam().fallback);
+    EXPECT_EQ(fileJson()[key()], !fallback());
 }
 
+TEST_P(BoolSetting, AValueOfAnotherTypeIsNotWritten) {
+    EXPECT_FALSE(GetParam()->write(prefs(), "yes"));
+    EXPECT_EQ(read(), fallback());
+    prefs().storage().flush();
+    EXPECT_FALSE(std::filesystem::exists(folder / "SharedPreferences.json"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, BoolSetting, testing::ValuesIn(writableBools()),
+                         [](const auto& testCase) { return std::string(testCase.param->key); });
+
 using P = SharedPreferences;
-INSTANTIATE_TEST_SUITE_P(
-    Keys, BoolSetting,
-    testing::Values(
-        BoolCase{"hotkeysEnabled", &P::hotkeysEnabled, &P::setHotkeysEnabled, true},
-        BoolCase{"udpForwarding", &P::udpForwarding, &P::setUdpForwarding, false},
-        BoolCase{"overlay", &P::overlay, &P::setOverlay, true},
-        BoolCase{"rpmLights", &P::rpmLights, &P::setRpmLights, true},
-        BoolCase{"autoRecord", &P::autoRecord, &P::setAutoRecord, true},
-        BoolCase{"autoFullScreen", &P::autoFullScreen, &P::setAutoFullScreen, true},
-        BoolCase{"flashFullScreen", &P::flashFullScreen, &P::setFlashFullScreen, false},
-        BoolCase{"noFlashDashboard", &P::noFlashDashboard, &P::setNoFlashDashboard, false},
-        BoolCase{"optimalShiftSound", &P::optimalShiftSound, &P::setOptimalShiftSound, false},
-        BoolCase{"boxBoxSound", &P::boxBoxSound, &P::setBoxBoxSound, true},
-        BoolCase{"optInTracking", &P::optInTracking, &P::setOptInTracking, true},
-        BoolCase{"autoBackup", &P::autoBackup, &P::setAutoBackup, true},
-        BoolCase{"autoSync", &P::autoSync, &P::setAutoSync, false},
-        BoolCase{"windowMaximized", &P::windowMaximized, &P::setWindowMaximized, true},
-        BoolCase{"accelerometerOverlay", &P::accelerometerOverlay, &P::setAccelerometerOverlay, true},
-        BoolCase{"raceNotificationsOverlay", &P::raceNotificationsOverlay, &P::setRaceNotificationsOverlay,
-                 true},
-        BoolCase{"overlayMenuWidget", &P::overlayMenuWidget, &P::setOverlayMenuWidget, true},
-        BoolCase{"deltaBarWidget", &P::deltaBarWidget, &P::setDeltaBarWidget, true},
-        BoolCase{"miniDashboardOverlay", &P::miniDashboardOverlay, &P::setMiniDashboardOverlay, true},
-        BoolCase{"telemetryGraphOverlay", &P::telemetryGraphOverlay, &P::setTelemetryGraphOverlay, true},
-        BoolCase{"deltaWidgetOverlay", &P::deltaWidgetOverlay, &P::setDeltaWidgetOverlay, true},
-        BoolCase{"startingRaceInputsOverlay", &P::startingRaceInputsOverlay, &P::setStartingRaceInputsOverlay,
-                 true},
-        BoolCase{"lapTimesWidgetOverlay", &P::lapTimesWidgetOverlay, &P::setLapTimesWidgetOverlay, true},
-        BoolCase{"radarOverlay", &P::radarOverlay, &P::setRadarOverlay, true},
-        BoolCase{"autoDetectGame", &P::autoDetectGame, &P::setAutoDetectGame, true},
-        BoolCase{"persistenceDebugLogging", &P::persistenceDebugLogging, &P::setPersistenceDebugLogging,
-                 false}),
-    [](const auto& testCase) { return std::string(testCase.param.key); });
 
 TEST_F(PreferencesTest, AutoOverlayIsReadOnly) {
     EXPECT_TRUE(prefs().autoOverlay());
@@ -165,6 +151,12 @@ TEST_F(PreferencesTest, AFreshInstallationReadsEveryDefaultAndWritesNothing) {
     EXPECT_EQ(p.leaderboardLastSync(), std::nullopt);
     for (auto game : enumValues<GameId>()) {
         EXPECT_EQ(p.getConnectionSettingsJson(game), std::nullopt);
+    }
+    for (const auto& spec : settingSpecs()) {
+        if (spec.read != nullptr) {
+            EXPECT_EQ(spec.read(p), spec.kind == SettingKind::Language ? Json("en") : spec.fallback)
+                << spec.key;
+        }
     }
 
     p.storage().flush();
