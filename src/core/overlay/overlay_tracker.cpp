@@ -1,6 +1,7 @@
 #include "overlay/overlay_tracker.h"
 
 #include "catalog/display_helpers.h"
+#include "live/f1_live_rules.h"
 #include "model/numeric.h"
 #include "model/required.h"
 #include "overlay/overlay_race.h"
@@ -45,21 +46,6 @@ std::string gearText(std::int32_t gear) {
         return "N";
     }
     return std::to_string(gear);
-}
-
-std::optional<model::TireType> f1StartingTire(std::int32_t visualCompound) {
-    switch (visualCompound) {
-    case 16:
-        return model::TireType::Soft;
-    case 17:
-    case 7:
-        return model::TireType::Medium;
-    case 18:
-    case 8:
-        return model::TireType::Hard;
-    default:
-        return std::nullopt;
-    }
 }
 
 model::TireType baseCompound(model::TireType tire) {
@@ -214,7 +200,7 @@ void OverlayTracker::applyF1Tail() {
         s.totalLaps = tail.totalLaps;
     }
     if (race && !s.startingTire) {
-        s.startingTire = f1StartingTire(tail.visualTyreCompound);
+        s.startingTire = live::startingTireFromF1Compound(tail.visualTyreCompound);
     }
     if (tail.trackLengthMeters > 0.0 && tail.trackLengthMeters < kMaxTrackMeters) {
         s.trackLengthKm = tail.trackLengthMeters / 1000.0;

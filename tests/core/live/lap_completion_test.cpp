@@ -1,5 +1,6 @@
 #include "live/live_core.h"
 #include "live_fakes.h"
+#include "support/strategy_stints.h"
 
 #include <algorithm>
 #include <array>
@@ -13,16 +14,7 @@
 namespace halvex::live {
 namespace {
 
-// A stint of a plan.
-model::StrategyTire stint(model::TireType tire, int laps, std::optional<int> pitLap = std::nullopt,
-                          std::optional<double> wearPerLap = std::nullopt) {
-    model::StrategyTire s;
-    s.tire = tire;
-    s.laps = laps;
-    s.pitLap = pitLap;
-    s.wearPerLap = wearPerLap;
-    return s;
-}
+using test_support::stint;
 
 using model::GameId;
 using model::ReferenceLapType;

@@ -5,6 +5,7 @@
 #include "live/shift_lights.h"
 #include "support/lap_completion_fakes.h"
 #include "support/recording_crash_reporter.h"
+#include "support/strategy_stints.h"
 
 #include <cmath>
 #include <limits>
@@ -17,16 +18,7 @@
 namespace halvex::live {
 namespace {
 
-// A stint of a plan.
-model::StrategyTire stint(model::TireType tire, int laps, std::optional<int> pitLap = std::nullopt,
-                          std::optional<double> wearPerLap = std::nullopt) {
-    model::StrategyTire s;
-    s.tire = tire;
-    s.laps = laps;
-    s.pitLap = pitLap;
-    s.wearPerLap = wearPerLap;
-    return s;
-}
+using test_support::stint;
 
 using model::GameId;
 using model::StrategyTire;

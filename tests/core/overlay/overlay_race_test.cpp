@@ -1,5 +1,6 @@
 #include "overlay/overlay_race.h"
 #include "support/recording_crash_reporter.h"
+#include "support/strategy_stints.h"
 
 #include <string>
 #include <vector>
@@ -9,15 +10,7 @@
 namespace halvex::overlay {
 namespace {
 
-model::StrategyTire stint(model::TireType tire, int laps, std::optional<int> pitLap = std::nullopt,
-                          std::optional<double> wearPerLap = std::nullopt) {
-    model::StrategyTire s;
-    s.tire = tire;
-    s.laps = laps;
-    s.pitLap = pitLap;
-    s.wearPerLap = wearPerLap;
-    return s;
-}
+using test_support::stint;
 
 using model::GameId;
 using model::StrategyTire;

@@ -1,6 +1,7 @@
 #include "overlay/overlay_tracker.h"
 #include "overlay_frames.h"
 #include "support/recording_crash_reporter.h"
+#include "support/strategy_stints.h"
 
 #include <chrono>
 #include <cmath>
@@ -12,15 +13,7 @@
 namespace halvex::overlay {
 namespace {
 
-model::StrategyTire stint(model::TireType tire, int laps, std::optional<int> pitLap = std::nullopt,
-                          std::optional<double> wearPerLap = std::nullopt) {
-    model::StrategyTire s;
-    s.tire = tire;
-    s.laps = laps;
-    s.pitLap = pitLap;
-    s.wearPerLap = wearPerLap;
-    return s;
-}
+using test_support::stint;
 
 using namespace std::chrono_literals;
 using model::GameId;
