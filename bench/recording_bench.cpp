@@ -12,6 +12,8 @@
 #include "support/recording_crash_reporter.h"
 #include "support/temp_folder.h"
 
+#include <cstring>
+
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
@@ -176,6 +178,27 @@ void BM_DecodePacketBlob(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DecodePacketBlob)->Unit(benchmark::kMillisecond);
+
+// For comparison, the lap's packets as one vector per packet, the form a
+// lap's data had before it became a packet list.
+void BM_DecodePacketBlobIntoAVectorPerPacket(benchmark::State& state) {
+    const auto job = lapJob({}, session(), lapBuffer());
+    const auto blob = store::encodePackets(job.packetBytes, job.packetSizes);
+    for (auto _ : state) {
+        std::vector<std::vector<std::uint8_t>> packets;
+        std::size_t offset = 0;
+        while (offset + sizeof(std::uint32_t) <= blob.size()) {
+            std::uint32_t length = 0;
+            std::memcpy(&length, blob.data() + offset, sizeof length); // little-endian hosts only
+            offset += sizeof length;
+            packets.emplace_back(blob.begin() + static_cast<std::ptrdiff_t>(offset),
+                                 blob.begin() + static_cast<std::ptrdiff_t>(offset + length));
+            offset += length;
+        }
+        benchmark::DoNotOptimize(packets.size());
+    }
+}
+BENCHMARK(BM_DecodePacketBlobIntoAVectorPerPacket)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace halvex
