@@ -96,7 +96,7 @@ private:
                         lap.lapNumber = l;
                         lap.lapTime = 90.0 + l;
                         lap.sectors = {30.0, 31.0, 29.0 + l};
-                        lap.data.emplace_back(300, static_cast<std::uint8_t>(l));
+                        lap.data.append(std::vector<std::uint8_t>(300, static_cast<std::uint8_t>(l)));
                         lap.session = halvex::model::SessionLink{s.id, nullptr};
                         s.laps.push_back(lap.id);
                         w.put(lap);

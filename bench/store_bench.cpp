@@ -24,9 +24,9 @@ const Timestamp kDay{1'718'000'000'000ms};
 // 90 s at 60 packets per second, 300 bytes each.
 FMLap recordedLap(const FMSession& session) {
     FMLap lap(ObjectId::generate(), "user-1", kDay, "f125", "green");
-    lap.data.reserve(5400);
+    lap.data.reserve(5400, 5400 * 300);
     for (int i = 0; i < 5400; ++i) {
-        lap.data.emplace_back(300, static_cast<std::uint8_t>(i));
+        lap.data.append(std::vector<std::uint8_t>(300, static_cast<std::uint8_t>(i)));
     }
     lap.lapTime = 84.3;
     lap.sectors = {28.1, 31.0, 25.2};

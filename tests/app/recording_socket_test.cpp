@@ -139,7 +139,8 @@ TEST_F(RecordingThroughTheSocket, ThreeForzaLapsAreStoredWithEveryPacketAndThePo
     for (std::size_t i = 0; i < stored.size(); ++i) {
         SCOPED_TRACE("lap " + std::to_string(i + 1));
         EXPECT_EQ(stored[i].lapNumber, static_cast<std::int64_t>(i + 1));
-        EXPECT_EQ(stored[i].data, std::vector<model::Bytes>(laps[i].begin(), laps[i].end()));
+        EXPECT_EQ(stored[i].data,
+                  model::PacketList(std::vector<model::Bytes>(laps[i].begin(), laps[i].end())));
         EXPECT_EQ(stored[i].sectors.size(), 3u);
     }
     EXPECT_NEAR(stored[1].lapTime, kLapSeconds, 1e-3);

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace halvex;
     const fuzz::Bytes input(data, size);
     readAll(input);
-    std::vector<std::vector<std::uint8_t>> stored;
+    model::PacketList stored;
     fuzz::forEachPiece(input, 1500, [&](fuzz::Bytes piece) {
         if (auto packet = telemetry::buildF1RecordingPacketHxf1V1(piece)) {
             if (telemetry::F1PacketHeader::tryParse(*packet).has_value() !=
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 fuzz::fail();
             }
             readAll(*packet);
-            stored.push_back(std::move(*packet));
+            stored.append(*packet);
         }
     });
     if (const auto used = telemetry::computeF1FuelConsumedKgFromLapPackets(stored); used && *used < 0.0) {

@@ -16,7 +16,7 @@ bool validSectors(const model::FMLap& lap) {
 
 // The copy of a lap for the analysis screens: every figure, the game it
 // reads as, its stored lap type, the given packets, and no session link.
-model::FMLap detachedLap(const model::FMLap& lap, std::vector<model::Bytes> packets) {
+model::FMLap detachedLap(const model::FMLap& lap, model::PacketList packets) {
     model::FMLap copy = lap;
     copy.setGameId(lap.gameId());
     copy.session.reset();
@@ -143,7 +143,7 @@ void LapPreparation::prepareLapForInsights(const model::FMLap& lap, PayloadDone 
             lap.id,
             [this, lap, session, done, failed](std::optional<model::FMLap> stored) mutable {
                 try {
-                    std::vector<model::Bytes> packets;
+                    model::PacketList packets;
                     if (stored && !stored->data.empty()) {
                         packets = std::move(stored->data);
                         if (stored->session && stored->session->session) {
@@ -162,7 +162,7 @@ void LapPreparation::prepareLapForInsights(const model::FMLap& lap, PayloadDone 
 }
 
 void LapPreparation::continueWithPackets(const model::FMLap& lap, std::optional<model::FMSession> session,
-                                         std::vector<model::Bytes> packets, const PayloadDone& done) {
+                                         model::PacketList packets, const PayloadDone& done) {
     if (!session) {
         throw std::runtime_error("the lap has no session and no session is live");
     }
@@ -192,7 +192,7 @@ void LapPreparation::continueWithPackets(const model::FMLap& lap, std::optional<
             found = true;
         }
         // The other laps are listed with their figures, not their packets.
-        payload.laps.push_back(detachedLap(entry, requested ? packets : std::vector<model::Bytes>{}));
+        payload.laps.push_back(detachedLap(entry, requested ? packets : model::PacketList{}));
         payload.session.laps.push_back(entry.id);
     }
     for (auto& copy : payload.laps) {

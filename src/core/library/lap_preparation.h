@@ -98,7 +98,7 @@ private:
     struct Reread;
 
     void continueWithPackets(const model::FMLap& lap, std::optional<model::FMSession> session,
-                             std::vector<model::Bytes> packets, const PayloadDone& done);
+                             model::PacketList packets, const PayloadDone& done);
     std::optional<model::FMSession> sessionOf(const model::FMLap& lap) const;
     void attempt(const std::shared_ptr<Reread>& reread);
     void finish(const std::shared_ptr<Reread>& reread, std::optional<model::FMLap> lap);

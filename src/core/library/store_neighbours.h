@@ -31,7 +31,7 @@ public:
     virtual std::vector<model::FMLap> recordedLaps() const = 0;
     // Copies of the packets of the lap last handed to the lap writer, and
     // that lap's number (none when there is no such lap).
-    virtual std::vector<model::Bytes> lastSavedLapPackets() const = 0;
+    virtual model::PacketList lastSavedLapPackets() const = 0;
     virtual std::optional<std::int64_t> lastSavedLapNumber() const = 0;
 };
 
@@ -40,7 +40,7 @@ public:
     std::optional<model::FMSession> currentSession() const override { return std::nullopt; }
     bool recordingActive() const override { return false; }
     std::vector<model::FMLap> recordedLaps() const override { return {}; }
-    std::vector<model::Bytes> lastSavedLapPackets() const override { return {}; }
+    model::PacketList lastSavedLapPackets() const override { return {}; }
     std::optional<std::int64_t> lastSavedLapNumber() const override { return std::nullopt; }
 };
 

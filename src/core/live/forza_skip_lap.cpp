@@ -15,8 +15,8 @@ constexpr double kNegativeDistanceKm = -0.001;
 
 } // namespace
 
-bool containsForzaNegativeDistanceSignal(std::span<const StoredPacket> packets) {
-    for (const auto& packet : packets) {
+bool containsForzaNegativeDistanceSignal(const model::PacketList& packets) {
+    for (const auto packet : packets) {
         if (packet.size() != telemetry::forza::kMotorsportSize) {
             continue;
         }

@@ -7,19 +7,14 @@
 // when they look for pit stops between laps.
 
 #include "model/fm_lap.h"
-
-#include <cstdint>
-#include <span>
-#include <vector>
+#include "model/packet_list.h"
 
 namespace halvex::live {
-
-using StoredPacket = model::Bytes;
 
 // True when some packet is a Forza Motorsport datagram (exactly 331 bytes)
 // whose distance traveled is finite and below -0.001 km; packets of other
 // sizes are skipped.
-bool containsForzaNegativeDistanceSignal(std::span<const StoredPacket> packets);
+bool containsForzaNegativeDistanceSignal(const model::PacketList& packets);
 
 // True when either lap's stored packets hold the signal.
 bool isLikelyForzaSkipLapTransition(const model::FMLap& lapA, const model::FMLap& lapB);

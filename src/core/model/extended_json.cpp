@@ -43,7 +43,7 @@ Int parseInteger(const std::string& text, const char* form) {
     return value;
 }
 
-std::string base64Encode(const Bytes& bytes) {
+std::string base64Encode(std::span<const std::uint8_t> bytes) {
     std::string text(4 * ((bytes.size() + 2) / 3), '\0');
     if (!bytes.empty()) {
         const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(),
@@ -113,7 +113,7 @@ Json encode(Timestamp time) {
     return Json{{"$date", Json{{"$numberLong", std::to_string(time.time_since_epoch().count())}}}};
 }
 
-Json encode(const Bytes& bytes) {
+Json encode(std::span<const std::uint8_t> bytes) {
     return Json{{"$binary", Json{{"base64", base64Encode(bytes)}, {"subType", "00"}}}};
 }
 

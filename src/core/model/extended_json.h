@@ -14,6 +14,7 @@
 
 #include "model/record_schema.h"
 
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -46,7 +47,7 @@ Json encode(std::int64_t value);
 Json encode(double value);
 Json encode(bool value);
 Json encode(Timestamp time);
-Json encode(const Bytes& bytes);
+Json encode(std::span<const std::uint8_t> bytes);
 Json encodeLink(std::string_view target, const ObjectId& id);
 
 ObjectId decodeObjectId(const Json& json);
@@ -77,7 +78,7 @@ Json encodeProperty(const Property<Record>& property, const T& value) {
             array.push_back(encodeLink(property.linkTarget, id));
         }
         return array;
-    } else if constexpr (std::is_same_v<T, std::vector<double>> || std::is_same_v<T, std::vector<Bytes>>) {
+    } else if constexpr (std::is_same_v<T, std::vector<double>> || std::is_same_v<T, PacketList>) {
         Json array = Json::array();
         for (const auto& element : value) {
             array.push_back(encode(element));
@@ -96,8 +97,15 @@ void decodeProperty(const Property<Record>& property, const Json& json, T& out) 
         out = json.is_null()
                   ? std::nullopt
                   : std::optional<SessionLink>(SessionLink{decodeLink(json, property.linkTarget), {}});
-    } else if constexpr (std::is_same_v<T, std::vector<ObjectId>> || std::is_same_v<T, std::vector<double>> ||
-                         std::is_same_v<T, std::vector<Bytes>>) {
+    } else if constexpr (std::is_same_v<T, PacketList>) {
+        if (!json.is_array()) {
+            throw std::invalid_argument("expected an array");
+        }
+        out.clear();
+        for (const auto& element : json) {
+            out.append(decodeBytes(element));
+        }
+    } else if constexpr (std::is_same_v<T, std::vector<ObjectId>> || std::is_same_v<T, std::vector<double>>) {
         if (!json.is_array()) {
             throw std::invalid_argument("expected an array");
         }
@@ -106,10 +114,8 @@ void decodeProperty(const Property<Record>& property, const Json& json, T& out) 
         for (const auto& element : json) {
             if constexpr (std::is_same_v<T, std::vector<ObjectId>>) {
                 out.push_back(decodeLink(element, property.linkTarget));
-            } else if constexpr (std::is_same_v<T, std::vector<double>>) {
-                out.push_back(decodeDouble(element));
             } else {
-                out.push_back(decodeBytes(element));
+                out.push_back(decodeDouble(element));
             }
         }
     } else if constexpr (std::is_same_v<T, ObjectId>) {

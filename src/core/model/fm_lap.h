@@ -35,7 +35,7 @@ public:
     ObjectId id;
     std::string ownerId;
     Timestamp lastModified;
-    std::vector<Bytes> data;
+    PacketList data;
     std::optional<SessionLink> session;
     double lapTime = 0.0;
     std::vector<double> sectors; // three when known

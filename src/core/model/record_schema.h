@@ -8,6 +8,7 @@
 
 #include "model/enums.h"
 #include "model/object_id.h"
+#include "model/packet_list.h"
 
 #include <chrono>
 #include <cstdint>
@@ -64,14 +65,14 @@ enum class IndexKind { none, primaryKey, regular, fullText };
 //   bool                          bool
 //   Timestamp                     timestamp
 //   std::vector<double>           list of doubles
-//   std::vector<Bytes>            list of byte buffers
+//   PacketList                    list of byte buffers (a lap's packets)
 //   std::vector<ObjectId>         ordered list of links (to Property::linkTarget)
 //   std::optional<SessionLink>    nullable link to a session
 template <typename Record>
 using PropertyMember =
     std::variant<ObjectId Record::*, std::string Record::*, std::optional<std::string> Record::*,
                  std::int64_t Record::*, double Record::*, bool Record::*, Timestamp Record::*,
-                 std::vector<double> Record::*, std::vector<Bytes> Record::*, std::vector<ObjectId> Record::*,
+                 std::vector<double> Record::*, PacketList Record::*, std::vector<ObjectId> Record::*,
                  std::optional<SessionLink> Record::*>;
 
 template <typename Record>

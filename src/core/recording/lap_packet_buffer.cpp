@@ -38,14 +38,8 @@ void LapPacketBuffer::clear() {
     samples_.clear();
 }
 
-std::vector<model::Bytes> LapPacketBuffer::toPacketList() const {
-    std::vector<model::Bytes> list;
-    list.reserve(ends_.size());
-    for (std::size_t i = 0; i < ends_.size(); ++i) {
-        const auto p = packet(i);
-        list.emplace_back(p.begin(), p.end());
-    }
-    return list;
+model::PacketList LapPacketBuffer::toPacketList() const {
+    return model::PacketList::fromParts(bytes_, ends_);
 }
 
 void LapPacketBuffer::rewindTo(double raceTime, double lapTime) {

@@ -9,6 +9,7 @@
 //
 // Main thread only; a buffer handed to lap saving belongs to it from then on.
 
+#include "model/packet_list.h"
 #include "model/record_schema.h"
 
 #include <cstddef>
@@ -50,8 +51,9 @@ public:
     void rewindTo(double raceTime, double lapTime);
     void clear();
 
-    // Each packet as its own byte list, in order: the form of a lap record's data.
-    std::vector<model::Bytes> toPacketList() const;
+    // A copy of the packets in the form of a lap record's data: the bytes
+    // and the offsets, each copied in one go.
+    model::PacketList toPacketList() const;
     // Every packet end to end, moved out; the buffer is empty afterwards.
     std::vector<std::uint8_t> takeBytes() && {
         ends_.clear();

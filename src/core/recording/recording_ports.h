@@ -106,7 +106,7 @@ struct FinishedLap {
 
 // The last lap saved, for a stop that falls back on it.
 struct LastSavedLap {
-    std::vector<model::Bytes> packets;
+    model::PacketList packets;
     std::optional<model::LapTelemetry> telemetry; // its lap number is the lap's
     std::vector<double> sectors;
     std::optional<double> lapTime;

@@ -6,25 +6,60 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace halvex::store {
 
 using model::ByteReader;
 using model::ByteWriter;
 
-std::vector<std::uint8_t> encodePackets(const std::vector<model::Bytes>& packets) {
-    std::size_t total = 0;
-    for (const auto& packet : packets) {
+namespace {
+
+// Little-endian, as ByteWriter writes it.
+void putLength(std::uint8_t* at, std::uint32_t length) {
+    at[0] = static_cast<std::uint8_t>(length);
+    at[1] = static_cast<std::uint8_t>(length >> 8U);
+    at[2] = static_cast<std::uint8_t>(length >> 16U);
+    at[3] = static_cast<std::uint8_t>(length >> 24U);
+}
+
+struct PacketCount {
+    std::size_t packets = 0;
+    std::uint64_t bytes = 0;
+};
+
+// Walks the lengths of a packet BLOB without copying anything; throws when
+// it ends inside a length or a packet.
+PacketCount countPackets(std::span<const std::uint8_t> blob) {
+    const ByteReader reader(blob);
+    PacketCount count;
+    std::size_t offset = 0;
+    while (offset < reader.size()) {
+        const auto length = reader.u32(offset);
+        ++count.packets;
+        if (!length || !reader.has(offset + sizeof(std::uint32_t), *length)) {
+            throw StoreError("stored packet data ends inside packet " + std::to_string(count.packets));
+        }
+        offset += sizeof(std::uint32_t) + *length;
+        count.bytes += *length;
+    }
+    return count;
+}
+
+} // namespace
+
+std::vector<std::uint8_t> encodePackets(const model::PacketList& packets) {
+    std::vector<std::uint8_t> blob(packets.bytes().size() + packets.size() * sizeof(std::uint32_t));
+    std::uint8_t* out = blob.data();
+    for (const auto packet : packets) {
         if (packet.size() > std::numeric_limits<std::uint32_t>::max()) {
             throw StoreError("a packet of " + std::to_string(packet.size()) + " bytes is too large to store");
         }
-        total += sizeof(std::uint32_t) + packet.size();
+        putLength(out, static_cast<std::uint32_t>(packet.size()));
+        out += sizeof(std::uint32_t);
+        out = std::copy(packet.begin(), packet.end(), out);
     }
-    ByteWriter writer(total);
-    for (const auto& packet : packets) {
-        writer.put(static_cast<std::uint32_t>(packet.size())).putBytes(packet);
-    }
-    return std::move(writer).take();
+    return blob;
 }
 
 std::vector<std::uint8_t> encodePackets(std::span<const std::uint8_t> bytes,
@@ -41,55 +76,39 @@ std::vector<std::uint8_t> encodePackets(std::span<const std::uint8_t> bytes,
                          " bytes, its data holds " + std::to_string(bytes.size()));
     }
     std::vector<std::uint8_t> blob(bytes.size() + sizes.size() * sizeof(std::uint32_t));
-    std::size_t in = 0;
-    std::size_t out = 0;
+    const std::uint8_t* in = bytes.data();
+    std::uint8_t* out = blob.data();
     for (const std::uint32_t size : sizes) {
-        // Little-endian length, as ByteWriter writes it.
-        blob[out] = static_cast<std::uint8_t>(size);
-        blob[out + 1] = static_cast<std::uint8_t>(size >> 8U);
-        blob[out + 2] = static_cast<std::uint8_t>(size >> 16U);
-        blob[out + 3] = static_cast<std::uint8_t>(size >> 24U);
-        out += sizeof(std::uint32_t);
-        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(in), size,
-                    blob.begin() + static_cast<std::ptrdiff_t>(out));
+        putLength(out, size);
+        out = std::copy_n(in, size, out + sizeof(std::uint32_t));
         in += size;
-        out += size;
     }
     return blob;
 }
 
-std::vector<model::Bytes> decodePackets(std::span<const std::uint8_t> blob) {
-    const ByteReader reader(blob);
-    std::vector<model::Bytes> packets;
-    std::size_t offset = 0;
-    while (offset < reader.size()) {
-        const auto length = reader.u32(offset);
-        if (!length || !reader.has(offset + sizeof(std::uint32_t), *length)) {
-            throw StoreError("stored packet data ends inside packet " + std::to_string(packets.size() + 1));
-        }
-        offset += sizeof(std::uint32_t);
-        packets.emplace_back(blob.begin() + static_cast<std::ptrdiff_t>(offset),
-                             blob.begin() + static_cast<std::ptrdiff_t>(offset + *length));
-        offset += *length;
+model::PacketList decodePackets(std::span<const std::uint8_t> blob) {
+    const PacketCount count = countPackets(blob);
+    std::vector<std::uint8_t> bytes;
+    std::vector<std::size_t> ends;
+    bytes.reserve(static_cast<std::size_t>(count.bytes));
+    ends.reserve(count.packets);
+    const std::uint8_t* in = blob.data();
+    const std::uint8_t* const last = blob.data() + blob.size();
+    while (in < last) {
+        // Checked by the walk above: every length and packet is whole.
+        const std::uint32_t length =
+            static_cast<std::uint32_t>(in[0]) | static_cast<std::uint32_t>(in[1]) << 8U |
+            static_cast<std::uint32_t>(in[2]) << 16U | static_cast<std::uint32_t>(in[3]) << 24U;
+        in += sizeof(std::uint32_t);
+        bytes.insert(bytes.end(), in, in + length);
+        in += length;
+        ends.push_back(bytes.size());
     }
-    return packets;
+    return model::PacketList::fromParts(std::move(bytes), std::move(ends));
 }
 
 std::uint64_t packetBytes(std::span<const std::uint8_t> blob) {
-    const ByteReader reader(blob);
-    std::uint64_t total = 0;
-    std::size_t offset = 0;
-    std::size_t count = 0;
-    while (offset < reader.size()) {
-        const auto length = reader.u32(offset);
-        ++count;
-        if (!length || !reader.has(offset + sizeof(std::uint32_t), *length)) {
-            throw StoreError("stored packet data ends inside packet " + std::to_string(count));
-        }
-        offset += sizeof(std::uint32_t) + *length;
-        total += *length;
-    }
-    return total;
+    return countPackets(blob).bytes;
 }
 
 std::vector<std::uint8_t> encodeDoubles(const std::vector<double>& values) {

@@ -7,6 +7,7 @@
 // IEEE-754 binary64, so NaN and infinities survive (a REAL column cannot hold
 // NaN).
 
+#include "model/packet_list.h"
 #include "model/record_schema.h"
 
 #include <cstdint>
@@ -15,14 +16,17 @@
 
 namespace halvex::store {
 
-std::vector<std::uint8_t> encodePackets(const std::vector<model::Bytes>& packets);
+std::vector<std::uint8_t> encodePackets(const model::PacketList& packets);
 // The same BLOB from packets laid end to end in `bytes`, `sizes` giving each
 // one's length. Throws StoreError when a size is 0 or the sizes do not add up
 // to the bytes: a lap is stored whole or not at all.
 std::vector<std::uint8_t> encodePackets(std::span<const std::uint8_t> bytes,
                                         std::span<const std::uint32_t> sizes);
-// Throws StoreError when the BLOB ends inside a length or a packet.
-std::vector<model::Bytes> decodePackets(std::span<const std::uint8_t> blob);
+// The packets in one list of two allocations: the lengths are walked first
+// (checked and added up, nothing copied), then the bytes copied in one go.
+// Throws StoreError when the BLOB ends inside a length or a packet. A length
+// of 0 is an empty packet: the list form stores those, so files hold them.
+model::PacketList decodePackets(std::span<const std::uint8_t> blob);
 // The bytes of the packets the BLOB holds, added up, without copying them.
 // Throws StoreError as decodePackets.
 std::uint64_t packetBytes(std::span<const std::uint8_t> blob);

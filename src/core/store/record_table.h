@@ -92,8 +92,7 @@ std::string sqlLiteral([[maybe_unused]] const T& value) {
         return text.find_first_of(".e") == std::string::npos ? text + ".0" : text;
     } else if constexpr (std::is_same_v<T, model::ObjectId>) {
         return "X'" + value.toHex() + "'";
-    } else if constexpr (std::is_same_v<T, std::vector<double>> ||
-                         std::is_same_v<T, std::vector<model::Bytes>>) {
+    } else if constexpr (std::is_same_v<T, std::vector<double>> || std::is_same_v<T, model::PacketList>) {
         return "X''"; // every list defaults to empty
     } else {
         static_assert(kAlwaysFalse<T>, "property type without a column");
@@ -167,7 +166,7 @@ void bindValue(SQLite::Statement& statement, int index, const T& value, BoundBlo
         statement.bind(index, value);
     } else if constexpr (std::is_same_v<T, std::vector<double>>) {
         blobs.bind(statement, index, encodeDoubles(value));
-    } else if constexpr (std::is_same_v<T, std::vector<model::Bytes>>) {
+    } else if constexpr (std::is_same_v<T, model::PacketList>) {
         blobs.bind(statement, index, encodePackets(value));
     } else if constexpr (std::is_same_v<T, std::optional<model::SessionLink>>) {
         value ? BoundBlobs::bindView(statement, index, value->id.bytes()) : statement.bind(index);
@@ -209,7 +208,7 @@ void readValue(const SQLite::Statement& statement, int column, T& out) {
         out = value.isNull() ? std::numeric_limits<double>::quiet_NaN() : value.getDouble();
     } else if constexpr (std::is_same_v<T, std::vector<double>>) {
         out = decodeDoubles(blobAt(statement, column));
-    } else if constexpr (std::is_same_v<T, std::vector<model::Bytes>>) {
+    } else if constexpr (std::is_same_v<T, model::PacketList>) {
         out = decodePackets(blobAt(statement, column));
     } else if constexpr (std::is_same_v<T, std::optional<model::SessionLink>>) {
         out = value.isNull()

@@ -242,7 +242,7 @@ public:
         model::FMLap lap(model::ObjectId::generate(), "rider-1", kDate);
         lap.lapNumber = number;
         lap.lapTime = 80.0 + static_cast<double>(number);
-        lap.data.push_back(model::Bytes(331, static_cast<std::uint8_t>(number)));
+        lap.data.append(model::Bytes(331, static_cast<std::uint8_t>(number)));
         laps_.push_back(lap.id);
         enqueue(lap);
     }

@@ -185,7 +185,7 @@ TEST_F(LapPreparationTest, ALapWithoutPacketsWaitsForTheLapWritersCommit) {
 
 TEST_F(LapPreparationTest, WithoutACommitTheLastSavedPacketsOfTheSameLapAreUsedAfterTwelveAttempts) {
     harness_.recording.session = *harness_.db().session(session_.id);
-    const std::vector<model::Bytes> saved{model::Bytes(331, 1), model::Bytes(331, 2)};
+    const model::PacketList saved{model::Bytes(331, 1), model::Bytes(331, 2)};
     harness_.recording.lastPackets = saved;
     struct Case {
         std::int64_t savedNumber;
@@ -202,7 +202,7 @@ TEST_F(LapPreparationTest, WithoutACommitTheLastSavedPacketsOfTheSameLapAreUsedA
         EXPECT_FALSE(payload) << "12 attempts, 60 ms apart";
         harness_.clock.advance(1ms);
         ASSERT_TRUE(payload);
-        EXPECT_EQ(payload->lap().data, c.usesSaved ? saved : std::vector<model::Bytes>{});
+        EXPECT_EQ(payload->lap().data, c.usesSaved ? saved : model::PacketList{});
         EXPECT_EQ(payload->session.id, session_.id); // the live session
     }
 }

@@ -131,13 +131,13 @@ struct FakeRecording final : RecordingView {
     std::optional<FMSession> session;
     bool active = false;
     std::vector<FMLap> laps;
-    std::vector<model::Bytes> lastPackets;
+    model::PacketList lastPackets;
     std::optional<std::int64_t> lastNumber;
 
     std::optional<FMSession> currentSession() const override { return session; }
     bool recordingActive() const override { return active; }
     std::vector<FMLap> recordedLaps() const override { return laps; }
-    std::vector<model::Bytes> lastSavedLapPackets() const override { return lastPackets; }
+    model::PacketList lastSavedLapPackets() const override { return lastPackets; }
     std::optional<std::int64_t> lastSavedLapNumber() const override { return lastNumber; }
 };
 
@@ -210,7 +210,7 @@ inline FMLap makeLap(std::string owner, std::int64_t number, Timestamp created =
     lap.lapTime = 120.0 + static_cast<double>(number);
     lap.sectors = {30.0 + static_cast<double>(number), 40.0, 50.0};
     for (int p = 0; p < packets; ++p) {
-        lap.data.emplace_back(static_cast<std::size_t>(10 + p), static_cast<std::uint8_t>(number));
+        lap.data.append(model::Bytes(static_cast<std::size_t>(10 + p), static_cast<std::uint8_t>(number)));
     }
     return lap;
 }

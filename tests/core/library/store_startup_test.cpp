@@ -75,7 +75,7 @@ TEST_F(StoreStartupTest, AnOlderFileOpensWithEveryRowAndItsRecordsRepaired) {
     EXPECT_EQ(session->ownerId, "u1"); // the former id's session
     const auto lap = db.lap(kOldLap);
     ASSERT_TRUE(lap);
-    const std::vector<model::Bytes> packets{model::Bytes{'A', 'B'}};
+    const model::PacketList packets{model::Bytes{'A', 'B'}};
     EXPECT_EQ(lap->data, packets);
     EXPECT_EQ(lap->ownerId, "u1");
     EXPECT_TRUE(harness_.reporter->exceptions().empty());

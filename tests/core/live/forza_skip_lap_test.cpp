@@ -20,15 +20,15 @@ ForzaDatagram at(float metres) {
     return d;
 }
 
-std::vector<StoredPacket> lapAt(std::initializer_list<float> metres) {
-    std::vector<StoredPacket> packets;
+model::PacketList lapAt(std::initializer_list<float> metres) {
+    model::PacketList packets;
     for (const float m : metres) {
-        packets.push_back(forzaMotorsportDatagram(at(m)));
+        packets.append(forzaMotorsportDatagram(at(m)));
     }
     return packets;
 }
 
-model::FMLap storedLap(std::vector<StoredPacket> packets) {
+model::FMLap storedLap(model::PacketList packets) {
     auto lap = model::FMLap::empty();
     lap.data = std::move(packets);
     return lap;
@@ -49,7 +49,7 @@ TEST(ForzaNegativeDistanceSignal, SkipsPacketsOfOtherSizes) {
     truncated.pop_back();
     auto longer = forzaMotorsportDatagram(at(-500.0f));
     longer.push_back(0);
-    const std::vector<StoredPacket> packets{horizon, truncated, longer, StoredPacket{}};
+    const model::PacketList packets{horizon, truncated, longer, model::Bytes{}};
     EXPECT_FALSE(containsForzaNegativeDistanceSignal(packets));
 }
 

@@ -105,6 +105,27 @@ std::vector<std::string> schemaNames() {
     return names;
 }
 
+// The packets' form as exported files hold it: one $binary per packet,
+// empty ones included, in order.
+TEST(ExtendedJson, ALapsPacketsAreOneBinaryEachAndReadBackToTheSameText) {
+    const std::string text = R"([{"$binary":{"base64":"SFhGMQ==","subType":"00"}},)"
+                             R"({"$binary":{"base64":"","subType":"00"}},)"
+                             R"({"$binary":{"base64":"AP8Q","subType":"00"}}])";
+    const FMLap lap = fullLap();
+    Json json = lap.toExtendedJson();
+    EXPECT_EQ(json.at("data").dump(), text);
+
+    json["data"] = Json::parse(text);
+    const FMLap decoded = FMLap::fromExtendedJson(json);
+    EXPECT_EQ(decoded.data, lap.data);
+    EXPECT_EQ(decoded.toExtendedJson().at("data").dump(), text);
+
+    json["data"] = Json::parse(R"([{"$binary":{"base64":"SFhGMQ","subType":"00"}}])"); // no padding
+    EXPECT_THROW(FMLap::fromExtendedJson(json), InvalidExtendedJson);
+    json["data"] = Json::object();
+    EXPECT_THROW(FMLap::fromExtendedJson(json), InvalidExtendedJson);
+}
+
 TEST(ExtendedJson, EveryRecordTypeRoundTripsWithOneKeyPerPropertyInSchemaOrder) {
     const FMSession session = fullSession();
     const Json sessionJson = session.toExtendedJson();

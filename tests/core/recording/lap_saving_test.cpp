@@ -109,8 +109,8 @@ protected:
                     .wallClock = [this] { return rig.wallNow; }}};
 };
 
-std::vector<model::Bytes> asPackets(const Datagrams& datagrams) {
-    return {datagrams.begin(), datagrams.end()};
+model::PacketList asPackets(const Datagrams& datagrams) {
+    return model::PacketList(datagrams);
 }
 
 TEST_F(LapSavingTest, ThreeForzaLapsAndTheStopEndInOneStoredSession) {

@@ -10,19 +10,64 @@ namespace halvex::store {
 namespace {
 
 TEST(PacketBlob, IsEachPacketAsLittleEndianLengthThenBytes) {
-    const std::vector<model::Bytes> packets{{0xAA, 0xBB}, {}, {0x01}};
+    const model::PacketList packets{{0xAA, 0xBB}, {}, {0x01}};
     const std::vector<std::uint8_t> expected{2, 0, 0, 0, 0xAA, 0xBB, 0, 0, 0, 0, 1, 0, 0, 0, 0x01};
     EXPECT_EQ(encodePackets(packets), expected);
     EXPECT_EQ(decodePackets(expected), packets);
-    EXPECT_TRUE(encodePackets({}).empty());
+    EXPECT_TRUE(encodePackets(model::PacketList{}).empty());
     EXPECT_TRUE(decodePackets({}).empty());
 }
 
+// A BLOB as the store has always written it, lengths of several bytes
+// included, comes back out of the packet list exactly as it went in.
+TEST(PacketBlob, AStoredBlobDecodesAndEncodesBackByteForByte) {
+    std::vector<std::uint8_t> blob{0x2C, 0x01, 0, 0}; // 300
+    for (int i = 0; i < 300; ++i) {
+        blob.push_back(static_cast<std::uint8_t>(i));
+    }
+    blob.insert(blob.end(), {0, 0, 0, 0});             // an empty packet
+    blob.insert(blob.end(), {0x01, 0x00, 0x01, 0x00}); // 65,537
+    blob.insert(blob.end(), 65'537, 0xEE);
+    blob.insert(blob.end(), {1, 0, 0, 0, 0x7F});
+
+    const auto packets = decodePackets(blob);
+    ASSERT_EQ(packets.size(), 4u);
+    EXPECT_EQ(packets[0].size(), 300u);
+    EXPECT_EQ(packets[0][299], 299 % 256);
+    EXPECT_TRUE(packets[1].empty());
+    EXPECT_EQ(packets[2].size(), 65'537u);
+    EXPECT_EQ(packets[3][0], 0x7F);
+    EXPECT_EQ(encodePackets(packets), blob);
+    EXPECT_EQ(packetBytes(blob), packets.bytes().size());
+}
+
+TEST(PacketBlob, ALapsBytesAndSizesGiveTheBlobOfItsPacketList) {
+    const std::vector<std::uint8_t> bytes{1, 2, 3, 4, 5, 6};
+    const std::vector<std::uint32_t> sizes{1, 3, 2};
+    const auto blob = encodePackets(bytes, sizes);
+    EXPECT_EQ(blob, encodePackets(model::PacketList{{1}, {2, 3, 4}, {5, 6}}));
+    EXPECT_EQ(decodePackets(blob), (model::PacketList{{1}, {2, 3, 4}, {5, 6}}));
+
+    // A lap is stored whole or not at all.
+    const std::vector<std::uint32_t> withNothing{1, 0, 5};
+    const std::vector<std::uint32_t> tooFew{1, 3};
+    const std::vector<std::uint32_t> tooMany{1, 3, 3};
+    EXPECT_THROW(encodePackets(bytes, withNothing), StoreError);
+    EXPECT_THROW(encodePackets(bytes, tooFew), StoreError);
+    EXPECT_THROW(encodePackets(bytes, tooMany), StoreError);
+}
+
 TEST(PacketBlob, ABlobThatEndsInsideALengthOrAPacketIsAnError) {
-    const std::vector<std::uint8_t> insideLength{2, 0, 0, 0, 0xAA, 0xBB, 1, 0};
-    const std::vector<std::uint8_t> insidePacket{3, 0, 0, 0, 0xAA, 0xBB};
-    EXPECT_THROW(decodePackets(insideLength), StoreError);
-    EXPECT_THROW(decodePackets(insidePacket), StoreError);
+    const std::vector<std::vector<std::uint8_t>> damaged{
+        {2, 0, 0, 0, 0xAA, 0xBB, 1, 0},       // inside the second length
+        {3, 0, 0, 0, 0xAA, 0xBB},             // inside the first packet
+        {0xFF, 0xFF, 0xFF, 0xFF, 1, 2, 3, 4}, // a length far past the end
+        {0, 0, 0},                            // nothing but part of a length
+    };
+    for (const auto& blob : damaged) {
+        EXPECT_THROW(decodePackets(blob), StoreError) << blob.size() << " bytes";
+        EXPECT_THROW(packetBytes(blob), StoreError) << blob.size() << " bytes";
+    }
 }
 
 TEST(DoubleBlob, KeepsEveryBitIncludingNaN) {

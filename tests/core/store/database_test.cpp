@@ -48,7 +48,8 @@ FMLap makeLap(std::int64_t number, int packets = 3) {
     lap.avgTireWearRearLeft = 0.5;
     lap.avgTireWearRearRight = 0.7;
     for (int p = 0; p < packets; ++p) {
-        lap.data.emplace_back(static_cast<std::size_t>(p), static_cast<std::uint8_t>(number * 16 + p));
+        lap.data.append(
+            model::Bytes(static_cast<std::size_t>(p), static_cast<std::uint8_t>(number * 16 + p)));
     }
     return lap;
 }
@@ -463,8 +464,34 @@ TEST_F(DatabaseTest, RecordedBytesAddUpThePacketsOfTheSessionsLaps) {
     EXPECT_EQ(db_.recordedBytesOfSession(empty.id), 0u);
 }
 
+// The packets column as an older build left it: read into the lap and
+// written back, the column holds the same bytes.
+TEST_F(DatabaseTest, ALapsStoredPacketsSurviveAReadAndAWriteByteForByte) {
+    std::vector<FMLap> laps{makeLap(1, 0)};
+    writeSessionWithLaps(laps);
+    const std::string stored = "02000000AABB"
+                               "00000000"
+                               "03000000010203";
+    db_.connection().exec("UPDATE \"FMLap\" SET \"data\" = x'" + stored + "' WHERE \"_id\" = x'" +
+                          laps[0].id.toHex() + "'");
+    const auto rawColumn = [&] {
+        SQLite::Statement read(db_.connection(), "SELECT hex(\"data\") FROM \"FMLap\" WHERE \"_id\" = ?");
+        read.bind(1, laps[0].id.bytes().data(), static_cast<int>(laps[0].id.bytes().size()));
+        EXPECT_TRUE(read.executeStep());
+        return read.getColumn(0).getString();
+    };
+
+    auto lap = db_.lap(laps[0].id);
+    ASSERT_TRUE(lap);
+    EXPECT_EQ(lap->data, (model::PacketList{{0xAA, 0xBB}, {}, {1, 2, 3}}));
+    lap->lapTime = 99.0;
+    db_.write([&](Writer& w) { w.put(*lap); });
+    EXPECT_EQ(rawColumn(), stored);
+    EXPECT_EQ(db_.lap(laps[0].id)->data, lap->data);
+}
+
 TEST(PacketBytes, CountsWhatDecodingWouldGiveAndRefusesTheSameDamage) {
-    const std::vector<model::Bytes> packets{{1, 2, 3}, {}, {4}};
+    const model::PacketList packets{{1, 2, 3}, {}, {4}};
     const auto blob = encodePackets(packets);
     EXPECT_EQ(packetBytes(blob), 4u);
     EXPECT_EQ(packetBytes({}), 0u);

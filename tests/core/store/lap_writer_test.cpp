@@ -60,12 +60,11 @@ LapJob lapJob(const std::filesystem::path& db, const FMSession& session, std::in
     return job;
 }
 
-std::vector<model::Bytes> packetsOf(const LapJob& job) {
-    std::vector<model::Bytes> packets;
+model::PacketList packetsOf(const LapJob& job) {
+    model::PacketList packets;
     std::size_t offset = 0;
     for (const auto size : job.packetSizes) {
-        packets.emplace_back(job.packetBytes.begin() + static_cast<std::ptrdiff_t>(offset),
-                             job.packetBytes.begin() + static_cast<std::ptrdiff_t>(offset + size));
+        packets.append(std::span(job.packetBytes).subspan(offset, size));
         offset += size;
     }
     return packets;

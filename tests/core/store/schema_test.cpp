@@ -218,7 +218,7 @@ TEST_P(SchemaUpgrade, AnOlderFileOpensWithEveryRowKept) {
 
     const auto lap = db.lap(kLapOfF1Lmu);
     ASSERT_TRUE(lap);
-    EXPECT_EQ(lap->data, (std::vector<model::Bytes>{{0x41, 0x42}, {}, {0x43}}));
+    EXPECT_EQ(lap->data, (model::PacketList{{0x41, 0x42}, {}, {0x43}}));
     EXPECT_DOUBLE_EQ(lap->lapTime, 81.5);
     EXPECT_EQ(lap->maxSpeed, 0.0);
     EXPECT_FALSE(lap->storedLapType());

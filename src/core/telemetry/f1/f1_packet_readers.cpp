@@ -92,8 +92,8 @@ double pitMillisecondsToSeconds(std::uint16_t milliseconds) {
 }
 
 template <typename Visit>
-void forEachFuelSample(std::span<const std::vector<std::uint8_t>> packets, Visit visit) {
-    for (const auto& packet : packets) {
+void forEachFuelSample(const model::PacketList& packets, Visit visit) {
+    for (const auto packet : packets) {
         if (const auto sample = parseF1FuelStatusPacket(packet)) {
             visit(*sample);
         }
@@ -237,15 +237,13 @@ std::optional<double> f1CurrentRaceTime(F1Packet packet) {
     return std::nullopt;
 }
 
-std::optional<double>
-inferF1FuelCapacityKgFromLapPackets(std::span<const std::vector<std::uint8_t>> packets) {
+std::optional<double> inferF1FuelCapacityKgFromLapPackets(const model::PacketList& packets) {
     std::optional<double> capacity;
     forEachFuelSample(packets, [&](const F1FuelStatusSample& s) { capacity = s.fuelCapacity; });
     return capacity;
 }
 
-std::optional<double>
-computeF1FuelConsumedKgFromLapPackets(std::span<const std::vector<std::uint8_t>> packets) {
+std::optional<double> computeF1FuelConsumedKgFromLapPackets(const model::PacketList& packets) {
     std::optional<double> first;
     double last = 0.0;
     forEachFuelSample(packets, [&](const F1FuelStatusSample& s) {

@@ -9,6 +9,8 @@
 // Per-wheel arrays keep the game's order: rear left, rear right, front left,
 // front right.
 
+#include "model/packet_list.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -126,11 +128,10 @@ std::optional<double> f1CurrentRaceTime(F1Packet packet);
 
 // Fuel figures of a lap's stored packets, in arrival order.
 // The capacity of the last car-status packet that gives a fuel sample, kg.
-std::optional<double> inferF1FuelCapacityKgFromLapPackets(std::span<const std::vector<std::uint8_t>> packets);
+std::optional<double> inferF1FuelCapacityKgFromLapPackets(const model::PacketList& packets);
 // First minus last fuel in tank, kg; 0 when the tank rose or only one packet
 // gives a sample; none when none does.
-std::optional<double>
-computeF1FuelConsumedKgFromLapPackets(std::span<const std::vector<std::uint8_t>> packets);
+std::optional<double> computeF1FuelConsumedKgFromLapPackets(const model::PacketList& packets);
 
 // Display name of a session's formula id; "Unknown #<id>" for an id the 2024
 // and 2025 formats do not define.

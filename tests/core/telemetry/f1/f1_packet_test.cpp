@@ -351,24 +351,22 @@ TEST(F1FuelReaders, LapFiguresComeFromTheCarStatusPackets) {
         return d.bytes();
     };
     const std::vector<std::uint8_t> lap = F1Datagram::perCar({.packetId = 2}, test::kLapStride).bytes();
-    const std::vector<std::vector<std::uint8_t>> falling{
-        lap, status(50.0f, 110.0f), lap, *buildF1RecordingPacketHxf1V1(status(48.5f, 100.0f))};
+    const model::PacketList falling{lap, status(50.0f, 110.0f), lap,
+                                    *buildF1RecordingPacketHxf1V1(status(48.5f, 100.0f))};
     EXPECT_EQ(computeF1FuelConsumedKgFromLapPackets(falling), 1.5);
     EXPECT_EQ(inferF1FuelCapacityKgFromLapPackets(falling), 100.0);
 
     // A tank that rose over the lap used nothing, while the plain series
     // reducer gives the negative difference.
-    const std::vector<std::vector<std::uint8_t>> rising{status(40.0f, 110.0f), status(41.0f, 110.0f)};
+    const model::PacketList rising{status(40.0f, 110.0f), status(41.0f, 110.0f)};
     EXPECT_EQ(computeF1FuelConsumedKgFromLapPackets(rising), 0.0);
     EXPECT_EQ(getFuelConsumption(std::vector{40.0, 41.0}), -1.0);
 
     // Samples with a negative tank or no capacity are absent.
-    const std::vector<std::vector<std::uint8_t>> none{lap, status(-1.0f, 110.0f), status(10.0f, 0.0f)};
+    const model::PacketList none{lap, status(-1.0f, 110.0f), status(10.0f, 0.0f)};
     EXPECT_FALSE(computeF1FuelConsumedKgFromLapPackets(none));
     EXPECT_FALSE(inferF1FuelCapacityKgFromLapPackets(none));
-    EXPECT_EQ(
-        computeF1FuelConsumedKgFromLapPackets(std::vector<std::vector<std::uint8_t>>{status(10.0f, 110.0f)}),
-        0.0);
+    EXPECT_EQ(computeF1FuelConsumedKgFromLapPackets(model::PacketList{status(10.0f, 110.0f)}), 0.0);
 }
 
 TEST(F1CurrentRaceTime, HeaderTimeElseTheLapTime) {
