@@ -36,6 +36,10 @@ struct ForwardingSink final : LapSink {
     std::size_t lastSavedLapPacketCount() const override { return target->lastSavedLapPacketCount(); }
     void clearLastSavedLap() override { target->clearLastSavedLap(); }
     void finishRecording(const model::FMSession& session) override { target->finishRecording(session); }
+    const LastSavedLap* lastSavedLap() const override { return target->lastSavedLap(); }
+    void keepLapForStop(const live::StopLapSnapshot& snapshot, const LapPacketBuffer& packets) override {
+        target->keepLapForStop(snapshot, packets);
+    }
     LapSink* target = nullptr;
 };
 
@@ -161,31 +165,44 @@ TEST_F(LapSavingTest, ThreeForzaLapsAndTheStopEndInOneStoredSession) {
 }
 
 // The lap in progress at the stop: stored at 95 % of the track, dropped at
-// 80 %.
+// 80 %. Stopped between 90 % and 99 % after other laps, its time is not a
+// lap's time: it is stored as dirty.
 struct StopCase {
     const char* name;
+    std::int32_t lapsBefore; // full laps driven before the one stopped in
     double fraction;
     std::size_t storedLaps;
+    std::optional<model::LapType> lastLapType;
 };
 
 class StopDistanceTest : public LapSavingTest, public ::testing::WithParamInterface<StopCase> {};
 
 TEST_P(StopDistanceTest, TheLapInProgressIsStoredOnlyWhenNearlyComplete) {
-    threeLaps();
-    drive(forzaLap(3, 15000.0, 15000.0 + GetParam().fraction * 5000.0, 301.0, 100.0));
+    const auto& c = GetParam();
+    lineUp();
+    for (std::int32_t lap = 0; lap < c.lapsBefore; ++lap) {
+        drive(forzaLap(lap, lap * 5000.0, (lap + 1) * 5000.0, 1.0 + lap * 100.0, lap > 0 ? 100.0 : 0.0));
+    }
+    const double from = c.lapsBefore * 5000.0;
+    drive(forzaLap(c.lapsBefore, from, from + c.fraction * 5000.0, 1.0 + c.lapsBefore * 100.0,
+                   c.lapsBefore > 0 ? 100.0 : 0.0));
     const auto sessionId = rig.recorder.currentSession().id;
     rig.recorder.stopRecording();
     ASSERT_TRUE(waitForEnd());
     EXPECT_EQ(rig.screens.saved, std::vector<model::ObjectId>{sessionId});
     const auto stored = store::Database(dbPath, test_support::failOnReportShared()).lapsOfSession(sessionId);
-    ASSERT_EQ(stored.size(), GetParam().storedLaps);
-    EXPECT_EQ(stored.back().lapNumber, static_cast<std::int64_t>(GetParam().storedLaps));
+    ASSERT_EQ(stored.size(), c.storedLaps);
+    EXPECT_EQ(stored.back().lapNumber, static_cast<std::int64_t>(c.storedLaps));
+    EXPECT_EQ(stored.back().lapType(), c.lastLapType);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stops, StopDistanceTest,
-                         ::testing::Values(StopCase{"At95Percent", 0.95, 4},
-                                           StopCase{"At80Percent", 0.80, 3}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Stops, StopDistanceTest,
+    ::testing::Values(StopCase{"At95PercentAfterOtherLapsIsDirty", 3, 0.95, 4, model::LapType::dirty},
+                      StopCase{"At80Percent", 3, 0.80, 3, std::nullopt},
+                      StopCase{"PastNinetyNinePercentIsClean", 3, 0.998, 4, std::nullopt},
+                      StopCase{"At95PercentOfTheOnlyLapIsClean", 0, 0.95, 1, std::nullopt}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(LapSavingTest, AStopWithoutAnyLapShowsNoNoticeAndGoesStraightToIdle) {
     lineUp();
