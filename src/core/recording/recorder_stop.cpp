@@ -168,9 +168,9 @@ void Recorder::stopRecordingNow() {
         const double completedTime = pmr_->lastCompletedLapTime();
         series.lapTime = completedTime;
         const auto* newest = state.lap.completedLaps.last();
-        liveSectors = pmrStopSectors(liveSectors, pmr_->pendingCompletedLapSectors(),
-                                     newest != nullptr ? newest->sectors : std::vector<double>{},
-                                     completedTime);
+        liveSectors =
+            pmrStopSectors(liveSectors, pmr_->pendingCompletedLapSectors(),
+                           newest != nullptr ? newest->sectors : std::vector<double>{}, completedTime);
     }
 
     // The lap time and sectors from the game's session object.

@@ -76,8 +76,8 @@ StopLapDecision decideStopLap(const StopLapInputs& in) {
         lap = lmuReportedLap(in, lap);
     }
     const auto recorded = [&in](std::optional<std::int64_t> number) {
-        return number && std::find(in.recordedLaps.begin(), in.recordedLaps.end(), *number) !=
-                             in.recordedLaps.end();
+        return number &&
+               std::find(in.recordedLaps.begin(), in.recordedLaps.end(), *number) != in.recordedLaps.end();
     };
 
     bool threshold = d > 0.0 && (!(k > 0.0) || d / k >= 0.9);

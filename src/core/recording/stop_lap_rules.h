@@ -17,10 +17,10 @@ namespace halvex::recording {
 
 // The last saved lap as the stop sees it: present when it has a series.
 struct StopSnapshotFacts {
-    std::int64_t lapNumber = 0;                        // its series' lap number
+    std::int64_t lapNumber = 0; // its series' lap number
     bool hasPackets = false;
-    std::optional<double> distanceKm{};                // as it was kept
-    std::optional<double> lastSeriesDistanceKm{};      // last distance sample of its series
+    std::optional<double> distanceKm{};           // as it was kept
+    std::optional<double> lastSeriesDistanceKm{}; // last distance sample of its series
 };
 
 struct StopLapInputs {

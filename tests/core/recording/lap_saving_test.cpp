@@ -229,6 +229,36 @@ TEST_F(LapSavingTest, TheSnapshotHoldsTheLastSavedLapUntilTheStop) {
     EXPECT_EQ(saver.lastSavedLapPacketCount(), 0u); // the reset clears it
 }
 
+TEST_F(LapSavingTest, ALapKeptForTheStopBecomesTheSnapshotWithACopyOfItsPackets) {
+    lineUp();
+    const auto lap = forzaLap(0, 0.0, 500.0, 1.0, 0.0);
+    drive(lap);
+    live::StopLapSnapshot kept;
+    kept.lapNumber = 4;
+    kept.lapTime = 95.5;
+    kept.sectors = {31.0, 32.0, 32.5};
+    kept.distanceKm = 2.95;
+    kept.telemetry.lapNumber = 9; // the snapshot's number wins
+    kept.telemetry.distanceSamples = {0.1, 2.9};
+    saver.keepLapForStop(kept, rig.recorder.lapPackets());
+
+    const auto& snapshot = *saver.lastSavedLap();
+    EXPECT_EQ(snapshot.packets.size(), rig.recorder.lapPackets().size());
+    EXPECT_FALSE(snapshot.packets.empty());
+    ASSERT_TRUE(snapshot.telemetry);
+    EXPECT_EQ(snapshot.telemetry->lapNumber, 4);
+    EXPECT_DOUBLE_EQ(snapshot.telemetry->lapTime, 95.5);
+    EXPECT_EQ(snapshot.telemetry->distanceSamples, (std::vector<double>{0.1, 2.9}));
+    EXPECT_EQ(snapshot.sectors, (std::vector<double>{31.0, 32.0, 32.5}));
+    EXPECT_EQ(snapshot.lapTime, 95.5);
+    EXPECT_EQ(snapshot.distance, 2.95);
+    // A copy: the lap goes on recording into its own buffer.
+    const std::size_t copied = snapshot.packets.size();
+    rig.send(forzaDatagram({.lapNumber = 0, .distanceM = 525.0, .raceTime = 11.5}));
+    EXPECT_EQ(snapshot.packets.size(), copied);
+    EXPECT_EQ(rig.recorder.lapPackets().size(), copied + 1);
+}
+
 TEST_F(LapSavingTest, ALapTheDiskCannotHoldIsToldAndTheSessionIsNotCalledSaved) {
     // Room for the session and two laps of 200 datagrams (66 kB each) only:
     // SQLITE_FULL later on, on every connection the writer opens.

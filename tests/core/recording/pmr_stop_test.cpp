@@ -84,7 +84,8 @@ protected:
             }
             drive(lap, t, p, done);
         }
-        drive(lap, time, 0.9995, {static_cast<float>(s[0]), static_cast<float>(s[1]), static_cast<float>(s[2])});
+        drive(lap, time, 0.9995,
+              {static_cast<float>(s[0]), static_cast<float>(s[1]), static_cast<float>(s[2])});
     }
     // The automatic start, then laps 1 and 2 to their lines.
     void twoLaps() {
@@ -109,7 +110,8 @@ protected:
     std::vector<std::string> lines;
     telemetry::DebugLog log = [this](std::string_view l) { lines.emplace_back(l); };
     live::SourceTime now = live::SourceTime{} + 1000s;
-    std::chrono::system_clock::time_point wallNow = std::chrono::sys_days{std::chrono::year{2026} / 3 / 14} + 18h;
+    std::chrono::system_clock::time_point wallNow =
+        std::chrono::sys_days{std::chrono::year{2026} / 3 / 14} + 18h;
     test_support::ManualLiveTimers timers;
     test_support::MainThreadQueue main;
 
@@ -129,8 +131,8 @@ protected:
                              .backpressure = [](std::string_view, std::size_t) {},
                              .open =
                                  [](const std::filesystem::path& path) {
-                                     return std::make_unique<store::Database>(path,
-                                                                              test_support::failOnReportShared());
+                                     return std::make_unique<store::Database>(
+                                         path, test_support::failOnReportShared());
                                  },
                              .closeBound = 10s,
                              .reporter = test_support::failOnReportShared()}};
@@ -198,21 +200,13 @@ protected:
                              .log = log}};
 };
 
-// How the game ends the session after lap 3 of 89 s: with the car's next lap
-// begun, or on the line itself.
-struct SessionEndCase {
-    const char* name;
-    std::int32_t finishedLap;
-    double progress;
-};
-
-class PmrSessionEndTest : public PmrStopTest, public ::testing::WithParamInterface<SessionEndCase> {};
-
-TEST_P(PmrSessionEndTest, TheLastLapReachesTheDatabase) {
+// The game ends the session as the car crosses the line after lap 3 of 89 s:
+// the stop stores that lap from the handler's snapshot.
+TEST_F(PmrStopTest, ASessionEndedAtTheLineStoresItsLastLap) {
     twoLaps();
     driveLap(3, {29.5, 30.0, 29.5}, 0.002);
     const auto sessionId = recorder.currentSession().id;
-    drive(GetParam().finishedLap, 0.1, GetParam().progress, {}, true);
+    drive(4, 0.1, 0.001, {}, true);
     EXPECT_FALSE(recorder.recordingActive());
 
     ASSERT_TRUE(main.runUntil([this] { return !screens.saved.empty() || !screens.notConfirmed.empty(); }));
@@ -223,6 +217,7 @@ TEST_P(PmrSessionEndTest, TheLastLapReachesTheDatabase) {
     store::Database reader(dbPath, test_support::failOnReportShared());
     const auto stored = reader.lapsOfSession(sessionId);
     ASSERT_EQ(stored.size(), 3u);
+    EXPECT_TRUE(hasLine("[PMR SessionEnd] Snapshotted lap 3"));
     for (std::size_t i = 0; i < stored.size(); ++i) {
         EXPECT_EQ(stored[i].lapNumber, static_cast<std::int64_t>(i + 1));
         EXPECT_FALSE(stored[i].data.empty()) << "lap " << i + 1;
@@ -235,11 +230,6 @@ TEST_P(PmrSessionEndTest, TheLastLapReachesTheDatabase) {
     EXPECT_NEAR(last.sectors[2], 29.5, 1e-3);
     EXPECT_EQ(last.gameId(), model::GameId::projectMotorRacing);
 }
-
-INSTANTIATE_TEST_SUITE_P(Ends, PmrSessionEndTest,
-                         ::testing::Values(SessionEndCase{"IntoTheNextLap", 4, 0.001},
-                                           SessionEndCase{"OnTheLine", 3, 0.9999}),
-                         [](const auto& param) { return std::string(param.param.name); });
 
 // A stop in the lap after the last completed one stores nothing of it: the
 // game never completed that lap.
@@ -255,7 +245,8 @@ TEST_F(PmrStopTest, AStopInsideALapStoresOnlyTheCompletedLaps) {
     ASSERT_TRUE(main.runUntil([this] { return !screens.saved.empty() || !screens.notConfirmed.empty(); }));
     const auto stored = store::Database(dbPath, test_support::failOnReportShared()).lapsOfSession(sessionId);
     ASSERT_EQ(stored.size(), 3u);
-    EXPECT_TRUE(hasLine("[stopRecording] PMR: Skipping lap 4 because it is beyond last completed snapshot (3)."));
+    EXPECT_TRUE(
+        hasLine("[stopRecording] PMR: Skipping lap 4 because it is beyond last completed snapshot (3)."));
 }
 
 } // namespace

@@ -25,7 +25,8 @@ struct StopCase {
 };
 
 StopSnapshotFacts snapshotOf(std::int64_t lap, double distanceKm) {
-    return {.lapNumber = lap, .hasPackets = true, .distanceKm = distanceKm, .lastSeriesDistanceKm = distanceKm};
+    return {
+        .lapNumber = lap, .hasPackets = true, .distanceKm = distanceKm, .lastSeriesDistanceKm = distanceKm};
 }
 
 class StopLapTest : public ::testing::TestWithParam<StopCase> {};
@@ -130,20 +131,20 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"ForzaAt80PercentDrops", forzaLap4(4.0), 4, false},
         StopCase{"F1HalfAKilometreOfAnUnknownTrackDrops", f1UnknownTrack(0.5, 0.0), 2, false},
         StopCase{"F1PastTheMinimumWithAReportedLapStores", f1UnknownTrack(1.2, 91.3), 2, true},
-        StopCase{"AnUnsavedLapBeforeAHardlyBegunOneIsStoredFromTheSnapshot", forzaAfterUnsavedRollOver(0.3), 3,
-                 true, true},
+        StopCase{"AnUnsavedLapBeforeAHardlyBegunOneIsStoredFromTheSnapshot", forzaAfterUnsavedRollOver(0.3),
+                 3, true, true},
         StopCase{"ALapInProgressPastHalfwayKeepsItsOwnNumber", forzaAfterUnsavedRollOver(3.0), 4, false},
         StopCase{"LmuInLap6WithLap5StoredStoresNothing", lmuInLap6(), 5, false},
         StopCase{"NoPacketsNoSnapshotNothing", nothingRecorded(), 1, false},
         StopCase{"PmrCompletedLapStoredAlthoughShort", pmrLap(3, 0.5, {1, 2}, snapshotOf(2, 3.0), 3), 3, true,
                  false, true},
-        StopCase{"PmrLapKeptWhilePausedIsStoredFromTheSnapshot", pmrLap(3, 0.1, {1}, snapshotOf(2, 3.0), 2), 2,
-                 true, true, true},
-        StopCase{"PmrLapBeyondTheLastCompletedSnapshotIsSkipped", pmrLap(4, 2.9, {1, 2, 3}, snapshotOf(3, 3.0), 3),
-                 4, false, false, false,
+        StopCase{"PmrLapKeptWhilePausedIsStoredFromTheSnapshot", pmrLap(3, 0.1, {1}, snapshotOf(2, 3.0), 2),
+                 2, true, true, true},
+        StopCase{"PmrLapBeyondTheLastCompletedSnapshotIsSkipped",
+                 pmrLap(4, 2.9, {1, 2, 3}, snapshotOf(3, 3.0), 3), 4, false, false, false,
                  "[stopRecording] PMR: Skipping lap 4 because it is beyond last completed snapshot (3)."},
-        StopCase{"PmrIncompleteFirstLapIsSkipped", pmrLap(1, 2.9, {}, std::nullopt, 0), 1, false, false, false,
-                 "[stopRecording] PMR: Skipping incomplete lap 1 (lastCompleted=0, lastSaved=0)"},
+        StopCase{"PmrIncompleteFirstLapIsSkipped", pmrLap(1, 2.9, {}, std::nullopt, 0), 1, false, false,
+                 false, "[stopRecording] PMR: Skipping incomplete lap 1 (lastCompleted=0, lastSaved=0)"},
         StopCase{"PmrLapAlreadyStoredStaysSo", pmrLap(3, 0.2, {1, 2, 3}, snapshotOf(3, 3.0), 3), 3, false}),
     [](const auto& param) { return std::string(param.param.name); });
 
@@ -192,7 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {},
                       {31.0, 32.0, 0.0},
                       {31.0, 32.0, 32.5}},
-        PmrSectorCase{"NoPendingSectorsLeaveTheLiveOnes", {}, {30.0, 31.0, 33.0}, {1.0, 2.0, 3.0}, {1.0, 2.0, 3.0}}),
+        PmrSectorCase{
+            "NoPendingSectorsLeaveTheLiveOnes", {}, {30.0, 31.0, 33.0}, {1.0, 2.0, 3.0}, {1.0, 2.0, 3.0}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 } // namespace
