@@ -259,6 +259,33 @@ TEST_F(LapSavingTest, ALapKeptForTheStopBecomesTheSnapshotWithACopyOfItsPackets)
     EXPECT_EQ(rig.recorder.lapPackets().size(), copied + 1);
 }
 
+// A save that fails before its job is sent: the lap is not stored and the
+// user hears so; only a real fault is reported, not a database closed or
+// restored under the save.
+struct SaveErrorCase {
+    const char* name;
+    const char* error;
+    bool reported;
+};
+
+class SaveErrorTest : public LapSavingTest, public ::testing::WithParamInterface<SaveErrorCase> {};
+
+TEST_P(SaveErrorTest, EndsTheSaveAndTellsTheUser) {
+    lineUp();
+    drive(forzaLap(0, 0.0, 5000.0, 1.0, 0.0));
+    rig.store.pathError = GetParam().error;
+    rig.send(forzaDatagram({.lapNumber = 1, .distanceM = 5000.0, .raceTime = 101.0, .lastLap = 100.0}));
+    EXPECT_EQ(rig.screens.lapsNotSaved, std::vector<std::int64_t>{1});
+    EXPECT_EQ(!rig.reporter->exceptions().empty(), GetParam().reported);
+    EXPECT_EQ(writer.pendingJobs(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Errors, SaveErrorTest,
+                         ::testing::Values(SaveErrorCase{"ReleasedHandle",
+                                                         "Trying to access a released handle", false},
+                                           SaveErrorCase{"DiskFault", "disk I/O error", true}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 TEST_F(LapSavingTest, ALapTheDiskCannotHoldIsToldAndTheSessionIsNotCalledSaved) {
     // Room for the session and two laps of 200 datagrams (66 kB each) only:
     // SQLITE_FULL later on, on every connection the writer opens.
