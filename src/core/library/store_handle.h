@@ -17,6 +17,7 @@
 #include "library/store_clock.h"
 #include "library/store_neighbours.h"
 #include "model/crash_reporter.h"
+#include "model/released_handle.h"
 #include "model/value_types.h"
 #include "store/database.h"
 #include "store/store_error.h"

@@ -58,8 +58,4 @@ std::string describeError(const std::exception_ptr& error) {
     }
 }
 
-bool isReleasedHandleError(const std::exception_ptr& error) {
-    return error && describeError(error).find(kReleasedHandleText) != std::string::npos;
-}
-
 } // namespace halvex::model

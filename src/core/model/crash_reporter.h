@@ -15,7 +15,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -82,13 +81,5 @@ std::shared_ptr<CrashReporter> processCrashReporter();
 // The `what()` text of an error, or "unknown error" for one that is no
 // std::exception.
 std::string describeError(const std::exception_ptr& error);
-
-// The text of an access to a database object whose handle was closed, as
-// happens when the database is closed or restored under a running
-// operation. Such an operation ends quietly: it is not reported.
-inline constexpr std::string_view kReleasedHandleText = "Trying to access a released handle";
-
-// True for an error whose text holds kReleasedHandleText.
-bool isReleasedHandleError(const std::exception_ptr& error);
 
 } // namespace halvex::model

@@ -2,6 +2,7 @@
 
 #include "live/datagram_loop.h"
 #include "live/live_core.h"
+#include "model/released_handle.h"
 #include "model/required.h"
 #include "recording/recorder.h"
 #include "recording/recording_start_rules.h"

@@ -5,6 +5,7 @@
 #include "model/data_folder.h"
 #include "model/device_language.h"
 #include "model/iso8601.h"
+#include "model/released_handle.h"
 #include "support/recording_crash_reporter.h"
 
 #include <cstdlib>

@@ -316,6 +316,25 @@ TEST_F(LapSavingTest, ALapTheDiskCannotHoldIsToldAndTheSessionIsNotCalledSaved) 
     EXPECT_FALSE(rig.reporter->exceptions().empty());
 }
 
+TEST_F(LapSavingTest, ASessionTheDatabaseNeverConfirmsIsToldAndTheRecorderIsIdle) {
+    // The writer's handle can read but not write: no lap, no session.
+    onOpen = [](store::Database& database) { database.connection().exec("PRAGMA query_only = 1"); };
+    lineUp();
+    drive(forzaLap(0, 0.0, 5000.0, 1.0, 0.0));
+    rig.send(forzaDatagram({.lapNumber = 1, .distanceM = 5000.0, .raceTime = 101.0, .lastLap = 100.0}));
+    const auto sessionId = rig.recorder.currentSession().id;
+    rig.recorder.stopRecording();
+
+    EXPECT_FALSE(rig.recorder.recordingActive());
+    EXPECT_NE(rig.recorder.currentSession().id, sessionId);
+    EXPECT_TRUE(rig.recorder.recordedLaps().empty());
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(rig.screens.notConfirmed, std::vector<model::ObjectId>{sessionId});
+    EXPECT_TRUE(rig.screens.saved.empty());
+    EXPECT_EQ(rig.screens.lapsNotSaved, std::vector<std::int64_t>{1});
+    EXPECT_FALSE(rig.reporter->exceptions().empty());
+}
+
 // Whether lap saving completes the session's car: F1 25's team 0 is a team.
 TEST(SessionCar, UnknownOnlyWhenTheGameHasNoCarForIt) {
     struct Case {
