@@ -5,10 +5,6 @@
 
 namespace halvex::library {
 
-bool isReleasedHandleError(const std::exception_ptr& error) {
-    return error && model::describeError(error).find(kReleasedHandleText) != std::string::npos;
-}
-
 void ReadyGate::complete() {
     if (state_ != State::pending) {
         return;

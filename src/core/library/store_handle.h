@@ -17,6 +17,7 @@
 #include "library/store_clock.h"
 #include "library/store_neighbours.h"
 #include "model/crash_reporter.h"
+#include "model/released_handle.h"
 #include "model/value_types.h"
 #include "store/database.h"
 #include "store/store_error.h"
@@ -30,7 +31,10 @@
 
 namespace halvex::library {
 
-inline constexpr std::string_view kReleasedHandleText = "Trying to access a released handle";
+// The released-handle test lives beside the crash reporter, so that every
+// layer (the recorder too) can tell it from a real fault.
+using model::isReleasedHandleError;
+using model::kReleasedHandleText;
 
 // The database was asked for while no handle is open: closed, not yet opened,
 // or being replaced. Callers answer empty and report nothing.
@@ -39,9 +43,6 @@ public:
     ReleasedHandleError()
         : StoreError(std::string(kReleasedHandleText)) {}
 };
-
-// True for an error whose text holds "Trying to access a released handle".
-bool isReleasedHandleError(const std::exception_ptr& error);
 
 // The end of the start-up open: pending until then, then ready or failed with
 // the error that stopped it. Completed at most once.

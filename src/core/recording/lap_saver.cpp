@@ -2,6 +2,7 @@
 
 #include "live/datagram_loop.h"
 #include "live/live_core.h"
+#include "model/released_handle.h"
 #include "model/required.h"
 #include "recording/recorder.h"
 #include "recording/recording_start_rules.h"
@@ -31,6 +32,11 @@ std::vector<double> normalizedSectors(const std::vector<double>& sectors) {
         result[i] = std::isfinite(sectors[i]) && sectors[i] > 0.0 ? sectors[i] : 0.0;
     }
     return result;
+}
+
+// The snapshot's own copy of a lap's packets.
+decltype(LastSavedLap::packets) snapshotPackets(const LapPacketBuffer& buffer) {
+    return buffer.toPacketList();
 }
 
 } // namespace
@@ -168,7 +174,7 @@ void LapSaver::saveLap(FinishedLap finished, const model::LapTelemetry& telemetr
 
         // The snapshot a stop may fall back on.
         const auto& packets = finished.buffers.packets;
-        lastSaved_.packets = packets.toPacketList();
+        lastSaved_.packets = snapshotPackets(packets);
         lastSaved_.telemetry = telemetry;
         lastSaved_.telemetry->lapNumber = lap.lapNumber;
         lastSaved_.sectors = sectors;
@@ -204,10 +210,29 @@ void LapSaver::saveLap(FinishedLap finished, const model::LapTelemetry& telemetr
         recorder_->addRecordedLap(lap);
         job.lap = std::move(lap);
         send(std::move(job), lapNumber, debug);
-    } catch (const std::exception& error) {
-        report(error.what(), "saveLap", finished.session.id);
+    } catch (...) {
+        // The database closed or was restored under the save: not a fault to
+        // report, but the lap is not stored, and the user hears so.
+        const auto error = std::current_exception();
+        if (!model::isReleasedHandleError(error)) {
+            report(model::describeError(error), "saveLap", finished.session.id);
+        }
         screens_.showLapNotSaved(finished.lap.lapNumber);
     }
+}
+
+void LapSaver::keepLapForStop(const live::StopLapSnapshot& snapshot, const LapPacketBuffer& packets) {
+    lastSaved_.packets = snapshotPackets(packets);
+    lastSaved_.telemetry = snapshot.telemetry;
+    lastSaved_.telemetry->lapNumber = snapshot.lapNumber;
+    if (snapshot.lapTime > 0.0) {
+        lastSaved_.telemetry->lapTime = snapshot.lapTime;
+    }
+    lastSaved_.sectors.assign(snapshot.sectors.begin(), snapshot.sectors.end());
+    lastSaved_.lapTime =
+        snapshot.lapTime > 0.0 ? std::optional<double>(snapshot.lapTime) : std::optional<double>();
+    lastSaved_.distance =
+        snapshot.distanceKm > 0.0 ? std::optional<double>(snapshot.distanceKm) : std::optional<double>();
 }
 
 void LapSaver::send(model::LapJob job, std::int64_t lapNumber, bool debug) {

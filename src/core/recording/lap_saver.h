@@ -73,6 +73,10 @@ public:
     std::size_t lastSavedLapPacketCount() const override { return lastSaved_.packets.size(); }
     void clearLastSavedLap() override { lastSaved_ = {}; }
     void finishRecording(const model::FMSession& session) override;
+    // A Project Motor Racing lap that its handler saw completing (paused, or
+    // at the session's end) becomes the snapshot, with a copy of its packets
+    // so far: the stop stores it from there.
+    void keepLapForStop(const live::StopLapSnapshot& snapshot, const LapPacketBuffer& packets) override;
 
     // The answer to the session-type question: the recording's copy takes it
     // (its later jobs carry it) and a job behind the session's lap jobs sets

@@ -3,6 +3,7 @@
 
 #include "recording/lap_sectors.h"
 #include "recording/recorder.h"
+#include "recording/stop_lap_rules.h"
 #include "telemetry/lmu/lmu_session.h"
 
 #include <algorithm>
@@ -43,6 +44,7 @@ void Recorder::stopRecording() {
 
 void Recorder::stopRecordingNow() {
     const bool wasRecording = recordingActive_;
+    const bool debug = settings_.persistenceDebugLogging();
     setRecordingActive(false);
     suppressAutoRecord(kAutoRecordHoldAfterStop);
     if (!attached() || !wasRecording) {
@@ -76,105 +78,75 @@ void Recorder::stopRecordingNow() {
     const bool lastLapReported = positiveFinite(finalLastLap);
     const std::int64_t frameLap = frame != nullptr ? frame->lapNumber : 0;
 
-    // The lap number to store under.
+    // The lap number to store under, and whether the lap is stored.
     const auto& lapTelemetry = state.lap.lapTelemetry;
     const auto& draftTelemetry = state.lap.draftTelemetry;
-    std::optional<std::int64_t> lapNumber;
-    if (lapTelemetry.lapNumber >= 1) {
-        lapNumber = lapTelemetry.lapNumber;
-    } else if (game == GameId::f125 && draftTelemetry.lapNumber >= 1) {
-        lapNumber = draftTelemetry.lapNumber;
-    } else if (currentLap_.lapNumber >= 1) {
-        lapNumber = currentLap_.lapNumber;
-    } else if (frameLap >= 1) {
-        lapNumber = game == GameId::f125
-                        ? (lastLapReported ? std::max<std::int64_t>(frameLap - 1, 1) : frameLap)
-                        : frameLap;
-    }
-    if (game == GameId::lmu && lastLapReported) {
-        // The game reports the lap it completed: the stop targets that one.
-        const std::optional<std::int64_t> completed =
-            frame != nullptr ? std::optional<std::int64_t>(std::max<std::int64_t>(frameLap, 1))
-                             : std::nullopt;
-        const std::int64_t current = currentLap_.lapNumber;
-        std::int64_t fallback = current >= 2 ? current - 1 : std::max<std::int64_t>(current, 1);
-        if (completed) {
-            fallback = *completed;
-        }
-        if (!lapNumber || *lapNumber < 1) {
-            lapNumber = fallback;
-        } else if (*lapNumber == current && current > 1) {
-            lapNumber = fallback;
-        }
-    }
-
-    const auto persisted = [this](std::optional<std::int64_t> number) {
-        return number && std::ranges::any_of(recordedLaps_,
-                                             [&](const model::FMLap& l) { return l.lapNumber == *number; });
-    };
-    bool thresholdMet = distance > 0.0 && (!(trackLength > 0.0) || distance / trackLength >= 0.9);
-    if (game == GameId::f125 && lastLapReported && !thresholdMet && !persisted(lapNumber)) {
-        const double lastDistance =
-            lapTelemetry.distanceSamples.empty() ? distance : lapTelemetry.distanceSamples.back();
-        thresholdMet = !packets_.empty() && (positiveFinite(lastDistance) || positiveFinite(trackLength));
-    }
-    // Just after a roll-over whose lap did not reach the recording (the
-    // snapshot holds it, the laps do not), with the next lap hardly begun:
-    // the snapshot's lap is the one to store.
-    bool usedFallback = false;
-    std::optional<std::array<double, 3>> fallbackSectors;
     const LastSavedLap* snapshot = lapSink_.lastSavedLap();
-    if (snapshot != nullptr && snapshot->telemetry && !snapshot->packets.empty() && lapNumber &&
-        *lapNumber >= 1 && !persisted(lapNumber) && *lapNumber == snapshot->telemetry->lapNumber + 1 &&
-        !persisted(snapshot->telemetry->lapNumber)) {
-        double reference = 0.0;
-        if (trackLength > 0.0) {
-            reference = trackLength;
-        } else if (positiveFinite(distance)) {
-            reference = distance;
-        } else {
-            reference = snapshot->distance.value_or(0.0);
+    const bool pmrFrame = frame != nullptr && frame->gameId == GameId::projectMotorRacing;
+    StopLapInputs in{.game = game,
+                     .distanceKm = distance,
+                     .trackLengthKm = trackLength,
+                     .finalLastLap = finalLastLap,
+                     .frameLap = frame != nullptr ? std::optional<std::int64_t>(frameLap) : std::nullopt,
+                     .lapTelemetryLap = lapTelemetry.lapNumber,
+                     .draftTelemetryLap = draftTelemetry.lapNumber,
+                     .currentLapNumber = currentLap_.lapNumber,
+                     .lapPacketsEmpty = packets_.empty(),
+                     .pmrFrame = pmrFrame,
+                     .pmrLastCompletedLap = pmr_->lastCompletedLapNumber(),
+                     .pmrLastCompletedLapTime = pmr_->lastCompletedLapTime()};
+    for (const auto& recorded : recordedLaps_) {
+        in.recordedLaps.push_back(recorded.lapNumber);
+    }
+    if (!lapTelemetry.distanceSamples.empty()) {
+        in.lapSeriesLastDistanceKm = lapTelemetry.distanceSamples.back();
+    }
+    if (snapshot != nullptr && snapshot->telemetry) {
+        in.snapshot = StopSnapshotFacts{
+            .lapNumber = snapshot->telemetry->lapNumber,
+            .hasPackets = !snapshot->packets.empty(),
+            .distanceKm = snapshot->distance,
+            .lastSeriesDistanceKm = snapshot->telemetry->distanceSamples.empty()
+                                        ? std::nullopt
+                                        : std::optional<double>(snapshot->telemetry->distanceSamples.back())};
+    }
+    const StopLapDecision decision = decideStopLap(in);
+    for (const auto& printed : decision.lines) {
+        line(printed);
+    }
+    const auto lapNumber = decision.lapNumber;
+    distance = decision.distanceKm;
+    bool shouldPersist = decision.shouldPersist;
+    const bool usedFallback = decision.useSnapshot;
+    std::optional<std::array<double, 3>> fallbackSectors;
+    if (usedFallback) {
+        // The snapshot's packets stand in for the lap's.
+        packets_.clear();
+        for (const auto& packet : snapshot->packets) {
+            packets_.append(packet, {});
         }
-        const bool hardlyBegun =
-            packets_.empty() || (positiveFinite(reference) && distance < 0.5 * reference);
-        if (hardlyBegun) {
-            packets_.clear();
-            for (const auto& packet : snapshot->packets) {
-                packets_.append(packet, {});
-            }
-            lapNumber = snapshot->telemetry->lapNumber;
-            double reached = snapshot->distance.value_or(0.0);
-            if (!positiveFinite(reached) && !snapshot->telemetry->distanceSamples.empty()) {
-                reached = snapshot->telemetry->distanceSamples.back();
-            }
-            if (positiveFinite(reached)) {
-                distance = reached;
-            }
-            thresholdMet = positiveFinite(reference) && positiveFinite(distance) ? distance / reference >= 0.9
-                                                                                 : !packets_.empty();
-            usedFallback = !packets_.empty();
-            if (snapshot->sectors.size() == 3) {
-                fallbackSectors =
-                    std::array<double, 3>{snapshot->sectors[0], snapshot->sectors[1], snapshot->sectors[2]};
-                core_->setFinalLapSectors(*fallbackSectors);
-            }
-            if (usedFallback) {
-                line("[stopRecording] Storing the last saved lap " + std::to_string(*lapNumber) +
-                     " again: the lap in progress had hardly begun");
-            }
+        if (snapshot->sectors.size() == 3) {
+            fallbackSectors =
+                std::array<double, 3>{snapshot->sectors[0], snapshot->sectors[1], snapshot->sectors[2]};
+            core_->setFinalLapSectors(*fallbackSectors);
         }
+        line("[stopRecording] Storing the last saved lap " + std::to_string(lapNumber.value_or(0)) +
+             " again: the lap in progress had hardly begun");
+        if (debug) {
+            debugLog_.log("stop.persist.fallback_snapshot", {{"lapNumber", lapNumber.value_or(0)},
+                                                             {"lapDataPackets", packets_.size()},
+                                                             {"fallbackDistance", distance}});
+        }
+    }
+    if (decision.belowF1Minimum && debug) {
+        debugLog_.log("stop.skip.incomplete_lap",
+                      {{"lapNumber", lapNumber.value_or(0)},
+                       {"distanceKm", distance},
+                       {"minRequired", decision.f1MinimumKm},
+                       {"trackDistance", trackLength},
+                       {"completionRatio", trackLength > 0.0 ? distance / trackLength : 0.0}});
     }
 
-    bool shouldPersist = thresholdMet && !persisted(lapNumber) && !packets_.empty();
-    if (game == GameId::f125 && shouldPersist) {
-        const double minimum = trackLength > 0.0 ? 0.9 * trackLength : 0.9;
-        if (distance < minimum) {
-            shouldPersist = false;
-        }
-    }
-    if (shouldPersist && !(trackLength > 0.0) && !lastLapReported) {
-        shouldPersist = false;
-    }
     // The lap's series.
     model::LapTelemetry series = lapTelemetry;
     if (!lapNumber || *lapNumber < 1) {
@@ -189,8 +161,19 @@ void Recorder::stopRecordingNow() {
         series = *snapshot->telemetry;
     }
 
-    // The lap time and sectors from the game's session object.
     std::array<double, 3> liveSectors = fallbackSectors.value_or(state.delta.liveSectorTimes);
+    if (decision.pmrCompletedLap) {
+        // The lap the game completed: its own time, and its sectors when
+        // they add up to it.
+        const double completedTime = pmr_->lastCompletedLapTime();
+        series.lapTime = completedTime;
+        const auto* newest = state.lap.completedLaps.last();
+        liveSectors =
+            pmrStopSectors(liveSectors, pmr_->pendingCompletedLapSectors(),
+                           newest != nullptr ? newest->sectors : std::vector<double>{}, completedTime);
+    }
+
+    // The lap time and sectors from the game's session object.
     telemetry::StopRecordingResult result;
     if (game == GameId::f125) {
         auto& session = rules_->f1().session();
@@ -242,9 +225,10 @@ void Recorder::stopRecordingNow() {
                 currentLap_.setLapType(model::LapType::dirty);
             }
             // A lap stopped short of the line (past 90 %, before 99 %) of a
-            // recording with laps before it: its time is not a lap's time.
+            // recording with a lap before it: its time is not a lap's time.
+            // Marked before the lap is handed over, so the stored lap says so.
             if (trackLength > 0.0 && distance > 0.9 * trackLength && distance < 0.99 * trackLength &&
-                recordedLaps_.size() >= 2) {
+                !recordedLaps_.empty()) {
                 currentLap_.setLapType(model::LapType::dirty);
             }
             if (game == GameId::f125) {

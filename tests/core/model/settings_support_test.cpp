@@ -5,12 +5,14 @@
 #include "model/data_folder.h"
 #include "model/device_language.h"
 #include "model/iso8601.h"
+#include "model/released_handle.h"
 #include "support/recording_crash_reporter.h"
 
 #include <cstdlib>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +156,26 @@ TEST(DescribeError, GivesTheTextOfAnyError) {
     EXPECT_EQ(describeError(std::make_exception_ptr(std::invalid_argument("bad"))), "bad");
     EXPECT_EQ(describeError(std::make_exception_ptr(42)), "unknown error");
     EXPECT_EQ(describeError(nullptr), "unknown error");
+}
+
+// A closed or restored database under a running operation, told apart from
+// a real fault by its text wherever it stands in the message.
+TEST(ReleasedHandleError, IsKnownByItsTextAlone) {
+    struct Case {
+        std::exception_ptr error;
+        bool released;
+    };
+    const std::vector<Case> cases{
+        {std::make_exception_ptr(std::runtime_error("Trying to access a released handle")), true},
+        {std::make_exception_ptr(std::logic_error("query: Trying to access a released handle (laps)")), true},
+        {std::make_exception_ptr(std::runtime_error("trying to access a released handle")), false},
+        {std::make_exception_ptr(std::runtime_error("database is locked")), false},
+        {std::make_exception_ptr(42), false},
+        {nullptr, false},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(isReleasedHandleError(cases[i].error), cases[i].released) << "case " << i;
+    }
 }
 
 } // namespace

@@ -36,6 +36,10 @@ struct ForwardingSink final : LapSink {
     std::size_t lastSavedLapPacketCount() const override { return target->lastSavedLapPacketCount(); }
     void clearLastSavedLap() override { target->clearLastSavedLap(); }
     void finishRecording(const model::FMSession& session) override { target->finishRecording(session); }
+    const LastSavedLap* lastSavedLap() const override { return target->lastSavedLap(); }
+    void keepLapForStop(const live::StopLapSnapshot& snapshot, const LapPacketBuffer& packets) override {
+        target->keepLapForStop(snapshot, packets);
+    }
     LapSink* target = nullptr;
 };
 
@@ -161,31 +165,44 @@ TEST_F(LapSavingTest, ThreeForzaLapsAndTheStopEndInOneStoredSession) {
 }
 
 // The lap in progress at the stop: stored at 95 % of the track, dropped at
-// 80 %.
+// 80 %. Stopped between 90 % and 99 % after other laps, its time is not a
+// lap's time: it is stored as dirty.
 struct StopCase {
     const char* name;
+    std::int32_t lapsBefore; // full laps driven before the one stopped in
     double fraction;
     std::size_t storedLaps;
+    std::optional<model::LapType> lastLapType;
 };
 
 class StopDistanceTest : public LapSavingTest, public ::testing::WithParamInterface<StopCase> {};
 
 TEST_P(StopDistanceTest, TheLapInProgressIsStoredOnlyWhenNearlyComplete) {
-    threeLaps();
-    drive(forzaLap(3, 15000.0, 15000.0 + GetParam().fraction * 5000.0, 301.0, 100.0));
+    const auto& c = GetParam();
+    lineUp();
+    for (std::int32_t lap = 0; lap < c.lapsBefore; ++lap) {
+        drive(forzaLap(lap, lap * 5000.0, (lap + 1) * 5000.0, 1.0 + lap * 100.0, lap > 0 ? 100.0 : 0.0));
+    }
+    const double from = c.lapsBefore * 5000.0;
+    drive(forzaLap(c.lapsBefore, from, from + c.fraction * 5000.0, 1.0 + c.lapsBefore * 100.0,
+                   c.lapsBefore > 0 ? 100.0 : 0.0));
     const auto sessionId = rig.recorder.currentSession().id;
     rig.recorder.stopRecording();
     ASSERT_TRUE(waitForEnd());
     EXPECT_EQ(rig.screens.saved, std::vector<model::ObjectId>{sessionId});
     const auto stored = store::Database(dbPath, test_support::failOnReportShared()).lapsOfSession(sessionId);
-    ASSERT_EQ(stored.size(), GetParam().storedLaps);
-    EXPECT_EQ(stored.back().lapNumber, static_cast<std::int64_t>(GetParam().storedLaps));
+    ASSERT_EQ(stored.size(), c.storedLaps);
+    EXPECT_EQ(stored.back().lapNumber, static_cast<std::int64_t>(c.storedLaps));
+    EXPECT_EQ(stored.back().lapType(), c.lastLapType);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stops, StopDistanceTest,
-                         ::testing::Values(StopCase{"At95Percent", 0.95, 4},
-                                           StopCase{"At80Percent", 0.80, 3}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Stops, StopDistanceTest,
+    ::testing::Values(StopCase{"At95PercentAfterOtherLapsIsDirty", 3, 0.95, 4, model::LapType::dirty},
+                      StopCase{"At80Percent", 3, 0.80, 3, std::nullopt},
+                      StopCase{"PastNinetyNinePercentIsClean", 3, 0.998, 4, std::nullopt},
+                      StopCase{"At95PercentOfTheOnlyLapIsClean", 0, 0.95, 1, std::nullopt}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(LapSavingTest, AStopWithoutAnyLapShowsNoNoticeAndGoesStraightToIdle) {
     lineUp();
@@ -211,6 +228,63 @@ TEST_F(LapSavingTest, TheSnapshotHoldsTheLastSavedLapUntilTheStop) {
     rig.recorder.stopRecording();
     EXPECT_EQ(saver.lastSavedLapPacketCount(), 0u); // the reset clears it
 }
+
+TEST_F(LapSavingTest, ALapKeptForTheStopBecomesTheSnapshotWithACopyOfItsPackets) {
+    lineUp();
+    const auto lap = forzaLap(0, 0.0, 500.0, 1.0, 0.0);
+    drive(lap);
+    live::StopLapSnapshot kept;
+    kept.lapNumber = 4;
+    kept.lapTime = 95.5;
+    kept.sectors = {31.0, 32.0, 32.5};
+    kept.distanceKm = 2.95;
+    kept.telemetry.lapNumber = 9; // the snapshot's number wins
+    kept.telemetry.distanceSamples = {0.1, 2.9};
+    saver.keepLapForStop(kept, rig.recorder.lapPackets());
+
+    const auto& snapshot = *saver.lastSavedLap();
+    EXPECT_EQ(snapshot.packets.size(), rig.recorder.lapPackets().size());
+    EXPECT_FALSE(snapshot.packets.empty());
+    ASSERT_TRUE(snapshot.telemetry);
+    EXPECT_EQ(snapshot.telemetry->lapNumber, 4);
+    EXPECT_DOUBLE_EQ(snapshot.telemetry->lapTime, 95.5);
+    EXPECT_EQ(snapshot.telemetry->distanceSamples, (std::vector<double>{0.1, 2.9}));
+    EXPECT_EQ(snapshot.sectors, (std::vector<double>{31.0, 32.0, 32.5}));
+    EXPECT_EQ(snapshot.lapTime, 95.5);
+    EXPECT_EQ(snapshot.distance, 2.95);
+    // A copy: the lap goes on recording into its own buffer.
+    const std::size_t copied = snapshot.packets.size();
+    rig.send(forzaDatagram({.lapNumber = 0, .distanceM = 525.0, .raceTime = 11.5}));
+    EXPECT_EQ(snapshot.packets.size(), copied);
+    EXPECT_EQ(rig.recorder.lapPackets().size(), copied + 1);
+}
+
+// A save that fails before its job is sent: the lap is not stored and the
+// user hears so; only a real fault is reported, not a database closed or
+// restored under the save.
+struct SaveErrorCase {
+    const char* name;
+    const char* error;
+    bool reported;
+};
+
+class SaveErrorTest : public LapSavingTest, public ::testing::WithParamInterface<SaveErrorCase> {};
+
+TEST_P(SaveErrorTest, EndsTheSaveAndTellsTheUser) {
+    lineUp();
+    drive(forzaLap(0, 0.0, 5000.0, 1.0, 0.0));
+    rig.store.pathError = GetParam().error;
+    rig.send(forzaDatagram({.lapNumber = 1, .distanceM = 5000.0, .raceTime = 101.0, .lastLap = 100.0}));
+    EXPECT_EQ(rig.screens.lapsNotSaved, std::vector<std::int64_t>{1});
+    EXPECT_EQ(!rig.reporter->exceptions().empty(), GetParam().reported);
+    EXPECT_EQ(writer.pendingJobs(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Errors, SaveErrorTest,
+                         ::testing::Values(SaveErrorCase{"ReleasedHandle",
+                                                         "Trying to access a released handle", false},
+                                           SaveErrorCase{"DiskFault", "disk I/O error", true}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(LapSavingTest, ALapTheDiskCannotHoldIsToldAndTheSessionIsNotCalledSaved) {
     // Room for the session and two laps of 200 datagrams (66 kB each) only:
@@ -239,6 +313,25 @@ TEST_F(LapSavingTest, ALapTheDiskCannotHoldIsToldAndTheSessionIsNotCalledSaved) 
     EXPECT_EQ(stored.size(), 2u);
     EXPECT_EQ(rig.screens.lapsNotSaved, std::vector<std::int64_t>{3});
     EXPECT_TRUE(rig.screens.saved.empty());
+    EXPECT_FALSE(rig.reporter->exceptions().empty());
+}
+
+TEST_F(LapSavingTest, ASessionTheDatabaseNeverConfirmsIsToldAndTheRecorderIsIdle) {
+    // The writer's handle can read but not write: no lap, no session.
+    onOpen = [](store::Database& database) { database.connection().exec("PRAGMA query_only = 1"); };
+    lineUp();
+    drive(forzaLap(0, 0.0, 5000.0, 1.0, 0.0));
+    rig.send(forzaDatagram({.lapNumber = 1, .distanceM = 5000.0, .raceTime = 101.0, .lastLap = 100.0}));
+    const auto sessionId = rig.recorder.currentSession().id;
+    rig.recorder.stopRecording();
+
+    EXPECT_FALSE(rig.recorder.recordingActive());
+    EXPECT_NE(rig.recorder.currentSession().id, sessionId);
+    EXPECT_TRUE(rig.recorder.recordedLaps().empty());
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(rig.screens.notConfirmed, std::vector<model::ObjectId>{sessionId});
+    EXPECT_TRUE(rig.screens.saved.empty());
+    EXPECT_EQ(rig.screens.lapsNotSaved, std::vector<std::int64_t>{1});
     EXPECT_FALSE(rig.reporter->exceptions().empty());
 }
 

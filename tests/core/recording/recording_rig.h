@@ -30,6 +30,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,7 +54,12 @@ inline telemetry::TrackLookup testTracks() {
 }
 
 struct FakeRecordingStore final : RecordingStore {
-    std::optional<std::filesystem::path> databasePath() const override { return path; }
+    std::optional<std::filesystem::path> databasePath() const override {
+        if (pathError) {
+            throw std::runtime_error(*pathError);
+        }
+        return path;
+    }
     bool closingOrRestoring() const override { return closing; }
     bool canUseNow() const override { return usable; }
     bool queueSessionUpdate(const model::ObjectId& id,
@@ -68,6 +74,7 @@ struct FakeRecordingStore final : RecordingStore {
     }
 
     std::optional<std::filesystem::path> path;
+    std::optional<std::string> pathError; // the path cannot be read: this error
     bool closing = false;
     bool usable = true;
     int lowStorageReports = 0;
