@@ -211,6 +211,24 @@ TEST_F(PmrSectors, ALapHeldAlreadyIsOnlyResetAtTheLine) {
     EXPECT_EQ(rig.liveTimers.activeTimers(), 0u);
 }
 
+// ---- A finished session ----
+
+TEST(PmrHandler, AFinishedFrameWhileNothingRecordsOnlyDisarmsTheAutomaticStart) {
+    testing::LiveRig rig;
+    auto frame = testing::drivingFrame();
+    frame.sessionFinished = true;
+    frame.isRaceOn = true;
+    frame.lapNumber = 2;
+    frame.distanceTraveled = 1.0;
+    const LiveState before = rig.state();
+    rig.rules.pmr().processTelemetry(frame, {});
+
+    EXPECT_EQ(rig.state(), before); // the core did not run
+    EXPECT_TRUE(rig.calls.calls.empty());
+    EXPECT_FALSE(rig.rules.pmr().extras().autoRecordArmed);
+    EXPECT_TRUE(rig.lines.empty());
+}
+
 // ---- The first lap's stale best sectors ----
 
 struct StaleCase {
