@@ -10,8 +10,8 @@ namespace halvex::live {
 
 namespace {
 
-// A sector within this of the reference counts as equal to it (colour 3).
-constexpr double kNearReference = 0.05;
+// A sector less than this (ms) slower than the reference counts as equal to it (colour 3).
+constexpr long long kNearReferenceMs = 50;
 // The tyre life is counted until the mean wear of the worn wheels reaches this.
 constexpr double kWornOutPercent = 50.0;
 
@@ -50,16 +50,22 @@ AxleWear wearOf(std::span<const Wheel> wheels) {
 } // namespace
 
 SectorColor sectorColor(double displayed, double reference, double best) {
-    if (!(displayed > 0.0) || !(reference > 0.0)) {
+    const auto usable = [](double seconds) { return std::isfinite(seconds) && seconds > 0.0; };
+    if (!usable(displayed) || !usable(reference)) {
         return SectorColor::none;
     }
-    if (best > 0.0 && displayed < best) {
+    // Compared in whole milliseconds, as the times are shown: a game's
+    // single-precision 30.05 is 30.04999924 as a double, and must not count
+    // as within 0.05 s of 30.00.
+    const auto ms = [](double seconds) { return std::llround(seconds * 1000.0); };
+    if (usable(best) && ms(displayed - best) < 0) {
         return SectorColor::best;
     }
-    if (displayed < reference) {
+    const long long diff = ms(displayed - reference);
+    if (diff < 0) {
         return SectorColor::faster;
     }
-    return displayed - reference < kNearReference ? SectorColor::close : SectorColor::slower;
+    return diff < kNearReferenceMs ? SectorColor::close : SectorColor::slower;
 }
 
 std::array<SectorColor, 3> sectorColors(const std::array<double, 3>& displayed,

@@ -16,9 +16,9 @@
 namespace halvex::live {
 
 // The colour of a displayed sector against the reference and the session's
-// best: none when the sector or the reference is not above 0; best when it
-// beats a best above 0; faster when it beats the reference; close when it is
-// less than 0.05 s slower; slower otherwise.
+// best, compared to the millisecond: none when the sector or the reference is
+// not a time above 0; best when it beats a best above 0; faster when it beats
+// the reference; close when it is less than 0.05 s slower; slower otherwise.
 SectorColor sectorColor(double displayed, double reference, double best);
 std::array<SectorColor, 3> sectorColors(const std::array<double, 3>& displayed,
                                         const std::array<double, 3>& reference,

@@ -118,6 +118,12 @@ public:
         state_.sectors.finalLapSectors = sectors;
     }
     void setBestSectors(const std::array<double, 3>& liveBest, const std::array<double, 3>& sessionBest);
+    // The shown lap's sectors are held (until releaseSectorHold), with the
+    // reference and best sectors they were coloured against.
+    void holdShownSectors(const std::array<double, 3>& reference, const std::array<double, 3>& best);
+    // The session best, recording best, best-lap, last-lap, reference and
+    // colouring sectors all go to 0 (a first lap that finds them incomplete).
+    void clearBestSectors();
 
     // ---- The lap start and the recorder's resets (live_core_resets.cpp) ----
 

@@ -54,6 +54,11 @@ public:
         return core_.showCompletedSectors(times, colors, lastLapSectors);
     }
     void releaseSectorHold(std::uint64_t generation) override { core_.releaseSectorHold(generation); }
+    void holdShownSectors(const std::array<double, 3>& reference,
+                          const std::array<double, 3>& best) override {
+        core_.holdShownSectors(reference, best);
+    }
+    void clearBestSectors() override { core_.clearBestSectors(); }
     void startF1Lap() override { core_.startF1Lap(); }
     void resetSectorsForTrackChange() override { core_.resetSectorsForTrackChange(); }
     void rewindAfterF1Flashback(const telemetry::TelemetryFrame& frame) override {

@@ -54,6 +54,23 @@ void LiveCore::setBestSectors(const std::array<double, 3>& liveBest,
     state_.sectors.sessionBestSectors = sessionBest;
 }
 
+void LiveCore::holdShownSectors(const std::array<double, 3>& reference, const std::array<double, 3>& best) {
+    auto& s = state_.sectors;
+    s.referenceSectors = reference;
+    s.comparisonBestSectors = best;
+    s.sectorFreezeActive = true;
+}
+
+void LiveCore::clearBestSectors() {
+    auto& s = state_.sectors;
+    s.sessionBestSectors = kNoSectors;
+    s.liveBestSectors = kNoSectors;
+    s.bestLapSectors = kNoSectors;
+    s.lastLapSectors = kNoSectors;
+    s.referenceSectors = kNoSectors;
+    s.comparisonBestSectors = kNoSectors;
+}
+
 void LiveCore::startLapBehindLine() {
     auto& d = state_.delta;
     if (d.sector1Split > 0.0) {

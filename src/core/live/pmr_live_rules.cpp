@@ -294,6 +294,18 @@ void PmrLiveRules::startNewLap(const telemetry::TelemetryFrame& frame, std::int6
     if (!recorder_.recordingActive()) {
         recorder_.prepareLap(lap);
     }
+    // Best sectors without a third one (left by a session the game ended
+    // early) are no reference for the first lap of this one.
+    const auto& s = core_.state().sectors;
+    const auto stale = [](const std::array<double, 3>& v) {
+        return (v[0] > 0.0 || v[1] > 0.0) && !(v[2] > 0.0);
+    };
+    if (core_.state().lap.currentLapNumber == 1 && (stale(s.sessionBestSectors) || stale(s.bestLapSectors))) {
+        telemetry::writeLine(log_, "[PMR] Detected stale sector data on lap 1 - clearing. bestSectors=" +
+                                       listText(s.sessionBestSectors) +
+                                       ", bestLapSectors=" + listText(s.bestLapSectors));
+        core_.clearBestSectors();
+    }
 }
 
 void PmrLiveRules::endSession(const telemetry::TelemetryFrame& frame) {
@@ -334,7 +346,11 @@ void PmrLiveRules::endSession(const telemetry::TelemetryFrame& frame) {
                   std::to_string(frame.lapNumber) + ", lapInSessionLaps=" + flag(lapInSessionLaps) +
                   ", lastSavedLap=" + std::to_string(recorder_.lastRecordedLapNumber()));
     const bool alreadyPersisted = lapInSessionLaps || snapshotLap < 1;
-    if (t > 0.0 && packets > 0 && !alreadyPersisted) {
+    // The packets held are those of the lap being recorded: a lap completed
+    // before it (one the recording began after, or one skipped at its end)
+    // has none of them, and must not be saved with them.
+    const bool packetsOfALaterLap = record && *record > snapshotLap;
+    if (t > 0.0 && packets > 0 && !alreadyPersisted && !packetsOfALaterLap) {
         std::array<double, 3> sectors = state.delta.liveSectorTimes;
         const auto completed = firstThree(adapter_.consumeCompletedLapSectors());
         if (anyPositive(completed)) {
@@ -538,6 +554,10 @@ void PmrLiveRules::showCompletedLap() {
                                    " completed=" + listText(shown) + " ref=" + listText(reference) +
                                    " best=" + listText(best) + " colors=" + listText(colors));
     const std::uint64_t generation = core_.showCompletedSectors(shown, colors, std::nullopt);
+    if (generation == LiveCore::kNoHold) {
+        return; // the lap completion holds this lap already
+    }
+    core_.holdShownSectors(reference, best);
     releaseTimer_->start(kSectorHold, [this, generation] { core_.releaseSectorHold(generation); });
 }
 

@@ -77,6 +77,14 @@ public:
     // Ends the hold of the sector display and the delta, unless a newer
     // display or a reset came after `generation`: the shown sectors go to 0.
     virtual void releaseSectorHold(std::uint64_t generation) { (void)generation; }
+    // The sectors just shown are held until the release, with the reference
+    // and best sectors they were coloured against.
+    virtual void holdShownSectors(const std::array<double, 3>& reference, const std::array<double, 3>& best) {
+        (void)reference;
+        (void)best;
+    }
+    // Best, last-lap, reference and colouring sectors all to 0.
+    virtual void clearBestSectors() {}
 
     // ---- Sectors a game reports itself (Le Mans Ultimate's scoring data) ----
     // `index` is 0..2 (another index changes nothing).

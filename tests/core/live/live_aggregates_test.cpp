@@ -8,6 +8,7 @@
 #include "support/strategy_stints.h"
 
 #include <cmath>
+#include <iomanip>
 #include <limits>
 #include <string>
 #include <utility>
@@ -25,6 +26,7 @@ using model::StrategyTire;
 using model::TireType;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // ---- Shift lights ----
 
@@ -115,6 +117,25 @@ TEST(SectorColor, ComparesWithTheBestThenTheReference) {
           Case{30.0, 0.0, 31.0, none}, Case{kNaN, 29.9, 29.0, none}}) {
         EXPECT_EQ(sectorColor(c.displayed, c.reference, c.best), c.color)
             << c.displayed << " vs " << c.reference << " / " << c.best;
+    }
+}
+
+TEST(SectorColor, EdgesFallOnTheMillisecondWhateverThePrecisionOfTheTimes) {
+    struct Case {
+        double displayed, reference, best;
+        SectorColor color;
+    };
+    using enum SectorColor;
+    // The games' sector times often come as single-precision floats.
+    const auto f = [](double seconds) { return static_cast<double>(static_cast<float>(seconds)); };
+    for (const Case c :
+         {Case{30.00, 30.03, 0.0, faster}, Case{30.04, 30.00, 0.0, close}, Case{30.05, 30.00, 0.0, slower},
+          Case{f(30.05), f(30.00), 0.0, slower}, Case{f(30.04), f(30.00), 0.0, close},
+          Case{f(90.049), f(90.0), 0.0, close}, Case{f(95.05), 95.0, 0.0, slower},
+          Case{29.80, 30.00, 29.90, best}, Case{f(29.9), 29.9, 29.9, close}, Case{30.0, kInf, 29.0, none},
+          Case{30.0, 30.1, kInf, faster}}) {
+        EXPECT_EQ(sectorColor(c.displayed, c.reference, c.best), c.color)
+            << std::setprecision(17) << c.displayed << " vs " << c.reference << " / " << c.best;
     }
 }
 
