@@ -56,6 +56,8 @@ struct LapRowTexts {
     std::array<std::string, 3> sectors{}; // "-" where the lap has no such sector
     std::array<std::uint32_t, 3> sectorColors{recording_colors::white, recording_colors::white,
                                               recording_colors::white};
+
+    bool operator==(const LapRowTexts&) const = default;
 };
 
 // "REFUEL" when the consumption is negative (a sign test: -0.0 too, NaN not);
