@@ -20,6 +20,10 @@ GradientScaffold {
     readonly property bool sectorColumns: pageLayout.sectorColumns
     readonly property int columns: sectorColumns ? 7 : 4
     readonly property real cellWidth: Math.min(60 * scaleFactor, (width - 32) / columns)
+    // The track and the car line up with the table's left edge, with room
+    // for a long name beside a narrow table.
+    readonly property real tableWidth: cellWidth * columns
+    readonly property real headerWidth: Math.min(width - 32, Math.max(tableWidth, 600))
 
     appBar: Item {
         implicitHeight: 56
@@ -77,7 +81,7 @@ GradientScaffold {
         TrackName {
             id: track
             anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(implicitWidth, parent.width)
+            width: page.headerWidth
             visible: page.presenter.showTrack
             trackOrdinal: page.presenter.trackOrdinal
             gameId: page.presenter.sessionGame
@@ -86,14 +90,13 @@ GradientScaffold {
         // The car: F1 25's name with its formula and number, else the car label.
         Item {
             id: car
-            width: parent.width
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: page.headerWidth
             height: page.presenter.f1 ? f1Car.implicitHeight : carLabel.implicitHeight
             Column {
                 id: f1Car
-                anchors.horizontalCenter: parent.horizontalCenter
                 visible: page.presenter.f1
                 Text {
-                    anchors.horizontalCenter: parent.horizontalCenter
                     text: page.presenter.carTitle
                     textFormat: Text.PlainText
                     color: "white"
@@ -102,7 +105,6 @@ GradientScaffold {
                     font.weight: Font.Bold
                 }
                 Text {
-                    anchors.horizontalCenter: parent.horizontalCenter
                     visible: page.presenter.carSubtitle !== ""
                     text: page.presenter.carSubtitle
                     textFormat: Text.PlainText
@@ -113,8 +115,7 @@ GradientScaffold {
             }
             CarName {
                 id: carLabel
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(implicitWidth, parent.width)
+                width: parent.width
                 visible: !page.presenter.f1
                 carOrdinal: page.presenter.carOrdinal
                 carClass: page.presenter.carClass
@@ -179,9 +180,22 @@ GradientScaffold {
                         Repeater {
                             model: page.sectorColumns ? 3 : 0
                             Cell {
+                                id: sectorCell
                                 required property int index
+                                readonly property bool best: row.modelData.sectorBest[index]
                                 text: row.modelData.sectors[index]
                                 color: row.modelData.sectorColors[index]
+                                // A session-best sector sits on a dark chip, so that its
+                                // colour shows on the fastest lap's row too.
+                                Rectangle {
+                                    z: -1
+                                    anchors.centerIn: parent
+                                    visible: sectorCell.best
+                                    width: parent.width - 8
+                                    height: parent.height - 4
+                                    radius: height / 2
+                                    color: "#1D1D1D"
+                                }
                             }
                         }
                     }

@@ -160,9 +160,11 @@ bool RecordingPagePresenter::refreshLaps(const RecordingPageValues& values, bool
     for (const auto& row : rows_) {
         QVariantList sectorTexts;
         QVariantList sectorColors;
+        QVariantList sectorBest;
         for (std::size_t i = 0; i < 3; ++i) {
             sectorTexts.append(QString::fromStdString(row.texts.sectors[i]));
             sectorColors.append(argb(row.texts.sectorColors[i]));
+            sectorBest.append(row.texts.sectorColors[i] == dashboards::recording_colors::bestLap);
         }
         lapsList_.append(QVariantMap{{"position", QString::fromStdString(row.texts.position)},
                                      {"time", QString::fromStdString(row.texts.time)},
@@ -170,6 +172,7 @@ bool RecordingPagePresenter::refreshLaps(const RecordingPageValues& values, bool
                                      {"tires", QString::fromStdString(row.texts.tires)},
                                      {"sectors", sectorTexts},
                                      {"sectorColors", sectorColors},
+                                     {"sectorBest", sectorBest},
                                      {"highlighted", row.highlighted}});
     }
     return true;

@@ -57,7 +57,7 @@ class RecordingPagePresenter : public QObject {
     Q_PROPERTY(QString carClass READ carClass NOTIFY pageChanged)
     Q_PROPERTY(QString carPerformanceIndex READ carPerformanceIndex NOTIFY pageChanged)
     // The table: one map per saved lap (position, time, fuel, tires,
-    // sectors, sectorColors, highlighted).
+    // sectors, sectorColors, sectorBest, highlighted).
     Q_PROPERTY(QVariantList laps READ laps NOTIFY lapsChanged)
     // The progress card.
     Q_PROPERTY(bool progressShown READ progressShown NOTIFY progressChanged)

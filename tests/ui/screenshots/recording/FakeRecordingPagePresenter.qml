@@ -24,13 +24,13 @@ QtObject {
     property string carPerformanceIndex: "700"
     property var laps: [
         { position: "1", time: "01:24.500", fuel: "1.2%", tires: "1.50%",
-          sectors: ["28.400", "27.900", "28.200"], sectorColors: ["#FFFFFF", "#FFFFFF", "#FFFFFF"],
+          sectors: ["28.400", "27.900", "28.200"], sectorColors: ["#FFFFFF", "#FFFFFF", "#FFFFFF"], sectorBest: [false, false, false],
           highlighted: false },
         { position: "2", time: "01:23.250", fuel: "REFUEL", tires: "1.25%",
-          sectors: ["28.000", "27.800", "27.450"], sectorColors: ["#AB47BC", "#FFFFFF", "#FFFFFF"],
+          sectors: ["28.000", "27.800", "27.450"], sectorColors: ["#AB47BC", "#FFFFFF", "#FFFFFF"], sectorBest: [true, false, false],
           highlighted: true },
         { position: "3", time: "01:23.900", fuel: "1.1%", tires: "PITSTOP",
-          sectors: ["28.100", "27.500", "28.300"], sectorColors: ["#FFFFFF", "#AB47BC", "#FFFFFF"],
+          sectors: ["28.100", "27.500", "28.300"], sectorColors: ["#FFFFFF", "#AB47BC", "#FFFFFF"], sectorBest: [false, true, false],
           highlighted: false }
     ]
     property bool progressShown: true
