@@ -45,6 +45,13 @@ DashboardDestination::~DashboardDestination() {
     }
 }
 
+void DashboardDestination::releaseClosedPage() {
+    if (closing_) {
+        closing_.reset();
+        emit presentersChanged();
+    }
+}
+
 bool DashboardDestination::open() {
     if (page_) {
         return true;
@@ -54,6 +61,7 @@ bool DashboardDestination::open() {
     if (data == nullptr || face == nullptr) {
         return false;
     }
+    releaseClosedPage();
     auto page = std::make_shared<Page>();
     page->data = data;
     page->source = std::make_unique<LiveDashboardSource>(*data, deps_.shiftProfiles);
@@ -74,7 +82,8 @@ bool DashboardDestination::open() {
     page->receiving = connect(data, &DataController::telemetryReceivingChanged, this,
                               &DashboardDestination::telemetryReceivingChanged);
     page_ = std::move(page);
-    emit pageChanged();
+    emit presentersChanged();
+    emit pageOpenChanged();
     emit telemetryReceivingChanged();
     return true;
 }
@@ -84,21 +93,23 @@ void DashboardDestination::close() {
         return;
     }
     page_->presenter->close();
-    auto closing = std::move(page_);
+    QObject::disconnect(page_->receiving);
+    closing_ = std::move(page_);
     page_.reset();
-    // The page's items go first; its state after they have.
-    emit pageChanged();
+    // The page's items go first; its state after them.
+    emit pageOpenChanged();
     emit telemetryReceivingChanged();
-    QMetaObject::invokeMethod(
-        this, [closing] { static_cast<void>(closing); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &DashboardDestination::releaseClosedPage, Qt::QueuedConnection);
 }
 
 QObject* DashboardDestination::presenter() const {
-    return page_ ? page_->presenter.get() : nullptr;
+    const Page* page = shown();
+    return page != nullptr ? page->presenter.get() : nullptr;
 }
 
 QObject* DashboardDestination::settingsPresenter() const {
-    return page_ ? page_->settings.get() : nullptr;
+    const Page* page = shown();
+    return page != nullptr ? page->settings.get() : nullptr;
 }
 
 bool DashboardDestination::telemetryReceiving() const {

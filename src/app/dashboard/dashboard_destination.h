@@ -8,7 +8,9 @@
 // timers and sounds at once and releases the rest after the page is gone.
 //
 // QML shows the page while `pageOpen` and binds to `presenter` and
-// `settingsPresenter`, which stay valid while it is open. Main thread only.
+// `settingsPresenter`. At a close `pageOpen` falls first, so the page's items
+// go while their presenters still stand; the presenters are released (and
+// read as null) on the next turn of the event loop. Main thread only.
 
 #include "app/controllers/data_controller.h"
 #include "app/controllers/recording_face.h"
@@ -27,9 +29,9 @@ namespace halvex::app {
 
 class DashboardDestination : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool pageOpen READ pageOpen NOTIFY pageChanged)
-    Q_PROPERTY(QObject* presenter READ presenter NOTIFY pageChanged)
-    Q_PROPERTY(QObject* settingsPresenter READ settingsPresenter NOTIFY pageChanged)
+    Q_PROPERTY(bool pageOpen READ pageOpen NOTIFY pageOpenChanged)
+    Q_PROPERTY(QObject* presenter READ presenter NOTIFY presentersChanged)
+    Q_PROPERTY(QObject* settingsPresenter READ settingsPresenter NOTIFY presentersChanged)
     Q_PROPERTY(bool telemetryReceiving READ telemetryReceiving NOTIFY telemetryReceivingChanged)
 
 public:
@@ -62,14 +64,21 @@ public:
     bool telemetryReceiving() const;
 
 signals:
-    void pageChanged();
+    void pageOpenChanged();
+    void presentersChanged();
     void telemetryReceivingChanged();
 
 private:
     struct Page;
 
+    void releaseClosedPage();
+
+    const Page* shown() const { return page_ ? page_.get() : closing_.get(); }
+
     Dependencies deps_;
     std::shared_ptr<Page> page_;
+    // A closed page until its release on the next turn of the event loop.
+    std::shared_ptr<Page> closing_;
 };
 
 } // namespace halvex::app

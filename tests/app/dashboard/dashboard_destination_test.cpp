@@ -1,7 +1,7 @@
 // The dashboard as the home shell opens it: nothing opens before the
 // controllers are registered, each opening is a fresh page state that reads
 // its settings anew, and closing stops the page's sounds at once and
-// releases them after the event loop has run.
+// releases the page's state on the next turn of the event loop.
 
 #include "app/dashboard/dashboard_destination.h"
 #include "app/dashboard/dashboard_presenter.h"
@@ -88,11 +88,14 @@ TEST_F(DashboardDestinationTest, ClosingStopsTheSoundsAtOnceAndReleasesThePageAf
     // The box-box call is on and the shift sound off by default.
     EXPECT_EQ(sounds.prepared, std::vector<std::string>{DashboardPresenter::kBoxBoxSound});
 
+    // The page's items go while their presenter still stands; it goes after them.
     destination.close();
     EXPECT_FALSE(destination.pageOpen());
-    EXPECT_EQ(destination.presenter(), nullptr);
+    EXPECT_NE(destination.presenter(), nullptr);
     EXPECT_EQ(sounds.stops, 2);
     ASSERT_TRUE(testing::waitFor([&] { return sounds.alive == 0; }));
+    EXPECT_EQ(destination.presenter(), nullptr);
+    EXPECT_EQ(destination.settingsPresenter(), nullptr);
 }
 
 TEST_F(DashboardDestinationTest, EachOpeningReadsTheRefreshRateAnew) {
