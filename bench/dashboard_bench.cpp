@@ -112,8 +112,9 @@ void BM_DashboardWhileStreaming(benchmark::State& state) {
         headless.settings().setRefreshRate(static_cast<model::HXRefreshRate>(state.range(0)));
     }
     headless.start();
-    // The datagrams bypass the socket: its inactivity watch would restart it.
-    headless.engine().source().cancelTelemetryTimers();
+    // The datagrams bypass the game socket, whose inactivity watch would
+    // restart it (and drop the race) after 5 s: the socket is closed.
+    headless.engine().source().close();
 
     // Two laps of 20 s: more than the run's seconds, so the stream never wraps.
     const auto stream = replay::syntheticLaps(model::GameId::forzaMotorsport,
