@@ -3,6 +3,7 @@ import Halvex.Theme
 import Halvex.Widgets
 import Halvex.Navigation
 import Halvex.LiveViews
+import Halvex.Dashboard
 
 // The home shell after sign-in: the rail (256 px: the active-game card, the
 // recording card, the nine destinations, the update card and the version
@@ -32,6 +33,11 @@ GradientScaffold {
     property Component leaderboardsPage: null
     property Component settingsPage: null
 
+    // The live dashboard (DashboardDestination), opened as a page of its own
+    // over the whole shell by openDashboard(); its back arrow closes it.
+    property QtObject dashboard: null
+    property Component dashboardPage: defaultDashboardPage
+
     // A settings page asked for as a modal ("ConnectionSettings", ...).
     signal pageRequested(string page)
     signal releaseNotesRequested()
@@ -50,11 +56,19 @@ GradientScaffold {
         return index === 1 || index === 3 || index === 4 || index === 6 || index === 7
     }
 
+    function openDashboard() {
+        return dashboard ? dashboard.open() : false
+    }
+
     // true when Escape did something.
     function handleEscape() {
         const open = Navigation.openPresenters
         if (open.length > 0) {
             open[open.length - 1].close()
+            return true
+        }
+        if (dashboard && dashboard.pageOpen) {
+            dashboard.close()
             return true
         }
         const page = pageArea.item
@@ -81,6 +95,16 @@ GradientScaffold {
         EmptyPage {
             titleKey: shell.destinations.length > shell.selectedIndex
                       ? shell.destinations[shell.selectedIndex].titleKey : ""
+        }
+    }
+    Component {
+        id: defaultDashboardPage
+        DashboardPage {
+            presenter: shell.dashboard.presenter
+            settingsPresenter: shell.dashboard.settingsPresenter
+            telemetryReceiving: shell.dashboard.telemetryReceiving
+            animate: shell.animate
+            onBackRequested: shell.dashboard.close()
         }
     }
     Component {
@@ -303,5 +327,12 @@ GradientScaffold {
             anchors.bottom: parent.bottom
             clip: true
         }
+    }
+
+    Loader {
+        anchors.fill: parent
+        anchors.topMargin: shell.topInset
+        active: shell.dashboard !== null && shell.dashboard.pageOpen
+        sourceComponent: shell.dashboardPage
     }
 }

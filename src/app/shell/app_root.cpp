@@ -5,6 +5,7 @@
 #include "app/controllers/overlay_requests_router.h"
 #include "app/controllers/qt_store_clock.h"
 #include "app/controllers/session_store_face.h"
+#include "app/dashboard/dashboard_destination.h"
 #include "app/live/live_clock.h"
 #include "app/logging.h"
 #include "app/platform/url_scheme.h"
@@ -152,6 +153,20 @@ private:
     std::shared_ptr<CrashReportClient> client_;
 };
 
+// The live dashboard the home shell opens, over the data controller and the
+// recorder's face once they are registered. No custom layouts yet: the
+// built-in face alone; no shift profile: the automatic shift points.
+std::unique_ptr<DashboardDestination>
+makeDashboardDestination(const std::unique_ptr<ServiceRegistry>& registry, model::SharedPreferences& settings,
+                         std::shared_ptr<LiveClock> clock, model::TextLookup texts) {
+    return std::make_unique<DashboardDestination>(DashboardDestination::Dependencies{
+        .data = [&registry] { return registry ? registry->find<DataController>() : nullptr; },
+        .recording = [&registry] { return registry ? registry->find<RecordingFace>() : nullptr; },
+        .settings = &settings,
+        .clock = std::move(clock),
+        .texts = std::move(texts)});
+}
+
 } // namespace
 
 struct AppRoot::Parts {
@@ -184,6 +199,8 @@ struct AppRoot::Parts {
     std::unique_ptr<RecordingPromptsPresenter> recordingPrompts;
     // The long-lived controllers; they go before everything they were given.
     std::unique_ptr<ServiceRegistry> registry;
+    // The live dashboard page's state while the home shell shows it.
+    std::unique_ptr<DashboardDestination> dashboard;
 
     // Overlay process.
     std::unique_ptr<ParentWatch> parentWatch;
@@ -216,6 +233,9 @@ AppRoot::~AppRoot() {
     // The screens go before the objects they bind to.
     if (parts_->root) {
         delete parts_->root.data();
+    }
+    if (parts_->dashboard) {
+        parts_->dashboard->close();
     }
     if (parts_->registry) {
         parts_->registry->dispose();
@@ -384,6 +404,8 @@ void AppRoot::startMainWindow() {
     p.recordingPrompts = std::make_unique<RecordingPromptsPresenter>(p.clock);
     properties.insert(QStringLiteral("recordingPrompts"),
                       QVariant::fromValue<QObject*>(p.recordingPrompts.get()));
+    p.dashboard = makeDashboardDestination(p.registry, *p.preferences, p.clock, p.texts->lookup());
+    properties.insert(QStringLiteral("dashboard"), QVariant::fromValue<QObject*>(p.dashboard.get()));
     p.root = loadRoot(*p.host.engine, window, kMainRoot, properties, *p.crashReports);
 
     arrangeScreenshot(window);

@@ -17,6 +17,8 @@ Item {
     property QtObject recordingPrompts: null
     // The home shell once the user's data opens (StartScreens.homeScreen).
     property Component homeScreen: null
+    // The live dashboard the home shell opens (its `dashboard`).
+    property QtObject dashboard: null
     property Component firstScreen: FirstScreen {
         topInset: root.showWindowsChrome ? titleBar.height : 0
     }
@@ -32,6 +34,7 @@ Item {
             flow: root.screenFlow
             auth: root.auth
             homeScreen: root.homeScreen
+            dashboard: root.dashboard
             topInset: root.showWindowsChrome ? titleBar.height : 0
         }
     }

@@ -15,6 +15,8 @@ Item {
     // The home shell (Halvex.Home's HomeMenu over its presenters), given by the
     // composition; null keeps the placeholder first screen.
     property Component homeScreen: null
+    // Handed to the home shell as its `dashboard`, when it has one.
+    property QtObject dashboard: null
 
     readonly property string page: flow ? flow.page : "loading"
 
@@ -59,6 +61,11 @@ Item {
         id: home
         Loader {
             sourceComponent: root.homeScreen ? root.homeScreen : placeholderHome
+            onLoaded: {
+                if ("dashboard" in item) {
+                    item.dashboard = Qt.binding(() => root.dashboard)
+                }
+            }
         }
     }
     Component {

@@ -40,6 +40,17 @@ Item {
         function toggleRecording() { recordTaps += 1 }
     }
 
+    // The live dashboard's stand-in: open and close as DashboardDestination does.
+    QtObject {
+        id: dashboardStandIn
+        property bool pageOpen: false
+        property var presenter: null
+        property var settingsPresenter: null
+        property bool telemetryReceiving: false
+        function open() { pageOpen = true; return true }
+        function close() { pageOpen = false }
+    }
+
     Component {
         id: detail
         Rectangle { objectName: "detail"; color: "black" }
@@ -56,6 +67,10 @@ Item {
         recordingPage: Component {
             Rectangle { objectName: "dashboard"; color: "red" }
         }
+        dashboard: dashboardStandIn
+        dashboardPage: Component {
+            Rectangle { objectName: "liveDashboard"; color: "blue" }
+        }
     }
 
     TestCase {
@@ -69,6 +84,7 @@ Item {
         }
 
         function cleanup() {
+            dashboardStandIn.close()
             while (Navigation.openPresenters.length > 0)
                 Navigation.openPresenters[0].close()
             NavigationSupport.animate = true
@@ -123,6 +139,27 @@ Item {
             verify(shell.handleEscape())
             tryCompare(Navigation.openPresenters, "length", 0)
             compare(shell.currentPage.depth, 2) // the page under the modal stays
+        }
+
+        function test_theDashboardOpensOverTheWholeShellAndEscapeClosesIt() {
+            presenter.select(1)
+            verify(shell.openDashboard())
+            const page = findChild(shell, "liveDashboard")
+            verify(page !== null)
+            compare(page.width, shell.width) // over the rail too
+            keyClick(Qt.Key_Escape)
+            verify(!dashboardStandIn.pageOpen)
+            tryVerify(() => findChild(shell, "liveDashboard") === null)
+            compare(presenter.selectedIndex, 1) // the destination under it stays
+            compare(shell.currentPage.currentItem.objectName, "sessionsList")
+        }
+
+        function test_escapeClosesAModalOverTheDashboardFirst() {
+            shell.openDashboard()
+            Navigation.showModal(shell, detail, { widthFactor: 0.5 })
+            verify(shell.handleEscape())
+            tryCompare(Navigation.openPresenters, "length", 0)
+            verify(dashboardStandIn.pageOpen)
         }
     }
 }
