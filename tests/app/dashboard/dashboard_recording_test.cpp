@@ -9,6 +9,8 @@
 #include "app/dashboard/dashboard_presenter.h"
 #include "app/dashboard/live_dashboard_recording.h"
 #include "app/dashboard/live_dashboard_source.h"
+#include "app/dashboard/live_recording_page_source.h"
+#include "app/dashboard/recording_page_presenter.h"
 #include "app/live/headless_engine.h"
 #include "dashboard/dashboard_fakes.h"
 #include "live_engine_test_support.h"
@@ -117,18 +119,32 @@ TEST_F(DashboardRecordsIntoTheDatabase, ThreeLapsRecordedFromTheRecordButtonAreS
     EXPECT_TRUE(page->recording());
     EXPECT_FALSE(page->recordBusy());
 
+    // The recording page over the same controllers, with its own record port.
+    LiveRecordingPageSource pageSource(headless.controller(), *face);
+    LiveDashboardRecording pageRecording(*face);
+    RecordingPagePresenter recordingPage(
+        {.source = &pageSource, .recording = &pageRecording, .settings = &headless.settings(), .clock = clock});
+
     // The laps, and a second of the next one, which closes the third.
     replay(stream, 1, stream.size());
     ASSERT_TRUE(face->recordingActive());
     EXPECT_TRUE(page->recordButtonVisible());
+
+    // The recording page lists the three laps the recorder kept, in order.
+    clock->advance(recordingPage.refreshPeriod());
+    ASSERT_EQ(recordingPage.rows().size(), 3u);
+    std::vector<std::string> listedLapIds;
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(recordingPage.rows()[i].texts.position, std::to_string(i + 1));
+        EXPECT_EQ(recordingPage.rows()[i].lapId, face->recorder().recordedLaps()[i].id.toHex());
+        listedLapIds.push_back(recordingPage.rows()[i].lapId);
+    }
 
     // The stop: the button stays disabled until the writer has stored everything.
     page->tapRecord();
     EXPECT_FALSE(face->recordingActive());
     ASSERT_TRUE(testing::waitFor([&] { return !page->recordBusy() && saved.count() == 1; }));
     EXPECT_FALSE(page->recording());
-
-    // The recording page's list of these laps is checked here, over the same controllers.
 
     store::Database reader(folder.path() / std::string(store::Database::kFileName),
                            test_support::failOnReportShared());
@@ -144,6 +160,7 @@ TEST_F(DashboardRecordsIntoTheDatabase, ThreeLapsRecordedFromTheRecordButtonAreS
         SCOPED_TRACE("lap " + std::to_string(i + 1));
         EXPECT_EQ(laps[i].lapNumber, static_cast<std::int64_t>(i + 1));
         EXPECT_NEAR(laps[i].lapTime, kLapSeconds, 0.05);
+        EXPECT_EQ(laps[i].id.toHex(), listedLapIds[i]); // the page listed the stored laps
     }
     EXPECT_TRUE(reporter->exceptions().empty());
 }
