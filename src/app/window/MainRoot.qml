@@ -17,6 +17,8 @@ Item {
     property QtObject recordingPrompts: null
     // The home shell once the user's data opens (StartScreens.homeScreen).
     property Component homeScreen: null
+    // Where the screens start below the program's own title bar.
+    readonly property real contentTop: showWindowsChrome ? titleBar.height : 0
     property Component firstScreen: FirstScreen {
         topInset: root.showWindowsChrome ? titleBar.height : 0
     }
