@@ -22,9 +22,9 @@ using namespace std::chrono_literals;
 inline constexpr std::time_t kHomeNow = 1'796'931'900; // 2026-12-10T19:45:00Z
 
 struct HomeFixtureSessions {
-    model::FMSession weekBefore;
-    model::FMSession sprint;
-    model::FMSession last;
+    model::FMSession weekBefore = model::FMSession::empty();
+    model::FMSession sprint = model::FMSession::empty();
+    model::FMSession last = model::FMSession::empty();
     std::vector<model::FMLap> lastLaps;
 };
 

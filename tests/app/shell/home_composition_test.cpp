@@ -22,6 +22,7 @@
 namespace halvex::app {
 namespace {
 
+using namespace std::chrono_literals;
 using model::GameId;
 using model::LapType;
 using testing::kHomeNow;
@@ -36,6 +37,15 @@ std::string englishTexts(std::string_view key, std::initializer_list<model::Text
         }
     }
     return text;
+}
+
+shell::BannerPromo banner(std::string id, std::string title, std::string color, std::string url) {
+    shell::BannerPromo promo;
+    promo.id = std::move(id);
+    promo.title = std::move(title);
+    promo.backgroundColor = std::move(color);
+    promo.buttonUrl = std::move(url);
+    return promo;
 }
 
 // A 331-byte Forza Motorsport datagram with its fuel at offset 276.
@@ -280,12 +290,9 @@ TEST_F(HomeCompositionTest, PromotionLinksOpenOnlyForWebAddresses) {
     }
 
     const auto banners = HomeComposition::bannerPromoList({
-        {.id = "a",
-         .title = "<b>Season</b>",
-         .backgroundColor = "#112233",
-         .buttonUrl = "https://example.com/a"},
-        {.id = "b", .backgroundColor = "red; x", .buttonUrl = "file:///tmp/run.sh"},
-        {.id = "c", .backgroundColor = "#FF00FF00", .buttonUrl = "http://example.com/c"},
+        banner("a", "<b>Season</b>", "#112233", "https://example.com/a"),
+        banner("b", "", "red; x", "file:///tmp/run.sh"),
+        banner("c", "", "#FF00FF00", "http://example.com/c"),
     });
     ASSERT_EQ(banners.size(), 3);
     const struct {
