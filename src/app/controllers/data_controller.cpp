@@ -167,7 +167,9 @@ void DataController::initDb(const model::HXUser& user) {
         } else {
             dbInitialized_ = true;
         }
+        dbOpenEnded_ = true;
         setupRealtimeComponents();
+        emit databaseOpenEnded();
     });
 }
 

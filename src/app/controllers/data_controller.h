@@ -99,6 +99,8 @@ public:
     bool saving() const { return saving_; }
     bool isClosing() const { return closing_; }
     bool dbInitialized() const { return dbInitialized_; }
+    // The database's open has ended, opened or failed (databaseOpenEnded).
+    bool dbOpenEnded() const { return dbOpenEnded_; }
     const model::HXUser& user() const { return user_; }
     // The open database's file (the lap writer's connection goes there);
     // none before the store face has opened it and after the close.
@@ -142,6 +144,8 @@ signals:
     void savingChanged();
     // The user's data is being prepared: the home shell replaces the loading screen.
     void userDataOpened();
+    // The open of the user's database has ended (dbInitialized tells how).
+    void databaseOpenEnded();
 
 private:
     void onUdpPortSetting(const std::optional<model::Box::Json>& value);
@@ -165,6 +169,7 @@ private:
     std::unique_ptr<StoreFace> store_;
     bool dbRequested_ = false;
     bool dbInitialized_ = false;
+    bool dbOpenEnded_ = false;
     model::HXUser user_;
 
     // Recorder's close path.

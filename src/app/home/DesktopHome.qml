@@ -12,7 +12,11 @@ Flickable {
     id: page
 
     property QtObject presenter: null
+    // The banner promotions (PromoBanner).
+    property var bannerPromos: []
     signal analyzeRequested()
+    signal bannerLinkRequested(string url)
+    signal communityInviteRequested()
 
     readonly property bool loaded: presenter ? presenter.loaded : false
     readonly property bool sideBySide: width - 40 > 1100
@@ -56,9 +60,16 @@ Flickable {
     Column {
         id: column
         x: 20
-        y: 30
+        y: 10
         width: page.width - 40
         spacing: 16
+
+        PromoBanner {
+            width: parent.width
+            promotions: page.bannerPromos
+            onLinkRequested: (url) => page.bannerLinkRequested(url)
+            onCommunityInviteRequested: page.communityInviteRequested()
+        }
 
         Text {
             visible: page.loaded

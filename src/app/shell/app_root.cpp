@@ -17,19 +17,24 @@
 #include "app/shell/crash_report_client.h"
 #include "app/shell/database_folders.h"
 #include "app/shell/error_hooks.h"
+#include "app/shell/feed_updater.h"
+#include "app/shell/home_composition.h"
 #include "app/shell/main_window_setup.h"
 #include "app/shell/overlay_window.h"
 #include "app/shell/parent_watch.h"
 #include "app/shell/quick_managed_window.h"
 #include "app/shell/shared_folder_location.h"
+#include "app/shell/unverified_update_backup.h"
 #include "app/shell/window_close_handler.h"
 #include "app/shell/window_controls.h"
 #include "app/shell/window_state_manager.h"
 #include "app/text/texts.h"
+#include "app/ui/content_client_queries.h"
 #include "app/ui/qml_modules.h"
 #include "app/ui/recording_prompts_presenter.h"
 #include "app/ui/screen_flow.h"
 #include "app/widgets/session_labels.h"
+#include "catalog/forza_car_catalog.h"
 #include "model/box.h"
 #include "model/data_folder.h"
 #include "model/shared_preferences.h"
@@ -76,6 +81,7 @@ private:
 constexpr char kMainRoot[] = "qrc:/halvex/qml/Halvex/Window/MainRoot.qml";
 constexpr char kOverlayRoot[] = "qrc:/halvex/qml/Halvex/Window/OverlayRoot.qml";
 constexpr char kErrorPage[] = "qrc:/halvex/qml/Halvex/Window/ErrorPage.qml";
+constexpr char kHomeScreen[] = "qrc:/halvex/qml/Halvex/Home/HomeScreen.qml";
 
 std::filesystem::path toPath(const QString& path) {
     return std::filesystem::path(path.toStdString());
@@ -197,6 +203,13 @@ struct AppRoot::Parts {
     std::unique_ptr<OverlayRequestsRouter> overlayRequests;
     // The recording's question and notices; the recorder's face is its source.
     std::unique_ptr<RecordingPromptsPresenter> recordingPrompts;
+    // The user's database face, owned by the data controller.
+    SessionStoreFace* storeFace = nullptr;
+    // The home shell: its ports and presenters; closed before the controllers go.
+    std::unique_ptr<FeedUpdater> updater;
+    std::unique_ptr<UnverifiedUpdateBackup> updateBackup;
+    std::unique_ptr<ContentClientQueries> content;
+    std::unique_ptr<HomeComposition> home;
     // The long-lived controllers; they go before everything they were given.
     std::unique_ptr<ServiceRegistry> registry;
     // The live dashboard page's state while the home shell shows it.
@@ -236,6 +249,10 @@ AppRoot::~AppRoot() {
     }
     if (parts_->dashboard) {
         parts_->dashboard->close();
+    }
+    if (parts_->home) {
+        parts_->home->close();
+        parts_->home.reset();
     }
     if (parts_->registry) {
         parts_->registry->dispose();
@@ -514,6 +531,7 @@ void AppRoot::registerControllers() {
         };
         auto store = std::make_unique<SessionStoreFace>(std::move(storeDeps));
         *storeMade = store.get();
+        q.storeFace = store.get();
         d.store = std::move(store);
 
         std::optional<std::filesystem::path> shared;
@@ -592,9 +610,15 @@ void AppRoot::registerControllers() {
         if (p.root) {
             p.root->setProperty("auth", QVariant::fromValue<QObject*>(&controllers.auth));
         }
-        // A close waits for the last laps to reach the database.
-        p.closeHandler->setFinishWork(
-            [data = &controllers.data](std::function<void()> done) { data->closeForExit(std::move(done)); });
+        composeHome();
+        // A close waits for the last laps to reach the database; the home
+        // shell's timers stop first.
+        p.closeHandler->setFinishWork([this, data = &controllers.data](std::function<void()> done) {
+            if (parts_->home) {
+                parts_->home->close();
+            }
+            data->closeForExit(std::move(done));
+        });
     } catch (...) {
         p.crashReports->captureException(std::current_exception(),
                                          model::CrashContext{"startup", {{"step", "controllers"}}});
@@ -602,6 +626,78 @@ void AppRoot::registerControllers() {
             << "[Shell] the controllers could not start:"
             << QString::fromStdString(model::describeError(std::current_exception()));
     }
+}
+
+void AppRoot::composeHome() {
+    Parts& p = *parts_;
+    auto* data = p.registry->find<DataController>();
+    if (data == nullptr || !p.root) {
+        return;
+    }
+    const ServiceSettings services = ServiceSettings::fromBuild();
+    const bool mobileUi = shell::AppPlatform::process().useMobileUi();
+    if (!mobileUi) {
+        // Installing stays off on this platform (FeedUpdater); the check and
+        // the card run, and with no backup writer yet the card never offers.
+        p.updater = std::make_unique<FeedUpdater>(FeedUpdater::Dependencies{
+            .network = p.network.get(),
+            .reporter = p.crashReports,
+            .updateHost = services.updateHost,
+            .betaTester = false,
+        });
+        p.updateBackup = std::make_unique<UnverifiedUpdateBackup>();
+    }
+    p.content =
+        std::make_unique<ContentClientQueries>(services.contentEndpoint, p.network.get(), p.cacheFolder);
+    HomeComposition::Dependencies d;
+    d.clock = p.clock;
+    d.reporter = p.crashReports;
+    d.data = data;
+    d.recording = p.registry->find<RecordingFace>();
+    d.services = [this]() -> library::SessionStoreServices* {
+        return parts_->storeFace != nullptr ? parts_->storeFace->services() : nullptr;
+    };
+    d.settings = p.sharedBox.get();
+    d.updater = p.updater.get();
+    d.backup = p.updateBackup.get();
+    d.content = p.content.get();
+    d.cars = &catalog::forzaMotorsportCars();
+    d.texts = p.texts->lookup();
+    d.displayLanguage = [this] { return parts_->texts->language().toStdString(); };
+    d.mobileUi = mobileUi;
+    d.changelogUrl = services.websiteUrl.resolved(QUrl(QStringLiteral("changelog")));
+    d.communityInviteUrl = services.communityInviteUrl;
+    d.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    d.startOverlayEditing = [data] {
+        if (auto* overlay = data->overlay()) {
+            overlay->initOverlay(true);
+        }
+    };
+    d.versionText = QCoreApplication::applicationVersion().toStdString();
+    p.home = std::make_unique<HomeComposition>(std::move(d));
+    QObject::connect(data, &DataController::userDataOpened, p.home.get(), [this] {
+        if (parts_->updater) {
+            parts_->updater->setBetaTester(parts_->registry->find<DataController>()->user().betaTester);
+        }
+        parts_->home->start();
+    });
+
+    QQmlComponent factory(p.host.engine, QUrl(QString::fromLatin1(kHomeScreen)));
+    QObject* made = factory.isReady()
+                        ? factory.createWithInitialProperties(
+                              {{QStringLiteral("composition"), QVariant::fromValue<QObject*>(p.home.get())},
+                               {QStringLiteral("window"), QVariant::fromValue<QObject*>(p.root.data())}})
+                        : nullptr;
+    if (made == nullptr) {
+        const QString errors = factory.errorString();
+        qCCritical(lcShell).noquote() << "[Shell] the home shell did not load:" << errors;
+        p.crashReports->captureMessage("the home shell did not load: " + errors.toStdString(),
+                                       model::CrashLevel::error);
+        return;
+    }
+    // The screens go with the root item, before the composition.
+    made->setParent(p.root.data());
+    p.root->setProperty("homeScreen", made->property("screen"));
 }
 
 void AppRoot::startOverlay() {

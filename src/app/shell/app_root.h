@@ -95,6 +95,9 @@ private:
     // The authentication, data and settings controllers, once the secure
     // store has opened and the backend has restored its session.
     void registerControllers();
+    // The home shell over the registered controllers, given to the root as
+    // its homeScreen (home_composition.h).
+    void composeHome();
 
     std::unique_ptr<Parts> parts_;
 };

@@ -40,6 +40,10 @@ public:
     Q_INVOKABLE void setSearchText(const QString& text);
     Q_INVOKABLE void pick(qint64 code);
 
+public slots:
+    // The car table was replaced (a content-service list): the rows follow.
+    void carsReplaced() { rebuild(); }
+
 signals:
     void listChanged();
     void picked(qint64 code);

@@ -19,6 +19,8 @@ Item {
     property Component homeScreen: null
     // The live dashboard the home shell opens (its `dashboard`).
     property QtObject dashboard: null
+    // Where the screens start below the program's own title bar.
+    readonly property real contentTop: showWindowsChrome ? titleBar.height : 0
     property Component firstScreen: FirstScreen {
         topInset: root.showWindowsChrome ? titleBar.height : 0
     }

@@ -213,6 +213,36 @@ SessionCondition sessionListCondition(const LibraryFilters& filters, std::string
     return where.build();
 }
 
+SessionCondition userStatsCondition(const LibraryFilters& filters, const std::vector<GameId>& requested,
+                                    std::chrono::system_clock::time_point from,
+                                    std::chrono::system_clock::time_point until) {
+    const std::vector<GameId> games =
+        requested.empty() ? std::vector<GameId>{GameId::forzaMotorsport} : requested;
+    ConditionBuilder where;
+    where.add(isOneOf("sessionType", std::vector<std::string>{"race", "sprint"}));
+    where.add(gameCondition(games));
+    const bool forzaAlone =
+        std::all_of(games.begin(), games.end(), [](GameId g) { return g == GameId::forzaMotorsport; });
+    if (forzaAlone && !filters.selectedDivisions().empty()) {
+        where.add(isOneOf("carOrdinal", filters.selectedCarsInDivision()));
+    }
+    if (forzaAlone && !filters.selectedForzaClasses().empty()) {
+        std::vector<std::string> classes;
+        for (const auto c : filters.selectedForzaClasses()) {
+            classes.emplace_back(model::enumName(c));
+        }
+        where.add(isOneOf("carClass", classes));
+    }
+    // Half open, so two windows that meet at an instant share no session.
+    const auto ms = [](std::chrono::system_clock::time_point t) {
+        return static_cast<std::int64_t>(
+            std::chrono::floor<std::chrono::milliseconds>(t).time_since_epoch().count());
+    };
+    where.add({"\"date\" >= ?", {ms(from)}});
+    where.add({"\"date\" < ?", {ms(until)}});
+    return where.build();
+}
+
 SessionCondition similarSessionCondition(const model::FMSession& reference, std::string_view search,
                                          bool anyCar) {
     ConditionBuilder where;

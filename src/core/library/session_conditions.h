@@ -10,6 +10,7 @@
 #include "store/session_condition.h"
 #include "telemetry/debug_log.h"
 
+#include <chrono>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +51,14 @@ store::SessionCondition nameSearchCondition(std::string_view text);
 // after filterDateFrom) and the search text.
 store::SessionCondition sessionListCondition(const LibraryFilters& filters, std::string_view search,
                                              bool excludePmr, const telemetry::DebugLog& log = {});
+
+// The race and sprint sessions of `games` (none: Forza Motorsport) dated in
+// [from, until): the figures of the home page's week tiles. While every game
+// is Forza Motorsport the library's division and class selections apply too.
+store::SessionCondition userStatsCondition(const LibraryFilters& filters,
+                                           const std::vector<model::GameId>& games,
+                                           std::chrono::system_clock::time_point from,
+                                           std::chrono::system_clock::time_point until);
 
 // The sessions a session can be merged with or compared to: another session
 // of the same game on the same track, with the same car unless `anyCar`, and

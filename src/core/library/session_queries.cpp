@@ -1,6 +1,10 @@
 #include "library/session_queries.h"
 
 #include "library/session_conditions.h"
+#include "store/database.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 
 namespace halvex::library {
 
@@ -63,6 +67,38 @@ std::optional<model::FMSession> SessionQueries::lastSession() {
     } catch (...) {
         handle_.report(std::current_exception());
         return std::nullopt;
+    }
+}
+
+UserStats SessionQueries::userStats(std::chrono::system_clock::time_point from,
+                                    std::chrono::system_clock::time_point until,
+                                    const std::vector<model::GameId>& games) {
+    if (!usable()) {
+        return {};
+    }
+    try {
+        const auto condition = userStatsCondition(filters_, games, from, until);
+        // ?1 is the signed-in user: with none, every session is the user's own.
+        SQLite::Statement query(handle_.database().connection(),
+                                "SELECT count(*), coalesce(sum(mine AND \"finishedPosition\" = 1), 0), "
+                                "coalesce(sum(mine AND \"finishedPosition\" BETWEEN 1 AND 3), 0), "
+                                "coalesce(sum(mine AND \"startPosition\" = 1), 0) FROM (SELECT (?1 = '' OR "
+                                "\"owner_id\" = ?1) AS mine, \"finishedPosition\", \"startPosition\" FROM "
+                                "\"FMSession\" WHERE " +
+                                    condition.sql + ")");
+        query.bind(1, handle_.currentUser().userId);
+        store::bindSessionCondition(query, condition, 2);
+        UserStats stats;
+        if (query.executeStep()) {
+            stats.raceStarts = query.getColumn(0).getInt64();
+            stats.wins = query.getColumn(1).getInt64();
+            stats.podiums = query.getColumn(2).getInt64();
+            stats.poles = query.getColumn(3).getInt64();
+        }
+        return stats;
+    } catch (...) {
+        handle_.report(std::current_exception());
+        return {};
     }
 }
 

@@ -15,12 +15,26 @@
 #include "model/fm_session.h"
 #include "telemetry/debug_log.h"
 
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 namespace halvex::library {
+
+// The signed-in user's racing record in one window of time: race and
+// sprint sessions started, won, finished on the podium, started from pole.
+// A session shared by another owner counts as a start and nothing else.
+struct UserStats {
+    std::int64_t raceStarts = 0;
+    std::int64_t wins = 0;
+    std::int64_t podiums = 0;
+    std::int64_t poles = 0;
+
+    bool operator==(const UserStats&) const = default;
+};
 
 class SessionQueries {
 public:
@@ -42,6 +56,12 @@ public:
 
     // The session stored last, if any.
     std::optional<model::FMSession> lastSession();
+
+    // The figures of the sessions of `games` dated in [from, until)
+    // (userStatsCondition), counted by SQLite; all 0 when the store cannot
+    // answer.
+    UserStats userStats(std::chrono::system_clock::time_point from,
+                        std::chrono::system_clock::time_point until, const std::vector<model::GameId>& games);
 
 private:
     bool usable();
