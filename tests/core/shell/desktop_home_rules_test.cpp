@@ -55,7 +55,7 @@ model::FMLap lap(std::int64_t number, double wear, double time) {
     result.lapNumber = number;
     result.tireWearFrontLeft = wear;
     result.lapTime = time;
-    result.data.push_back(model::Bytes(331, 0));
+    result.data.append(model::Bytes(331, 0));
     return result;
 }
 
