@@ -14,6 +14,7 @@ ServiceSettings ServiceSettings::fromBuild() {
         QUrl(QString::fromUtf8(build::kUpdateHost)),
         QUrl(QString::fromUtf8(build::kWebsiteUrl)),
         QUrl(QString::fromUtf8(build::kCommunityInviteUrl)),
+        QString::fromUtf8(build::kCarListRecordId),
     };
 }
 

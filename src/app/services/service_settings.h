@@ -4,7 +4,8 @@
 // The values are build settings (CMake cache variables HALVEX_BACKEND_URL,
 // HALVEX_BACKEND_PUBLISHABLE_KEY, HALVEX_FEATURE_FLAG_URL,
 // HALVEX_FEATURE_FLAG_ENVIRONMENT_KEY, HALVEX_CONTENT_ENDPOINT,
-// HALVEX_UPDATE_HOST, HALVEX_WEBSITE_URL, HALVEX_COMMUNITY_INVITE_URL); a
+// HALVEX_UPDATE_HOST, HALVEX_WEBSITE_URL, HALVEX_COMMUNITY_INVITE_URL,
+// HALVEX_CAR_LIST_RECORD_ID); a
 // development build points them at the local stand-in (tools/standin). The
 // keys are the services' public client keys, not secrets. Tests build their
 // own settings pointing at a stand-in on an ephemeral port.
@@ -23,6 +24,7 @@ struct ServiceSettings {
     QUrl updateHost;      // folder of the update manifests
     QUrl websiteUrl;      // the product's web site
     QUrl communityInviteUrl;
+    QString carListRecordId; // the content record holding the car list; empty: none
 
     static ServiceSettings fromBuild();
 };

@@ -667,6 +667,7 @@ void AppRoot::composeHome() {
     d.mobileUi = mobileUi;
     d.changelogUrl = services.websiteUrl.resolved(QUrl(QStringLiteral("changelog")));
     d.communityInviteUrl = services.communityInviteUrl;
+    d.carListRecordId = services.carListRecordId.toStdString();
     d.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     d.startOverlayEditing = [data] {
         if (auto* overlay = data->overlay()) {

@@ -87,7 +87,8 @@ cloud::GraphQLRequest BackgroundStartTasks::carsQuery(const std::string& recordI
 }
 
 void BackgroundStartTasks::loadExternalData() {
-    loadsRunning_ = 3;
+    const bool loadCars = !deps_.carListRecordId.empty();
+    loadsRunning_ = loadCars ? 3 : 2;
     allLoadsTimer_->start(kAllLoadsTimeout, [this] {
         if (loadsRunning_ > 0) {
             deps_.reporter->captureMessage("External data loading timed out", model::CrashLevel::warning);
@@ -109,6 +110,10 @@ void BackgroundStartTasks::loadExternalData() {
         bannerPromos_ = shell::bannerPromosFromContent(*list);
         emit bannerPromosChanged();
     });
+    if (!loadCars) {
+        // No record is configured: asking would only fail, every start.
+        return;
+    }
     runLoad("carsData", carsQuery(deps_.carListRecordId), [this](const nlohmann::json& data) {
         const auto car = data.find("car");
         if (car == data.end() || !car->is_object() || !car->contains("cars")) {

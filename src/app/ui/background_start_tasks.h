@@ -48,7 +48,9 @@ public:
         std::shared_ptr<model::CrashReporter> reporter; // required
         ContentQueries* content = nullptr;              // required
         catalog::ForzaCarCatalog* cars = nullptr;       // required: the process's Forza Motorsport table
-        std::string carListRecordId;                    // the content record holding the car list
+        // The content record holding the car list; empty: the built-in table
+        // stays and the list is not asked for.
+        std::string carListRecordId;
         // Runs `then` once the database is open.
         std::function<void(std::function<void()> then)> whenDatabaseReady;
         // Restores the selected shift profile (the database is open).

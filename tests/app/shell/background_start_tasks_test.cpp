@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -47,6 +48,10 @@ std::vector<catalog::ForzaCarRow> builtIn() {
 }
 
 struct Fixture {
+    explicit Fixture(std::string carListRecord = "car-list-record")
+        : recordId(std::move(carListRecord)) {}
+
+    std::string recordId;
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
     std::shared_ptr<test_support::RecordingCrashReporter> reporter =
         std::make_shared<test_support::RecordingCrashReporter>();
@@ -56,7 +61,7 @@ struct Fixture {
     int restores = 0;
     int services = 0;
     BackgroundStartTasks tasks{
-        {clock, reporter, &content, &cars, "car-list-record",
+        {clock, reporter, &content, &cars, recordId,
          [this](std::function<void()> then) { waitingForDb.push_back(std::move(then)); },
          [this] { ++restores; }, [this] { ++services; }}};
 };
@@ -87,6 +92,21 @@ TEST(BackgroundStartTasks, LoadsTheContentThreeSecondsAfterTheStart) {
     EXPECT_EQ(f.cars.table()->divisions(), std::vector<std::string>{"Touring"});
     EXPECT_TRUE(f.reporter->exceptions().empty());
     f.clock->advance(60s); // the time-outs have nothing left to do
+    EXPECT_TRUE(f.reporter->exceptions().empty());
+    EXPECT_TRUE(f.reporter->messages().empty());
+}
+
+TEST(BackgroundStartTasks, WithoutACarListRecordTheBuiltInTableStaysAndNothingIsAskedOrReported) {
+    Fixture f("");
+    f.tasks.start();
+    f.clock->advance(3s);
+    ASSERT_EQ(f.content.asked.size(), 2u);
+    EXPECT_EQ(f.content.asked[0].box, "modalPromos");
+    EXPECT_EQ(f.content.asked[1].box, "bannerPromos");
+    f.content.answer("modalPromos", data(R"({"modalPromos":[]})"));
+    f.content.answer("bannerPromos", data(R"({"bannerPromos":[]})"));
+    f.clock->advance(60s); // no load is left for the overall time-out to warn about
+    EXPECT_EQ(f.cars.table()->rows(), builtIn());
     EXPECT_TRUE(f.reporter->exceptions().empty());
     EXPECT_TRUE(f.reporter->messages().empty());
 }

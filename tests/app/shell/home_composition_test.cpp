@@ -210,6 +210,7 @@ protected:
         d.texts = englishTexts;
         d.wallClock = [] { return kHomeNow; };
         d.communityInviteUrl = QUrl(QStringLiteral("https://chat.example.com/invite"));
+        d.carListRecordId = "car-list-record";
         d.openUrl = [this](const QUrl& url) { openedLinks.push_back(url.toString().toStdString()); };
         d.versionText = "2.3.0+412";
         home = std::make_unique<HomeComposition>(std::move(d));
