@@ -140,10 +140,10 @@ TEST_F(HomeStoreTest, TheRefuelTestNeedsAPacketInBothLaps) {
         lap.data.clear();
         next.data.clear();
         for (const auto& p : c.first) {
-            lap.data.push_back(p);
+            lap.data.append(p);
         }
         for (const auto& p : c.next) {
-            next.data.push_back(p);
+            next.data.append(p);
         }
         EXPECT_EQ(store.isPitStopFuel(fixture.last, lap, next), c.refuel);
     }
