@@ -16,6 +16,7 @@ Item {
         id: composition
         property var menu: FakeHomeMenu { property var modalPromo: ({}) }
         property var bannerPromos: []
+        function newDesktopHome(owner) { return null }
     }
 
     // RecordingDestination's stand-in: it logs the pages it is asked for.
