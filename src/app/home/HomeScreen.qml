@@ -1,4 +1,5 @@
 import QtQuick
+import Halvex.Dashboard
 
 // The home shell as the main window shows it once the user's data is open:
 // HomeMenu over the composition's presenters (app/shell/home_composition.h),
@@ -7,7 +8,9 @@ import QtQuick
 // Component the main window's start screens load.
 //
 // Pages of other areas plug in through the page properties below; a page
-// left null shows the destination's empty page.
+// left null shows the destination's empty page. Given a `recording`
+// (RecordingDestination), the recording page has a presenter of its own
+// each time it is made.
 QtObject {
     id: factory
 
@@ -15,13 +18,29 @@ QtObject {
     // The main window's root (its contentTop keeps the shell below the title bar).
     property Item window: null
 
+    // The recording page's presenters (newPage(owner)); null: no recording page.
+    property QtObject recording: null
+
     property Component sessionsPage: null
-    property Component recordingPage: null
+    property Component recordingPage: recording ? defaultRecordingPage : null
     property Component dynoPage: null
     property Component strategiesPage: null
     property Component communitiesPage: null
     property Component statsPage: null
     property Component leaderboardsPage: null
+
+    readonly property Component defaultRecordingPage: Component {
+        Item {
+            id: recordingHost
+            property QtObject presenter: null
+            Component.onCompleted: presenter = factory.recording ? factory.recording.newPage(recordingHost) : null
+            Loader {
+                anchors.fill: parent
+                active: recordingHost.presenter !== null
+                sourceComponent: RecordingPage { presenter: recordingHost.presenter }
+            }
+        }
+    }
 
     readonly property Component screen: Component {
         Item {

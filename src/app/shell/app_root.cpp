@@ -6,6 +6,7 @@
 #include "app/controllers/qt_store_clock.h"
 #include "app/controllers/session_store_face.h"
 #include "app/dashboard/dashboard_destination.h"
+#include "app/dashboard/recording_destination.h"
 #include "app/live/live_clock.h"
 #include "app/logging.h"
 #include "app/platform/url_scheme.h"
@@ -173,6 +174,23 @@ makeDashboardDestination(const std::unique_ptr<ServiceRegistry>& registry, model
         .texts = std::move(texts)});
 }
 
+// The recording page the home shell shows, over the same controllers; a
+// tapped lap is prepared from the user's database (no insights screen yet).
+std::unique_ptr<RecordingDestination>
+makeRecordingDestination(const std::unique_ptr<ServiceRegistry>& registry, SessionStoreFace* const& storeFace,
+                         std::shared_ptr<model::CrashReporter> reporter, model::SharedPreferences& settings,
+                         std::shared_ptr<LiveClock> clock) {
+    return std::make_unique<RecordingDestination>(RecordingDestination::Dependencies{
+        .data = [&registry] { return registry ? registry->find<DataController>() : nullptr; },
+        .recording = [&registry] { return registry ? registry->find<RecordingFace>() : nullptr; },
+        .services = [&storeFace]() -> library::SessionStoreServices* {
+            return storeFace != nullptr ? storeFace->services() : nullptr;
+        },
+        .reporter = std::move(reporter),
+        .settings = &settings,
+        .clock = std::move(clock)});
+}
+
 } // namespace
 
 struct AppRoot::Parts {
@@ -214,6 +232,8 @@ struct AppRoot::Parts {
     std::unique_ptr<ServiceRegistry> registry;
     // The live dashboard page's state while the home shell shows it.
     std::unique_ptr<DashboardDestination> dashboard;
+    // The recording page's presenters while the home shell shows it.
+    std::unique_ptr<RecordingDestination> recordingPage;
 
     // Overlay process.
     std::unique_ptr<ParentWatch> parentWatch;
@@ -249,6 +269,9 @@ AppRoot::~AppRoot() {
     }
     if (parts_->dashboard) {
         parts_->dashboard->close();
+    }
+    if (parts_->recordingPage) {
+        parts_->recordingPage->close();
     }
     if (parts_->home) {
         parts_->home->close();
@@ -423,6 +446,8 @@ void AppRoot::startMainWindow() {
                       QVariant::fromValue<QObject*>(p.recordingPrompts.get()));
     p.dashboard = makeDashboardDestination(p.registry, *p.preferences, p.clock, p.texts->lookup());
     properties.insert(QStringLiteral("dashboard"), QVariant::fromValue<QObject*>(p.dashboard.get()));
+    p.recordingPage =
+        makeRecordingDestination(p.registry, p.storeFace, p.crashReports, *p.preferences, p.clock);
     p.root = loadRoot(*p.host.engine, window, kMainRoot, properties, *p.crashReports);
 
     arrangeScreenshot(window);
@@ -684,11 +709,13 @@ void AppRoot::composeHome() {
     });
 
     QQmlComponent factory(p.host.engine, QUrl(QString::fromLatin1(kHomeScreen)));
-    QObject* made = factory.isReady()
-                        ? factory.createWithInitialProperties(
-                              {{QStringLiteral("composition"), QVariant::fromValue<QObject*>(p.home.get())},
-                               {QStringLiteral("window"), QVariant::fromValue<QObject*>(p.root.data())}})
-                        : nullptr;
+    QObject* made =
+        factory.isReady()
+            ? factory.createWithInitialProperties(
+                  {{QStringLiteral("composition"), QVariant::fromValue<QObject*>(p.home.get())},
+                   {QStringLiteral("window"), QVariant::fromValue<QObject*>(p.root.data())},
+                   {QStringLiteral("recording"), QVariant::fromValue<QObject*>(p.recordingPage.get())}})
+            : nullptr;
     if (made == nullptr) {
         const QString errors = factory.errorString();
         qCCritical(lcShell).noquote() << "[Shell] the home shell did not load:" << errors;

@@ -122,8 +122,10 @@ TEST_F(DashboardRecordsIntoTheDatabase, ThreeLapsRecordedFromTheRecordButtonAreS
     // The recording page over the same controllers, with its own record port.
     LiveRecordingPageSource pageSource(headless.controller(), *face);
     LiveDashboardRecording pageRecording(*face);
-    RecordingPagePresenter recordingPage(
-        {.source = &pageSource, .recording = &pageRecording, .settings = &headless.settings(), .clock = clock});
+    RecordingPagePresenter recordingPage({.source = &pageSource,
+                                          .recording = &pageRecording,
+                                          .settings = &headless.settings(),
+                                          .clock = clock});
 
     // The laps, and a second of the next one, which closes the third.
     replay(stream, 1, stream.size());

@@ -1,0 +1,68 @@
+#pragma once
+
+// The recording page as the home shell hosts it (the rail's "Start
+// Recording"). Each page the shell makes asks for a presenter of its own
+// (newPage): it is made afresh over the registered controllers (the live
+// values through LiveRecordingPageSource, the record button through
+// LiveDashboardRecording, a tapped lap's hand-off through StoreLapInsights
+// over the session store; no insights screen yet, so nothing opens).
+//
+// When the page's item goes, its presenter's timer stops at once and the
+// presenter with its ports is released on the next turn of the event loop,
+// so bindings torn down with the item still find it. Main thread only.
+
+#include "app/controllers/data_controller.h"
+#include "app/controllers/recording_face.h"
+#include "app/dashboard/store_lap_insights.h"
+#include "app/live/live_clock.h"
+#include "model/crash_reporter.h"
+#include "model/shared_preferences.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QObject>
+
+namespace halvex::app {
+
+class RecordingDestination : public QObject {
+    Q_OBJECT
+
+public:
+    struct Dependencies {
+        // The registered controllers; null while they are not there yet
+        // (no page opens then).
+        std::function<DataController*()> data;     // required
+        std::function<RecordingFace*()> recording; // required
+        // The open session store's services; null before it has opened.
+        StoreLapInsights::Services services;            // required
+        std::shared_ptr<model::CrashReporter> reporter; // required
+        model::SharedPreferences* settings = nullptr;   // required
+        std::shared_ptr<LiveClock> clock;               // required
+    };
+
+    explicit RecordingDestination(Dependencies dependencies, QObject* parent = nullptr);
+    ~RecordingDestination() override;
+
+    // A presenter for the page whose root item is `owner`, living until that
+    // item goes. Null before the controllers are registered, after close(),
+    // or without an owner.
+    Q_INVOKABLE QObject* newPage(QObject* owner);
+
+    // The program ends: every page's timer stops and no page opens any more;
+    // the pages whose items have already gone are released now.
+    void close();
+
+private:
+    struct Page;
+
+    void pageGone(Page* page);
+    void releaseGonePages();
+
+    Dependencies deps_;
+    std::vector<std::unique_ptr<Page>> pages_;
+    bool closed_ = false;
+};
+
+} // namespace halvex::app
