@@ -7,6 +7,12 @@ if(HALVEX_WERROR)
   add_compile_options(-Werror)
 endif()
 
+# Debian's compiler links with --as-needed, except when a sanitizer is on: then
+# a library nothing calls into stays linked in the test build and is dropped
+# from the release build. Every build links the same way, so the tests see
+# what the program gets.
+add_link_options(LINKER:--as-needed)
+
 if(HALVEX_SANITIZE)
   set(HALVEX_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_options(${HALVEX_SANITIZER_FLAGS})

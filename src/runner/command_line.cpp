@@ -107,4 +107,49 @@ std::vector<std::string> commandLineArgumentsUtf8() {
 }
 #endif
 
+std::optional<InformationRequest> informationRequest(const std::vector<std::string>& arguments,
+                                                     std::string_view version) {
+    for (const std::string& argument : arguments) {
+        if (argument == "--version") {
+            return InformationRequest{"halvex " + std::string(version) + "\n"};
+        }
+        if (argument == "--help" || argument == "-h") {
+            return InformationRequest{
+                "Usage: halvex [hx://LINK]\n"
+                "       halvex --overlay [--overlay-editing] [--parent-pid PID] "
+                "[--overlay-sim-viewport=WIDTHxHEIGHT]\n"
+                "\n"
+                "Halvex, the desktop companion for sim racers: live telemetry, an overlay above the\n"
+                "game, recorded sessions and laps, and their analysis. Started without arguments it\n"
+                "opens the main window; a second start hands its hx link to the running window.\n"
+                "\n"
+                "  -h, --help                print this help and exit\n"
+                "      --version             print the version and exit\n"
+                "      --overlay             run as the overlay process (the main window starts it)\n"
+                "      --overlay-editing     the overlay with its panels movable\n"
+                "      --parent-pid PID      the overlay ends when the process PID ends\n"
+                "\n"
+                "Environment:\n"
+                "  HALVEX_DATA_DIR           the data folder (settings, logs, the database)\n"
+                "  QT_QPA_PLATFORM           Qt's platform; offscreen draws without a display\n"};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> missingDisplay(const std::function<std::string(const char*)>& variable) {
+#if defined(_WIN32) || defined(__APPLE__)
+    (void)variable;
+    return std::nullopt;
+#else
+    if (!variable("QT_QPA_PLATFORM").empty() || !variable("DISPLAY").empty() ||
+        !variable("WAYLAND_DISPLAY").empty()) {
+        return std::nullopt;
+    }
+    return std::string("there is no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY "
+                       "is set. Start Halvex from a desktop session, or set QT_QPA_PLATFORM=offscreen "
+                       "to run it without showing anything.");
+#endif
+}
+
 } // namespace halvex::runner

@@ -21,6 +21,7 @@
 #include "shell/launch_options.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -50,6 +51,10 @@ int main(int argc, char** argv) {
 #else
     const std::vector<std::string> arguments = runner::argumentsFromArgv(argc, argv);
 #endif
+    if (const auto information = runner::informationRequest(arguments, HALVEX_VERSION)) {
+        std::fputs(information->text.c_str(), stdout);
+        return 0;
+    }
     const shell::LaunchOptions options = shell::parseLaunchOptions(arguments);
 
     std::unique_ptr<platform::SingleInstanceLock> lock;
@@ -74,7 +79,21 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (const auto missing = runner::missingDisplay([](const char* name) {
+            const char* value = std::getenv(name);
+            return std::string(value != nullptr ? value : "");
+        })) {
+        if (lock) {
+            lock->release();
+        }
+        runner::showStartupError(QString::fromStdString(*missing));
+        return 1;
+    }
+    // A platform plugin that cannot start is Qt's fatal error: told, and
+    // ended with 1 rather than an abort.
+    const QtMessageHandler previousHandler = qInstallMessageHandler(&runner::platformStartFailure);
     app::GuardedApplication application(argc, argv);
+    qInstallMessageHandler(previousHandler);
     QCoreApplication::setOrganizationName(QStringLiteral("Halvex"));
     QCoreApplication::setApplicationName(QStringLiteral("Halvex"));
     QCoreApplication::setApplicationVersion(QStringLiteral(HALVEX_VERSION));

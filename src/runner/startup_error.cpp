@@ -1,6 +1,7 @@
 #include "runner/startup_error.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -54,6 +55,16 @@ Window {
     QGuiApplication::exec();
     delete window;
 #endif
+}
+
+void platformStartFailure(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+        return;
+    }
+    std::fprintf(stderr, "halvex: the window cannot open: %s\n", qPrintable(message));
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 
 } // namespace halvex::runner

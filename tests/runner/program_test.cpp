@@ -102,6 +102,41 @@ TEST_F(ProgramTest, ASecondStartHandsItsLinkToTheRunningWindowAndEnds) {
     finishes(first, 0);
 }
 
+TEST_F(ProgramTest, HelpAndVersionArePrintedWithoutOpeningAnything) {
+    const struct {
+        const char* argument;
+        const char* printed;
+    } cases[] = {{"--help", "Usage: halvex"}, {"-h", "Usage: halvex"}, {"--version", "halvex 0."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.argument);
+        QProcess program;
+        start(program, {QString::fromLatin1(c.argument)}, environment(folder / "data"));
+        finishes(program, 0);
+        const QByteArray out = program.readAll();
+        EXPECT_TRUE(out.startsWith(c.printed)) << out.toStdString();
+        EXPECT_FALSE(out.contains("main window shown"));
+        EXPECT_FALSE(std::filesystem::exists(folder / "data")) << "nothing started";
+    }
+}
+
+TEST_F(ProgramTest, WithoutADisplayItSaysWhatIsMissingAndEndsWithOne) {
+    QProcessEnvironment env = environment(folder / "data");
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    QProcess program;
+    start(program, {}, env);
+    finishes(program, 1);
+    const QByteArray out = program.readAll();
+    EXPECT_TRUE(out.contains("no display")) << out.toStdString();
+
+    // A display that is named but cannot be reached: Qt's fatal error is
+    // told and ends with 1, not an abort.
+    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":99999"));
+    QProcess unreachable;
+    start(unreachable, {}, env);
+    finishes(unreachable, 1);
+    EXPECT_TRUE(unreachable.readAll().contains("the window cannot open"));
+}
+
 TEST_F(ProgramTest, TheOverlayEndsWithTheMainWindowThatStartedIt) {
     QProcess parent;
     parent.start(QStringLiteral("sleep"), {QStringLiteral("600")});

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -125,6 +126,29 @@ TEST(CommandLine, ArgumentsWithoutTheProgramNameAndBrokenTextEmptied) {
     EXPECT_TRUE(argumentsFromArgv(1, only).empty());
     EXPECT_FALSE(isValidUtf8("\xE0\x80\xAF")) << "overlong";
     EXPECT_TRUE(isValidUtf8("Le Mans \xE2\x80\x93 24h"));
+}
+
+TEST(CommandLine, OnlyAWholeSwitchAsksForHelpOrTheVersion) {
+    using Args = std::vector<std::string>;
+    EXPECT_EQ(informationRequest(Args{"--version"}, "1.2.3")->text, "halvex 1.2.3\n");
+    EXPECT_TRUE(informationRequest(Args{"--overlay", "-h"}, "1")->text.starts_with("Usage: halvex"));
+    for (const Args& none : {Args{}, Args{"hx://auth-callback?next=--help"}, Args{"--helpful"}, Args{"-H"}}) {
+        EXPECT_FALSE(informationRequest(none, "1")) << (none.empty() ? "" : none[0]);
+    }
+}
+
+TEST(CommandLine, AWindowNeedsADisplayOrAPlatform) {
+    const auto with = [](std::map<std::string, std::string> env) {
+        return missingDisplay([env](const char* name) {
+            const auto it = env.find(name);
+            return it != env.end() ? it->second : std::string();
+        });
+    };
+    EXPECT_TRUE(with({}));
+    EXPECT_TRUE(with({{"DISPLAY", ""}}));
+    EXPECT_FALSE(with({{"DISPLAY", ":0"}}));
+    EXPECT_FALSE(with({{"WAYLAND_DISPLAY", "wayland-0"}}));
+    EXPECT_FALSE(with({{"QT_QPA_PLATFORM", "offscreen"}}));
 }
 
 TEST(MainInstance, TheLockDecidesAndASecondStartEndsEitherWay) {

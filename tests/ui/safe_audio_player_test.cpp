@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include <QFile>
+#include <QtEndian>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -30,13 +33,22 @@ public:
         std::set<std::string> throwing;
         std::vector<Done> pending; // answers never given
         StateListener listener;
+        // Loads only what the program's resources hold, as QSoundEffect does.
+        bool resourcesOnly = false;
     };
 
     explicit FakeBackend(std::shared_ptr<Script> script)
         : script_(std::move(script)) {}
 
     AudioPlayerState state() const override { return state_; }
-    void setSource(const QString& path, Done done) override { step("setSource " + path.toStdString(), done); }
+    void setSource(const QString& path, Done done) override {
+        if (script_->resourcesOnly && !QFile::exists(QStringLiteral(":/halvex/assets/") + path)) {
+            script_->calls.push_back("setSource " + path.toStdString() + " (missing)");
+            done(QStringLiteral("no such asset"));
+            return;
+        }
+        step("setSource " + path.toStdString(), done);
+    }
     void setReleaseModeKeep(Done done) override { step("releaseModeKeep", done); }
     void setLowLatencyMode(Done done) override { step("lowLatency", done); }
     void resume(Done done) override { step("resume", done, AudioPlayerState::playing); }
@@ -140,6 +152,39 @@ TEST_F(SafeAudioPlayerTest, InitializeLoadsTheAssetAfterOneTurnOfTheEventLoop) {
     EXPECT_THAT(script->calls, ElementsAre("setSource sounds/box_this_lap.wav", "releaseModeKeep",
                                            "lowLatency", "subscribe"));
     EXPECT_THAT(log, IsEmpty());
+}
+
+// The live dashboard's two sounds ship in the program's resources as plain
+// PCM WAV, and a player given their asset paths loads and plays them.
+TEST_F(SafeAudioPlayerTest, TheDashboardsSoundsShipWithTheProgramAndPlay) {
+    script->resourcesOnly = true;
+    for (const char* asset : {"sounds/shift_sound.wav", "sounds/box_this_lap.wav"}) {
+        SCOPED_TRACE(asset);
+        QFile file(QStringLiteral(":/halvex/assets/") + QString::fromLatin1(asset));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray header = file.read(44);
+        ASSERT_EQ(header.size(), 44);
+        EXPECT_EQ(header.mid(0, 4), "RIFF");
+        EXPECT_EQ(header.mid(8, 8), "WAVEfmt ");
+        EXPECT_EQ(qFromLittleEndian<quint16>(header.constData() + 20), 1);     // PCM
+        EXPECT_EQ(qFromLittleEndian<quint16>(header.constData() + 22), 1);     // mono
+        EXPECT_EQ(qFromLittleEndian<quint32>(header.constData() + 24), 44100); // Hz
+        EXPECT_GT(file.size(), 4000) << "a sound of some length";
+
+        script->calls.clear();
+        auto player = makePlayer();
+        player->initialize(QString::fromLatin1(asset));
+        clock->advance(0ms);
+        player->play();
+        EXPECT_THAT(script->calls, ElementsAre("setSource " + std::string(asset), "releaseModeKeep",
+                                               "lowLatency", "subscribe", "resume"));
+        EXPECT_TRUE(player->isPlaying());
+    }
+    script->calls.clear();
+    auto missing = makePlayer();
+    missing->initialize(QStringLiteral("sounds/none.wav"));
+    clock->advance(0ms);
+    EXPECT_THAT(script->calls, ElementsAre("setSource sounds/none.wav (missing)"));
 }
 
 TEST_F(SafeAudioPlayerTest, CallsThatWouldDoNothingNeverReachThePlayer) {

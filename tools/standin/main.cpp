@@ -3,6 +3,13 @@
 //
 //   halvex-standin [--port 55090] [--data DIR] [--publishable-key KEY]
 //                  [--environment-key KEY] [--callback hx://auth-callback]
+//   halvex-standin --sign-in ADDRESS [--email racer@example.com]
+//
+// The second form is a browser for a machine without one: it follows the
+// sign-in address Halvex opens through a running stand-in's sign-in page,
+// signs in with the e-mail address and prints the hx link the page ends on,
+// for Halvex to take as a second start would (`halvex "$(halvex-standin
+// --sign-in ...)"`). It exits 1 when the pages do not lead there.
 
 #include "standin_server.h"
 
@@ -10,6 +17,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QHostAddress>
+#include <QUrl>
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -26,8 +35,37 @@ int main(int argc, char** argv) {
                                          "standinEnvironmentKey0");
     const QCommandLineOption callback("callback", "The link the sign-in page sends the browser to.", "link",
                                       "hx://auth-callback");
-    parser.addOptions({port, data, key, environment, callback});
+    const QCommandLineOption signIn("sign-in",
+                                    "Follow ADDRESS, the sign-in address Halvex opens, through a running "
+                                    "stand-in's sign-in page and print the hx link it ends on.",
+                                    "address");
+    const QCommandLineOption email("email", "The e-mail address --sign-in signs in with.", "address",
+                                   "racer@example.com");
+    parser.addOptions({port, data, key, environment, callback, signIn, email});
     parser.process(app);
+
+    if (parser.isSet(signIn)) {
+        const QUrl address(parser.value(signIn), QUrl::StrictMode);
+        if (!address.isValid() || address.scheme() != QLatin1String("http") ||
+            !QHostAddress(address.host()).isLoopback()) {
+            std::fprintf(stderr,
+                         "halvex-standin: --sign-in takes the stand-in's http address on 127.0.0.1\n");
+            return 2;
+        }
+        halvex::standin::SignInBrowser browser;
+        int code = 1;
+        browser.open(address, parser.value(email), [&code](const QUrl& link, const QString& error) {
+            if (link.isValid() && !link.isEmpty()) {
+                std::printf("%s\n", link.toEncoded().constData());
+                code = 0;
+            } else {
+                std::fprintf(stderr, "halvex-standin: %s\n", qPrintable(error));
+            }
+            std::fflush(stdout);
+            QCoreApplication::exit(code);
+        });
+        return app.exec();
+    }
 
     bool portOk = false;
     const uint portNumber = parser.value(port).toUInt(&portOk);

@@ -160,22 +160,39 @@ std::string join(const std::vector<std::string>& parts, char separator) {
     return out;
 }
 
+// What a fresh stand-in serves a fresh start of the program: no promotions
+// published, and an update feed whose only release is older than any build,
+// so that nothing at start-up fails and files a crash report.
+json noNewerRelease() {
+    return {{"appName", "Halvex"},
+            {"description", "The local stand-in's feed: no release newer than any build."},
+            {"items", json::array({{{"version", "0.0.0"},
+                                    {"shortVersion", 0},
+                                    {"changes", json::array()},
+                                    {"date", "2026-01-01"},
+                                    {"mandatory", false},
+                                    {"url", "http://127.0.0.1/"},
+                                    {"platform", "windows"}}})}};
+}
+
 json defaultState() {
-    return {{"users", json::array()},
-            {"flows", json::object()},
-            {"codes", json::object()},
-            {"access_tokens", json::object()},
-            {"refresh_tokens", json::object()},
-            {"tables", json::object()},
-            {"content", json::object()},
-            {"flags", json::array({{{"feature", {{"name", "app_minimum_version"}}},
-                                    {"enabled", true},
-                                    {"feature_state_value", "0"}},
-                                   {{"feature", {{"name", "app_minimum_version_ios"}}},
-                                    {"enabled", true},
-                                    {"feature_state_value", "0"}}})},
-            {"updates", json::object()},
-            {"crash_reports", json::array()}};
+    return {
+        {"users", json::array()},
+        {"flows", json::object()},
+        {"codes", json::object()},
+        {"access_tokens", json::object()},
+        {"refresh_tokens", json::object()},
+        {"tables", json::object()},
+        {"content",
+         {{"Modals", {{"modalPromos", json::array()}}}, {"bannerPromos", {{"bannerPromos", json::array()}}}}},
+        {"flags", json::array({{{"feature", {{"name", "app_minimum_version"}}},
+                                {"enabled", true},
+                                {"feature_state_value", "0"}},
+                               {{"feature", {{"name", "app_minimum_version_ios"}}},
+                                {"enabled", true},
+                                {"feature_state_value", "0"}}})},
+        {"updates", {{"app-archive.json", noNewerRelease()}, {"beta-app-archive.json", noNewerRelease()}}},
+        {"crash_reports", json::array()}};
 }
 
 std::optional<std::string> lookup(const std::vector<std::pair<std::string, std::string>>& items,
@@ -468,7 +485,7 @@ Response Backend::authorize(const Request& r) {
         return authError(400, "validation_failed", "Unsupported provider: " + provider);
     }
     const std::string challenge = r.queryValue("code_challenge").value_or("");
-    if (challenge.empty() || lower(r.queryValue("code_challenge_method").value_or("")) != "s256") {
+    if (challenge.empty() || r.queryValue("code_challenge_method").value_or("") != "S256") {
         return authError(400, "validation_failed", "PKCE with an S256 code challenge is required");
     }
     const std::string flow = newId();

@@ -3,7 +3,7 @@
 // The stand-in of the hosted services, without sockets: it takes one request
 // and gives one answer. It speaks what the program's clients send:
 //
-//   auth     GET  /auth/v1/authorize?provider=&code_challenge=&code_challenge_method=s256
+//   auth     GET  /auth/v1/authorize?provider=&code_challenge=&code_challenge_method=S256
 //                 → 302 to the stand-in's sign-in page, whose form answers
 //                 302 hx://auth-callback?code=... (the PKCE code)
 //            POST /auth/v1/token?grant_type=pkce {auth_code, code_verifier}

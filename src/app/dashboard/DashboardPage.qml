@@ -10,6 +10,7 @@ import Halvex.LiveViews
 // `settingsPresenter` (DashboardSettingsPresenter).
 Rectangle {
     id: page
+    objectName: "dashboardPage"
 
     property var presenter
     property var settingsPresenter: null
@@ -178,6 +179,7 @@ Rectangle {
             game: page.presenter.waitingGame
             lightTheme: page.presenter.waitingWhite
             telemetryReceiving: page.telemetryReceiving
+            noticeKey: page.presenter.waitingNotice
         }
     }
 

@@ -103,11 +103,14 @@ Item {
                             font.weight: Font.DemiBold
                         }
                         Rectangle {
+                            objectName: "addLayout"
+                            readonly property bool enabled_: sheet.presenter ? sheet.presenter.canAddLayout : false
                             anchors.verticalCenter: parent.verticalCenter
                             width: 28; height: 28; radius: 14
                             color: "#1E88E5"
+                            opacity: enabled_ ? 1 : 0.35
                             Text { anchors.centerIn: parent; text: "+"; color: "white"; font.pixelSize: 18; font.weight: Font.Bold }
-                            TapHandler { onTapped: sheet.presenter.addLayout() }
+                            TapHandler { enabled: parent.enabled_; onTapped: sheet.presenter.addLayout() }
                         }
                     }
                 }

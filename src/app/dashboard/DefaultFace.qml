@@ -340,7 +340,8 @@ Rectangle {
                             }
                             Text {
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                text: qsTrId("dashboardSpeed")
+                                textFormat: Text.PlainText
+                                text: qsTrId("dashboardSpeed") + " \u00b7 " + face.presenter.speedUnit
                                 color: "#333333"
                                 font.family: Theme.faceNotoSans
                                 font.pixelSize: 11 * face.s

@@ -14,6 +14,10 @@ GradientScaffold {
 
     property var presenter
     property bool animate: true
+    // Whether the live dashboard can be opened from here (its link shows).
+    property bool dashboardAvailable: false
+
+    signal dashboardRequested()
 
     readonly property var pageLayout: presenter.pageLayout(width, height)
     readonly property real scaleFactor: pageLayout.scaleFactor
@@ -35,6 +39,35 @@ GradientScaffold {
             font.pixelSize: 20
             font.weight: Font.DemiBold
         }
+        // The live dashboard, for the values while driving.
+        Rectangle {
+            objectName: "recordingDashboardLink"
+            visible: page.dashboardAvailable
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            width: linkLabel.implicitWidth + 28
+            height: 34
+            radius: 17
+            color: linkArea.containsMouse ? "#3A3535" : "#2E2A2A"
+            Text {
+                id: linkLabel
+                anchors.centerIn: parent
+                textFormat: Text.PlainText
+                text: qsTrId("homeMenuDashboardTitle")
+                color: "white"
+                font.family: Theme.faceNotoSans
+                font.pixelSize: 13
+                font.weight: Font.DemiBold
+            }
+            MouseArea {
+                id: linkArea
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: page.dashboardRequested()
+            }
+        }
     }
 
     WaitingForData {
@@ -46,6 +79,7 @@ GradientScaffold {
         game: page.presenter.waitingGame
         lightTheme: false
         telemetryReceiving: page.presenter.telemetryReceiving
+        noticeKey: page.presenter.waitingNotice
     }
 
     // One cell of the table: at most 60 x scaleFactor wide, its text centred.

@@ -67,6 +67,9 @@ public:
     virtual bool telemetryReceiving() const = 0;
     virtual model::GameId activeConnectionGame() const = 0;
     virtual int activeConnectionPort() const = 0;
+    // Forza Horizon 5 was turned away lately (a user without beta access):
+    // the waiting view says why nothing arrives.
+    virtual bool horizonRefused() const { return false; }
     virtual DashboardLiveValues values() const = 0;
     // The last raw datagram; valid until the event loop runs again.
     virtual std::span<const std::uint8_t> lastRawPacket() const = 0;

@@ -12,6 +12,9 @@ using model::DashboardStyle;
 
 namespace {
 
+// The waiting view's note while Forza Horizon 5 is turned away.
+constexpr char kHorizonBetaNotice[] = "waitingForDataHorizonBetaOnly";
+
 QString lapTime(double seconds) {
     return QString::fromStdString(catalog::getLapTimeFormat(seconds));
 }
@@ -149,6 +152,13 @@ void DashboardPresenter::onTimer() {
 void DashboardPresenter::refreshTick() {
     if (displayData_ && source_.raceOn()) {
         refreshFace();
+        return;
+    }
+    const QString notice =
+        !displayData_ && source_.horizonRefused() ? QString::fromLatin1(kHorizonBetaNotice) : QString();
+    if (notice != waitingNotice_) {
+        waitingNotice_ = notice;
+        emit pageChanged();
     }
 }
 
@@ -412,7 +422,7 @@ QVariantList DashboardPresenter::tireTemps() const {
 QStringList DashboardPresenter::tireTempTexts() const {
     QStringList list;
     for (double t : derived_.values().tireTemps) {
-        list.append(QString::fromStdString(dashboards::temperatureText(t)));
+        list.append(QString::fromStdString(dashboards::temperatureText(t, tempUnit_)));
     }
     return list;
 }

@@ -51,6 +51,9 @@ class DashboardPresenter : public QObject {
     Q_PROPERTY(int waitingPort READ waitingPort NOTIFY pageChanged)
     Q_PROPERTY(int waitingGame READ waitingGame NOTIFY pageChanged)
     Q_PROPERTY(bool waitingWhite READ waitingWhite CONSTANT)
+    // A text key the waiting view adds under its hint ("": none): why the
+    // game's telemetry is turned away.
+    Q_PROPERTY(QString waitingNotice READ waitingNotice NOTIFY pageChanged)
     // The shift flash: changes only at the crossings.
     Q_PROPERTY(bool flashing READ flashing NOTIFY flashChanged)
     Q_PROPERTY(bool atRedline READ atRedline NOTIFY flashChanged)
@@ -66,6 +69,8 @@ class DashboardPresenter : public QObject {
     Q_PROPERTY(QColor gearColor READ gearColor NOTIFY faceChanged)
     Q_PROPERTY(QString rpmText READ rpmText NOTIFY faceChanged)
     Q_PROPERTY(QString speedText READ speedText NOTIFY faceChanged)
+    // "KM/H" or "MPH", beside the speed.
+    Q_PROPERTY(QString speedUnit READ speedUnit NOTIFY faceChanged)
     Q_PROPERTY(QString deltaText READ deltaText NOTIFY faceChanged)
     Q_PROPERTY(QColor deltaCard READ deltaCard NOTIFY faceChanged)
     Q_PROPERTY(QColor deltaTextColor READ deltaTextColor NOTIFY faceChanged)
@@ -126,7 +131,9 @@ public:
     bool recordBusy() const { return recordBusy_; }
     QString title() const;
     bool showChevrons() const { return faceItems().size() > 1; }
-    bool customFace() const { return style_ == model::DashboardStyle::custom; }
+    // The active custom layout shows; without custom layouts (no layouts
+    // port) a stored "custom" style shows the built-in face.
+    bool customFace() const { return style_ == model::DashboardStyle::custom && layouts_ != nullptr; }
     int faceIndex() const;
     std::vector<DashboardLayoutItem> faceItems() const;
     bool fullPageFlash() const { return flashFullScreen_ && !noFlash_; }
@@ -135,6 +142,7 @@ public:
     int waitingPort() const;
     int waitingGame() const { return static_cast<int>(source_.activeConnectionGame()); }
     bool waitingWhite() const { return waitingWhite_; }
+    QString waitingNotice() const { return waitingNotice_; }
     bool flashing() const { return derived_.values().optimalShiftReached; }
     bool atRedline() const { return derived_.values().redlineReached; }
     const dashboards::DerivedValues& derivedValues() const { return derived_.values(); }
@@ -150,6 +158,7 @@ public:
     QColor gearColor() const;
     QString rpmText() const;
     QString speedText() const;
+    QString speedUnit() const { return QString::fromStdString(dashboards::speedUnitText(speedUnit_)); }
     QString deltaText() const { return QString::fromStdString(delta_.text); }
     QColor deltaCard() const { return QColor::fromRgba(delta_.card); }
     QColor deltaTextColor() const { return QColor::fromRgba(delta_.textColor); }
@@ -226,6 +235,7 @@ private:
     model::SpeedUnit speedUnit_ = model::SpeedUnit::kilometer;
 
     bool displayData_ = false;
+    QString waitingNotice_;
     bool fullScreen_ = false;
     bool boxBoxPlayed_ = false;
     bool recordBusy_ = false;

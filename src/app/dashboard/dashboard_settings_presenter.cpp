@@ -31,10 +31,13 @@ DashboardSettingsPresenter::~DashboardSettingsPresenter() {
 QVariantList DashboardSettingsPresenter::faces() const {
     const auto style = settings_.dashboardStyle();
     QVariantList rows;
-    rows.append(QVariantMap{{QStringLiteral("id"), QStringLiteral("default")},
-                            {QStringLiteral("name"), QString::fromUtf8(DashboardPresenter::kBuiltInFaceName)},
-                            {QStringLiteral("custom"), false},
-                            {QStringLiteral("selected"), style == DashboardStyle::modern}});
+    rows.append(QVariantMap{
+        {QStringLiteral("id"), QStringLiteral("default")},
+        {QStringLiteral("name"), QString::fromUtf8(DashboardPresenter::kBuiltInFaceName)},
+        {QStringLiteral("custom"), false},
+        // Without custom layouts a stored "custom" style shows this face too.
+        {QStringLiteral("selected"),
+         style == DashboardStyle::modern || (layouts_ == nullptr && style == DashboardStyle::custom)}});
     if (layouts_ == nullptr) {
         return rows;
     }

@@ -20,6 +20,8 @@ class DashboardSettingsPresenter : public QObject {
     Q_OBJECT
     // One map per row: id ("default" for the built-in face), name, custom, selected.
     Q_PROPERTY(QVariantList faces READ faces NOTIFY facesChanged)
+    // Whether "+" can make a custom layout: only with the custom layouts.
+    Q_PROPERTY(bool canAddLayout READ canAddLayout CONSTANT)
     // "bestLap" or "lastLap".
     Q_PROPERTY(QString referenceLap READ referenceLap NOTIFY referenceLapChanged)
 
@@ -36,6 +38,7 @@ public:
     Q_INVOKABLE void selectBuiltIn();
     Q_INVOKABLE void selectLayout(const QString& id);
     // "New Layout" and the number of layouts plus one.
+    bool canAddLayout() const { return layouts_ != nullptr; }
     Q_INVOKABLE void addLayout();
     Q_INVOKABLE void deleteLayout(const QString& id);
     // Closes the sheet first, then makes the layout active and asks for its editor.

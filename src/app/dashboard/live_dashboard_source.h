@@ -29,6 +29,7 @@ public:
     bool telemetryReceiving() const override { return controller_.telemetryReceiving(); }
     model::GameId activeConnectionGame() const override { return controller_.activeConnectionGame(); }
     int activeConnectionPort() const override;
+    bool horizonRefused() const override { return controller_.engine().beta().fh5RefusedRecently(); }
     DashboardLiveValues values() const override;
     std::span<const std::uint8_t> lastRawPacket() const override { return controller_.lastRawPacket(); }
     std::optional<model::ShiftProfile> shiftProfile(std::int64_t carOrdinal,

@@ -21,6 +21,7 @@ public:
     bool telemetryReceiving() const override { return controller_.telemetryReceiving(); }
     model::GameId activeConnectionGame() const override { return controller_.activeConnectionGame(); }
     int activeConnectionPort() const override;
+    bool horizonRefused() const override { return controller_.engine().beta().fh5RefusedRecently(); }
     RecordingPageValues values() const override;
     const std::vector<model::FMLap>& recordedLaps() const override {
         return recording_.recorder().recordedLaps();

@@ -55,6 +55,8 @@ public:
     virtual bool telemetryReceiving() const = 0;
     virtual model::GameId activeConnectionGame() const = 0;
     virtual int activeConnectionPort() const = 0;
+    // Forza Horizon 5 was turned away lately (see DashboardSource).
+    virtual bool horizonRefused() const { return false; }
     virtual RecordingPageValues values() const = 0;
     // The laps saved so far in the running recording, oldest first; emptied
     // when the recording stops. Valid until the event loop runs again.

@@ -68,6 +68,7 @@ void RecordingPagePresenter::refresh() {
     page.telemetryReceiving = source_.telemetryReceiving();
     page.waitingGame = source_.activeConnectionGame();
     page.waitingPort = source_.activeConnectionPort();
+    page.horizonRefused = source_.horizonRefused();
     page.sessionGame = values.sessionGame;
     page.trackName = values.liveTrackName;
     page.trackOrdinal = values.liveTrackOrdinal;

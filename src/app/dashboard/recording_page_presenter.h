@@ -47,6 +47,8 @@ class RecordingPagePresenter : public QObject {
     Q_PROPERTY(bool telemetryReceiving READ telemetryReceiving NOTIFY pageChanged)
     Q_PROPERTY(int waitingPort READ waitingPort NOTIFY pageChanged)
     Q_PROPERTY(int waitingGame READ waitingGame NOTIFY pageChanged)
+    // A text key the waiting view adds under its hint ("": none).
+    Q_PROPERTY(QString waitingNotice READ waitingNotice NOTIFY pageChanged)
     Q_PROPERTY(int sessionGame READ sessionGame NOTIFY pageChanged)
     Q_PROPERTY(bool showTrack READ showTrack NOTIFY pageChanged)
     Q_PROPERTY(int trackOrdinal READ trackOrdinal NOTIFY pageChanged)
@@ -95,6 +97,9 @@ public:
     bool telemetryReceiving() const { return page_.telemetryReceiving; }
     int waitingPort() const { return page_.waitingPort; }
     int waitingGame() const { return static_cast<int>(page_.waitingGame); }
+    QString waitingNotice() const {
+        return page_.horizonRefused ? QStringLiteral("waitingForDataHorizonBetaOnly") : QString();
+    }
     int sessionGame() const { return static_cast<int>(page_.sessionGame); }
     bool showTrack() const { return !page_.trackName.empty(); }
     int trackOrdinal() const { return static_cast<int>(page_.trackOrdinal); }
@@ -154,6 +159,7 @@ private:
         bool telemetryReceiving = false;
         int waitingPort = 0;
         model::GameId waitingGame = model::GameId::forzaMotorsport;
+        bool horizonRefused = false;
         model::GameId sessionGame = model::GameId::forzaMotorsport;
         std::string trackName{};
         std::int64_t trackOrdinal = -1;

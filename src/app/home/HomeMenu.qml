@@ -6,8 +6,10 @@ import Halvex.LiveViews
 import Halvex.Dashboard
 
 // The home shell after sign-in: the rail (256 px: the active-game card, the
-// recording card, the nine destinations, the update card and the version
-// label), a thin divider, and the selected destination's page. Destinations
+// recording card, the live dashboard's entry, the nine destinations, the
+// update card and the version label; it scrolls when the window is shorter,
+// with a bar and a fade at the cut edge), a thin divider, and the selected
+// destination's page. Destinations
 // 1, 3, 4, 6 and 7 hold their page in a navigator of their own, so pages
 // opened from there slide in beside the rail. Leaving a destination discards
 // its page; coming back shows its first page anew.
@@ -18,6 +20,7 @@ import Halvex.Dashboard
 // page in the selected destination's navigator, else does nothing.
 GradientScaffold {
     id: shell
+    objectName: "homeMenu"
 
     property QtObject presenter: null
     property real topInset: 0
@@ -120,6 +123,7 @@ GradientScaffold {
 
         Flickable {
             id: rail
+            objectName: "rail"
             width: 256
             height: parent.height
             contentHeight: Math.max(height, leading.height + trailing.height + 40)
@@ -272,11 +276,66 @@ GradientScaffold {
                     }
                 }
 
+                // The live dashboard, opened as a page over the whole shell.
+                Rectangle {
+                    id: dashboardCard
+                    objectName: "dashboardEntry"
+                    width: 230
+                    height: 52
+                    radius: 8
+                    color: dashboardArea.containsMouse ? "#3A3535" : "#2E2A2A"
+                    opacity: shell.dashboard ? 1 : 0.5
+                    SvgBox {
+                        id: dashboardIcon
+                        x: 20
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 22
+                        height: 22
+                        source: "qrc:/halvex/qml/Halvex/Home/icons/dashboard.svg"
+                    }
+                    Column {
+                        anchors.left: dashboardIcon.right
+                        anchors.leftMargin: 20
+                        anchors.right: parent.right
+                        anchors.rightMargin: 10
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 2
+                        Text {
+                            width: parent.width
+                            textFormat: Text.PlainText
+                            text: qsTrId("homeMenuDashboardTitle")
+                            color: "white"
+                            font.family: Theme.faceNotoSans
+                            font.pixelSize: 14
+                            font.bold: true
+                            elide: Text.ElideRight
+                        }
+                        Text {
+                            width: parent.width
+                            textFormat: Text.PlainText
+                            text: qsTrId("homeMenuDashboardSubtitle")
+                            color: "#C4C4C4"
+                            font.family: Theme.faceNotoSans
+                            font.pixelSize: 10
+                            elide: Text.ElideRight
+                        }
+                    }
+                    MouseArea {
+                        id: dashboardArea
+                        anchors.fill: parent
+                        enabled: shell.dashboard !== null
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: shell.openDashboard()
+                    }
+                }
+
                 Item { width: 1; height: 4 }
 
                 Repeater {
                     model: shell.destinations
                     RailDestination {
+                        objectName: "railDestination" + index
                         x: -13
                         icon: modelData.icon
                         titleKey: modelData.titleKey
@@ -296,7 +355,7 @@ GradientScaffold {
                     width: parent.width
                     presenter: shell.presenter
                     compact: rail.height < 100
-                animate: shell.animate
+                    animate: shell.animate
                     onReleaseNotesRequested: shell.releaseNotesRequested()
                 }
                 Text {
@@ -308,6 +367,38 @@ GradientScaffold {
                     font.family: Theme.faceReadexPro
                     font.pixelSize: 12
                 }
+            }
+        }
+
+        // The hint that the rail goes on: a bar at its right edge and a fade
+        // at each edge that has more above or below it.
+        Rectangle {
+            objectName: "railScrollBar"
+            visible: rail.contentHeight > rail.height + 1
+            x: 250
+            y: rail.visibleArea.yPosition * rail.height
+            width: 4
+            height: rail.visibleArea.heightRatio * rail.height
+            radius: 2
+            color: Qt.rgba(1, 1, 1, 0.35)
+        }
+        Rectangle {
+            visible: !rail.atYBeginning
+            width: 250
+            height: 24
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#E0151111" }
+                GradientStop { position: 1; color: "#00151111" }
+            }
+        }
+        Rectangle {
+            visible: !rail.atYEnd
+            y: rail.height - height
+            width: 250
+            height: 24
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#00151111" }
+                GradientStop { position: 1; color: "#E0151111" }
             }
         }
 

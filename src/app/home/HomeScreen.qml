@@ -20,6 +20,9 @@ QtObject {
 
     // The recording page's presenters (newPage(owner)); null: no recording page.
     property QtObject recording: null
+    // The live dashboard (DashboardDestination: open(), pageOpen); the rail's
+    // entry and the recording page's link open it.
+    property QtObject dashboard: null
 
     property Component sessionsPage: null
     property Component recordingPage: recording ? defaultRecordingPage : null
@@ -37,7 +40,11 @@ QtObject {
             Loader {
                 anchors.fill: parent
                 active: recordingHost.presenter !== null
-                sourceComponent: RecordingPage { presenter: recordingHost.presenter }
+                sourceComponent: RecordingPage {
+                    presenter: recordingHost.presenter
+                    dashboardAvailable: factory.dashboard !== null
+                    onDashboardRequested: if (factory.dashboard) factory.dashboard.open()
+                }
             }
         }
     }
@@ -45,8 +52,9 @@ QtObject {
     readonly property Component screen: Component {
         Item {
             id: shellRoot
-            // The live dashboard (the main window's start screens hand it on).
-            property QtObject dashboard: null
+            // The live dashboard (the main window's start screens hand it on;
+            // the composition's until then).
+            property QtObject dashboard: factory.dashboard
 
             HomeMenu {
                 id: menu

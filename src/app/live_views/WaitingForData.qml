@@ -16,6 +16,9 @@ Item {
     property bool lightTheme: false
     property bool telemetryReceiving: false
     property bool running: true
+    // A text key said in the accent colour under the hint ("": nothing), such
+    // as why the game's telemetry is turned away.
+    property string noticeKey: ""
 
     readonly property color textColor: lightTheme ? "#2E2A2A" : "white"
 
@@ -91,6 +94,21 @@ Item {
             color: waiting.lightTheme ? "#2E2A2A" : "#C4C4C4"
             font.family: Theme.faceNotoSans
             font.pixelSize: 12
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+        }
+        Item { width: 1; height: 10; visible: waiting.noticeKey !== "" }
+        Text {
+            objectName: "waitingNotice"
+            visible: waiting.noticeKey !== ""
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.max(0, column.width - 120)
+            textFormat: Text.PlainText
+            text: waiting.noticeKey !== "" ? qsTrId(waiting.noticeKey) : ""
+            color: "#FF4500"
+            font.family: Theme.faceNotoSans
+            font.pixelSize: 13
+            font.weight: Font.DemiBold
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
         }

@@ -148,7 +148,7 @@ QUrl BackendClient::authorizationUrl(cloud::OAuthProvider provider, const std::s
     QUrl url = endpoint("/auth/v1/authorize");
     const cloud::QueryItems items{{"provider", std::string(cloud::providerName(provider))},
                                   {"code_challenge", cloud::codeChallengeS256(verifier)},
-                                  {"code_challenge_method", "s256"}};
+                                  {"code_challenge_method", "S256"}};
     url.setQuery(QString::fromLatin1(encodeQuery(items)), QUrl::StrictMode);
     return url;
 }

@@ -9,6 +9,13 @@
 // development build points them at the local stand-in (tools/standin). The
 // keys are the services' public client keys, not secrets. Tests build their
 // own settings pointing at a stand-in on an ephemeral port.
+//
+// For one run the environment variable HALVEX_STANDIN_URL moves every
+// address onto a stand-in elsewhere on this machine (the program's smoke
+// test starts one on a free port): only an http or https address on the
+// loopback interface is taken, each address keeping its own path.
+
+#include <optional>
 
 #include <QString>
 #include <QUrl>
@@ -27,6 +34,14 @@ struct ServiceSettings {
     QString carListRecordId; // the content record holding the car list; empty: none
 
     static ServiceSettings fromBuild();
+    // The build's settings, moved by HALVEX_STANDIN_URL when it is set and
+    // taken; a refused value is logged and the build's addresses stay.
+    static ServiceSettings forThisRun();
+
+    // These settings with every address on `base`'s scheme, host and port;
+    // none unless `base` is an http or https address of the loopback
+    // interface with no path beyond "/".
+    std::optional<ServiceSettings> rebasedOnto(const QUrl& base) const;
 };
 
 } // namespace halvex::app

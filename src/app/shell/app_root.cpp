@@ -12,6 +12,7 @@
 #include "app/platform/url_scheme.h"
 #include "app/platform/window_metrics.h"
 #include "app/services/backend_client.h"
+#include "app/services/browser_launcher.h"
 #include "app/services/build_settings.h"
 #include "app/services/keychain_secure_store.h"
 #include "app/services/service_settings.h"
@@ -25,6 +26,7 @@
 #include "app/shell/parent_watch.h"
 #include "app/shell/quick_managed_window.h"
 #include "app/shell/shared_folder_location.h"
+#include "app/shell/smoke_tour.h"
 #include "app/shell/unverified_update_backup.h"
 #include "app/shell/window_close_handler.h"
 #include "app/shell/window_controls.h"
@@ -45,7 +47,6 @@
 #include <system_error>
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -208,6 +209,10 @@ struct AppRoot::Parts {
     std::filesystem::path cacheFolder;
 
     // Main window.
+    ServiceSettings services;
+    std::unique_ptr<BrowserCommand> browserCommand;
+    // The smoke test's walk through the screens (HALVEX_SMOKE_TOUR).
+    std::unique_ptr<SmokeTour> smokeTour;
     std::unique_ptr<QNetworkAccessManager> network;
     std::unique_ptr<KeychainSecureStore> secureStore;
     std::unique_ptr<BackendClient> backend;
@@ -355,7 +360,9 @@ void AppRoot::startCommon() {
 
 void AppRoot::startMainWindow() {
     Parts& p = *parts_;
-    const ServiceSettings services = ServiceSettings::fromBuild();
+    p.services = ServiceSettings::forThisRun();
+    p.browserCommand = BrowserCommand::installFromEnvironment();
+    const ServiceSettings& services = p.services;
     p.network = std::make_unique<QNetworkAccessManager>();
     p.secureStore = std::make_unique<KeychainSecureStore>(
         makeKeychainVault(QStringLiteral("Halvex"), QStringLiteral("halvex")), p.crashReports);
@@ -365,7 +372,7 @@ void AppRoot::startMainWindow() {
                                     p.secureStore.get(),
                                     p.network.get(),
                                     {},
-                                    [](const QUrl& url) { return QDesktopServices::openUrl(url); }});
+                                    [](const QUrl& url) { return openInBrowser(url); }});
     // The session is read from the store, so the client starts once it has opened.
     QObject::connect(p.secureStore.get(), &KeychainSecureStore::opened, p.backend.get(),
                      [this](bool persistent) {
@@ -451,6 +458,7 @@ void AppRoot::startMainWindow() {
     p.root = loadRoot(*p.host.engine, window, kMainRoot, properties, *p.crashReports);
 
     arrangeScreenshot(window);
+    p.smokeTour = SmokeTour::fromEnvironment(window);
     p.windowSetup = std::make_unique<MainWindowSetup>(MainWindowSetup::Steps{
         p.window.get(), p.windowState.get(), p.clock,
         [this] { parts_->window->interceptClose([this] { parts_->closeHandler->onCloseRequested(); }); },
@@ -659,7 +667,7 @@ void AppRoot::composeHome() {
     if (data == nullptr || !p.root) {
         return;
     }
-    const ServiceSettings services = ServiceSettings::fromBuild();
+    const ServiceSettings& services = p.services;
     const bool mobileUi = shell::AppPlatform::process().useMobileUi();
     if (!mobileUi) {
         // Installing stays off on this platform (FeedUpdater); the check and
@@ -693,7 +701,7 @@ void AppRoot::composeHome() {
     d.changelogUrl = services.websiteUrl.resolved(QUrl(QStringLiteral("changelog")));
     d.communityInviteUrl = services.communityInviteUrl;
     d.carListRecordId = services.carListRecordId.toStdString();
-    d.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    d.openUrl = [](const QUrl& url) { openInBrowser(url); };
     d.startOverlayEditing = [data] {
         if (auto* overlay = data->overlay()) {
             overlay->initOverlay(true);
@@ -714,7 +722,8 @@ void AppRoot::composeHome() {
             ? factory.createWithInitialProperties(
                   {{QStringLiteral("composition"), QVariant::fromValue<QObject*>(p.home.get())},
                    {QStringLiteral("window"), QVariant::fromValue<QObject*>(p.root.data())},
-                   {QStringLiteral("recording"), QVariant::fromValue<QObject*>(p.recordingPage.get())}})
+                   {QStringLiteral("recording"), QVariant::fromValue<QObject*>(p.recordingPage.get())},
+                   {QStringLiteral("dashboard"), QVariant::fromValue<QObject*>(p.dashboard.get())}})
             : nullptr;
     if (made == nullptr) {
         const QString errors = factory.errorString();

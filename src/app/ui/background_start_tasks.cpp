@@ -95,19 +95,27 @@ void BackgroundStartTasks::loadExternalData() {
         }
     });
     runLoad("modalPromos", modalPromosQuery(), [this](const nlohmann::json& data) {
+        // No list at all is the service with nothing published: no
+        // promotions, nothing to report. A list of another form is a fault.
         const auto list = data.find("modalPromos");
-        if (list == data.end() || !list->is_array()) {
-            throw ContentLoadError("modal promotions: no list in the answer");
+        if (list == data.end() || list->is_null()) {
+            modalPromos_.clear();
+        } else if (!list->is_array()) {
+            throw ContentLoadError("modal promotions: the list is not a list");
+        } else {
+            modalPromos_ = shell::modalPromosFromContent(*list);
         }
-        modalPromos_ = shell::modalPromosFromContent(*list);
         emit modalPromosChanged();
     });
     runLoad("bannerPromos", bannerPromosQuery(), [this](const nlohmann::json& data) {
         const auto list = data.find("bannerPromos");
-        if (list == data.end() || !list->is_array()) {
-            throw ContentLoadError("banner promotions: no list in the answer");
+        if (list == data.end() || list->is_null()) {
+            bannerPromos_.clear();
+        } else if (!list->is_array()) {
+            throw ContentLoadError("banner promotions: the list is not a list");
+        } else {
+            bannerPromos_ = shell::bannerPromosFromContent(*list);
         }
-        bannerPromos_ = shell::bannerPromosFromContent(*list);
         emit bannerPromosChanged();
     });
     if (!loadCars) {

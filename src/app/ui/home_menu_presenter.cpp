@@ -97,7 +97,8 @@ void HomeMenuPresenter::start(const QString& version, const QString& buildNumber
         std::weak_ptr<bool> alive = alive_;
         deps_.store->whenReady([this, alive] {
             if (alive.lock()) {
-                offerPromotion();
+                promoTimeReached_ = true;
+                offerPromotionWhenDue();
             }
         });
     });
@@ -260,6 +261,20 @@ void HomeMenuPresenter::setUpdateStage(const QString& stage) {
         updateStage_ = stage;
         emit updateChanged();
     }
+}
+
+void HomeMenuPresenter::setModalPromos(const std::vector<shell::ModalPromo>& promos) {
+    modalPromos_ = promos;
+    promosArrived_ = true;
+    offerPromotionWhenDue();
+}
+
+void HomeMenuPresenter::offerPromotionWhenDue() {
+    if (!alive_ || promoOffered_ || !promoTimeReached_ || !promosArrived_) {
+        return;
+    }
+    promoOffered_ = true;
+    offerPromotion();
 }
 
 void HomeMenuPresenter::offerPromotion() {

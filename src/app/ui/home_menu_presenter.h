@@ -7,9 +7,12 @@
 // The update card offers an update only after the feed was checked whole,
 // the feed's Windows item is above the running build, and a backup was
 // written and verified; on any failure the card stays empty and the shell
-// works as usual. The promotion is asked for 2 s after start, once the
-// database is open, only with more than one stored session, and recorded as
-// shown as soon as it is offered. Every timer and answer that arrives after
+// works as usual. The promotion is offered once the last of three has
+// happened: 2 s have passed since start, the database is open, and the
+// promotion list has arrived (the list comes with the content loads 3 s
+// after start, so neither the timer nor the database alone may decide); only
+// with more than one stored session, once per start, and recorded as shown
+// as soon as it is offered. Every timer and answer that arrives after
 // close() does nothing.
 
 #include "app/live/live_clock.h"
@@ -105,7 +108,8 @@ public slots:
     void setActiveGame(const QString& gameName);
     void setRecordingActive(bool active);
     void setTelemetryReceiving(bool receiving);
-    void setModalPromos(const std::vector<shell::ModalPromo>& promos) { modalPromos_ = promos; }
+    // The promotion list has arrived (possibly empty).
+    void setModalPromos(const std::vector<shell::ModalPromo>& promos);
     // The updater's progress: progress 0..1 and sizes in kilobytes.
     void setDownloadProgress(double progress, double receivedKilobytes, double totalKilobytes);
     void setUpdateStage(const QString& stage);
@@ -122,6 +126,7 @@ signals:
 private:
     void checkForUpdate();
     void onFeed(std::optional<std::string> text);
+    void offerPromotionWhenDue();
     void offerPromotion();
     void report(std::exception_ptr error);
 
@@ -143,6 +148,9 @@ private:
     QString downloadText_;
     double downloadProgress_ = 0.0;
     std::vector<shell::ModalPromo> modalPromos_;
+    bool promosArrived_ = false;
+    bool promoTimeReached_ = false; // 2 s after start and the database open
+    bool promoOffered_ = false;     // at most one offer per start
     QVariantMap modalPromo_;
 };
 

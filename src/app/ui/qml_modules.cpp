@@ -1,15 +1,8 @@
 #include "app/ui/qml_modules.h"
 
-#include "app/live_views/live_views.h"
-#include "app/navigation/navigation_support.h"
-#include "app/theme/theme_provider.h"
-#include "app/widgets/session_labels.h"
+#include "app/ui/qml_module_list.h"
 
 #include <QQmlEngine>
-
-// Halvex.Window has no C++ type of its own; its generated registration keeps it linked.
-void qml_register_types_Halvex_Window();
-void qml_register_types_Halvex_Home();
 
 namespace halvex::app {
 
@@ -17,18 +10,15 @@ QString qmlImportPath() {
     return QStringLiteral("qrc:/halvex/qml");
 }
 
+QStringList qmlModuleUris() {
+    QStringList uris;
+    for (const QmlModuleEntry& module : qmlModules()) {
+        uris << QString::fromLatin1(module.uri);
+    }
+    return uris;
+}
+
 void addQmlImportPath(QQmlEngine& engine) {
-    // Naming one type of each module keeps its library linked even where the
-    // linker drops libraries nothing calls into.
-    (void)ThemeProvider::staticMetaObject.className();
-    (void)SessionLabels::staticMetaObject.className();
-    (void)NavigationSupport::staticMetaObject.className();
-    (void)LiveViews::staticMetaObject.className();
-    // Read through volatile, so that an optimising build keeps the reference.
-    static void (*volatile window)() = &qml_register_types_Halvex_Window;
-    (void)window;
-    static void (*volatile home)() = &qml_register_types_Halvex_Home;
-    (void)home;
     engine.addImportPath(qmlImportPath());
 }
 

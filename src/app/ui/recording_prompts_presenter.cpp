@@ -71,7 +71,10 @@ void RecordingPromptsPresenter::askSessionType(const QString& sessionId) {
     if (sessionId.isEmpty()) {
         return;
     }
+    const bool noticeHidden = noticeVisible();
     questionSession_ = sessionId;
+    // The notice shown waits under the question, its time stopped.
+    noticeTimer_->stop();
     // The time-out belongs to this question: a later one starts its own, and
     // an answered or closed one stops it.
     questionTimer_->start(kQuestionTime, [this] {
@@ -79,6 +82,9 @@ void RecordingPromptsPresenter::askSessionType(const QString& sessionId) {
         closeQuestion();
     });
     emit questionChanged();
+    if (noticeHidden) {
+        emit noticeChanged();
+    }
 }
 
 void RecordingPromptsPresenter::chooseSessionType(int type) {
@@ -109,11 +115,14 @@ void RecordingPromptsPresenter::closeQuestion() {
     }
     questionSession_.clear();
     emit questionChanged();
+    if (!notices_.empty()) {
+        showHeadNotice();
+    }
 }
 
 void RecordingPromptsPresenter::showNotice(const QString& title, const QString& message) {
     notices_.push_back({title, message});
-    if (notices_.size() == 1) {
+    if (notices_.size() == 1 && !questionOpen()) {
         showHeadNotice();
     }
 }
@@ -124,7 +133,7 @@ void RecordingPromptsPresenter::dismissNotice() {
     }
     notices_.pop_front();
     noticeTimer_->stop();
-    if (!notices_.empty()) {
+    if (!notices_.empty() && !questionOpen()) {
         showHeadNotice();
     } else {
         emit noticeChanged();

@@ -12,6 +12,9 @@
 //
 // The notices: shown one at a time, each for kNoticeTime or until the user
 // closes it; the ones that arrive meanwhile wait in order, so none is lost.
+// While the question is open no notice shows (it would cover the answer
+// buttons): the one due waits, and its time starts when the question
+// closes. Titles and messages are keys of the translation table.
 
 #include "app/live/live_clock.h"
 #include "app/ui/recording_prompts.h"
@@ -52,7 +55,7 @@ public:
     bool questionOpen() const { return !questionSession_.isEmpty(); }
     const QString& questionSession() const { return questionSession_; }
     QVariantList sessionTypes() const;
-    bool noticeVisible() const { return !notices_.empty(); }
+    bool noticeVisible() const { return !notices_.empty() && !questionOpen(); }
     QString noticeTitle() const { return notices_.empty() ? QString() : notices_.front().title; }
     QString noticeMessage() const { return notices_.empty() ? QString() : notices_.front().message; }
     // Notices still to come after the one shown.

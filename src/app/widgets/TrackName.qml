@@ -3,7 +3,8 @@ import Halvex.Theme
 import Halvex.Widgets
 
 // A session's track: the country's flag, then the track's display name
-// (white, extra bold, at most three lines).
+// (white, extra bold, at most three lines). A track not known yet has no
+// country and shows its name alone.
 Item {
     id: trackName
 
@@ -14,18 +15,21 @@ Item {
     readonly property string name: Labels.trackName(trackOrdinal, gameId)
     readonly property string countryCode: Labels.trackCountryCode(trackOrdinal, gameId)
 
-    implicitWidth: flag.width + 8 + nameText.implicitWidth
-    implicitHeight: Math.max(flag.height, nameText.implicitHeight)
+    readonly property real nameX: flag.visible ? flag.width + 8 : 0
+
+    implicitWidth: nameX + nameText.implicitWidth
+    implicitHeight: Math.max(flag.visible ? flag.height : 0, nameText.implicitHeight)
 
     CountryFlag {
         id: flag
         anchors.verticalCenter: parent.verticalCenter
+        visible: trackName.countryCode !== ""
         code: trackName.countryCode
     }
     LabelText {
         id: nameText
         anchors.verticalCenter: parent.verticalCenter
-        x: flag.width + 8
+        x: trackName.nameX
         width: Math.max(0, trackName.width - x)
         text: trackName.name
         selectable: trackName.selectable

@@ -41,6 +41,7 @@ GradientScaffold {
             height: 12
         }
         SignInButton {
+            objectName: "signInDiscord"
             width: parent.width
             color: "#5865F2"
             mark: "qrc:/halvex/qml/Halvex/Window/icons/discord.svg"
@@ -48,6 +49,7 @@ GradientScaffold {
             onClicked: if (screen.auth) screen.auth.socialSignIn("discord")
         }
         SignInButton {
+            objectName: "signInGoogle"
             width: parent.width
             color: "white"
             labelColor: "#1F1F1F"
@@ -56,6 +58,7 @@ GradientScaffold {
             onClicked: if (screen.auth) screen.auth.socialSignIn("google")
         }
         SignInButton {
+            objectName: "signInApple"
             width: parent.width
             color: "black"
             mark: "qrc:/halvex/qml/Halvex/Window/icons/apple.svg"

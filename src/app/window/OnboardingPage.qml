@@ -77,6 +77,7 @@ GradientScaffold {
             }
             TextInput {
                 id: input
+                objectName: "userNameField"
                 anchors.left: atSign.right
                 anchors.leftMargin: 10
                 anchors.right: indicator.left
@@ -137,6 +138,7 @@ GradientScaffold {
         }
 
         Rectangle {
+            objectName: "continueButton"
             width: parent.width
             height: 52
             radius: 10

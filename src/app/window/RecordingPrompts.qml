@@ -5,7 +5,10 @@ import Halvex.Widgets
 // The recording's questions and notices over the whole window, as the
 // presenter (app/ui/recording_prompts_presenter.h) holds them: the
 // session-type question as a dialog over a dimmed window (a tap beside it
-// closes it unanswered), and the notice shown at the bottom, above it.
+// closes it unanswered), and the notice at the top centre, clear of the
+// record buttons (the rail's and the dashboard's sit at the sides, the
+// recording page's below its table); the presenter keeps it hidden while the
+// question is open. Both texts are keys of the translation table.
 Item {
     id: layer
 
@@ -97,8 +100,8 @@ Item {
         id: notice
         visible: layer.noticeVisible
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 24
+        anchors.top: parent.top
+        anchors.topMargin: 12
         width: Math.min(parent.width - 32, 640)
         height: noticeText.implicitHeight + 32
         radius: 12
@@ -118,7 +121,7 @@ Item {
                 width: parent.width
                 wrapMode: Text.WordWrap
                 textFormat: Text.PlainText
-                text: layer.presenter ? layer.presenter.noticeTitle : ""
+                text: layer.presenter && layer.presenter.noticeTitle !== "" ? qsTrId(layer.presenter.noticeTitle) : ""
                 color: "white"
                 font.family: Theme.faceNotoSans
                 font.bold: true
@@ -128,7 +131,7 @@ Item {
                 width: parent.width
                 wrapMode: Text.WordWrap
                 textFormat: Text.PlainText
-                text: layer.presenter ? layer.presenter.noticeMessage : ""
+                text: layer.presenter && layer.presenter.noticeMessage !== "" ? qsTrId(layer.presenter.noticeMessage) : ""
                 color: "#D0FFFFFF"
                 font.family: Theme.faceNotoSans
                 font.pixelSize: 14

@@ -56,6 +56,9 @@ std::string padded(std::int64_t value, std::size_t width) {
 } // namespace
 
 std::string getTrackName(std::int64_t trackOrdinal, GameId gameId, const TextLookup& translate) {
+    if (trackOrdinal < 0) {
+        return translated(translate, "UnknownTrack", "Unknown Circuit");
+    }
     switch (gameId) {
     case GameId::lmu:
         if (const auto* track = LmuTrackOrdinalRegistry::resolveByOrdinal(trackOrdinal)) {
@@ -84,6 +87,9 @@ std::string getTrackName(std::int64_t trackOrdinal, GameId gameId, const TextLoo
 }
 
 std::string_view getTrackCountryCode(std::int64_t trackOrdinal, GameId gameId) {
+    if (trackOrdinal < 0) {
+        return {};
+    }
     switch (gameId) {
     case GameId::f125:
         if (const auto* track = findF1Track(trackOrdinal)) {

@@ -24,10 +24,14 @@ using model::TextLookup;
 
 // Forza track names go through `translate` (their table holds text keys,
 // "track" and the ordinal); the other games' names are shown as they are.
+// A negative ordinal is a track not known yet (Forza Horizon 5's free roam,
+// a session before its first datagram): the "UnknownTrack" text, never
+// "Unknown #-1".
 std::string getTrackName(std::int64_t trackOrdinal, model::GameId gameId = model::GameId::forzaMotorsport,
                          const TextLookup& translate = {});
 
-// ISO 3166 alpha-3; "USA" when the game's table has no such track.
+// ISO 3166 alpha-3; "USA" when the game's table has no such track; "" (no
+// country, no flag) for a track not known yet (a negative ordinal).
 std::string_view getTrackCountryCode(std::int64_t trackOrdinal, model::GameId gameId);
 
 // Kilometres; 0 for an unknown track and always for Project Motor Racing and

@@ -94,11 +94,16 @@ std::string wearText(double percent) {
     return fixed(percent, 1) + "%";
 }
 
-std::string temperatureText(double degrees) {
+std::string speedUnitText(model::SpeedUnit unit) {
+    return unit == model::SpeedUnit::miles ? "MPH" : "KM/H";
+}
+
+std::string temperatureText(double degrees, model::TempUnit unit) {
     if (!std::isfinite(degrees)) {
         return "--\u00b0";
     }
-    return std::to_string(std::llround(std::clamp(degrees, -1e9, 1e9))) + "\u00b0";
+    return std::to_string(std::llround(std::clamp(degrees, -1e9, 1e9))) + "\u00b0" +
+           (unit == model::TempUnit::celsius ? "C" : "F");
 }
 
 std::string pitLossText(double seconds) {

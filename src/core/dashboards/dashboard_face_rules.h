@@ -68,10 +68,13 @@ FuelLook fuelLook(model::GameId game, double fuel, std::int64_t fuelLaps);
 
 // Speed shown in the user's unit (no unit text), from mph.
 std::int64_t shownSpeed(double mph, model::SpeedUnit unit);
+// The unit the face writes beside the speed: "MPH" or "KM/H".
+std::string speedUnitText(model::SpeedUnit unit);
 // "0%" for no wear, else one decimal: "12.3%".
 std::string wearText(double percent);
-// Whole degrees with "°"; "--°" when there is no number.
-std::string temperatureText(double degrees);
+// Whole degrees with "°" and the user's unit letter, "88°C" or "190°F", so
+// that a reader never has to guess the scale; "--°" when there is no number.
+std::string temperatureText(double degrees, model::TempUnit unit);
 // Whole seconds with "s".
 std::string pitLossText(double seconds);
 

@@ -27,12 +27,18 @@ telemetry::AdapterChoiceContext BetaAccess::choiceContext(bool listeningToPmrPor
 void BetaAccess::logFh5Gate(std::string_view place) {
     constexpr auto kQuietPeriod = std::chrono::seconds(5);
     const auto now = now_();
+    fh5RefusedAt_ = now;
     if (fh5GateLoggedAt_ && now - *fh5GateLoggedAt_ < kQuietPeriod) {
         return;
     }
     fh5GateLoggedAt_ = now;
-    telemetry::writeLine(log_, "[TODO: FH5 Beta Access] Blocked FH5 in " + std::string(place) +
+    telemetry::writeLine(log_, "[FH5 Beta Access] Blocked FH5 in " + std::string(place) +
                                    " because current user is not betaTester.");
+}
+
+bool BetaAccess::fh5RefusedRecently() const {
+    constexpr auto kNoticePeriod = std::chrono::seconds(10);
+    return fh5RefusedAt_ && now_() - *fh5RefusedAt_ < kNoticePeriod;
 }
 
 } // namespace halvex::live

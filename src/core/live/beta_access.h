@@ -32,8 +32,13 @@ public:
     telemetry::AdapterChoiceContext choiceContext(bool listeningToPmrPort) const;
 
     // Prints the Forza Horizon 5 gate line with the place it was hit, unless
-    // one was printed less than 5 s ago.
+    // one was printed less than 5 s ago; every call is a refusal the screens
+    // tell the user of (fh5RefusedRecently).
     void logFh5Gate(std::string_view place);
+
+    // Forza Horizon 5 was turned away within the last 10 s: its telemetry
+    // arrives (or it was chosen) for a user who is not a beta tester.
+    bool fh5RefusedRecently() const;
 
 private:
     telemetry::DebugLog log_;
@@ -41,6 +46,7 @@ private:
     bool betaTester_ = false;
     bool featureBetaTester_ = false;
     std::optional<SourceTime> fh5GateLoggedAt_;
+    std::optional<SourceTime> fh5RefusedAt_;
 };
 
 } // namespace halvex::live

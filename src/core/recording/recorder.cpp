@@ -241,7 +241,7 @@ void Recorder::notifyFh5RecordingBlocked() {
         return;
     }
     fh5NoticeShownAt_ = now;
-    screens_.showNotice(kFh5NoticeTitle, kFh5NoticeMessage);
+    screens_.showNotice(std::string(kFh5NoticeTitle), std::string(kFh5NoticeMessage));
 }
 
 void Recorder::notifyLmuForwardedRecordingBlocked() {
@@ -250,7 +250,7 @@ void Recorder::notifyLmuForwardedRecordingBlocked() {
         return;
     }
     lmuNoticeShownAt_ = now;
-    screens_.showNotice(kLmuNoticeTitle, kLmuNoticeMessage);
+    screens_.showNotice(std::string(kLmuNoticeTitle), std::string(kLmuNoticeMessage));
 }
 
 bool Recorder::ensureStorageAvailableForRecording() {

@@ -33,6 +33,7 @@
 #include "model/fm_lap.h"
 #include "model/fm_session.h"
 #include "model/shared_preferences.h"
+#include "model/text_lookup.h"
 #include "recording/lap_packet_buffer.h"
 #include "recording/persistence_debug_log.h"
 #include "recording/recording_ports.h"
@@ -58,12 +59,15 @@ inline constexpr auto kAutoRecordHoldAfterForwardedLmu = std::chrono::seconds(10
 // A blocked-start notice is shown at most once in this time.
 inline constexpr auto kBlockedNoticeInterval = std::chrono::seconds(5);
 
-inline constexpr const char* kFh5NoticeTitle = "FH5 Dashboard-Only";
-inline constexpr const char* kFh5NoticeMessage = "Recording and session features are disabled for FH5. "
-                                                 "Dashboard, overlay and UDP forward remain available.";
-inline constexpr const char* kLmuNoticeTitle = "LMU Dashboard-Only";
-inline constexpr const char* kLmuNoticeMessage =
-    "Recording is disabled for LMU forwarded telemetry. Use Data Sync to keep sessions on other devices.";
+// The refused starts' notices, as keys of the translation table (English:
+// "FH5 Dashboard-Only", "Recording and session features are disabled for
+// FH5. Dashboard, overlay and UDP forward remain available."; "LMU
+// Dashboard-Only", "Recording is disabled for LMU forwarded telemetry. Use
+// Data Sync to keep sessions on other devices."). The screens look them up.
+inline constexpr std::string_view kFh5NoticeTitle = model::textKey("recordingNoticeFh5Title");
+inline constexpr std::string_view kFh5NoticeMessage = model::textKey("recordingNoticeFh5Message");
+inline constexpr std::string_view kLmuNoticeTitle = model::textKey("recordingNoticeLmuTitle");
+inline constexpr std::string_view kLmuNoticeMessage = model::textKey("recordingNoticeLmuMessage");
 
 struct RecorderDependencies {
     model::SharedPreferences* settings = nullptr;   // required: persistenceDebugLogging

@@ -72,7 +72,7 @@ public:
 class RecordingScreens {
 public:
     virtual ~RecordingScreens() = default;
-    // A notice with a title and a message, both literal texts.
+    // Both are keys of the translation table; the screen looks them up.
     virtual void showNotice(const std::string& title, const std::string& message) = 0;
     // Ask the user for the session type of the session just started, without
     // waiting; the question closes itself when it has no answer in time.

@@ -10,18 +10,20 @@ struct UnitWords {
     std::string_view plural;
 };
 
-// week, day, hour, minute.
+// week, day, hour, minute; the words as they stand after the language's
+// "ago" in the home page's title (German "vor" takes the dative: "Tagen").
 struct LanguageUnits {
     std::string_view code;
     std::array<UnitWords, 4> units;
+    std::string_view separator = ", ";
 };
 
 constexpr std::array<LanguageUnits, 7> kLanguages{{
     {"en", {{{"week", "weeks"}, {"day", "days"}, {"hour", "hours"}, {"minute", "minutes"}}}},
     {"es", {{{"semana", "semanas"}, {"día", "días"}, {"hora", "horas"}, {"minuto", "minutos"}}}},
     {"pt", {{{"semana", "semanas"}, {"dia", "dias"}, {"hora", "horas"}, {"minuto", "minutos"}}}},
-    {"zh", {{{"周", "周"}, {"天", "天"}, {"小时", "小时"}, {"分钟", "分钟"}}}},
-    {"de", {{{"Woche", "Wochen"}, {"Tag", "Tage"}, {"Stunde", "Stunden"}, {"Minute", "Minuten"}}}},
+    {"zh", {{{"周", "周"}, {"天", "天"}, {"小时", "小时"}, {"分钟", "分钟"}}}, " "},
+    {"de", {{{"Woche", "Wochen"}, {"Tag", "Tagen"}, {"Stunde", "Stunden"}, {"Minute", "Minuten"}}}},
     {"it", {{{"settimana", "settimane"}, {"giorno", "giorni"}, {"ora", "ore"}, {"minuto", "minuti"}}}},
     {"fr", {{{"semaine", "semaines"}, {"jour", "jours"}, {"heure", "heures"}, {"minute", "minutes"}}}},
 }};
@@ -43,7 +45,8 @@ std::string part(std::int64_t number, const UnitWords& words) {
 } // namespace
 
 std::string durationText(std::int64_t minutes, std::string_view language) {
-    const auto& words = unitsFor(language).units;
+    const auto& units = unitsFor(language);
+    const auto& words = units.units;
     if (minutes < 0) {
         // The magnitude of the most negative value does not fit; a date that
         // far off is not a real session's.
@@ -57,7 +60,7 @@ std::string durationText(std::int64_t minutes, std::string_view language) {
     for (std::size_t unit = 0; unit <= finest; ++unit) {
         if (values[unit] > 0) {
             if (!text.empty()) {
-                text += ", ";
+                text += units.separator;
             }
             text += part(values[unit], words[unit]);
         }

@@ -2,7 +2,9 @@
 
 // How long ago something was, in words, as the home page's title says it:
 // "1 week, 1 day", "23 hours", "0 minutes". The unit words follow the display
-// language; a language without its own words uses English.
+// language, in the form its title's "ago" takes ("vor 2 Tagen": German's
+// dative plural; Chinese without the comma, "1 周 1 天"); a language without
+// its own words uses English.
 
 #include <cstdint>
 #include <string>

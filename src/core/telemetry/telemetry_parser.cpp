@@ -100,6 +100,8 @@ double tireWear(Packet packet, int wheel) {
 }
 
 constexpr std::array<std::string_view, 9> kCarClasses{"E", "D", "C", "B", "A", "S", "R", "P", "X"};
+// Forza Horizon 5 numbers its own classes: 0 "D" .. 6 "X".
+constexpr std::array<std::string_view, 7> kHorizonCarClasses{"D", "C", "B", "A", "S1", "S2", "X"};
 constexpr std::array<std::string_view, 3> kDrivetrains{"FWD", "RWD", "AWD"};
 
 template <std::size_t N>
@@ -259,6 +261,9 @@ std::int64_t getCarOrdinal(Packet packet) {
     return ByteReader(packet).readOr<std::int32_t>(sled::carOrdinal, -1);
 }
 std::string getCarClass(Packet packet) {
+    if (packet.size() == forza::kHorizonSize) {
+        return labelAt(packet, sled::carClass, kHorizonCarClasses);
+    }
     return labelAt(packet, sled::carClass, kCarClasses);
 }
 std::int64_t getCarPerformanceIndex(Packet packet) {

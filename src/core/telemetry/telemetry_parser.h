@@ -71,8 +71,10 @@ double getTireCombinedSlipFL(Packet packet);
 double getTireCombinedSlipFR(Packet packet);
 double getTireCombinedSlipRL(Packet packet);
 double getTireCombinedSlipRR(Packet packet);
-std::int64_t getCarOrdinal(Packet packet);          // -1 when absent
-std::string getCarClass(Packet packet);             // "E" .. "X"; "???" otherwise
+std::int64_t getCarOrdinal(Packet packet); // -1 when absent
+// Forza Motorsport's "E" .. "X"; Forza Horizon 5's (324 bytes) "D", "C", "B",
+// "A", "S1", "S2", "X"; "???" otherwise.
+std::string getCarClass(Packet packet);
 std::int64_t getCarPerformanceIndex(Packet packet); // 0 when absent
 std::string getDrivetrainType(Packet packet);       // "FWD", "RWD", "AWD"; "???" otherwise
 

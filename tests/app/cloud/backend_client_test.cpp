@@ -37,7 +37,7 @@ TEST_F(BackendClientTest, SignInWithPkceEndToEnd) {
     const QUrlQuery query(opened[0]);
     EXPECT_EQ(opened[0].path(), "/auth/v1/authorize");
     EXPECT_EQ(query.queryItemValue("provider"), "google");
-    EXPECT_EQ(query.queryItemValue("code_challenge_method"), "s256");
+    EXPECT_EQ(query.queryItemValue("code_challenge_method"), "S256");
     EXPECT_EQ(query.queryItemValue("code_challenge").size(), 43);
     ASSERT_EQ(delivered.size(), 1u);
     EXPECT_TRUE(delivered[0].toString().startsWith("hx://auth-callback?code="));

@@ -35,7 +35,7 @@ TEST(StandIn, StateAndObjectsSurviveARestartWithADataFolder) {
         standin::Request authorize = request("GET", "/auth/v1/authorize");
         authorize.query = {{"provider", "google"},
                            {"code_challenge", "E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM"},
-                           {"code_challenge_method", "s256"}};
+                           {"code_challenge_method", "S256"}};
         const standin::Response page = backend.handle(authorize);
         ASSERT_EQ(page.status, 302);
         const std::string flow = page.headers[0].second.substr(page.headers[0].second.find("flow=") + 5);
@@ -67,9 +67,42 @@ TEST(StandIn, StateAndObjectsSurviveARestartWithADataFolder) {
     EXPECT_EQ(json::parse(cars.body), (json{{"data", {{"cars", json::array()}}}}));
 }
 
+// RFC 7636 spells the method "S256"; the stand-in takes it exactly as the
+// real service's specification writes it, so a client that sends another
+// spelling fails here first.
+TEST(StandIn, TheAuthorisationTakesTheS256MethodAsSpelled) {
+    standin::Backend backend(standin::BackendSettings{});
+    for (const auto& [method, status] :
+         {std::pair{"S256", 302}, std::pair{"s256", 400}, std::pair{"plain", 400}, std::pair{"", 400}}) {
+        standin::Request authorize = request("GET", "/auth/v1/authorize");
+        authorize.query = {{"provider", "google"},
+                           {"code_challenge", "E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM"},
+                           {"code_challenge_method", method}};
+        EXPECT_EQ(backend.handle(authorize).status, status) << method;
+    }
+}
+
 TEST(StandIn, ManifestsAndCrashReports) {
     standin::Backend backend{standin::BackendSettings{}};
-    EXPECT_EQ(backend.handle(request("GET", "/updates/app-archive.json")).status, 404);
+    // Fresh: both feeds hold one release older than any build, the content
+    // holds no promotions, so that a fresh start of the program meets no
+    // failure worth a report.
+    for (const char* feed : {"/updates/app-archive.json", "/updates/beta-app-archive.json"}) {
+        const standin::Response fresh = backend.handle(request("GET", feed));
+        ASSERT_EQ(fresh.status, 200) << feed;
+        const json items = json::parse(fresh.body)["items"];
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_EQ(items[0]["shortVersion"], 0);
+        EXPECT_EQ(items[0]["platform"], "windows");
+    }
+    for (const auto& [query, list] :
+         {std::pair{"query Modals { modalPromos { id } }", "modalPromos"},
+          std::pair{"query bannerPromos { bannerPromos { id } }", "bannerPromos"}}) {
+        const standin::Response content =
+            backend.handle(request("POST", "/content/graphql", json{{"query", query}}.dump()));
+        EXPECT_EQ(json::parse(content.body)["data"][list], json::array()) << content.body;
+    }
+    EXPECT_EQ(backend.handle(request("GET", "/updates/other.json")).status, 404);
     ASSERT_EQ(backend.handle(request("POST", "/standin/updates/app-archive.json", R"({"items":[]})")).status,
               200);
     const standin::Response manifest = backend.handle(request("GET", "/updates/app-archive.json"));

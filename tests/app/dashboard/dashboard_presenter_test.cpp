@@ -156,6 +156,15 @@ TEST_F(DashboardPresenterTest, CustomStyleWithoutAnActiveLayout) {
     EXPECT_TRUE(page->customFace());
 }
 
+// Without custom layouts in the program a stored "custom" style would leave
+// the face area blank: the built-in face shows instead.
+TEST_F(DashboardPresenterTest, CustomStyleWithoutCustomLayoutsShowsTheBuiltInFace) {
+    settings.setDashboardStyle(model::DashboardStyle::custom);
+    auto page = open(false);
+    EXPECT_FALSE(page->customFace());
+    EXPECT_EQ(page->title(), "Default Dashboard");
+}
+
 TEST_F(DashboardPresenterTest, OldStyleShowsTheBuiltInFace) {
     settings.setDashboardStyle(model::DashboardStyle::spcIRacing);
     auto page = open(true);
@@ -286,6 +295,7 @@ TEST_F(DashboardPresenterTest, FaceShowsTheLiveValues) {
     auto page = open();
     clock->advance(16ms);
     EXPECT_EQ(page->speedText(), "161");
+    EXPECT_EQ(page->speedUnit(), "KM/H");
     EXPECT_EQ(page->deltaText(), "-0.250");
     EXPECT_EQ(page->pitKind(), "laps");
     EXPECT_EQ(page->pitLaps(), 2);

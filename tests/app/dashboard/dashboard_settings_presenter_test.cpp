@@ -60,6 +60,14 @@ TEST_F(DashboardSettingsTest, AddingSwitchesToCustomAndKeepsTheActiveLayout) {
     EXPECT_EQ(rows(p), (std::vector<std::string>{"Default Dashboard", "Endurance*", "New Layout 2"}));
 }
 
+TEST_F(DashboardSettingsTest, PlusMakesALayoutOnlyWithTheCustomLayouts) {
+    EXPECT_TRUE(DashboardSettingsPresenter(settings, &layouts, texts).canAddLayout());
+    DashboardSettingsPresenter without(settings, nullptr, texts);
+    EXPECT_FALSE(without.canAddLayout());
+    without.addLayout();
+    EXPECT_EQ(settings.dashboardStyle(), model::DashboardStyle::modern);
+}
+
 TEST_F(DashboardSettingsTest, NewNamesCountTheLayoutsPresent) {
     DashboardSettingsPresenter p(settings, &layouts, texts);
     p.addLayout();

@@ -111,6 +111,39 @@ TEST(BackgroundStartTasks, WithoutACarListRecordTheBuiltInTableStaysAndNothingIs
     EXPECT_TRUE(f.reporter->messages().empty());
 }
 
+// A content service with nothing published answers without a list (or a
+// null one): no promotions, the shell told that the list has come, and
+// nothing reported. A list of another form is a fault worth a report.
+TEST(BackgroundStartTasks, AMissingPromotionListIsAnEmptyOne) {
+    const struct {
+        const char* name;
+        const char* modals;
+        const char* banners;
+        std::size_t reports;
+    } cases[] = {
+        {"no key", R"({})", R"({})", 0},
+        {"null lists", R"({"modalPromos":null})", R"({"bannerPromos":null})", 0},
+        {"not lists", R"({"modalPromos":{"id":"a"}})", R"({"bannerPromos":"x"})", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f("");
+        int modalLists = 0;
+        int bannerLists = 0;
+        QObject::connect(&f.tasks, &BackgroundStartTasks::modalPromosChanged, [&] { ++modalLists; });
+        QObject::connect(&f.tasks, &BackgroundStartTasks::bannerPromosChanged, [&] { ++bannerLists; });
+        f.tasks.start();
+        f.clock->advance(3s);
+        f.content.answer("modalPromos", data(c.modals));
+        f.content.answer("bannerPromos", data(c.banners));
+        EXPECT_TRUE(f.tasks.modalPromos().empty());
+        EXPECT_TRUE(f.tasks.bannerPromos().empty());
+        EXPECT_EQ(modalLists, c.reports == 0 ? 1 : 0);
+        EXPECT_EQ(bannerLists, c.reports == 0 ? 1 : 0);
+        EXPECT_EQ(f.reporter->exceptions().size(), c.reports);
+    }
+}
+
 TEST(BackgroundStartTasks, BadAnswersChangeNothing) {
     const struct {
         const char* name;

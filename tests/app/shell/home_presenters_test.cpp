@@ -405,6 +405,60 @@ TEST(HomeMenuPresenter, OffersOnePromotionWithMoreThanOneSession) {
     }
 }
 
+// The list comes with the content loads 3 s after start plus the network's
+// time, later than the 2 s offer: whichever of the three comes last makes
+// the offer, once.
+TEST(HomeMenuPresenter, ThePromotionWaitsForTheLastOfTheTimeTheDatabaseAndTheList) {
+    enum class Event { time, database, list };
+    const struct {
+        const char* name;
+        std::vector<Event> order;
+    } cases[] = {
+        {"list last, as at a real start", {Event::time, Event::database, Event::list}},
+        {"database last", {Event::list, Event::time, Event::database}},
+        {"time last", {Event::database, Event::list, Event::time}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HomeMenuFixture f;
+        f.store.sessions = {session(GameId::forzaMotorsport, 10), session(GameId::forzaMotorsport, 5)};
+        f.presenter.start(QStringLiteral("2.3.0"), QString(), false);
+        for (std::size_t i = 0; i < c.order.size(); ++i) {
+            EXPECT_TRUE(f.presenter.modalPromo().isEmpty()) << "before event " << i;
+            switch (c.order[i]) {
+            case Event::time:
+                f.clock->advance(2s);
+                break;
+            case Event::database:
+                f.store.open();
+                break;
+            case Event::list:
+                f.presenter.setModalPromos({promo("O1", true)});
+                break;
+            }
+        }
+        EXPECT_EQ(f.presenter.modalPromo()["id"].toString(), "O1");
+        // A list that arrives again (a refresh) offers nothing more.
+        f.presenter.dismissModalPromo();
+        f.presenter.setModalPromos({promo("O2", true)});
+        EXPECT_TRUE(f.presenter.modalPromo().isEmpty());
+        EXPECT_EQ(f.promos.writes, 1);
+    }
+}
+
+TEST(HomeMenuPresenter, NoPromotionWithoutTheListOrAfterClose) {
+    HomeMenuFixture f;
+    f.store.sessions = {session(GameId::forzaMotorsport, 10), session(GameId::forzaMotorsport, 5)};
+    f.store.open();
+    f.presenter.start(QStringLiteral("2.3.0"), QString(), false);
+    f.clock->advance(10s);
+    EXPECT_TRUE(f.presenter.modalPromo().isEmpty()); // the list never came
+    f.presenter.close();
+    f.presenter.setModalPromos({promo("O1", true)});
+    EXPECT_TRUE(f.presenter.modalPromo().isEmpty());
+    EXPECT_EQ(f.promos.writes, 0);
+}
+
 TEST(HomeMenuPresenter, APromotionLinkThatIsNotWebIsDropped) {
     HomeMenuFixture f;
     f.store.sessions = {session(GameId::forzaMotorsport, 10), session(GameId::forzaMotorsport, 5)};

@@ -76,18 +76,40 @@ TEST_F(RecordingPromptsTest, AnUnknownAnswerChangesNothing) {
     EXPECT_TRUE(face.answers.empty());
 }
 
-TEST_F(RecordingPromptsTest, TheTimeOutClosesTheQuestionOnlyAndLeavesTheNoticeOverIt) {
+// A notice never covers the question's answer buttons: it waits while the
+// question is open and gets its whole time once the question closes.
+TEST_F(RecordingPromptsTest, TheTimeOutClosesTheQuestionOnlyAndTheNoticeWaitsForIt) {
     emit face.sessionTypeRequested("session-a");
     clock->advance(9s);
-    // A notice arrives on top of the question just before the time-out.
-    emit face.noticeRequested("LMU Dashboard-Only", "Recording is disabled for LMU forwarded telemetry.");
+    // A notice arrives while the question is open, just before its time-out.
+    emit face.noticeRequested("recordingNoticeLmuTitle", "recordingNoticeLmuMessage");
+    EXPECT_FALSE(prompts.noticeVisible());
     clock->advance(999ms);
     EXPECT_TRUE(prompts.questionOpen());
     clock->advance(1ms);
     EXPECT_FALSE(prompts.questionOpen());
     EXPECT_TRUE(prompts.noticeVisible());
-    EXPECT_EQ(prompts.noticeTitle(), "LMU Dashboard-Only");
+    EXPECT_EQ(prompts.noticeTitle(), "recordingNoticeLmuTitle");
     EXPECT_TRUE(face.answers.empty()) << "unanswered: the session keeps its type";
+    clock->advance(RecordingPromptsPresenter::kNoticeTime - 1ms);
+    EXPECT_TRUE(prompts.noticeVisible()) << "its time starts when the question closes";
+    clock->advance(1ms);
+    EXPECT_FALSE(prompts.noticeVisible());
+}
+
+TEST_F(RecordingPromptsTest, AQuestionHidesTheNoticeShownAndStopsItsTime) {
+    QSignalSpy changes(&prompts, &RecordingPromptsPresenter::noticeChanged);
+    emit face.noticeRequested("recordingNoticeFh5Title", "recordingNoticeFh5Message");
+    clock->advance(3s);
+    emit face.sessionTypeRequested("session-a");
+    EXPECT_FALSE(prompts.noticeVisible());
+    EXPECT_EQ(changes.count(), 2);
+    clock->advance(5s); // longer than the notice's time: it still waits
+    prompts.chooseSessionType(static_cast<int>(SessionType::race));
+    EXPECT_TRUE(prompts.noticeVisible());
+    EXPECT_EQ(prompts.noticeMessage(), "recordingNoticeFh5Message");
+    clock->advance(RecordingPromptsPresenter::kNoticeTime);
+    EXPECT_FALSE(prompts.noticeVisible());
 }
 
 TEST_F(RecordingPromptsTest, ANewerSessionsQuestionReplacesTheOpenOneWithItsOwnTimeOut) {

@@ -3,6 +3,7 @@
 // tests/fixtures/text/languages (resources under ":/text-test").
 
 #include "app/text/texts.h"
+#include "shell/duration_text.h"
 #include "support/recording_crash_reporter.h"
 #include "support/settings_in_folder.h"
 #include "support/temp_folder.h"
@@ -172,15 +173,18 @@ TEST_F(TextsTest, EachShippedLanguageShowsItsOwnTexts) {
         const char* threeTags;
         const char* lapSeven;
         const char* ownName;
+        // The home page's title with the duration words of the language.
+        const char* twoDaysAgo;
     };
     const Case cases[] = {
-        {"en", "Username", "3 Tags", "Lap 7", "English"},
-        {"es", "Nombre de usuario", "3 etiquetas", "Vuelta 7", "Español"},
-        {"pt", "Nome de usuário", "3 etiquetas", "Volta 7", "Português"},
-        {"zh", "用户名", "3 个标签", "第 7 圈", "中文"},
-        {"de", "Benutzername", "3 Tags", "Runde 7", "Deutsch"},
-        {"it", "Nome utente", "3 etichette", "Giro 7", "Italiano"},
-        {"fr", "Nom d'utilisateur", "3 étiquettes", "Tour 7", "Français"},
+        {"en", "Username", "3 Tags", "Lap 7", "English", "Last Session - 2 days ago"},
+        {"es", "Nombre de usuario", "3 etiquetas", "Vuelta 7", "Español", "Última sesión - hace 2 días"},
+        {"pt", "Nome de usuário", "3 etiquetas", "Volta 7", "Português", "Última sessão - há 2 dias"},
+        {"zh", "用户名", "3 个标签", "第 7 圈", "中文", "上一场次 - 2 天前"},
+        {"de", "Benutzername", "3 Tags", "Runde 7", "Deutsch", "Letzte Session – vor 2 Tagen"},
+        {"it", "Nome utente", "3 etichette", "Giro 7", "Italiano", "Ultima sessione - 2 giorni fa"},
+        {"fr", "Nom d'utilisateur", "3 étiquettes", "Tour 7", "Français",
+         "Dernière session – il y a 2 jours"},
     };
     makePreferences("en_US.UTF-8", "en");
     const auto texts =
@@ -200,6 +204,12 @@ TEST_F(TextsTest, EachShippedLanguageShowsItsOwnTexts) {
                   QString::fromUtf8(c.lapSeven))
             << c.code;
         EXPECT_EQ(texts->translate(QString::fromUtf8(c.code)), QString::fromUtf8(c.ownName)) << c.code;
+        EXPECT_EQ(
+            texts->translateParams(QStringLiteral("desktopHomeLastSessionTitle"),
+                                   {{QStringLiteral("hours"),
+                                     QString::fromStdString(halvex::shell::durationText(2'880, c.code))}}),
+            QString::fromUtf8(c.twoDaysAgo))
+            << c.code;
     }
     texts->changeLanguage(QStringLiteral("de"));
     EXPECT_EQ(plural(1), QStringLiteral("1 Tag"));

@@ -61,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TrackCase{GameId::forzaMotorsport, 513, "track513", "ARE", 2.291108154296875, 52},
                     TrackCase{GameId::forzaMotorsport, 999, "Unknown #999", "USA", 0.0, 35},
                     TrackCase{GameId::forzaMotorsport, 1234, "Unknown #1234", "USA", 0.0, 35},
-                    TrackCase{GameId::forzaMotorsport, -3, "Unknown #-3", "USA", 0.0, 35}));
+                    // A track not known yet (Horizon's free roam sends -1): no number, no country.
+                    TrackCase{GameId::forzaMotorsport, -3, "UnknownTrack", "", 0.0, 35},
+                    TrackCase{GameId::forzaHorizon5, -1, "UnknownTrack", "", 0.0, 35}));
 
 INSTANTIATE_TEST_SUITE_P(
     F1, TrackHelpers,
@@ -77,7 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TrackCase{GameId::projectMotorRacing, 27, "São Paulo (Grand Prix)", "BRA", 0.0, 35},
                     TrackCase{GameId::projectMotorRacing, 28, "Unknown #28", "USA", 0.0, 35},
                     TrackCase{GameId::lmu, 13, "Lusail International Circuit", "QAT", 0.0, 35},
-                    TrackCase{GameId::lmu, 23, "Unknown #23", "USA", 0.0, 35}));
+                    TrackCase{GameId::lmu, 23, "Unknown #23", "USA", 0.0, 35},
+                    TrackCase{GameId::lmu, -1, "UnknownTrack", "", 0.0, 35},
+                    TrackCase{GameId::f125, -1, "UnknownTrack", "", 0.0, 25}));
 
 TEST(GetTrackName, DefaultsToForzaWithoutTranslation) {
     EXPECT_EQ(getTrackName(32), "track32");

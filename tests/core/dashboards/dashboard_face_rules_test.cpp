@@ -121,8 +121,11 @@ TEST(FaceTexts, SpeedWearTemperatureAndPitLoss) {
     EXPECT_EQ(wearText(0.0), "0%");
     EXPECT_EQ(wearText(kNaN), "0%");
     EXPECT_EQ(wearText(12.34), "12.3%");
-    EXPECT_EQ(temperatureText(kNaN), "--\u00b0");
-    EXPECT_EQ(temperatureText(87.6), "88\u00b0");
+    EXPECT_EQ(speedUnitText(model::SpeedUnit::miles), "MPH");
+    EXPECT_EQ(speedUnitText(model::SpeedUnit::kilometer), "KM/H");
+    EXPECT_EQ(temperatureText(kNaN, model::TempUnit::celsius), "--\u00b0");
+    EXPECT_EQ(temperatureText(87.6, model::TempUnit::celsius), "88\u00b0C");
+    EXPECT_EQ(temperatureText(189.6, model::TempUnit::fahrenheit), "190\u00b0F");
     EXPECT_EQ(pitLossText(23.4), "23s");
     EXPECT_EQ(pitLossText(kNaN), "0s");
 }

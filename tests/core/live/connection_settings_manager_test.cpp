@@ -214,7 +214,7 @@ TEST_F(ConnectionSettingsTest, SwitchingFollowsTheBetaGates) {
     EXPECT_EQ(run().lines.back(), "[ConnectionSettings] LMU is beta-only; ignoring switch request");
     EXPECT_EQ(run().manager.setActiveGame(GameId::forzaHorizon5), Switch::notAllowed);
     EXPECT_EQ(run().lines.back(),
-              "[TODO: FH5 Beta Access] Blocked FH5 in setActiveConnectionGame because current user is not "
+              "[FH5 Beta Access] Blocked FH5 in setActiveConnectionGame because current user is not "
               "betaTester.");
     EXPECT_EQ(run().manager.activeGame(), GameId::forzaMotorsport);
 
@@ -233,12 +233,25 @@ TEST_F(ConnectionSettingsTest, GateLinePrintsOncePerFiveSeconds) {
     r.beta.logFh5Gate("handleAutoDetectGame");
     r.now += 1ms;
     r.beta.logFh5Gate("startTelemetry.listen");
-    EXPECT_EQ(r.lines,
-              (std::vector<std::string>{
-                  "[TODO: FH5 Beta Access] Blocked FH5 in selectTelemetryAdapter because current user "
-                  "is not betaTester.",
-                  "[TODO: FH5 Beta Access] Blocked FH5 in startTelemetry.listen because current user "
-                  "is not betaTester."}));
+    EXPECT_EQ(r.lines, (std::vector<std::string>{
+                           "[FH5 Beta Access] Blocked FH5 in selectTelemetryAdapter because current user "
+                           "is not betaTester.",
+                           "[FH5 Beta Access] Blocked FH5 in startTelemetry.listen because current user "
+                           "is not betaTester."}));
+}
+
+// The screens tell the user for 10 s after each refusal, printed or not.
+TEST_F(ConnectionSettingsTest, ARefusalIsRecentForTenSecondsAfterTheLastOne) {
+    auto& r = run();
+    EXPECT_FALSE(r.beta.fh5RefusedRecently());
+    r.beta.logFh5Gate("selectTelemetryAdapter");
+    EXPECT_TRUE(r.beta.fh5RefusedRecently());
+    r.now += 4s;
+    r.beta.logFh5Gate("selectTelemetryAdapter"); // not printed, still a refusal
+    r.now += 9999ms;
+    EXPECT_TRUE(r.beta.fh5RefusedRecently());
+    r.now += 1ms;
+    EXPECT_FALSE(r.beta.fh5RefusedRecently());
 }
 
 TEST_F(ConnectionSettingsTest, PortsNoSocketCanBindAreRefused) {

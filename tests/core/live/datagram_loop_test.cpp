@@ -277,9 +277,8 @@ TEST_F(DatagramLoopTest, RejectedDatagramsChangeNothingElse) {
 TEST_F(DatagramLoopTest, ForzaHorizonNeedsBetaAccess) {
     const auto horizon = halvex::testing::forzaHorizonDatagram();
     EXPECT_EQ(handle(horizon), Outcome::notAccepted);
-    EXPECT_THAT(lines,
-                ElementsAre("[TODO: FH5 Beta Access] Blocked FH5 in selectTelemetryAdapter because current "
-                            "user is not betaTester."));
+    EXPECT_THAT(lines, ElementsAre("[FH5 Beta Access] Blocked FH5 in selectTelemetryAdapter because current "
+                                   "user is not betaTester."));
     EXPECT_TRUE(forzaHorizonAdapter.state() == ForzaAdapterState{});
 
     beta.setUser(true, false);

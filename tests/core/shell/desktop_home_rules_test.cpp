@@ -39,8 +39,17 @@ TEST(DurationText, EnglishAsTheTitleShowsIt) {
     }
 }
 
+// The words stand after each language's "ago": German "vor" takes the
+// dative plural ("vor 2 Tagen"); the others' plurals do not change there.
 TEST(DurationText, UsesTheDisplayLanguagesWords) {
     EXPECT_EQ(durationText(12'000, "de"), "1 Woche, 1 Tag");
+    EXPECT_EQ(durationText(2'880, "de"), "2 Tagen");
+    EXPECT_EQ(durationText(20'160 + 1'440 * 3, "de"), "2 Wochen, 3 Tagen");
+    EXPECT_EQ(durationText(150, "de"), "2 Stunden");
+    EXPECT_EQ(durationText(12'000, "zh"), "1 周 1 天");
+    EXPECT_EQ(durationText(2'880, "es"), "2 días");
+    EXPECT_EQ(durationText(2'880, "fr"), "2 jours");
+    EXPECT_EQ(durationText(2'880, "it"), "2 giorni");
     EXPECT_EQ(durationText(120, "fr"), "2 heures");
     EXPECT_EQ(durationText(1, "es"), "1 minuto");
     EXPECT_EQ(durationText(3'000, "pt"), "2 dias");

@@ -257,6 +257,16 @@ TEST(Readers, ClassAndDrivetrainLabels) {
         d.carClass = bad;
         EXPECT_EQ(getCarClass(encode(d, ForzaFormat::motorsport)), "???");
     }
+    // Forza Horizon 5 numbers its own seven classes: 5 with PI 998 is "S2 998".
+    const char* horizonClasses[] = {"D", "C", "B", "A", "S1", "S2", "X"};
+    for (int i = 0; i < 7; ++i) {
+        d.carClass = i;
+        EXPECT_EQ(getCarClass(encode(d, ForzaFormat::horizon)), horizonClasses[i]);
+    }
+    for (const int bad : {7, 8, -1}) {
+        d.carClass = bad;
+        EXPECT_EQ(getCarClass(encode(d, ForzaFormat::horizon)), "???");
+    }
     const char* drivetrains[] = {"FWD", "RWD", "AWD", "???"};
     for (int i = 0; i < 4; ++i) {
         d.drivetrainType = i;

@@ -73,9 +73,47 @@ Item {
         }
     }
 
+    // The same rail in a window shorter than its entries.
+    Item {
+        id: shortWindow
+        width: 1024
+        height: 480
+        HomeMenu {
+            id: shortShell
+            anchors.fill: parent
+            animate: false
+            presenter: presenter
+        }
+    }
+
     TestCase {
         name: "HomeMenu"
         when: windowShown
+
+        function findNamed(item, name) {
+            if (item.objectName === name)
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = findNamed(item.children[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        // A window shorter than the rail: the bar shows it goes on, and the
+        // wheel and a drag both scroll it to the last destination.
+        function test_aShortWindowsRailScrollsByWheelAndDrag() {
+            const rail = findNamed(shortShell, "rail")
+            verify(rail.contentHeight > rail.height)
+            verify(findNamed(shortShell, "railScrollBar").visible)
+            compare(rail.contentY, 0)
+            mouseWheel(rail, 100, 200, 0, -360)
+            tryVerify(() => rail.contentY > 0)
+            rail.contentY = 0
+            mouseDrag(rail, 100, 400, 0, -300)
+            tryVerify(() => rail.contentY > 0)
+        }
 
         function init() {
             NavigationSupport.animate = false

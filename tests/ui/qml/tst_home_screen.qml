@@ -30,7 +30,16 @@ Item {
         }
     }
 
-    HomeScreen { id: composed; composition: composition; recording: destination }
+    // DashboardDestination's stand-in: it counts its openings.
+    QtObject {
+        id: dashboard
+        property int opened: 0
+        property bool pageOpen: false
+        function open() { opened += 1; return true }
+        function close() {}
+    }
+
+    HomeScreen { id: composed; composition: composition; recording: destination; dashboard: dashboard }
     HomeScreen { id: bare; composition: composition }
 
     Loader { id: shell; anchors.fill: parent }
@@ -42,6 +51,18 @@ Item {
         function init() {
             composition.menu.selectedIndex = 0
             destination.owners = []
+            dashboard.opened = 0
+        }
+
+        function findNamed(item, name) {
+            if (item.objectName === name && item.visible)
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = findNamed(item.children[i], name)
+                if (found)
+                    return found
+            }
+            return null
         }
 
         function cleanup() { shell.sourceComponent = undefined }
@@ -60,6 +81,32 @@ Item {
             composition.menu.select(2)
             compare(destination.owners.length, 2)
             compare(destination.owners[1], pageShown())
+        }
+
+        // The rail's entry opens the live dashboard, as the user taps it.
+        function test_theRailsEntryOpensTheDashboard() {
+            shell.sourceComponent = composed.screen
+            const entry = findNamed(shell.item, "dashboardEntry")
+            verify(entry !== null, "the entry is shown")
+            mouseClick(entry)
+            compare(dashboard.opened, 1)
+        }
+
+        // The recording page links to the dashboard too.
+        function test_theRecordingPageLinksToTheDashboard() {
+            shell.sourceComponent = composed.screen
+            composition.menu.select(2)
+            const link = findNamed(pageShown(), "recordingDashboardLink")
+            verify(link !== null, "the link is shown")
+            mouseClick(link)
+            compare(dashboard.opened, 1)
+        }
+
+        // Without a dashboard the entry does nothing and the page has no link.
+        function test_withoutADashboardNothingOpens() {
+            shell.sourceComponent = bare.screen
+            mouseClick(findNamed(shell.item, "dashboardEntry"))
+            compare(dashboard.opened, 0)
         }
 
         function test_withoutADestinationTheEmptyPageShows() {

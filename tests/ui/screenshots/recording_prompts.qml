@@ -3,7 +3,8 @@ import Halvex.Window
 import Halvex.Widgets
 
 // The recording's prompts over a start-size window: the session-type
-// question with a notice above it; and a long notice alone.
+// question (a notice waits until it closes); and a notice alone at the top,
+// from its text keys.
 Row {
     width: 1024 * 2
     height: 768
@@ -18,9 +19,9 @@ Row {
             { type: SessionType.TimeTrial, name: "timeTrial", label: "selectSessionTypeTimeTrial" },
             { type: SessionType.AiRace, name: "aiRace", label: "selectSessionTypeAiRace" }
         ]
-        property bool noticeVisible: true
-        property string noticeTitle: "FH5 Dashboard-Only"
-        property string noticeMessage: "Recording and session features are disabled for FH5. Dashboard, overlay and UDP forward remain available."
+        property bool noticeVisible: !questionOpen
+        property string noticeTitle: "recordingNoticeFh5Title"
+        property string noticeMessage: "recordingNoticeFh5Message"
         function chooseSessionType(type) {}
         function dismissQuestion() {}
         function dismissNotice() {}
@@ -42,8 +43,8 @@ Row {
             anchors.fill: parent
             presenter: FakePresenter {
                 questionOpen: false
-                noticeTitle: "LMU Dashboard-Only"
-                noticeMessage: "Recording is disabled for LMU forwarded telemetry. Use Data Sync to keep sessions on other devices."
+                noticeTitle: "recordingNoticeLmuTitle"
+                noticeMessage: "recordingNoticeLmuMessage"
             }
         }
     }

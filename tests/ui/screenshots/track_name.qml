@@ -1,11 +1,12 @@
 import QtQuick
 import Halvex.Widgets
 
-// Track labels: a Forza track (translated key), F1 25, Le Mans Ultimate and
-// an unknown ordinal with the USA's flag.
+// Track labels: a Forza track (translated key), F1 25, Le Mans Ultimate, an
+// unknown ordinal with the USA's flag, and a track not known yet (Forza
+// Horizon 5's free roam, -1) with no flag.
 Rectangle {
     width: 560
-    height: 300
+    height: 360
     color: "#121212"
 
     Column {
@@ -16,5 +17,6 @@ Rectangle {
         TrackName { width: parent.width; gameId: GameId.F125; trackOrdinal: 4 }
         TrackName { width: parent.width; gameId: GameId.Lmu; trackOrdinal: 1 }
         TrackName { width: parent.width; gameId: GameId.ForzaMotorsport; trackOrdinal: 77777 }
+        TrackName { width: parent.width; gameId: GameId.ForzaHorizon5; trackOrdinal: -1 }
     }
 }

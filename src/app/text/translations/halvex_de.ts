@@ -8,8 +8,8 @@
         <translation>Weiter</translation>
     </message>
     <message id="errorWidgetMessage">
-        <source>Something went wrong while showing this part of the screen.</source>
-        <translation>Beim Anzeigen dieses Bildschirmbereichs ist ein Fehler aufgetreten.</translation>
+        <source>An error has occurred, please report this bug in the Configuration section to fix it.</source>
+        <translation>Ein Fehler ist aufgetreten. Bitte melde diesen Fehler im Bereich Einstellungen, damit er behoben werden kann.</translation>
     </message>
     <message id="Unknown">
         <source>Unknown</source>
@@ -68,8 +68,8 @@
         <translation>Niedrig</translation>
     </message>
     <message id="pickACar">
-        <source>Pick a car</source>
-        <translation>Fahrzeug wählen</translation>
+        <source>Select a Car</source>
+        <translation>Fahrzeug auswählen</translation>
     </message>
     <message id="sessions">
         <source>sessions</source>
@@ -185,8 +185,8 @@
         <translation>Fehler bei der Verfügbarkeitsprüfung</translation>
     </message>
     <message id="authScreenSlogan">
-        <source>Record, analyse and improve every lap</source>
-        <translation>Jede Runde aufzeichnen, analysieren und verbessern</translation>
+        <source>Track your way to victory</source>
+        <translation>Verfolge deinen Weg zum Sieg</translation>
     </message>
     <message id="authScreenSignIn">
         <source>Sign in</source>
@@ -1690,6 +1690,26 @@ Prüfe, ob dein Lenkrad eingeschaltet und richtig angeschlossen ist.</translatio
         <source>Start a race in the game to receive data. It may take a few seconds.</source>
         <translation>Starte ein Rennen im Spiel, um Daten zu empfangen. Das kann einige Sekunden dauern.</translation>
     </message>
+    <message id="waitingForDataHorizonBetaOnly">
+        <source>Forza Horizon 5 telemetry is arriving, but Forza Horizon 5 is open to beta testers only.</source>
+        <translation>Telemetrie von Forza Horizon 5 kommt an, aber Forza Horizon 5 ist nur für Beta-Tester freigeschaltet.</translation>
+    </message>
+    <message id="recordingNoticeFh5Title">
+        <source>FH5 Dashboard-Only</source>
+        <translation>FH5: nur Dashboard</translation>
+    </message>
+    <message id="recordingNoticeFh5Message">
+        <source>Recording and session features are disabled for FH5. Dashboard, overlay and UDP forward remain available.</source>
+        <translation>Aufzeichnung und Session-Funktionen sind für FH5 deaktiviert. Dashboard, Overlay und UDP-Weiterleitung bleiben verfügbar.</translation>
+    </message>
+    <message id="recordingNoticeLmuTitle">
+        <source>LMU Dashboard-Only</source>
+        <translation>LMU: nur Dashboard</translation>
+    </message>
+    <message id="recordingNoticeLmuMessage">
+        <source>Recording is disabled for LMU forwarded telemetry. Use Data Sync to keep sessions on other devices.</source>
+        <translation>Die Aufzeichnung ist für weitergeleitete LMU-Telemetrie deaktiviert. Nutze die Datensynchronisierung, um Sessions auf anderen Geräten zu behalten.</translation>
+    </message>
     <message id="waitingForDataHelp">
         <source>Need help?</source>
         <translation>Brauchst du Hilfe?</translation>
@@ -2763,8 +2783,8 @@ Zeit</translation>
         <translation>Zeichne eine Session auf, dann erscheint sie hier</translation>
     </message>
     <message id="sessionsMenuSearch">
-        <source>Search sessions...</source>
-        <translation>Sessions suchen...</translation>
+        <source>Search</source>
+        <translation>Suchen</translation>
     </message>
     <message id="sessionsMenuDeleteTitle">
         <source>Delete this session?</source>

@@ -8,8 +8,8 @@
         <translation>Continue</translation>
     </message>
     <message id="errorWidgetMessage">
-        <source>Something went wrong while showing this part of the screen.</source>
-        <translation>Something went wrong while showing this part of the screen.</translation>
+        <source>An error has occurred, please report this bug in the Configuration section to fix it.</source>
+        <translation>An error has occurred, please report this bug in the Configuration section to fix it.</translation>
     </message>
     <message id="Unknown">
         <source>Unknown</source>
@@ -68,8 +68,8 @@
         <translation>Low</translation>
     </message>
     <message id="pickACar">
-        <source>Pick a car</source>
-        <translation>Pick a car</translation>
+        <source>Select a Car</source>
+        <translation>Select a Car</translation>
     </message>
     <message id="sessions">
         <source>sessions</source>
@@ -185,8 +185,8 @@
         <translation>Error checking availability</translation>
     </message>
     <message id="authScreenSlogan">
-        <source>Record, analyse and improve every lap</source>
-        <translation>Record, analyse and improve every lap</translation>
+        <source>Track your way to victory</source>
+        <translation>Track your way to victory</translation>
     </message>
     <message id="authScreenSignIn">
         <source>Sign in</source>
@@ -1690,6 +1690,26 @@ Make sure your steering wheel is turned on and properly connected.</translation>
         <source>Start a race in the game to receive data. It may take a few seconds.</source>
         <translation>Start a race in the game to receive data. It may take a few seconds.</translation>
     </message>
+    <message id="waitingForDataHorizonBetaOnly">
+        <source>Forza Horizon 5 telemetry is arriving, but Forza Horizon 5 is open to beta testers only.</source>
+        <translation>Forza Horizon 5 telemetry is arriving, but Forza Horizon 5 is open to beta testers only.</translation>
+    </message>
+    <message id="recordingNoticeFh5Title">
+        <source>FH5 Dashboard-Only</source>
+        <translation>FH5 Dashboard-Only</translation>
+    </message>
+    <message id="recordingNoticeFh5Message">
+        <source>Recording and session features are disabled for FH5. Dashboard, overlay and UDP forward remain available.</source>
+        <translation>Recording and session features are disabled for FH5. Dashboard, overlay and UDP forward remain available.</translation>
+    </message>
+    <message id="recordingNoticeLmuTitle">
+        <source>LMU Dashboard-Only</source>
+        <translation>LMU Dashboard-Only</translation>
+    </message>
+    <message id="recordingNoticeLmuMessage">
+        <source>Recording is disabled for LMU forwarded telemetry. Use Data Sync to keep sessions on other devices.</source>
+        <translation>Recording is disabled for LMU forwarded telemetry. Use Data Sync to keep sessions on other devices.</translation>
+    </message>
     <message id="waitingForDataHelp">
         <source>Need help?</source>
         <translation>Need help?</translation>
@@ -2763,8 +2783,8 @@ Time</translation>
         <translation>Record a session and it will appear here</translation>
     </message>
     <message id="sessionsMenuSearch">
-        <source>Search sessions...</source>
-        <translation>Search sessions...</translation>
+        <source>Search</source>
+        <translation>Search</translation>
     </message>
     <message id="sessionsMenuDeleteTitle">
         <source>Delete this session?</source>

@@ -8,8 +8,8 @@
         <translation>Continuar</translation>
     </message>
     <message id="errorWidgetMessage">
-        <source>Something went wrong while showing this part of the screen.</source>
-        <translation>Se ha producido un error al mostrar esta parte de la pantalla.</translation>
+        <source>An error has occurred, please report this bug in the Configuration section to fix it.</source>
+        <translation>Se ha producido un error. Informa de este fallo en la sección Ajustes para que podamos corregirlo.</translation>
     </message>
     <message id="Unknown">
         <source>Unknown</source>
@@ -68,8 +68,8 @@
         <translation>Baja</translation>
     </message>
     <message id="pickACar">
-        <source>Pick a car</source>
-        <translation>Elige un coche</translation>
+        <source>Select a Car</source>
+        <translation>Selecciona un coche</translation>
     </message>
     <message id="sessions">
         <source>sessions</source>
@@ -185,8 +185,8 @@
         <translation>Error al comprobar la disponibilidad</translation>
     </message>
     <message id="authScreenSlogan">
-        <source>Record, analyse and improve every lap</source>
-        <translation>Graba, analiza y mejora cada vuelta</translation>
+        <source>Track your way to victory</source>
+        <translation>Rastrea tu camino hacia la victoria</translation>
     </message>
     <message id="authScreenSignIn">
         <source>Sign in</source>
@@ -1690,6 +1690,26 @@ Comprueba que el volante está encendido y bien conectado.</translation>
         <source>Start a race in the game to receive data. It may take a few seconds.</source>
         <translation>Empieza una carrera en el juego para recibir datos. Puede tardar unos segundos.</translation>
     </message>
+    <message id="waitingForDataHorizonBetaOnly">
+        <source>Forza Horizon 5 telemetry is arriving, but Forza Horizon 5 is open to beta testers only.</source>
+        <translation>Están llegando datos de telemetría de Forza Horizon 5, pero Forza Horizon 5 solo está disponible para beta testers.</translation>
+    </message>
+    <message id="recordingNoticeFh5Title">
+        <source>FH5 Dashboard-Only</source>
+        <translation>FH5: solo panel</translation>
+    </message>
+    <message id="recordingNoticeFh5Message">
+        <source>Recording and session features are disabled for FH5. Dashboard, overlay and UDP forward remain available.</source>
+        <translation>La grabación y las funciones de sesión están desactivadas para FH5. El panel, la superposición y el reenvío UDP siguen disponibles.</translation>
+    </message>
+    <message id="recordingNoticeLmuTitle">
+        <source>LMU Dashboard-Only</source>
+        <translation>LMU: solo panel</translation>
+    </message>
+    <message id="recordingNoticeLmuMessage">
+        <source>Recording is disabled for LMU forwarded telemetry. Use Data Sync to keep sessions on other devices.</source>
+        <translation>La grabación está desactivada para la telemetría reenviada de LMU. Usa la sincronización de datos para conservar las sesiones en otros dispositivos.</translation>
+    </message>
     <message id="waitingForDataHelp">
         <source>Need help?</source>
         <translation>¿Necesitas ayuda?</translation>
@@ -2763,8 +2783,8 @@ de parada</translation>
         <translation>Graba una sesión y aparecerá aquí</translation>
     </message>
     <message id="sessionsMenuSearch">
-        <source>Search sessions...</source>
-        <translation>Buscar sesiones...</translation>
+        <source>Search</source>
+        <translation>Buscar</translation>
     </message>
     <message id="sessionsMenuDeleteTitle">
         <source>Delete this session?</source>

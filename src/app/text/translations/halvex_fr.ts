@@ -8,8 +8,8 @@
         <translation>Continuer</translation>
     </message>
     <message id="errorWidgetMessage">
-        <source>Something went wrong while showing this part of the screen.</source>
-        <translation>Une erreur s'est produite lors de l'affichage de cette partie de l'écran.</translation>
+        <source>An error has occurred, please report this bug in the Configuration section to fix it.</source>
+        <translation>Une erreur s'est produite. Veuillez signaler ce bug dans la section Paramètres pour qu'il soit corrigé.</translation>
     </message>
     <message id="Unknown">
         <source>Unknown</source>
@@ -68,7 +68,7 @@
         <translation>Faible</translation>
     </message>
     <message id="pickACar">
-        <source>Pick a car</source>
+        <source>Select a Car</source>
         <translation>Choisir une voiture</translation>
     </message>
     <message id="sessions">
@@ -185,8 +185,8 @@
         <translation>Erreur lors de la vérification de la disponibilité</translation>
     </message>
     <message id="authScreenSlogan">
-        <source>Record, analyse and improve every lap</source>
-        <translation>Enregistrez, analysez et améliorez chaque tour</translation>
+        <source>Track your way to victory</source>
+        <translation>Tracez votre route vers la victoire</translation>
     </message>
     <message id="authScreenSignIn">
         <source>Sign in</source>
@@ -1690,6 +1690,26 @@ Vérifiez que votre volant est allumé et correctement branché.</translation>
         <source>Start a race in the game to receive data. It may take a few seconds.</source>
         <translation>Lancez une course dans le jeu pour recevoir des données. Cela peut prendre quelques secondes.</translation>
     </message>
+    <message id="waitingForDataHorizonBetaOnly">
+        <source>Forza Horizon 5 telemetry is arriving, but Forza Horizon 5 is open to beta testers only.</source>
+        <translation>La télémétrie de Forza Horizon 5 arrive, mais Forza Horizon 5 est réservé aux bêta-testeurs.</translation>
+    </message>
+    <message id="recordingNoticeFh5Title">
+        <source>FH5 Dashboard-Only</source>
+        <translation>FH5 : tableau de bord uniquement</translation>
+    </message>
+    <message id="recordingNoticeFh5Message">
+        <source>Recording and session features are disabled for FH5. Dashboard, overlay and UDP forward remain available.</source>
+        <translation>L'enregistrement et les fonctions de session sont désactivés pour FH5. Le tableau de bord, la superposition et le transfert UDP restent disponibles.</translation>
+    </message>
+    <message id="recordingNoticeLmuTitle">
+        <source>LMU Dashboard-Only</source>
+        <translation>LMU : tableau de bord uniquement</translation>
+    </message>
+    <message id="recordingNoticeLmuMessage">
+        <source>Recording is disabled for LMU forwarded telemetry. Use Data Sync to keep sessions on other devices.</source>
+        <translation>L'enregistrement est désactivé pour la télémétrie LMU transférée. Utilisez la synchronisation des données pour garder les sessions sur d'autres appareils.</translation>
+    </message>
     <message id="waitingForDataHelp">
         <source>Need help?</source>
         <translation>Besoin d'aide ?</translation>
@@ -2763,8 +2783,8 @@ d'arrêt</translation>
         <translation>Enregistrez une session et elle apparaîtra ici</translation>
     </message>
     <message id="sessionsMenuSearch">
-        <source>Search sessions...</source>
-        <translation>Rechercher des sessions...</translation>
+        <source>Search</source>
+        <translation>Rechercher</translation>
     </message>
     <message id="sessionsMenuDeleteTitle">
         <source>Delete this session?</source>

@@ -8,8 +8,8 @@
         <translation>Continua</translation>
     </message>
     <message id="errorWidgetMessage">
-        <source>Something went wrong while showing this part of the screen.</source>
-        <translation>Si è verificato un errore durante la visualizzazione di questa parte dello schermo.</translation>
+        <source>An error has occurred, please report this bug in the Configuration section to fix it.</source>
+        <translation>Si è verificato un errore. Segnala questo bug nella sezione Impostazioni per farlo correggere.</translation>
     </message>
     <message id="Unknown">
         <source>Unknown</source>
@@ -68,8 +68,8 @@
         <translation>Bassa</translation>
     </message>
     <message id="pickACar">
-        <source>Pick a car</source>
-        <translation>Scegli un'auto</translation>
+        <source>Select a Car</source>
+        <translation>Seleziona un'auto</translation>
     </message>
     <message id="sessions">
         <source>sessions</source>
@@ -185,8 +185,8 @@
         <translation>Errore durante la verifica della disponibilità</translation>
     </message>
     <message id="authScreenSlogan">
-        <source>Record, analyse and improve every lap</source>
-        <translation>Registra, analizza e migliora ogni giro</translation>
+        <source>Track your way to victory</source>
+        <translation>Traccia la tua strada verso la vittoria</translation>
     </message>
     <message id="authScreenSignIn">
         <source>Sign in</source>
@@ -1690,6 +1690,26 @@ Assicurati che il volante sia acceso e collegato correttamente.</translation>
         <source>Start a race in the game to receive data. It may take a few seconds.</source>
         <translation>Avvia una gara nel gioco per ricevere i dati. Potrebbero volerci alcuni secondi.</translation>
     </message>
+    <message id="waitingForDataHorizonBetaOnly">
+        <source>Forza Horizon 5 telemetry is arriving, but Forza Horizon 5 is open to beta testers only.</source>
+        <translation>La telemetria di Forza Horizon 5 sta arrivando, ma Forza Horizon 5 è disponibile solo per i beta tester.</translation>
+    </message>
+    <message id="recordingNoticeFh5Title">
+        <source>FH5 Dashboard-Only</source>
+        <translation>FH5: solo cruscotto</translation>
+    </message>
+    <message id="recordingNoticeFh5Message">
+        <source>Recording and session features are disabled for FH5. Dashboard, overlay and UDP forward remain available.</source>
+        <translation>La registrazione e le funzioni di sessione sono disattivate per FH5. Cruscotto, overlay e inoltro UDP restano disponibili.</translation>
+    </message>
+    <message id="recordingNoticeLmuTitle">
+        <source>LMU Dashboard-Only</source>
+        <translation>LMU: solo cruscotto</translation>
+    </message>
+    <message id="recordingNoticeLmuMessage">
+        <source>Recording is disabled for LMU forwarded telemetry. Use Data Sync to keep sessions on other devices.</source>
+        <translation>La registrazione è disattivata per la telemetria LMU inoltrata. Usa la sincronizzazione dei dati per conservare le sessioni su altri dispositivi.</translation>
+    </message>
     <message id="waitingForDataHelp">
         <source>Need help?</source>
         <translation>Serve aiuto?</translation>
@@ -2763,8 +2783,8 @@ sosta</translation>
         <translation>Registra una sessione e comparirà qui</translation>
     </message>
     <message id="sessionsMenuSearch">
-        <source>Search sessions...</source>
-        <translation>Cerca sessioni...</translation>
+        <source>Search</source>
+        <translation>Cerca</translation>
     </message>
     <message id="sessionsMenuDeleteTitle">
         <source>Delete this session?</source>

@@ -8,8 +8,8 @@
         <translation>Continuar</translation>
     </message>
     <message id="errorWidgetMessage">
-        <source>Something went wrong while showing this part of the screen.</source>
-        <translation>Ocorreu um erro ao mostrar esta parte da tela.</translation>
+        <source>An error has occurred, please report this bug in the Configuration section to fix it.</source>
+        <translation>Ocorreu um erro. Informe este bug na seção Configurações para que ele seja corrigido.</translation>
     </message>
     <message id="Unknown">
         <source>Unknown</source>
@@ -68,8 +68,8 @@
         <translation>Baixa</translation>
     </message>
     <message id="pickACar">
-        <source>Pick a car</source>
-        <translation>Escolha um carro</translation>
+        <source>Select a Car</source>
+        <translation>Selecione um carro</translation>
     </message>
     <message id="sessions">
         <source>sessions</source>
@@ -185,8 +185,8 @@
         <translation>Erro ao verificar a disponibilidade</translation>
     </message>
     <message id="authScreenSlogan">
-        <source>Record, analyse and improve every lap</source>
-        <translation>Grave, analise e melhore cada volta</translation>
+        <source>Track your way to victory</source>
+        <translation>Trace seu caminho até a vitória</translation>
     </message>
     <message id="authScreenSignIn">
         <source>Sign in</source>
@@ -1690,6 +1690,26 @@ Verifique se o volante está ligado e conectado corretamente.</translation>
         <source>Start a race in the game to receive data. It may take a few seconds.</source>
         <translation>Inicie uma corrida no jogo para receber dados. Isso pode levar alguns segundos.</translation>
     </message>
+    <message id="waitingForDataHorizonBetaOnly">
+        <source>Forza Horizon 5 telemetry is arriving, but Forza Horizon 5 is open to beta testers only.</source>
+        <translation>A telemetria do Forza Horizon 5 está chegando, mas o Forza Horizon 5 está disponível apenas para beta testers.</translation>
+    </message>
+    <message id="recordingNoticeFh5Title">
+        <source>FH5 Dashboard-Only</source>
+        <translation>FH5: somente painel</translation>
+    </message>
+    <message id="recordingNoticeFh5Message">
+        <source>Recording and session features are disabled for FH5. Dashboard, overlay and UDP forward remain available.</source>
+        <translation>A gravação e os recursos de sessão estão desativados para o FH5. Painel, sobreposição e encaminhamento UDP continuam disponíveis.</translation>
+    </message>
+    <message id="recordingNoticeLmuTitle">
+        <source>LMU Dashboard-Only</source>
+        <translation>LMU: somente painel</translation>
+    </message>
+    <message id="recordingNoticeLmuMessage">
+        <source>Recording is disabled for LMU forwarded telemetry. Use Data Sync to keep sessions on other devices.</source>
+        <translation>A gravação está desativada para a telemetria encaminhada do LMU. Use a sincronização de dados para manter as sessões em outros dispositivos.</translation>
+    </message>
     <message id="waitingForDataHelp">
         <source>Need help?</source>
         <translation>Precisa de ajuda?</translation>
@@ -2763,8 +2783,8 @@ de parada</translation>
         <translation>Grave uma sessão e ela aparecerá aqui</translation>
     </message>
     <message id="sessionsMenuSearch">
-        <source>Search sessions...</source>
-        <translation>Buscar sessões...</translation>
+        <source>Search</source>
+        <translation>Pesquisar</translation>
     </message>
     <message id="sessionsMenuDeleteTitle">
         <source>Delete this session?</source>

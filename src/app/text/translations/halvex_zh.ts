@@ -8,8 +8,8 @@
         <translation>继续</translation>
     </message>
     <message id="errorWidgetMessage">
-        <source>Something went wrong while showing this part of the screen.</source>
-        <translation>显示屏幕的这一部分时出错。</translation>
+        <source>An error has occurred, please report this bug in the Configuration section to fix it.</source>
+        <translation>发生错误，请在“设置”部分报告此问题以便修复。</translation>
     </message>
     <message id="Unknown">
         <source>Unknown</source>
@@ -68,7 +68,7 @@
         <translation>低</translation>
     </message>
     <message id="pickACar">
-        <source>Pick a car</source>
+        <source>Select a Car</source>
         <translation>选择车辆</translation>
     </message>
     <message id="sessions">
@@ -185,8 +185,8 @@
         <translation>检查用户名是否可用时出错</translation>
     </message>
     <message id="authScreenSlogan">
-        <source>Record, analyse and improve every lap</source>
-        <translation>记录、分析并提升每一圈</translation>
+        <source>Track your way to victory</source>
+        <translation>追踪你的胜利之路</translation>
     </message>
     <message id="authScreenSignIn">
         <source>Sign in</source>
@@ -511,7 +511,7 @@ and join other players who share your passion</source>
     </message>
     <message id="desktopHomeLastSessionTitle">
         <source>Last Session - @hours ago</source>
-        <translation>上一场次 - @hours 前</translation>
+        <translation>上一场次 - @hours前</translation>
     </message>
     <message id="desktopHomeWeekStats">
         <source>This Week Stats</source>
@@ -1690,6 +1690,26 @@ Make sure your steering wheel is turned on and properly connected.</source>
         <source>Start a race in the game to receive data. It may take a few seconds.</source>
         <translation>在游戏中开始一场比赛即可接收数据，可能需要几秒钟。</translation>
     </message>
+    <message id="waitingForDataHorizonBetaOnly">
+        <source>Forza Horizon 5 telemetry is arriving, but Forza Horizon 5 is open to beta testers only.</source>
+        <translation>正在接收 Forza Horizon 5 的遥测数据，但 Forza Horizon 5 仅向测试版用户开放。</translation>
+    </message>
+    <message id="recordingNoticeFh5Title">
+        <source>FH5 Dashboard-Only</source>
+        <translation>FH5 仅限仪表盘</translation>
+    </message>
+    <message id="recordingNoticeFh5Message">
+        <source>Recording and session features are disabled for FH5. Dashboard, overlay and UDP forward remain available.</source>
+        <translation>FH5 的记录和场次功能已停用。仪表盘、叠加层和 UDP 转发仍可使用。</translation>
+    </message>
+    <message id="recordingNoticeLmuTitle">
+        <source>LMU Dashboard-Only</source>
+        <translation>LMU 仅限仪表盘</translation>
+    </message>
+    <message id="recordingNoticeLmuMessage">
+        <source>Recording is disabled for LMU forwarded telemetry. Use Data Sync to keep sessions on other devices.</source>
+        <translation>转发的 LMU 遥测数据无法记录。请使用数据同步在其他设备上保留场次。</translation>
+    </message>
     <message id="waitingForDataHelp">
         <source>Need help?</source>
         <translation>需要帮助？</translation>
@@ -2763,8 +2783,8 @@ Time</source>
         <translation>记录一个场次后会显示在这里</translation>
     </message>
     <message id="sessionsMenuSearch">
-        <source>Search sessions...</source>
-        <translation>搜索场次...</translation>
+        <source>Search</source>
+        <translation>搜索</translation>
     </message>
     <message id="sessionsMenuDeleteTitle">
         <source>Delete this session?</source>

@@ -17,6 +17,8 @@ QtObject {
     property bool faceFlash: true
     property bool rpmLights: true
     property int waitingPort: 5300
+    property string waitingNotice: ""
+    property string speedUnit: "KM/H"
     property int waitingGame: 0
     property bool waitingWhite: false
     property bool flashing: false
@@ -39,7 +41,7 @@ QtObject {
     property var tireWear: [12.5, 18.75, 25.0, 31.25]
     property var tireTemps: [83, 84, 84, 85]
     property var tireWearTexts: ["12.5%", "18.8%", "25.0%", "31.3%"]
-    property var tireTempTexts: ["83°", "84°", "84°", "85°"]
+    property var tireTempTexts: ["83°C", "84°C", "84°C", "85°C"]
     property var suspensionTravel: [0.41, 0.42, 0.43, 0.44]
     property bool celsius: true
     property string pitKind: "laps"

@@ -11,6 +11,7 @@ DashboardPage {
     presenter: FakeDashboardPresenter {}
     settingsPresenter: QtObject {
         property string referenceLap: "lastLap"
+        property bool canAddLayout: true
         property var faces: [
             { id: "default", name: "Default Dashboard", custom: false, selected: false },
             { id: "a", name: "Endurance", custom: true, selected: false },

@@ -3,9 +3,10 @@ import Halvex.Widgets
 import Halvex.LiveViews
 
 // The waiting view: on the dark page without data, on the dark page with
-// data arriving, and in the light look.
+// data arriving, in the light look, and with Forza Horizon 5's telemetry
+// turned away for a user without beta access.
 Row {
-    width: 1080
+    width: 1440
     height: 360
 
     Rectangle {
@@ -41,6 +42,18 @@ Row {
             port: 5300
             game: GameId.Lmu
             lightTheme: true
+        }
+    }
+    Rectangle {
+        width: 360
+        height: 360
+        color: "#1D1D1D"
+        WaitingForData {
+            anchors.fill: parent
+            running: false
+            port: 5300
+            game: GameId.ForzaMotorsport
+            noticeKey: "waitingForDataHorizonBetaOnly"
         }
     }
 }

@@ -12,6 +12,7 @@ QtObject {
     property bool recordBusy: false
     property bool telemetryReceiving: true
     property int waitingPort: 5300
+    property string waitingNotice: ""
     property int waitingGame: 0
     property int sessionGame: 0
     property bool showTrack: true

@@ -1,0 +1,390 @@
+#include "app/shell/smoke_tour.h"
+
+#include "app/logging.h"
+
+#include <cstdio>
+#include <mutex>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSaveFile>
+#include <QWheelEvent>
+
+namespace halvex::app {
+
+namespace {
+
+constexpr std::chrono::milliseconds kPollPeriod{50};
+constexpr int kRailDestinations = 9;
+// Enter is pressed again at this pace while the username screen stays, since
+// the button takes it only once the name's availability check has answered.
+constexpr qint64 kEnterPeriodMs = 500;
+
+// The QML warnings of the process, kept for the tour while one runs.
+struct WarningSink {
+    std::mutex mutex;
+    QStringList warnings;
+    bool active = false;
+    QtMessageHandler previous = nullptr;
+};
+
+WarningSink& sink() {
+    static WarningSink instance;
+    return instance;
+}
+
+bool isQmlMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtDebugMsg || type == QtInfoMsg) {
+        return false;
+    }
+    const QLatin1String category(context.category != nullptr ? context.category : "");
+    const QLatin1String file(context.file != nullptr ? context.file : "");
+    return category.startsWith(QLatin1String("qml")) || category.startsWith(QLatin1String("js")) ||
+           category.startsWith(QLatin1String("qt.qml")) || category.startsWith(QLatin1String("qt.quick")) ||
+           file.endsWith(QLatin1String(".qml")) || message.contains(QLatin1String(".qml:")) ||
+           message.contains(QLatin1String(".qml\""));
+}
+
+void onMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    WarningSink& s = sink();
+    QtMessageHandler previous = nullptr;
+    {
+        std::lock_guard lock(s.mutex);
+        if (s.active && isQmlMessage(type, context, message)) {
+            s.warnings << message;
+        }
+        previous = s.previous;
+    }
+    if (previous != nullptr) {
+        previous(type, context, message);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    }
+}
+
+bool isClassNamed(const QObject* object, const char* className) {
+    for (const QMetaObject* meta = object != nullptr ? object->metaObject() : nullptr; meta != nullptr;
+         meta = meta->superClass()) {
+        if (qstrcmp(meta->className(), className) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Shown: visible all the way up, and not wholly transparent.
+bool shown(const QQuickItem* item) {
+    for (const QQuickItem* at = item; at != nullptr; at = at->parentItem()) {
+        if (!at->isVisible() || at->opacity() <= 0.0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QQuickItem* findNamed(QQuickItem* under, const QString& objectName) {
+    if (under == nullptr) {
+        return nullptr;
+    }
+    if (under->objectName() == objectName && shown(under) && under->width() > 0 && under->height() > 0) {
+        return under;
+    }
+    for (QQuickItem* child : under->childItems()) {
+        if (QQuickItem* found = findNamed(child, objectName)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void collectTexts(const QQuickItem* under, QStringList& texts) {
+    if (under == nullptr || !under->isVisible() || under->opacity() <= 0.0) {
+        return;
+    }
+    if (isClassNamed(under, "QQuickText") || isClassNamed(under, "QQuickTextInput")) {
+        const QString text = under->property("text").toString();
+        if (!text.isEmpty()) {
+            texts << text;
+        }
+    }
+    for (const QQuickItem* child : under->childItems()) {
+        collectTexts(child, texts);
+    }
+}
+
+QRectF sceneRect(const QQuickItem* item) {
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+} // namespace
+
+std::unique_ptr<SmokeTour> SmokeTour::fromEnvironment(QQuickWindow& window) {
+    const QString folder = qEnvironmentVariable("HALVEX_SMOKE_TOUR");
+    if (folder.isEmpty()) {
+        return nullptr;
+    }
+    QDir dir(folder);
+    if (!dir.mkpath(QStringLiteral("."))) {
+        qCWarning(lcShell).noquote() << "[Smoke] the folder" << folder << "cannot be made; no tour";
+        return nullptr;
+    }
+    return std::make_unique<SmokeTour>(window, dir, Options{});
+}
+
+SmokeTour::SmokeTour(QQuickWindow& window, QDir folder, Options options)
+    : window_(window)
+    , folder_(std::move(folder))
+    , options_(std::move(options)) {
+    {
+        WarningSink& s = sink();
+        std::lock_guard lock(s.mutex);
+        s.warnings.clear();
+        s.active = true;
+    }
+    static std::once_flag once;
+    std::call_once(once, [] {
+        QtMessageHandler previous = qInstallMessageHandler(onMessage);
+        std::lock_guard lock(sink().mutex);
+        sink().previous = previous;
+    });
+    for (const QString& old : folder_.entryList({QStringLiteral("*.png"), QStringLiteral("tour.json")})) {
+        folder_.remove(old);
+    }
+    addSteps();
+    stepClock_.start();
+    ticker_.setInterval(kPollPeriod);
+    connect(&ticker_, &QTimer::timeout, this, &SmokeTour::tick);
+    ticker_.start();
+    qCInfo(lcShell).noquote() << "[Smoke] the tour starts; its screenshots go to" << folder_.absolutePath();
+}
+
+SmokeTour::~SmokeTour() {
+    WarningSink& s = sink();
+    std::lock_guard lock(s.mutex);
+    s.active = false;
+}
+
+QStringList SmokeTour::warnings() const {
+    WarningSink& s = sink();
+    std::lock_guard lock(s.mutex);
+    return s.warnings;
+}
+
+void SmokeTour::addSteps() {
+    steps_.push_back({QStringLiteral("sign in"), [this] {
+                          if (findVisible(QStringLiteral("homeMenu")) != nullptr ||
+                              findVisible(QStringLiteral("userNameField")) != nullptr) {
+                              return true; // already signed in
+                          }
+                          QQuickItem* button = findVisible(QStringLiteral("signInGoogle"));
+                          return button != nullptr && click(button);
+                      }});
+    steps_.push_back({QStringLiteral("username"), [this] {
+                          if (findVisible(QStringLiteral("homeMenu")) != nullptr) {
+                              return true;
+                          }
+                          QQuickItem* field = findVisible(QStringLiteral("userNameField"));
+                          if (field == nullptr) {
+                              return false;
+                          }
+                          if (!typed_) {
+                              window_.requestActivate();
+                              QMetaObject::invokeMethod(field, "forceActiveFocus");
+                              typeText(options_.userName);
+                              typed_ = true;
+                              lastEnterMs_ = stepClock_.elapsed();
+                              return false;
+                          }
+                          if (stepClock_.elapsed() - lastEnterMs_ >= kEnterPeriodMs) {
+                              pressKey(Qt::Key_Return);
+                              lastEnterMs_ = stepClock_.elapsed();
+                          }
+                          return false;
+                      }});
+    steps_.push_back({QStringLiteral("home shell"),
+                      [this] { return findVisible(QStringLiteral("homeMenu")) != nullptr && settled(); }});
+    for (int index = 0; index < kRailDestinations; ++index) {
+        auto clicked = std::make_shared<bool>(false);
+        steps_.push_back(
+            {QStringLiteral("destination %1").arg(index), [this, index, clicked] {
+                 QQuickItem* menu = findVisible(QStringLiteral("homeMenu"));
+                 QQuickItem* entry = findVisible(QStringLiteral("railDestination%1").arg(index));
+                 if (menu == nullptr || entry == nullptr) {
+                     return false;
+                 }
+                 if (!*clicked) {
+                     *clicked = click(entry);
+                     return false;
+                 }
+                 if (menu->property("selectedIndex").toInt() != index ||
+                     menu->property("currentPage").value<QQuickItem*>() == nullptr || !settled()) {
+                     return false;
+                 }
+                 const QString key = entry->property("titleKey").toString();
+                 return shoot(QStringLiteral("%1-%2").arg(index, 2, 10, QLatin1Char('0')).arg(key));
+             }});
+    }
+    auto dashboardClicked = std::make_shared<bool>(false);
+    steps_.push_back(
+        {QStringLiteral("dashboard"), [this, dashboardClicked] {
+             if (!*dashboardClicked) {
+                 QQuickItem* entry = findVisible(QStringLiteral("dashboardEntry"));
+                 *dashboardClicked = entry != nullptr && click(entry);
+                 return false;
+             }
+             return findVisible(QStringLiteral("dashboardPage")) != nullptr && settled() &&
+                    shoot(QStringLiteral("%1-dashboard").arg(kRailDestinations, 2, 10, QLatin1Char('0')));
+         }});
+    auto escaped = std::make_shared<bool>(false);
+    steps_.push_back({QStringLiteral("dashboard closed by Escape"), [this, escaped] {
+                          if (!*escaped) {
+                              pressKey(Qt::Key_Escape);
+                              *escaped = true;
+                              return false;
+                          }
+                          return findVisible(QStringLiteral("dashboardPage")) == nullptr &&
+                                 findVisible(QStringLiteral("homeMenu")) != nullptr;
+                      }});
+}
+
+void SmokeTour::tick() {
+    if (finished_) {
+        return;
+    }
+    if (current_ >= steps_.size()) {
+        finish(true);
+        return;
+    }
+    Step& step = steps_[current_];
+    bool done = false;
+    try {
+        done = step.poll();
+    } catch (const std::exception& failed) {
+        finish(false, step.name + QStringLiteral(": ") + QString::fromUtf8(failed.what()));
+        return;
+    }
+    if (done) {
+        qCInfo(lcShell).noquote() << "[Smoke]" << step.name << "done after" << stepClock_.elapsed() << "ms";
+        done_ << step.name;
+        ++current_;
+        stepClock_.restart();
+        settling_ = false;
+        return;
+    }
+    if (stepClock_.elapsed() > options_.stepBound.count()) {
+        finish(false,
+               step.name +
+                   QStringLiteral(" did not finish within %1 s").arg(options_.stepBound.count() / 1000));
+    }
+}
+
+void SmokeTour::finish(bool completed, const QString& failure) {
+    finished_ = true;
+    ticker_.stop();
+    QJsonArray shots;
+    for (const Shot& shot : shots_) {
+        shots.append(QJsonObject{{QStringLiteral("name"), shot.name},
+                                 {QStringLiteral("file"), shot.file},
+                                 {QStringLiteral("texts"), QJsonArray::fromStringList(shot.texts)}});
+    }
+    const QJsonObject report{{QStringLiteral("completed"), completed},
+                             {QStringLiteral("failure"), failure},
+                             {QStringLiteral("steps"), QJsonArray::fromStringList(done_)},
+                             {QStringLiteral("screenshots"), shots},
+                             {QStringLiteral("warnings"), QJsonArray::fromStringList(warnings())}};
+    QSaveFile file(folder_.filePath(QStringLiteral("tour.json")));
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(QJsonDocument(report).toJson());
+        file.commit();
+    }
+    if (completed) {
+        qCInfo(lcShell) << "[Smoke] the tour completed; the window closes";
+        window_.close();
+    } else {
+        qCCritical(lcShell).noquote() << "[Smoke] the tour failed:" << failure;
+        QCoreApplication::exit(2);
+    }
+}
+
+QQuickItem* SmokeTour::findVisible(const QString& objectName) const {
+    return findNamed(window_.contentItem(), objectName);
+}
+
+bool SmokeTour::click(QQuickItem* item) {
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    // A clipping ancestor that cuts the centre off is scrolled toward it.
+    for (QQuickItem* at = item->parentItem(); at != nullptr; at = at->parentItem()) {
+        if (!at->clip()) {
+            continue;
+        }
+        const QRectF area = sceneRect(at);
+        if (area.contains(centre)) {
+            continue;
+        }
+        const QPointF over = area.center();
+        const int toward = centre.y() > area.bottom() ? -120 : 120;
+        QWheelEvent wheel(over, window_.mapToGlobal(over), QPoint(), QPoint(0, toward), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&window_, &wheel);
+        return false;
+    }
+    const QPointF global = window_.mapToGlobal(centre);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, centre, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&window_, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, centre, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(&window_, &release);
+    return true;
+}
+
+void SmokeTour::typeText(const QString& text) {
+    for (const QChar c : text) {
+        const int key = c.isLetter()  ? Qt::Key_A + (c.toUpper().unicode() - 'A')
+                        : c.isDigit() ? Qt::Key_0 + (c.unicode() - '0')
+                                      : Qt::Key_Underscore;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(&window_, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(&window_, &release);
+    }
+}
+
+void SmokeTour::pressKey(int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window_, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window_, &release);
+}
+
+bool SmokeTour::settled() {
+    if (!settling_) {
+        settling_ = true;
+        settleClock_.start();
+        return false;
+    }
+    return settleClock_.elapsed() >= options_.settle.count();
+}
+
+bool SmokeTour::shoot(const QString& name) {
+    const QImage image = window_.grabWindow();
+    const QString file = folder_.filePath(name + QStringLiteral(".png"));
+    if (image.isNull() || !image.save(file, "PNG")) {
+        throw std::runtime_error("the screenshot " + file.toStdString() + " could not be written");
+    }
+    Shot shot{name, file, {}};
+    collectTexts(window_.contentItem(), shot.texts);
+    shots_.push_back(std::move(shot));
+    qCInfo(lcShell).noquote() << "[Smoke] wrote" << file;
+    return true;
+}
+
+} // namespace halvex::app

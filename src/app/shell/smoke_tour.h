@@ -1,0 +1,101 @@
+#pragma once
+
+// A development hook for the program's smoke test (tests/smoke): with
+// HALVEX_SMOKE_TOUR=<folder> the main window walks the way a new user takes,
+// with synthesised mouse, wheel and key input on the window as drawn:
+//
+//   1. on the sign-in screen, presses the Google button (the browser
+//      command of HALVEX_BROWSER_COMMAND then signs in and hands the `hx`
+//      link back as a second start would);
+//   2. on the username screen, types a name and presses Enter until the
+//      screen moves on;
+//   3. in the home shell, selects every rail destination in turn (scrolling
+//      the rail with the wheel when the entry is below its edge) and the
+//      live dashboard's entry, and writes a PNG of each into the folder;
+//   4. closes the window as its close button does.
+//
+// Every QML warning or error of the run is kept. At the end, or when a step
+// does not finish within its bound, "tour.json" in the folder tells what was
+// done: the steps, each screenshot with the texts it shows, the warnings,
+// and whether the tour completed. A tour that fails ends the program with
+// exit code 2. Nothing of this runs unless the variable is set.
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+class QQuickItem;
+class QQuickWindow;
+
+namespace halvex::app {
+
+class SmokeTour final : public QObject {
+    Q_OBJECT
+
+public:
+    struct Options {
+        QString userName = QStringLiteral("smoke_racer");
+        std::chrono::milliseconds stepBound{60000};
+        // How long a page is left to draw after it appeared.
+        std::chrono::milliseconds settle{600};
+    };
+
+    // None unless HALVEX_SMOKE_TOUR names a folder (created when missing).
+    static std::unique_ptr<SmokeTour> fromEnvironment(QQuickWindow& window);
+
+    SmokeTour(QQuickWindow& window, QDir folder, Options options);
+    ~SmokeTour() override;
+
+    // The QML warnings and errors seen so far.
+    QStringList warnings() const;
+
+private:
+    // One step: polled until it answers true, within the step bound.
+    struct Step {
+        QString name;
+        std::function<bool()> poll;
+    };
+
+    void addSteps();
+    void tick();
+    void finish(bool completed, const QString& failure = {});
+
+    QQuickItem* findVisible(const QString& objectName) const;
+    // True when the click was sent; false when the item is still scrolled
+    // out of sight (a wheel step toward it was sent instead).
+    bool click(QQuickItem* item);
+    void typeText(const QString& text);
+    void pressKey(int key);
+    bool settled();
+    bool shoot(const QString& name);
+
+    QQuickWindow& window_;
+    QDir folder_;
+    Options options_;
+    std::vector<Step> steps_;
+    std::size_t current_ = 0;
+    QElapsedTimer stepClock_;
+    QElapsedTimer settleClock_;
+    bool settling_ = false;
+    QTimer ticker_;
+    bool finished_ = false;
+    QStringList done_;
+    struct Shot {
+        QString name;
+        QString file;
+        QStringList texts;
+    };
+    std::vector<Shot> shots_;
+    bool typed_ = false;
+    qint64 lastEnterMs_ = -1;
+};
+
+} // namespace halvex::app

@@ -1,0 +1,180 @@
+// The program as a new user starts it: the halvex program of this build on
+// Qt's offscreen platform, its data in a folder of its own and a window of
+// the default 1024x768, against the hosted services' stand-in on a free port.
+// Its smoke tour (HALVEX_SMOKE_TOUR) signs in through the stand-in's pages,
+// answers the username screen, opens every destination of the home shell's
+// rail and the live dashboard, and writes a screenshot of each.
+
+#include "support/temp_folder.h"
+
+#include <fstream>
+#include <string>
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace halvex::smoke {
+namespace {
+
+using nlohmann::json;
+
+// The whole walk, from the start to the closed window, on a loaded machine
+// with the sanitizers on.
+constexpr int kTourMs = 300000;
+constexpr int kStartMs = 60000;
+constexpr int kRailWidth = 257;
+
+// Some near-white pixel (text, icons) in `area`: a page that drew nothing
+// shows only its background there.
+bool hasWhite(const QImage& image, const QRect& area) {
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 200 && c.green() > 200 && c.blue() > 200) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+class Smoke : public testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(folder / "runtime");
+        std::filesystem::permissions(folder / "runtime", std::filesystem::perms::owner_all);
+        std::ofstream(folder / "screens.json")
+            << R"({"screens":[{"name":"offscreen","x":0,"y":0,"width":1920,"height":1080,)"
+            << R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})";
+        // The window a first start gets on a small screen, so that the rail
+        // is taller than the window and has to scroll.
+        std::filesystem::create_directories(folder / "data");
+        std::ofstream(folder / "data" / "SharedPreferences.json") << json{
+            {"windowMaximized", false},
+            {"windowSize", {{"width", 1024.0}, {"height", 768.0}}},
+            {"windowPosition", {{"x", 100.0}, {"y", 100.0}}}}.dump();
+        QDir(QStringLiteral(HALVEX_SMOKE_SCREENSHOTS)).removeRecursively();
+    }
+
+    void TearDown() override {
+        for (QProcess* process : {&program, &standin}) {
+            if (process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished(kStartMs);
+            }
+        }
+    }
+
+    // Starts the stand-in on a free port; answers its address.
+    QString startStandin() {
+        standin.setProcessChannelMode(QProcess::MergedChannels);
+        standin.start(QStringLiteral(HALVEX_STANDIN_PROGRAM),
+                      {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data"),
+                       QString::fromStdString((folder / "standin").string())});
+        QByteArray log;
+        const QRegularExpression listening(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+)"));
+        QRegularExpressionMatch match;
+        QTest::qWaitFor(
+            [&] {
+                log += standin.readAll();
+                match = listening.match(QString::fromUtf8(log));
+                return match.hasMatch() || standin.state() == QProcess::NotRunning;
+            },
+            kStartMs);
+        EXPECT_TRUE(match.hasMatch()) << log.toStdString();
+        return match.captured(1);
+    }
+
+    QProcessEnvironment environment(const QString& standinUrl) const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                   QStringLiteral("offscreen:configfile=") +
+                       QString::fromStdString((folder / "screens.json").string()));
+        env.insert(QStringLiteral("HALVEX_DATA_DIR"), QString::fromStdString((folder / "data").string()));
+        for (const auto& [name, sub] :
+             {std::pair{"XDG_RUNTIME_DIR", "runtime"}, std::pair{"XDG_DATA_HOME", "xdg-data"},
+              std::pair{"XDG_CONFIG_HOME", "xdg-config"}, std::pair{"XDG_CACHE_HOME", "xdg-cache"},
+              std::pair{"HOME", "home"}}) {
+            env.insert(QString::fromLatin1(name), QString::fromStdString((folder / sub).string()));
+        }
+        env.insert(QStringLiteral("HALVEX_STANDIN_URL"), standinUrl);
+        env.insert(QStringLiteral("HALVEX_BROWSER_COMMAND"), QStringLiteral(HALVEX_SMOKE_BROWSER));
+        env.insert(QStringLiteral("HALVEX_SMOKE_STANDIN"), QStringLiteral(HALVEX_STANDIN_PROGRAM));
+        env.insert(QStringLiteral("HALVEX_SMOKE_PROGRAM"), QStringLiteral(HALVEX_PROGRAM));
+        env.insert(QStringLiteral("HALVEX_SMOKE_TOUR"), QStringLiteral(HALVEX_SMOKE_SCREENSHOTS));
+        return env;
+    }
+
+    test_support::TempFolder folder;
+    QProcess standin;
+    QProcess program;
+};
+
+TEST_F(Smoke, ANewUserSignsInAndReachesEveryScreenOfTheHomeShell) {
+    const QString standinUrl = startStandin();
+    ASSERT_FALSE(standinUrl.isEmpty());
+
+    program.setProcessEnvironment(environment(standinUrl));
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QStringLiteral(HALVEX_PROGRAM), {});
+    ASSERT_TRUE(program.waitForStarted(kStartMs));
+    QByteArray log;
+    const bool ended = QTest::qWaitFor(
+        [&] {
+            log += program.readAll();
+            return program.state() == QProcess::NotRunning;
+        },
+        kTourMs);
+    log += program.readAll();
+    ASSERT_TRUE(ended) << "the tour did not end within " << kTourMs / 1000 << " s\n" << log.toStdString();
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << log.toStdString();
+    EXPECT_EQ(program.exitCode(), 0) << log.toStdString();
+
+    std::ifstream in(std::filesystem::path(HALVEX_SMOKE_SCREENSHOTS) / "tour.json");
+    const json tour = json::parse(in, nullptr, false);
+    ASSERT_TRUE(tour.is_object()) << "no tour report\n" << log.toStdString();
+    EXPECT_TRUE(tour.value("completed", false)) << tour.value("failure", "") << "\n" << log.toStdString();
+    EXPECT_EQ(tour["warnings"], json::array()) << "QML warnings: " << tour["warnings"].dump(2);
+
+    // Every destination of the rail, then the dashboard.
+    const std::vector<std::string> expected = {
+        "00-homeMenuDesktopHome",       "01-homeMenuDesktopSessions",
+        "02-homeMenuDesktopRecording",  "03-homeMenuDesktopDyno",
+        "04-homeMenuDesktopStrategies", "05-homeMenuLeagues",
+        "06-homeMenuDesktopStats",      "07-homeMenuDesktopLeaderboards",
+        "08-homeMenuDesktopSettings",   "09-dashboard"};
+    ASSERT_EQ(tour["screenshots"].size(), expected.size()) << tour.dump(2);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const json& shot = tour["screenshots"][i];
+        EXPECT_EQ(shot["name"], expected[i]);
+        const QImage image(QString::fromStdString(shot["file"].get<std::string>()));
+        ASSERT_FALSE(image.isNull()) << shot["file"];
+        EXPECT_EQ(image.size(), QSize(1024, 768)) << expected[i];
+        // The page beside the rail (the dashboard covers the whole shell).
+        const QRect page =
+            i + 1 < expected.size() ? QRect(kRailWidth, 40, 1024 - kRailWidth, 700) : QRect(0, 40, 1024, 700);
+        EXPECT_TRUE(hasWhite(image, page)) << expected[i] << " shows nothing";
+    }
+
+    // The dashboard waits for the active game's telemetry on its port
+    // (Forza Motorsport's 5300 on a first start).
+    const json& dashboard = tour["screenshots"].back();
+    bool port = false;
+    for (const auto& text : dashboard["texts"]) {
+        port = port || text.get<std::string>().find("5300") != std::string::npos;
+    }
+    EXPECT_TRUE(port) << dashboard["texts"].dump(2);
+}
+
+} // namespace
+} // namespace halvex::smoke
