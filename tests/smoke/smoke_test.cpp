@@ -8,6 +8,7 @@
 #include "support/temp_folder.h"
 
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <QDir>
@@ -81,7 +82,7 @@ protected:
         QByteArray log;
         const QRegularExpression listening(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+)"));
         QRegularExpressionMatch match;
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor(
             [&] {
                 log += standin.readAll();
                 match = listening.match(QString::fromUtf8(log));
@@ -165,6 +166,11 @@ TEST_F(Smoke, ANewUserSignsInAndReachesEveryScreenOfTheHomeShell) {
             i + 1 < expected.size() ? QRect(kRailWidth, 40, 1024 - kRailWidth, 700) : QRect(0, 40, 1024, 700);
         EXPECT_TRUE(hasWhite(image, page)) << expected[i] << " shows nothing";
     }
+
+    // A fresh start against a fresh stand-in meets nothing worth a report.
+    std::ifstream reports(folder / "data" / "logs" / "crash_reports.log");
+    const std::string filed((std::istreambuf_iterator<char>(reports)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(filed, "") << "crash reports were filed";
 
     // The dashboard waits for the active game's telemetry on its port
     // (Forza Motorsport's 5300 on a first start).

@@ -27,6 +27,9 @@ constexpr int kRailDestinations = 9;
 // Enter is pressed again at this pace while the username screen stays, since
 // the button takes it only once the name's availability check has answered.
 constexpr qint64 kEnterPeriodMs = 500;
+// A click that changed nothing (a list that took it to stop moving) is
+// given again after this long.
+constexpr qint64 kClickAgainMs = 1500;
 
 // The QML warnings of the process, kept for the tour while one runs.
 struct WarningSink {
@@ -159,6 +162,7 @@ SmokeTour::SmokeTour(QQuickWindow& window, QDir folder, Options options)
         folder_.remove(old);
     }
     addSteps();
+    inputClock_.start();
     stepClock_.start();
     ticker_.setInterval(kPollPeriod);
     connect(&ticker_, &QTimer::timeout, this, &SmokeTour::tick);
@@ -196,8 +200,8 @@ void SmokeTour::addSteps() {
                               return false;
                           }
                           if (!typed_) {
+                              // Into the field the screen focused, as a user types.
                               window_.requestActivate();
-                              QMetaObject::invokeMethod(field, "forceActiveFocus");
                               typeText(options_.userName);
                               typed_ = true;
                               lastEnterMs_ = stepClock_.elapsed();
@@ -212,35 +216,35 @@ void SmokeTour::addSteps() {
     steps_.push_back({QStringLiteral("home shell"),
                       [this] { return findVisible(QStringLiteral("homeMenu")) != nullptr && settled(); }});
     for (int index = 0; index < kRailDestinations; ++index) {
-        auto clicked = std::make_shared<bool>(false);
+        auto lastClick = std::make_shared<qint64>(-1);
         steps_.push_back(
-            {QStringLiteral("destination %1").arg(index), [this, index, clicked] {
+            {QStringLiteral("destination %1").arg(index), [this, index, lastClick] {
                  QQuickItem* menu = findVisible(QStringLiteral("homeMenu"));
                  QQuickItem* entry = findVisible(QStringLiteral("railDestination%1").arg(index));
                  if (menu == nullptr || entry == nullptr) {
                      return false;
                  }
-                 if (!*clicked) {
-                     *clicked = click(entry);
+                 if (menu->property("selectedIndex").toInt() != index) {
+                     clickAgainAfterAWhile(entry, *lastClick);
                      return false;
                  }
-                 if (menu->property("selectedIndex").toInt() != index ||
-                     menu->property("currentPage").value<QQuickItem*>() == nullptr || !settled()) {
+                 if (menu->property("currentPage").value<QQuickItem*>() == nullptr || !settled()) {
                      return false;
                  }
                  const QString key = entry->property("titleKey").toString();
                  return shoot(QStringLiteral("%1-%2").arg(index, 2, 10, QLatin1Char('0')).arg(key));
              }});
     }
-    auto dashboardClicked = std::make_shared<bool>(false);
+    auto dashboardClick = std::make_shared<qint64>(-1);
     steps_.push_back(
-        {QStringLiteral("dashboard"), [this, dashboardClicked] {
-             if (!*dashboardClicked) {
-                 QQuickItem* entry = findVisible(QStringLiteral("dashboardEntry"));
-                 *dashboardClicked = entry != nullptr && click(entry);
+        {QStringLiteral("dashboard"), [this, dashboardClick] {
+             if (findVisible(QStringLiteral("dashboardPage")) == nullptr) {
+                 if (QQuickItem* entry = findVisible(QStringLiteral("dashboardEntry"))) {
+                     clickAgainAfterAWhile(entry, *dashboardClick);
+                 }
                  return false;
              }
-             return findVisible(QStringLiteral("dashboardPage")) != nullptr && settled() &&
+             return settled() &&
                     shoot(QStringLiteral("%1-dashboard").arg(kRailDestinations, 2, 10, QLatin1Char('0')));
          }});
     auto escaped = std::make_shared<bool>(false);
@@ -320,30 +324,45 @@ QQuickItem* SmokeTour::findVisible(const QString& objectName) const {
 
 bool SmokeTour::click(QQuickItem* item) {
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    // A clipping ancestor that cuts the centre off is scrolled toward it.
     for (QQuickItem* at = item->parentItem(); at != nullptr; at = at->parentItem()) {
+        // A press on a list still moving only stops it, as a user's would:
+        // wait until it rests.
+        if (at->property("moving").toBool()) {
+            return false;
+        }
         if (!at->clip()) {
             continue;
         }
+        // A clipping ancestor that cuts the item off is scrolled toward it.
         const QRectF area = sceneRect(at);
-        if (area.contains(centre)) {
+        const QRectF itemArea = sceneRect(item);
+        if (area.contains(itemArea) || (itemArea.height() > area.height() && area.contains(centre))) {
             continue;
         }
         const QPointF over = area.center();
-        const int toward = centre.y() > area.bottom() ? -120 : 120;
+        const int toward = centre.y() > area.center().y() ? -120 : 120;
         QWheelEvent wheel(over, window_.mapToGlobal(over), QPoint(), QPoint(0, toward), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(&window_, &wheel);
+        send(wheel);
         return false;
     }
     const QPointF global = window_.mapToGlobal(centre);
     QMouseEvent press(QEvent::MouseButtonPress, centre, centre, global, Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
-    QCoreApplication::sendEvent(&window_, &press);
+    send(press);
     QMouseEvent release(QEvent::MouseButtonRelease, centre, centre, global, Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
-    QCoreApplication::sendEvent(&window_, &release);
+    send(release);
     return true;
+}
+
+void SmokeTour::clickAgainAfterAWhile(QQuickItem* item, qint64& lastClickMs) {
+    if (lastClickMs >= 0 && stepClock_.elapsed() - lastClickMs < kClickAgainMs) {
+        return;
+    }
+    if (click(item)) {
+        lastClickMs = stepClock_.elapsed();
+    }
 }
 
 void SmokeTour::typeText(const QString& text) {
@@ -352,17 +371,24 @@ void SmokeTour::typeText(const QString& text) {
                         : c.isDigit() ? Qt::Key_0 + (c.unicode() - '0')
                                       : Qt::Key_Underscore;
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(&window_, &press);
+        send(press);
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(&window_, &release);
+        send(release);
     }
 }
 
 void SmokeTour::pressKey(int key) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(&window_, &press);
+    send(press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(&window_, &release);
+    send(release);
+}
+
+void SmokeTour::send(QInputEvent& event) {
+    // Qt Quick measures wheel and flick speeds by the events' times: each
+    // event carries a real, rising one, as the platform's do.
+    event.setTimestamp(static_cast<quint64>(inputClock_.elapsed()) + 1000);
+    QCoreApplication::sendEvent(&window_, &event);
 }
 
 bool SmokeTour::settled() {

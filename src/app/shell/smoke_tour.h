@@ -32,6 +32,7 @@
 #include <QStringList>
 #include <QTimer>
 
+class QInputEvent;
 class QQuickItem;
 class QQuickWindow;
 
@@ -72,8 +73,11 @@ private:
     // True when the click was sent; false when the item is still scrolled
     // out of sight (a wheel step toward it was sent instead).
     bool click(QQuickItem* item);
+    // Clicks `item` unless it was clicked less than a while ago.
+    void clickAgainAfterAWhile(QQuickItem* item, qint64& lastClickMs);
     void typeText(const QString& text);
     void pressKey(int key);
+    void send(QInputEvent& event);
     bool settled();
     bool shoot(const QString& name);
 
@@ -83,6 +87,7 @@ private:
     std::vector<Step> steps_;
     std::size_t current_ = 0;
     QElapsedTimer stepClock_;
+    QElapsedTimer inputClock_;
     QElapsedTimer settleClock_;
     bool settling_ = false;
     QTimer ticker_;

@@ -25,8 +25,11 @@ Item {
         topInset: root.showWindowsChrome ? titleBar.height : 0
     }
 
+    // A Loader is a focus scope: without its focus the screen's keys (the
+    // home shell's Escape, the username field) never reach it.
     Loader {
         anchors.fill: parent
+        focus: true
         sourceComponent: root.screenFlow ? startScreens : root.firstScreen
     }
 

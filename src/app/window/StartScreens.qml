@@ -22,6 +22,7 @@ Item {
 
     Loader {
         anchors.fill: parent
+        focus: true
         sourceComponent: {
             switch (root.page) {
             case "signIn": return signIn
@@ -60,6 +61,7 @@ Item {
     Component {
         id: home
         Loader {
+            focus: true
             sourceComponent: root.homeScreen ? root.homeScreen : placeholderHome
             onLoaded: {
                 if ("dashboard" in item) {

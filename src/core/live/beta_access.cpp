@@ -27,7 +27,10 @@ telemetry::AdapterChoiceContext BetaAccess::choiceContext(bool listeningToPmrPor
 void BetaAccess::logFh5Gate(std::string_view place) {
     constexpr auto kQuietPeriod = std::chrono::seconds(5);
     const auto now = now_();
-    fh5RefusedAt_ = now;
+    if (place == "selectTelemetryAdapter" || place == "handleAutoDetectPacket" ||
+        place == "handleAutoDetectGame") {
+        fh5RefusedAt_ = now;
+    }
     if (fh5GateLoggedAt_ && now - *fh5GateLoggedAt_ < kQuietPeriod) {
         return;
     }

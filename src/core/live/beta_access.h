@@ -32,12 +32,15 @@ public:
     telemetry::AdapterChoiceContext choiceContext(bool listeningToPmrPort) const;
 
     // Prints the Forza Horizon 5 gate line with the place it was hit, unless
-    // one was printed less than 5 s ago; every call is a refusal the screens
-    // tell the user of (fh5RefusedRecently).
+    // one was printed less than 5 s ago. At the places where a datagram of
+    // the game is turned away ("selectTelemetryAdapter",
+    // "handleAutoDetectPacket", "handleAutoDetectGame") it is also a refusal
+    // the screens tell the user of (fh5RefusedRecently); the places that
+    // only leave the game out (listening, settings) are not.
     void logFh5Gate(std::string_view place);
 
-    // Forza Horizon 5 was turned away within the last 10 s: its telemetry
-    // arrives (or it was chosen) for a user who is not a beta tester.
+    // A Forza Horizon 5 datagram was turned away within the last 10 s: its
+    // telemetry arrives for a user who is not a beta tester.
     bool fh5RefusedRecently() const;
 
 private:

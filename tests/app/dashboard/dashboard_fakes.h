@@ -20,6 +20,7 @@ public:
     bool telemetryReceiving() const override { return raceOn_; }
     model::GameId activeConnectionGame() const override { return model::GameId::forzaMotorsport; }
     int activeConnectionPort() const override { return 5300; }
+    bool horizonRefused() const override { return refused; }
     DashboardLiveValues values() const override { return live; }
     std::span<const std::uint8_t> lastRawPacket() const override { return packet; }
     std::optional<model::ShiftProfile> shiftProfile(std::int64_t, model::GameId) const override {
@@ -35,6 +36,7 @@ public:
     }
 
     DashboardLiveValues live;
+    bool refused = false;
     std::vector<std::uint8_t> packet;
     std::optional<model::ShiftProfile> profile;
     int deltaRequests = 0;

@@ -79,6 +79,24 @@ TEST_F(DashboardPresenterTest, NoRefreshWhileTheRaceIsOff) {
     EXPECT_FALSE(page->displayData());
 }
 
+// Forza Horizon 5's telemetry turned away for a user without beta access:
+// the waiting view says so while it lasts.
+TEST_F(DashboardPresenterTest, TheWaitingViewSaysWhyHorizonIsTurnedAway) {
+    auto page = open();
+    QSignalSpy changes(page.get(), &DashboardPresenter::pageChanged);
+    clock->advance(1s);
+    EXPECT_EQ(page->waitingNotice(), "");
+    source.refused = true;
+    clock->advance(16ms);
+    EXPECT_EQ(page->waitingNotice(), "waitingForDataHorizonBetaOnly");
+    const auto told = changes.count();
+    clock->advance(1s);
+    EXPECT_EQ(changes.count(), told) << "told once, not at every tick";
+    source.refused = false;
+    clock->advance(16ms);
+    EXPECT_EQ(page->waitingNotice(), "");
+}
+
 TEST_F(DashboardPresenterTest, OpeningDuringARaceShowsTheFaceWithoutFullScreen) {
     source.setRaceOn(true);
     auto page = open();

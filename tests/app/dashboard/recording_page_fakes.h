@@ -19,6 +19,7 @@ public:
     bool telemetryReceiving() const override { return raceOnNow; }
     model::GameId activeConnectionGame() const override { return activeGame; }
     int activeConnectionPort() const override { return port; }
+    bool horizonRefused() const override { return refused; }
     RecordingPageValues values() const override { return live; }
     const std::vector<model::FMLap>& recordedLaps() const override { return laps; }
 
@@ -43,6 +44,7 @@ public:
     model::GameId activeGame = model::GameId::forzaMotorsport;
     int port = 5300;
     RecordingPageValues live;
+    bool refused = false;
     std::vector<model::FMLap> laps;
 };
 

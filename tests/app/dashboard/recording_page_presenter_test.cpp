@@ -72,6 +72,11 @@ TEST_F(RecordingPageTest, WaitingViewUntilARaceOrARecording) {
     EXPECT_FALSE(page->displayData());
     EXPECT_EQ(page->waitingPort(), 20777);
     EXPECT_EQ(page->waitingGame(), static_cast<int>(GameId::f125));
+    EXPECT_EQ(page->waitingNotice(), "");
+    source.refused = true; // Forza Horizon 5 turned away: the view says why
+    tick();
+    EXPECT_EQ(page->waitingNotice(), "waitingForDataHorizonBetaOnly");
+    source.refused = false;
 
     // Recording with the telemetry stopped: the table and the button, no card.
     recording.active = true;

@@ -240,9 +240,18 @@ TEST_F(ConnectionSettingsTest, GateLinePrintsOncePerFiveSeconds) {
                            "is not betaTester."}));
 }
 
-// The screens tell the user for 10 s after each refusal, printed or not.
-TEST_F(ConnectionSettingsTest, ARefusalIsRecentForTenSecondsAfterTheLastOne) {
+// The screens tell the user for 10 s after each refused datagram, printed
+// or not; leaving the game out of the listening is no refusal to tell.
+TEST_F(ConnectionSettingsTest, ARefusedDatagramIsRecentForTenSecondsAfterTheLastOne) {
     auto& r = run();
+    for (const char* place : {"startAutoDetectListening", "startTelemetry.listen", "setActiveConnectionGame",
+                              "loadGameConnectionSettings"}) {
+        r.beta.logFh5Gate(place);
+        EXPECT_FALSE(r.beta.fh5RefusedRecently()) << place;
+    }
+    r.beta.logFh5Gate("handleAutoDetectPacket");
+    EXPECT_TRUE(r.beta.fh5RefusedRecently());
+    r.now += 10s;
     EXPECT_FALSE(r.beta.fh5RefusedRecently());
     r.beta.logFh5Gate("selectTelemetryAdapter");
     EXPECT_TRUE(r.beta.fh5RefusedRecently());
