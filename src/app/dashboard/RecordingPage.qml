@@ -19,7 +19,12 @@ GradientScaffold {
 
     signal dashboardRequested()
 
-    readonly property var pageLayout: presenter.pageLayout(width, height)
+    // The size factor follows the window, not the page beside the rail: the
+    // table keeps its size whatever the rail takes (a case without a window
+    // uses its own size).
+    readonly property real windowWidth: Window.window ? Window.width : width
+    readonly property real windowHeight: Window.window ? Window.height : height
+    readonly property var pageLayout: presenter.pageLayout(windowWidth, windowHeight)
     readonly property real scaleFactor: pageLayout.scaleFactor
     readonly property bool sectorColumns: pageLayout.sectorColumns
     readonly property int columns: sectorColumns ? 7 : 4

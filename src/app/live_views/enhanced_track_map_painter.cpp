@@ -4,6 +4,8 @@
 #include "app/live_views/track_map_paint.h"
 #include "app/theme/theme_provider.h"
 
+#include <algorithm>
+
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
@@ -169,13 +171,16 @@ void EnhancedTrackMapPainter::drawZoomed(QPainter& painter, QSizeF canvas) const
     painter.scale(kTrackMapZoom, kTrackMapZoom);
 }
 
-QRectF EnhancedTrackMapPainter::visibleWindow(QSizeF canvas) const {
+QRectF EnhancedTrackMapPainter::shownWindow(QSizeF canvas) const {
     const Offset origin = zoomWindowOrigin({zoomFocus_.x(), zoomFocus_.y()});
+    return QRectF(origin.dx * canvas.width(), origin.dy * canvas.height(), canvas.width() / kTrackMapZoom,
+                  canvas.height() / kTrackMapZoom);
+}
+
+QRectF EnhancedTrackMapPainter::visibleWindow(QSizeF canvas) const {
     // Wide enough that a stroke ending just outside still draws its edge.
     constexpr double margin = 24.0;
-    return QRectF(origin.dx * canvas.width(), origin.dy * canvas.height(), canvas.width() / kTrackMapZoom,
-                  canvas.height() / kTrackMapZoom)
-        .adjusted(-margin, -margin, margin, margin);
+    return shownWindow(canvas).adjusted(-margin, -margin, margin, margin);
 }
 
 void EnhancedTrackMapPainter::buildGeometry(QSizeF canvas, double devicePixelRatio) {
@@ -242,7 +247,7 @@ void EnhancedTrackMapPainter::drawTrackBand(QPainter& painter, const QRectF& vis
     painter.restore();
 }
 
-void EnhancedTrackMapPainter::drawSectorMarkers(QPainter& painter, QSizeF canvas) {
+void EnhancedTrackMapPainter::drawSectorMarkers(QPainter& painter, QSizeF canvas, const QRectF& shown) {
     const auto* definition = definition_.definition();
     if (definition == nullptr || trackPoints_.isEmpty()) {
         return;
@@ -269,8 +274,14 @@ void EnhancedTrackMapPainter::drawSectorMarkers(QPainter& painter, QSizeF canvas
         painter.drawEllipse(centre, 8.0, 8.0);
         const QString name = QString::fromStdString(definition->sectors[i].name);
         const double textWidth = metrics.horizontalAdvance(name);
+        // Above the marker, centred; a marker near the map's edge keeps its
+        // name whole inside the part that is shown.
+        const double left = std::clamp(centre.x() - textWidth / 2, shown.left(),
+                                       std::max(shown.left(), shown.right() - textWidth));
+        const double top = std::clamp(centre.y() - 20, shown.top(),
+                                      std::max(shown.top(), shown.bottom() - metrics.height()));
         painter.setPen(Qt::white);
-        painter.drawText(QPointF(centre.x() - textWidth / 2, centre.y() - 20 + metrics.ascent()), name);
+        painter.drawText(QPointF(left, top + metrics.ascent()), name);
     }
 }
 
@@ -295,7 +306,7 @@ void EnhancedTrackMapPainter::renderLayer(QSizeF canvas) {
     painter.setRenderHint(QPainter::Antialiasing);
     drawZoomed(painter, canvas);
     drawTrackBand(painter, visible);
-    drawSectorMarkers(painter, canvas);
+    drawSectorMarkers(painter, canvas, shownWindow(canvas));
     drawLaps(painter, visible);
     if (const auto band = startFinishBandAt(trackPoints_.points(), 0)) {
         drawStartFinishBand(painter, *band, canvas);

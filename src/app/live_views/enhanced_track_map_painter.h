@@ -105,9 +105,12 @@ private:
     void buildGeometry(QSizeF canvas, double devicePixelRatio);
     void renderLayer(QSizeF canvas);
     void drawTrackBand(QPainter& painter, const QRectF& visible);
-    void drawSectorMarkers(QPainter& painter, QSizeF canvas);
+    // `shown`: the names stay whole inside it.
+    void drawSectorMarkers(QPainter& painter, QSizeF canvas, const QRectF& shown);
     void drawLaps(QPainter& painter, const QRectF& visible);
     void drawZoomed(QPainter& painter, QSizeF canvas) const;
+    // The part of the zoomed canvas the item shows, in canvas coordinates.
+    QRectF shownWindow(QSizeF canvas) const;
     QRectF visibleWindow(QSizeF canvas) const;
 
     TrackPointList trackPoints_;

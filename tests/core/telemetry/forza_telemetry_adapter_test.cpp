@@ -72,7 +72,8 @@ TelemetryFrame expectedFrame(const ForzaDatagram& d, ForzaFormat format) {
     e.drivetrain = "AWD";
     e.torque = f(d.torque);
     e.isRaceOn = true;
-    e.carClass = "S";
+    // Class 5 is Motorsport's "S" and Horizon's "S2".
+    e.carClass = horizon ? "S2" : "S";
     e.carPerformanceIndex = std::to_string(d.carPerformanceIndex);
     return e;
 }

@@ -3,7 +3,7 @@ import Halvex.LiveViews
 
 // The blinking wrapper around a pit warning at three moments of its fade-in.
 Rectangle {
-    width: 420
+    width: 480
     height: 90
     color: "#1D1D1D"
 
