@@ -10,6 +10,7 @@
 #include "live_engine_test_support.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ protected:
             .listeningPorts =
                 [this] { return controller ? controller->listeningPorts() : std::vector<std::uint16_t>{}; },
             .isLocal = {},
-            .storedTargets = {},
+            .storedTargets = [this] { return storedTargets; },
             .log = [](const std::string&) {}});
         auto overlay = std::make_unique<OverlayProcess>(
             OverlayProcess::Dependencies{.settings = &prefs,
@@ -64,7 +65,7 @@ protected:
                                                          .requests = &requests,
                                                          .reporter = reporter,
                                                          .wallClockMs = [] { return std::int64_t{0}; },
-                                                         .ownedByUser = {},
+                                                         .owner = {},
                                                          .log = [](const std::string&) {}},
                                          .userId = [] { return rider().userId; },
                                          .program = QStringLiteral(HALVEX_OVERLAY_CHILD_STUB),
@@ -100,6 +101,7 @@ protected:
     }
 
     NoRequests requests;
+    std::vector<model::UdpTarget> storedTargets;
     UdpForwarder* forwarder_ = nullptr;
     OverlayProcess* overlay_ = nullptr;
     SessionStoreFace* store_ = nullptr;
@@ -138,6 +140,33 @@ TEST_F(DataControllerFaces, TheForwardingSettingStartsAndEndsTheWorker) {
     EXPECT_TRUE(testing::waitFor([&] { return forwarder_->ready(); }));
     prefs.setUdpForwarding(false);
     EXPECT_TRUE(testing::waitFor([&] { return !forwarder_->ready(); }));
+}
+
+// A game port moved onto a stored target's port on this machine: the
+// target would forward every datagram back to the game socket, so it is
+// paused and the user is told, once.
+TEST_F(DataControllerFaces, APortChangePausesATargetThatBecameALoopAndSaysSo) {
+    prefs.setOverlay(false);
+    model::UdpTarget rig = model::UdpTarget::empty();
+    rig.ip = "127.0.0.1";
+    rig.port = 6123;
+    rig.enabled = true;
+    storedTargets = {rig};
+    DataController& data = make();
+    QSignalSpy paused(&data, &DataController::forwardTargetsPaused);
+    data.initDb(rider());
+    clock->advance(200ms);
+    auto settings = engine().getConnectionSettings(model::GameId::forzaMotorsport);
+    ASSERT_TRUE(data.updateConnectionSettings(model::GameId::forzaMotorsport, settings.copyWith(6123)));
+    ASSERT_EQ(paused.count(), 1);
+    EXPECT_EQ(paused.at(0).at(0).toStringList(), QStringList{QStringLiteral("127.0.0.1:6123")});
+    EXPECT_FALSE(forwarder_->hasTargets());
+
+    data.recheckForwardTargets(); // still a loop: not told again
+    EXPECT_EQ(paused.count(), 1);
+    ASSERT_TRUE(data.updateConnectionSettings(model::GameId::forzaMotorsport, settings));
+    EXPECT_TRUE(forwarder_->hasTargets()) << "forwarding goes on once it is no loop";
+    data.close();
 }
 
 TEST_F(DataControllerFaces, StoredTargetEditsReachTheForwarderWithoutRestartingTheGameSocket) {

@@ -6,11 +6,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -43,15 +47,20 @@ struct RecordedRequests final : OverlayRequests {
 class OverlayBackChannelTest : public ::testing::Test {
 protected:
     OverlayBackChannelTest()
-        : channel(OverlayBackChannel::Dependencies{
-              .sharedFolder = folder.path() / "shared",
-              .requests = &requests,
-              .reporter = reporter,
-              .wallClockMs = [this] { return now; },
-              .ownedByUser =
-                  [this](const std::filesystem::path& p) { return ownedByUser && ownedByCurrentUser(p); },
-              .log = [this](const std::string& line) { log.push_back(line); }}) {
+        : channel(dependencies()) {
         channel.ensureFolder();
+    }
+
+    OverlayBackChannel::Dependencies dependencies(std::optional<std::uint32_t> owner = std::nullopt) {
+        return {.sharedFolder = folder.path() / "shared",
+                .requests = &requests,
+                .reporter = reporter,
+                .wallClockMs = [this] { return now; },
+                .owner = owner,
+                .log = [this](const std::string& line) { log.push_back(line); }};
+    }
+    std::size_t logged(const std::string& line) const {
+        return static_cast<std::size_t>(std::count(log.begin(), log.end(), line));
     }
 
     void write(const std::string& text) {
@@ -66,7 +75,6 @@ protected:
         std::make_shared<test_support::RecordingCrashReporter>();
     RecordedRequests requests;
     std::int64_t now = kNow;
-    bool ownedByUser = true;
     std::vector<std::string> log;
     OverlayBackChannel channel;
 };
@@ -159,12 +167,11 @@ TEST_F(OverlayBackChannelTest, RecordingCommandsNeedAStampAndTheRightState) {
 }
 
 TEST_F(OverlayBackChannelTest, FilesThatMayNotBeTrustedAreIgnored) {
-    // Another user's file.
-    ownedByUser = false;
+    // Another user's folder and file.
+    OverlayBackChannel foreign(dependencies(::geteuid() + 1));
     write(stamped(R"("totalLaps":"40")", kNow));
-    channel.read();
+    foreign.read();
     EXPECT_FALSE(requests.totalLaps);
-    ownedByUser = true;
 
     // Larger than 64 KiB, however valid.
     write(stamped(R"("totalLaps":"41","pad":")" + std::string(70'000, 'x') + "\"", kNow));
@@ -182,12 +189,66 @@ TEST_F(OverlayBackChannelTest, FilesThatMayNotBeTrustedAreIgnored) {
     EXPECT_TRUE(reporter->exceptions().empty()) << "ignored, not errors";
 }
 
+// A pipe under the file's name (or one swapped in while the file is read)
+// must never hold the main thread: it is opened without blocking and refused
+// as no regular file, every 200 ms poll logging it only once.
+TEST_F(OverlayBackChannelTest, APipeInPlaceOfTheFileNeverBlocks) {
+    ASSERT_EQ(::mkfifo(channel.filePath().c_str(), 0600), 0);
+    for (int poll = 0; poll < 5; ++poll) {
+        channel.read(); // would block for good on a plain open of the pipe
+    }
+    EXPECT_FALSE(requests.totalLaps);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("not a regular file"), std::string::npos) << log[0];
+    EXPECT_TRUE(reporter->exceptions().empty());
+}
+
+// The stamp's age is checked arithmetic: the most negative stamp is simply
+// too old, and a stamp in the future is refused instead of locking out every
+// later request.
+TEST_F(OverlayBackChannelTest, StampsAtTheEdgesOfTheRange) {
+    write(stamped(R"("totalLaps":"30")", std::numeric_limits<std::int64_t>::min()));
+    channel.read();
+    EXPECT_FALSE(requests.totalLaps);
+
+    write(stamped(R"("totalLaps":"31")", std::numeric_limits<std::int64_t>::max()));
+    channel.read();
+    write(stamped(R"("totalLaps":"32")", kNow + 60'000)); // a minute ahead: forged
+    channel.read();
+    EXPECT_FALSE(requests.totalLaps);
+    EXPECT_FALSE(channel.lastApplied());
+
+    write(stamped(R"("totalLaps":"33")", kNow + 500)); // the writer's clock rounding
+    channel.read();
+    EXPECT_EQ(requests.totalLaps, 33);
+    now += 1'000;
+    write(stamped(R"("totalLaps":"34")", now));
+    channel.read();
+    EXPECT_EQ(requests.totalLaps, 34) << "a later request still applies";
+    EXPECT_TRUE(reporter->exceptions().empty());
+}
+
+TEST_F(OverlayBackChannelTest, AFileWithoutAStampIsAppliedAndLoggedOnce) {
+    write(R"({"totalLaps":"25","recordingCommand":"start"})");
+    for (int poll = 0; poll < 5; ++poll) {
+        channel.read();
+    }
+    EXPECT_EQ(requests.totalLaps, 25);
+    EXPECT_EQ(requests.starts, 0);
+    EXPECT_EQ(logged("[DataController] recordingCommand ignored: the request has no lastUpdate"), 1u);
+    // Another file without a stamp is applied again.
+    write(R"({"totalLaps":"26"})");
+    channel.read();
+    EXPECT_EQ(requests.totalLaps, 26);
+}
+
 TEST_F(OverlayBackChannelTest, BrokenFilesAreReportedAndApplyNothing) {
     write(stamped(R"("totalLaps":"20")", kNow - 10));
     channel.read();
     for (const char* text : {"{\"totalLaps\":", "[1,2]", R"({"lastUpdate":"soon","totalLaps":"30"})"}) {
         write(text);
         channel.read();
+        channel.read(); // the same broken file at the next poll: one report, not a stream
     }
     EXPECT_EQ(requests.totalLaps, 20);
     EXPECT_EQ(channel.lastApplied(), kNow - 10);

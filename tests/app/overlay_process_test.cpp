@@ -69,7 +69,7 @@ protected:
                                                          .requests = &requests,
                                                          .reporter = reporter,
                                                          .wallClockMs = [] { return std::int64_t{0}; },
-                                                         .ownedByUser = {},
+                                                         .owner = {},
                                                          .log = [](const std::string&) {}},
                                          .userId = [] { return std::string("65a1f0c2e4b0a1b2c3d4e5f6"); },
                                          .program = QStringLiteral(HALVEX_OVERLAY_CHILD_STUB),

@@ -6,11 +6,15 @@
 #include "live_engine_test_support.h"
 #include "manual_clock.h"
 #include "store/database.h"
+#include "store/lap_recovery.h"
 #include "support/failing_crash_reporter.h"
 #include "support/forza_datagram.h"
 #include "support/recording_crash_reporter.h"
 #include "support/temp_folder.h"
 #include "telemetry/track_lookup.h"
+
+#include <fstream>
+#include <functional>
 
 #include <QSignalSpy>
 #include <QUdpSocket>
@@ -145,6 +149,126 @@ TEST_F(RecordingThroughTheSocket, ThreeForzaLapsAreStoredWithEveryPacketAndThePo
     }
     EXPECT_NEAR(stored[1].lapTime, kLapSeconds, 1e-3);
     EXPECT_TRUE(reporter->exceptions().empty());
+}
+
+// Every outcome of a save reaches the user as a notice of the recorder's
+// face, with its cause: driven through the socket, the recorder, lap saving
+// and the real lap writer, each case reads the notices the face asks for.
+struct SaveOutcomeCase {
+    const char* name;
+    // Prepares the database (none: no database open) before the lap.
+    std::function<std::optional<std::filesystem::path>(const std::filesystem::path& folder)> database;
+    std::vector<std::pair<std::string, std::string>> notices; // title and message keys, in order
+};
+
+class SaveOutcome : public RecordingThroughTheSocket, public ::testing::WithParamInterface<SaveOutcomeCase> {};
+
+TEST_P(SaveOutcome, IsToldWithItsCause) {
+    const auto& c = GetParam();
+    const auto file = c.database(folder.path());
+    HeadlessEngine headless({.dataFolder = folder.path(),
+                             .game = GameId::forzaMotorsport,
+                             .port = gamePort,
+                             .overlayEndpoint = {QHostAddress(QHostAddress::LocalHost), overlayInbox.port()},
+                             .reporter = reporter,
+                             .clock = clock,
+                             .user = user(),
+                             .databaseFile = [file] { return file; },
+                             .busyTimeout = 20ms,
+                             .firstRetryPause = 1ms});
+    headless.start();
+    auto* recording = headless.recording();
+    std::vector<std::pair<std::string, std::string>> notices;
+    QObject::connect(recording, &RecordingFace::noticeRequested, [&](const QString& title, const QString& message) {
+        notices.emplace_back(title.toStdString(), message.toStdString());
+    });
+    messages.allowedWarnings = 8; // the laps not saved are logged
+    const double trackKm = telemetry::catalogTrackLookup().distanceOf(kTrack, GameId::forzaMotorsport);
+    for (const double km : {-0.03, -0.02, -0.01}) {
+        send(0, km, 0.0, 0.0, 0.0);
+    }
+    for (int i = 0; i < kDatagramsPerLap; ++i) {
+        const double along = static_cast<double>(i) / kDatagramsPerLap;
+        send(0, along * trackKm, along * kLapSeconds, 1.0 + along * kLapSeconds, 0.0);
+    }
+    send(1, trackKm, 0.0, 1.0 + kLapSeconds, kLapSeconds); // lap 1 is closed and saved
+    recording->stopRecording();
+    ASSERT_TRUE(testing::waitFor([&] { return notices.size() >= c.notices.size() && recording->pendingLapSaves() == 0; }))
+        << notices.size() << " notices";
+    EXPECT_EQ(notices, c.notices);
+    // Nothing is lost: what the database did not take is kept whole.
+    if (c.notices.front().first != "snackbarSessionSaved") {
+        EXPECT_FALSE(store::keptLapFiles(folder.path() / std::string(store::kRecoveryFolderName)).empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, SaveOutcome,
+    ::testing::Values(
+        SaveOutcomeCase{"Saved",
+                        [](const std::filesystem::path& folder) {
+                            return std::optional<std::filesystem::path>(folder / "halvex.sqlite");
+                        },
+                        {{"snackbarSessionSaved", ""}}},
+        SaveOutcomeCase{"NoDatabase",
+                        [](const std::filesystem::path&) { return std::optional<std::filesystem::path>(); },
+                        {{"recordingSaveNoDatabase", "recordingSaveLapKept"},
+                         {"recordingSaveNoDatabase", "recordingSaveSessionNotConfirmed"}}},
+        SaveOutcomeCase{"Damaged",
+                        [](const std::filesystem::path& folder) {
+                            const auto file = folder / "halvex.sqlite";
+                            std::ofstream(file, std::ios::binary) << std::string(8192, 'x');
+                            return std::optional<std::filesystem::path>(file);
+                        },
+                        {{"recordingSaveDamaged", "recordingSaveLapKept"},
+                         {"recordingSaveDamaged", "recordingSaveSessionNotConfirmed"}}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// Another program holds the database while a lap is saved: the user hears
+// that the laps wait, and once it lets go the lap is stored and the session
+// saved.
+TEST_F(RecordingThroughTheSocket, ALapWaitingForAHeldDatabaseIsToldThenStored) {
+    const auto file = folder.path() / "halvex.sqlite";
+    { store::Database created(file, test_support::failOnReportShared()); }
+    auto holder = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE);
+    holder->exec("BEGIN IMMEDIATE");
+    HeadlessEngine headless({.dataFolder = folder.path(),
+                             .game = GameId::forzaMotorsport,
+                             .port = gamePort,
+                             .overlayEndpoint = {QHostAddress(QHostAddress::LocalHost), overlayInbox.port()},
+                             .reporter = reporter,
+                             .clock = clock,
+                             .user = user(),
+                             .databaseFile = [file] { return std::optional<std::filesystem::path>(file); },
+                             .busyTimeout = 20ms,
+                             .firstRetryPause = 1ms});
+    headless.start();
+    auto* recording = headless.recording();
+    std::vector<std::pair<std::string, std::string>> notices;
+    QObject::connect(recording, &RecordingFace::noticeRequested, [&](const QString& title, const QString& message) {
+        notices.emplace_back(title.toStdString(), message.toStdString());
+    });
+    const double trackKm = telemetry::catalogTrackLookup().distanceOf(kTrack, GameId::forzaMotorsport);
+    for (const double km : {-0.03, -0.02, -0.01}) {
+        send(0, km, 0.0, 0.0, 0.0);
+    }
+    const auto sessionId = recording->recorder().currentSession().id;
+    for (int i = 0; i < kDatagramsPerLap; ++i) {
+        const double along = static_cast<double>(i) / kDatagramsPerLap;
+        send(0, along * trackKm, along * kLapSeconds, 1.0 + along * kLapSeconds, 0.0);
+    }
+    send(1, trackKm, 0.0, 1.0 + kLapSeconds, kLapSeconds);
+    recording->stopRecording();
+    ASSERT_TRUE(testing::waitFor([&] { return !notices.empty(); }));
+    EXPECT_EQ(notices.front(), (std::pair<std::string, std::string>{"recordingSaveLocked", "recordingSaveLapsWaiting"}));
+    EXPECT_GT(recording->pendingLapSaves(), 0u) << "the lap waits, it is not dropped";
+
+    holder->exec("ROLLBACK");
+    holder.reset();
+    ASSERT_TRUE(testing::waitFor([&] { return recording->pendingLapSaves() == 0 && notices.size() == 2; }));
+    EXPECT_EQ(notices.back(), (std::pair<std::string, std::string>{"snackbarSessionSaved", ""}));
+    store::Database reader(file, test_support::failOnReportShared());
+    EXPECT_EQ(reader.lapsOfSession(sessionId).size(), 1u);
 }
 
 } // namespace

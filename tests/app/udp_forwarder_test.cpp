@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <QNetworkInterface>
+
 #include <gtest/gtest.h>
 
 namespace halvex::app {
@@ -80,6 +82,13 @@ INSTANTIATE_TEST_SUITE_P(Table, TargetCheck,
                                            RefusalCase{"::1", 5300, TargetRefusal::listeningPort},
                                            RefusalCase{"0.0.0.0", 20777, TargetRefusal::listeningPort},
                                            RefusalCase{"192.168.1.20", 5300, TargetRefusal::listeningPort},
+                                           // Broadcast and multicast reach this machine too.
+                                           RefusalCase{"255.255.255.255", 20777, TargetRefusal::listeningPort},
+                                           RefusalCase{"224.0.0.150", 5300, TargetRefusal::listeningPort},
+                                           RefusalCase{"239.1.2.3", 20777, TargetRefusal::listeningPort},
+                                           RefusalCase{"ff02::1", 5300, TargetRefusal::listeningPort},
+                                           RefusalCase{"255.255.255.255", 20778, TargetRefusal::none},
+                                           RefusalCase{"224.0.0.150", 20778, TargetRefusal::none},
                                            RefusalCase{"127.0.0.1", 20778, TargetRefusal::none},
                                            RefusalCase{"192.168.1.40", 20777, TargetRefusal::none},
                                            RefusalCase{"192.168.1.40", 55001, TargetRefusal::none},
@@ -212,6 +221,48 @@ TEST_F(UdpForwarderTest, LoopTargetIsRefusedAndTheOthersStillReceive) {
     ASSERT_TRUE(forwarder->waitIdle(5s));
     gameSocket.drain();
     EXPECT_TRUE(gameSocket.received.empty()) << "nothing came back to the game socket";
+}
+
+// Every interface's subnet broadcast reaches this machine as well.
+TEST(ForwardTargets, ThisMachinesSubnetBroadcastsAreItsOwn) {
+    for (const QNetworkInterface& networkInterface : QNetworkInterface::allInterfaces()) {
+        for (const QNetworkAddressEntry& entry : networkInterface.addressEntries()) {
+            if (!entry.broadcast().isNull()) {
+                EXPECT_TRUE(isThisMachine(entry.broadcast())) << entry.broadcast().toString().toStdString();
+            }
+        }
+    }
+    EXPECT_FALSE(isThisMachine(QHostAddress("203.0.113.7")));
+}
+
+// A port change turns a stored target into a loop: the check after it
+// pauses the target while it stays one, and lets it go on once it is not.
+TEST_F(UdpForwarderTest, ARecheckPausesTargetsThatBecameALoop) {
+    std::vector<std::uint16_t> listening{gameSocket.port()};
+    std::vector<model::UdpTarget> stored{target("127.0.0.1", receiver.port()), target("10.0.0.9", 20777)};
+    auto forwarder = std::make_unique<UdpForwarder>(UdpForwarder::Dependencies{
+        .settings = &prefs,
+        .reporter = reporter,
+        .clock = clock,
+        .listeningPorts = [&] { return listening; },
+        .isLocal = {},
+        .storedTargets = [&] { return stored; },
+        .log = [this](const std::string& line) { log.push_back(line); }});
+    forwarder->loadTargets();
+    EXPECT_TRUE(forwarder->recheckTargets().empty());
+
+    listening.push_back(receiver.port()); // the game now listens where the target is
+    EXPECT_EQ(forwarder->recheckTargets(), std::vector<std::string>{"127.0.0.1:" + std::to_string(receiver.port())});
+    forwarder->ensureForwarder();
+    forwarder->forward(f1Telemetry(), true, std::nullopt);
+    ASSERT_TRUE(forwarder->waitIdle(5s));
+    receiver.drain();
+    EXPECT_TRUE(receiver.received.empty()) << "the paused target receives nothing";
+
+    listening.pop_back();
+    EXPECT_TRUE(forwarder->recheckTargets().empty());
+    forwarder->forward(f1Telemetry(), true, std::nullopt);
+    EXPECT_TRUE(receiver.waitForCount(1)) << "back once it is no loop";
 }
 
 TEST_F(UdpForwarderTest, SenderAndDisabledTargetsGetNothing) {

@@ -7,15 +7,46 @@
 #include "telemetry/pmr/pmr_serialized_telemetry.h"
 #include "telemetry/pmr/pmr_telemetry_adapter.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
 
+using halvex::telemetry::PmrSerializedTelemetry;
+
+// The same value, NaN included: the records hold whatever bits the input
+// gave, and NaN never equals itself under ==.
+bool same(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+bool same(const std::optional<double>& a, const std::optional<double>& b) {
+    return a.has_value() == b.has_value() && (!a || same(*a, *b));
+}
+bool same(const std::optional<PmrSerializedTelemetry>& x, const std::optional<PmrSerializedTelemetry>& y) {
+    if (!x || !y) {
+        return x.has_value() == y.has_value();
+    }
+    const auto& a = *x;
+    const auto& b = *y;
+    return a.version == b.version && same(a.throttle, b.throttle) && same(a.brake, b.brake) &&
+           same(a.speedMph, b.speedMph) && a.gear == b.gear && same(a.engineRpm, b.engineRpm) &&
+           same(a.steering, b.steering) && same(a.distanceKm, b.distanceKm) &&
+           same(a.currentLapTime, b.currentLapTime) && same(a.positionX, b.positionX) &&
+           same(a.positionY, b.positionY) && same(a.positionZ, b.positionZ) && same(a.fuelPercent, b.fuelPercent) &&
+           a.currentLap == b.currentLap && a.racePosition == b.racePosition && a.currentSector == b.currentSector &&
+           same(a.tyreTempFL, b.tyreTempFL) && same(a.tyreTempFR, b.tyreTempFR) && same(a.tyreTempRL, b.tyreTempRL) &&
+           same(a.tyreTempRR, b.tyreTempRR) && same(a.gForceX, b.gForceX) && same(a.gForceZ, b.gForceZ) &&
+           same(a.gForceY, b.gForceY) && same(a.power, b.power) && same(a.torque, b.torque) &&
+           same(a.tyreWearFL, b.tyreWearFL) && same(a.tyreWearFR, b.tyreWearFR) && same(a.tyreWearRL, b.tyreWearRL) &&
+           same(a.tyreWearRR, b.tyreWearRR);
+}
+
 void readAll(halvex::fuzz::Bytes bytes) {
-    using halvex::telemetry::PmrSerializedTelemetry;
     const auto parsed = PmrSerializedTelemetry::tryParse(bytes);
-    if (parsed != halvex::telemetry::PmrTelemetryAdapter::parseSerializedPacket(bytes)) {
+    if (!same(parsed, halvex::telemetry::PmrTelemetryAdapter::parseSerializedPacket(bytes))) {
         halvex::fuzz::fail();
     }
     if (!parsed) {

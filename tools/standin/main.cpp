@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QUrl>
+#include <QUuid>
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -41,7 +42,11 @@ int main(int argc, char** argv) {
                                     "address");
     const QCommandLineOption email("email", "The e-mail address --sign-in signs in with.", "address",
                                    "racer@example.com");
-    parser.addOptions({port, data, key, environment, callback, signIn, email});
+    const QCommandLineOption controlKey("control-key",
+                                        "The key GET /standin/requests asks for in X-Standin-Key "
+                                        "(default: a new random key, printed at the start).",
+                                        "key");
+    parser.addOptions({port, data, key, environment, callback, signIn, email, controlKey});
     parser.process(app);
 
     if (parser.isSet(signIn)) {
@@ -77,6 +82,9 @@ int main(int argc, char** argv) {
     settings.publishableKey = parser.value(key).toStdString();
     settings.environmentKey = parser.value(environment).toStdString();
     settings.callbackLink = parser.value(callback).toStdString();
+    settings.controlKey = parser.isSet(controlKey)
+                              ? parser.value(controlKey).toStdString()
+                              : QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
     if (parser.isSet(data)) {
         settings.dataFolder = parser.value(data).toStdString();
     }
@@ -88,6 +96,10 @@ int main(int argc, char** argv) {
     std::printf("halvex-standin: listening on %s%s%s\n", qPrintable(server.url().toString()),
                 parser.isSet(data) ? ", state in " : "",
                 parser.isSet(data) ? qPrintable(parser.value(data)) : "");
+    if (!parser.isSet(controlKey)) {
+        std::printf("halvex-standin: GET /standin/requests takes X-Standin-Key: %s\n",
+                    server.backend().controlKey().c_str());
+    }
     std::fflush(stdout);
     return app.exec();
 }

@@ -923,11 +923,17 @@ Response Backend::crashReport(const Request& r) {
 Response Backend::control(const Request& r, std::string_view rest) {
     const json body = r.body.empty() ? json::object() : json::parse(r.body, nullptr, false);
     if (r.method == "GET" && rest == "requests") {
+        if (settings_.controlKey.empty() || r.header("x-standin-key") != settings_.controlKey) {
+            return jsonAnswer(401, {{"message", "the stand-in's control key is needed (X-Standin-Key)"}});
+        }
         json out = json::array();
         for (const auto& logged : log_) {
             json headers = json::object();
             for (const auto& [k, v] : logged.headers) {
-                headers[k] = v;
+                // A client's credentials stay with the stand-in.
+                const bool secret = k == "authorization" || k == "cookie" || k == "set-cookie" ||
+                                    k == "x-standin-key";
+                headers[k] = secret ? std::string("[redacted]") : v;
             }
             json query = json::array();
             for (const auto& [k, v] : logged.query) {
@@ -1013,6 +1019,11 @@ void Backend::save() const {
     std::filesystem::create_directories(*settings_.dataFolder);
     const std::filesystem::path file = *settings_.dataFolder / "state.json";
     const std::filesystem::path temporary = *settings_.dataFolder / "state.json.tmp";
+    // The state holds the users' tokens: the owner alone may read it. The
+    // file is made empty and closed to others before anything is written.
+    { std::ofstream touch(temporary, std::ios::binary | std::ios::trunc); }
+    std::filesystem::permissions(temporary, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::replace);
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << state_.dump(1);

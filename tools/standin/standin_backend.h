@@ -87,6 +87,10 @@ struct BackendSettings {
     std::chrono::seconds accessTokenLifetime{3600};
     std::optional<std::filesystem::path> dataFolder; // none: nothing is kept
     std::size_t maxRows = 1000;
+    // What GET /standin/requests asks for in the header X-Standin-Key: the
+    // requests it shows are other clients' (their Authorization and cookies
+    // are redacted even so). Empty: that route is closed.
+    std::string controlKey;
 };
 
 class Backend {
@@ -112,6 +116,7 @@ public:
     std::optional<nlohmann::json> userByEmail(const std::string& email) const;
     std::optional<std::string> object(const std::string& bucket, const std::string& path) const;
     const std::vector<LoggedRequest>& requests() const { return log_; }
+    const std::string& controlKey() const { return settings_.controlKey; }
     // Logged requests whose path starts with `prefix`.
     std::vector<LoggedRequest> requestsTo(std::string_view prefix) const;
     const nlohmann::json& crashReports() const { return state_["crash_reports"]; }

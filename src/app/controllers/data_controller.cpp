@@ -126,7 +126,7 @@ void DataController::onUdpPortSetting(const std::optional<model::Box::Json>& val
         if (current.port == *port) {
             return;
         }
-        engine_.updateConnectionSettings(model::GameId::forzaMotorsport, current.copyWith(*port));
+        updateConnectionSettings(model::GameId::forzaMotorsport, current.copyWith(*port));
         // Before the start-up has opened the source, the start reads the new port.
         if (engine_.sourceStarted() &&
             (activeConnectionGame() == model::GameId::forzaMotorsport || autoDetectEnabled())) {
@@ -134,6 +134,34 @@ void DataController::onUdpPortSetting(const std::optional<model::Box::Json>& val
         }
     } catch (...) {
         report(std::current_exception());
+    }
+}
+
+bool DataController::updateConnectionSettings(model::GameId game, const model::GameConnectionSettings& settings) {
+    const bool taken = engine_.updateConnectionSettings(game, settings);
+    if (taken) {
+        recheckForwardTargets();
+    }
+    return taken;
+}
+
+void DataController::recheckForwardTargets() {
+    if (!forwarder_) {
+        return;
+    }
+    const std::vector<std::string> paused = forwarder_->recheckTargets();
+    QStringList fresh;
+    std::set<std::string> now(paused.begin(), paused.end());
+    for (const auto& target : now) {
+        if (!pausedTargets_.contains(target)) {
+            fresh << QString::fromStdString(target);
+        }
+    }
+    pausedTargets_ = std::move(now);
+    if (!fresh.isEmpty()) {
+        qCWarning(lcShell).noquote() << "[DataController] forwarding paused for" << fresh.join(QStringLiteral(", "))
+                                     << ": this computer listens on that port now";
+        emit forwardTargetsPaused(fresh);
     }
 }
 

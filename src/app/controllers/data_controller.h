@@ -38,11 +38,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <QObject>
+#include <QStringList>
 #include <QString>
 
 namespace halvex::app {
@@ -146,6 +148,17 @@ signals:
     void userDataOpened();
     // The open of the user's database has ended (dbInitialized tells how).
     void databaseOpenEnded();
+    // Forwarding targets paused by a port change: this program now listens
+    // on their port, so forwarding to them would loop ("ip:port" each).
+    void forwardTargetsPaused(const QStringList& targets);
+
+    // A game's connection settings changed (the port, most of all): the
+    // engine takes them, and the forwarding targets are checked against the
+    // ports listened on now. False when the engine refused them.
+    bool updateConnectionSettings(model::GameId game, const model::GameConnectionSettings& settings);
+    // The stored forwarding targets checked again; a target newly turned
+    // into a loop is paused and told through forwardTargetsPaused.
+    void recheckForwardTargets();
 
 private:
     void onUdpPortSetting(const std::optional<model::Box::Json>& value);
@@ -159,6 +172,8 @@ private:
     std::shared_ptr<LiveClock> clock_;
     // Forwarding and the overlay child: the engine's neighbours, so declared
     // before it and released after it.
+    // The forwarding targets paused by the last check, "ip:port".
+    std::set<std::string> pausedTargets_;
     std::unique_ptr<UdpForwarder> forwarder_;
     std::unique_ptr<OverlayProcess> overlay_;
     model::Box::Subscription forwardingSubscription_;

@@ -5,6 +5,9 @@
 #include "library/lap_preparation.h"
 #include "model/required.h"
 #include "recording/lap_sectors.h"
+#include "recording/save_notices.h"
+#include "store/database.h"
+#include "store/lap_recovery.h"
 
 #include <utility>
 
@@ -61,10 +64,22 @@ public:
     }
     void showSessionSaved(const model::ObjectId& sessionId) override {
         emit face_.sessionSaved(hex(sessionId));
+        notice(recording::sessionSavedNotice());
     }
-    void showLapNotSaved(std::int64_t lapNumber) override { emit face_.lapNotSaved(lapNumber); }
-    void showSessionNotConfirmed(const model::ObjectId& sessionId) override {
+    void showLapNotSaved(std::int64_t lapNumber, model::SaveFailure failure, bool kept) override {
+        qCWarning(lcTelemetry).noquote() << "[Recording] lap" << lapNumber << "was not saved"
+                                         << (kept ? "now; it is kept for the next open of the database" : "");
+        emit face_.lapNotSaved(lapNumber);
+        notice(recording::lapNotSavedNotice(failure, kept));
+    }
+    void showSessionNotConfirmed(const model::ObjectId& sessionId, model::SaveFailure failure) override {
         emit face_.sessionNotConfirmed(hex(sessionId));
+        notice(recording::sessionNotConfirmedNotice(failure));
+    }
+    void notice(const recording::SaveNotice& notice) {
+        emit face_.noticeRequested(QString::fromUtf8(notice.title.data(), static_cast<qsizetype>(notice.title.size())),
+                                   QString::fromUtf8(notice.message.data(),
+                                                     static_cast<qsizetype>(notice.message.size())));
     }
 
 private:
@@ -133,9 +148,27 @@ RecordingFace::RecordingFace(Dependencies d, QObject* parent)
                                     [log = debugLog_.get()](std::string_view event, std::size_t pending) {
                                         log->log(event, {{"pendingJobs", pending}});
                                     },
-                                .open = {},
+                                .open =
+                                    [reporter, busy = d.busyTimeout](const std::filesystem::path& path) {
+                                        store::OpenOptions options;
+                                        options.busyTimeout = busy;
+                                        return std::make_unique<store::Database>(path, reporter, options);
+                                    },
                                 .closeBound = std::chrono::seconds(10),
-                                .reporter = reporter});
+                                .reporter = reporter,
+                                .recoveryFolder = d.dataFolder / store::kRecoveryFolderName,
+                                .queueBound = std::size_t{256} * 1024 * 1024,
+                                .firstRetryPause = d.firstRetryPause,
+                                .maxRetryPause = std::chrono::seconds(15),
+                                // Laps wait for a database another program holds (or
+                                // for space): the user hears it once per stretch.
+                                .waiting =
+                                    [this](model::SaveFailure failure) {
+                                        if (failure != model::SaveFailure::none) {
+                                            screens_->notice(recording::lapsWaitingNotice(failure));
+                                        }
+                                    },
+                                .retrying = {}});
     saver_ =
         std::make_unique<recording::LapSaver>(recording::LapSaverDependencies{.writer = writer_.get(),
                                                                               .store = store_.get(),

@@ -16,6 +16,12 @@
 // started; answerSessionType stores the answer without waiting, on the
 // recording's copy and, behind the session's lap jobs, in the database.
 //
+// Every outcome of a save is a notice (noticeRequested, text keys of
+// recording/save_notices.h): a lap not stored with its cause and whether it
+// is kept for the next open (store/lap_recovery.h; kept laps live in the data
+// folder's "lap_recovery"), laps waiting for the database, a session not
+// confirmed, and the saved session.
+//
 // Main thread only.
 
 #include "app/controllers/recording_shutdown.h"
@@ -59,6 +65,11 @@ public:
         // Required: the signed-in user's id.
         std::function<std::string()> userId{};
         std::function<std::chrono::system_clock::time_point()> wallClock{}; // empty: the system clock
+        // How long a lap's write waits for another connection, and the first
+        // pause before a write the database refused is tried again (tests
+        // make them short).
+        std::chrono::milliseconds busyTimeout{5000};
+        std::chrono::milliseconds firstRetryPause{500};
     };
 
     explicit RecordingFace(Dependencies dependencies, QObject* parent = nullptr);
@@ -67,6 +78,9 @@ public:
     recording::Recorder& recorder() { return *recorder_; }
     const recording::Recorder& recorder() const { return *recorder_; }
     store::LapWriter& lapWriter() { return *writer_; }
+    // Laps and session saves sent to the writer and not answered yet: the
+    // recording page says "saving" while there are any.
+    std::size_t pendingLapSaves() const { return writer_->pendingJobs(); }
 
     // The engine's parts the recorder works on.
     void attach(LiveEngine& engine);

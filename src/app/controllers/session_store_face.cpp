@@ -2,6 +2,8 @@
 
 #include "app/logging.h"
 #include "catalog/forza_car_catalog.h"
+#include "recording/save_notices.h"
+#include "store/save_failure.h"
 #include "store/database_path_resolver.h"
 #include "store/file_ops.h"
 
@@ -179,16 +181,45 @@ void SessionStoreFace::open(const model::HXUser& user, std::function<void(std::e
         parts_->services.initDb(user);
         const auto& gate = parts_->services.handle().ready();
         std::exception_ptr error = gate.state() == library::ReadyGate::State::failed ? gate.error() : nullptr;
+        store::StoredKeptLaps kept;
+        if (!error && !deps_.recoveryFolder.empty()) {
+            try {
+                kept = store::storeKeptLaps(parts_->services.handle().database(), deps_.recoveryFolder);
+            } catch (...) {
+                deps_.reporter->captureException(std::current_exception(),
+                                                 model::CrashContext{"lapRecovery", {}});
+            }
+        }
         QMetaObject::invokeMethod(
-            &context_, [this, error] { finishOpen(error); }, Qt::QueuedConnection);
+            &context_, [this, error, kept] { finishOpen(error, kept); }, Qt::QueuedConnection);
     });
 }
 
-void SessionStoreFace::finishOpen(std::exception_ptr error) {
+void SessionStoreFace::finishOpen(std::exception_ptr error, const store::StoredKeptLaps& kept) {
     opening_ = false;
     if (closed_) {
         parts_->services.close();
         return;
+    }
+    const auto tell = [this](const recording::SaveNotice& notice) {
+        if (deps_.notice) {
+            deps_.notice(QString::fromUtf8(notice.title.data(), static_cast<qsizetype>(notice.title.size())),
+                         QString::fromUtf8(notice.message.data(), static_cast<qsizetype>(notice.message.size())));
+        }
+    };
+    if (error) {
+        qCWarning(lcShell).noquote() << "[DB] the database was refused:"
+                                     << QString::fromStdString(model::describeError(error));
+        tell(recording::databaseRefusedNotice(store::saveFailureOf(error)));
+    }
+    if (kept.stored > 0) {
+        qCInfo(lcShell) << "[DB] stored" << kept.stored << "laps kept by an earlier run";
+        tell(recording::keptLapsStoredNotice());
+    }
+    if (!kept.failed.empty()) {
+        deps_.reporter->captureMessage(std::to_string(kept.failed.size()) +
+                                           " kept laps could not be stored; their files stay",
+                                       model::CrashLevel::warning);
     }
     if (!error) {
         file_ = parts_->services.handle().database().file();

@@ -22,10 +22,14 @@
 #include "model/box.h"
 #include "model/crash_reporter.h"
 #include "store/folder_provider.h"
+#include "store/lap_recovery.h"
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 
 #include <QObject>
+#include <QString>
 
 namespace halvex::app {
 
@@ -40,6 +44,13 @@ public:
         // takes it), and why a target may not be stored; none: not asked.
         std::function<void(const std::vector<model::UdpTarget>&)> targetsChanged{};
         std::function<std::optional<std::string>(const model::UdpTarget&)> refuseTarget{};
+        // The laps the lap writer kept for a later open (the data folder's
+        // "lap_recovery"): stored right after the open, on the worker, before
+        // anything else touches the database. Empty: none.
+        std::filesystem::path recoveryFolder{};
+        // What the user is told (text keys): a database refused at its open
+        // with its cause, kept laps stored. On the UI thread; may be empty.
+        std::function<void(const QString& title, const QString& message)> notice{};
     };
 
     // Throws std::invalid_argument without a required dependency.
@@ -65,7 +76,7 @@ private:
     struct Parts;
     class Worker;
 
-    void finishOpen(std::exception_ptr error);
+    void finishOpen(std::exception_ptr error, const store::StoredKeptLaps& kept);
 
     Dependencies deps_;
     QObject context_; // delivers the open's end on the UI thread

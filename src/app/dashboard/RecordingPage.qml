@@ -44,6 +44,27 @@ GradientScaffold {
             font.pixelSize: 20
             font.weight: Font.DemiBold
         }
+        // Laps on their way to the database.
+        Rectangle {
+            objectName: "savingChip"
+            visible: page.presenter.saving
+            anchors.left: parent.left
+            anchors.leftMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            width: savingLabel.implicitWidth + 24
+            height: 28
+            radius: 14
+            color: "#2E2A2A"
+            Text {
+                id: savingLabel
+                anchors.centerIn: parent
+                textFormat: Text.PlainText
+                text: qsTrId("recordTelemetrySaving")
+                color: "#C4C4C4"
+                font.family: Theme.faceNotoSans
+                font.pixelSize: 12
+            }
+        }
         // The live dashboard, for the values while driving.
         Rectangle {
             objectName: "recordingDashboardLink"

@@ -22,6 +22,7 @@ public:
     model::GameId activeConnectionGame() const override { return controller_.activeConnectionGame(); }
     int activeConnectionPort() const override;
     bool horizonRefused() const override { return controller_.engine().beta().fh5RefusedRecently(); }
+    bool lapsSaving() const override { return recording_.pendingLapSaves() > 0; }
     RecordingPageValues values() const override;
     const std::vector<model::FMLap>& recordedLaps() const override {
         return recording_.recorder().recordedLaps();

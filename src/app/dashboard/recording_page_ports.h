@@ -57,6 +57,8 @@ public:
     virtual int activeConnectionPort() const = 0;
     // Forza Horizon 5 was turned away lately (see DashboardSource).
     virtual bool horizonRefused() const { return false; }
+    // Laps or session saves sent to the database and not answered yet.
+    virtual bool lapsSaving() const { return false; }
     virtual RecordingPageValues values() const = 0;
     // The laps saved so far in the running recording, oldest first; emptied
     // when the recording stops. Valid until the event loop runs again.

@@ -69,6 +69,7 @@ void RecordingPagePresenter::refresh() {
     page.waitingGame = source_.activeConnectionGame();
     page.waitingPort = source_.activeConnectionPort();
     page.horizonRefused = source_.horizonRefused();
+    page.saving = source_.lapsSaving();
     page.sessionGame = values.sessionGame;
     page.trackName = values.liveTrackName;
     page.trackOrdinal = values.liveTrackOrdinal;

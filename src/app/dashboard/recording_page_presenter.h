@@ -49,6 +49,9 @@ class RecordingPagePresenter : public QObject {
     Q_PROPERTY(int waitingGame READ waitingGame NOTIFY pageChanged)
     // A text key the waiting view adds under its hint ("": none).
     Q_PROPERTY(QString waitingNotice READ waitingNotice NOTIFY pageChanged)
+    // Laps of the recording are on their way to the database (a lap waiting
+    // for a database another program holds stays "saving" until stored).
+    Q_PROPERTY(bool saving READ saving NOTIFY pageChanged)
     Q_PROPERTY(int sessionGame READ sessionGame NOTIFY pageChanged)
     Q_PROPERTY(bool showTrack READ showTrack NOTIFY pageChanged)
     Q_PROPERTY(int trackOrdinal READ trackOrdinal NOTIFY pageChanged)
@@ -97,6 +100,7 @@ public:
     bool telemetryReceiving() const { return page_.telemetryReceiving; }
     int waitingPort() const { return page_.waitingPort; }
     int waitingGame() const { return static_cast<int>(page_.waitingGame); }
+    bool saving() const { return page_.saving; }
     QString waitingNotice() const {
         return page_.horizonRefused ? QStringLiteral("waitingForDataHorizonBetaOnly") : QString();
     }
@@ -160,6 +164,7 @@ private:
         int waitingPort = 0;
         model::GameId waitingGame = model::GameId::forzaMotorsport;
         bool horizonRefused = false;
+        bool saving = false;
         model::GameId sessionGame = model::GameId::forzaMotorsport;
         std::string trackName{};
         std::int64_t trackOrdinal = -1;

@@ -38,12 +38,15 @@ HeadlessEngine::HeadlessEngine(Options options)
             .reporter = options.reporter,
             .clock = live.clock,
             .dataFolder = options.dataFolder,
-            .databaseFile =
-                [file = options.dataFolder / std::string(store::Database::kFileName)] {
-                    return std::optional<std::filesystem::path>(file);
-                },
+            .databaseFile = options.databaseFile
+                                ? options.databaseFile
+                                : [file = options.dataFolder / std::string(store::Database::kFileName)] {
+                                      return std::optional<std::filesystem::path>(file);
+                                  },
             .userId = [this] { return controller_ ? controller_->user().userId : std::string(); },
-            .wallClock = {}});
+            .wallClock = {},
+            .busyTimeout = options.busyTimeout,
+            .firstRetryPause = options.firstRetryPause});
         live.neighbours.recorder = &recording_->recorder();
     }
     controller_ = std::make_unique<DataController>(DataController::Dependencies{

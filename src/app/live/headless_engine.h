@@ -24,8 +24,10 @@
 #include "model/shared_preferences.h"
 #include "model/value_types.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -49,6 +51,12 @@ public:
         std::vector<std::unique_ptr<telemetry::TelemetryAdapter>> extraAdapters{};
         LiveNeighbours neighbours{};
         std::optional<QNetworkInterface> multicastInterface{};
+        // The database the recorder's laps go to; empty: the data folder's
+        // halvex.sqlite. A function that gives none: no database is open.
+        std::function<std::optional<std::filesystem::path>()> databaseFile{};
+        // The lap writer's busy wait and first retry pause (tests shorten them).
+        std::chrono::milliseconds busyTimeout{5000};
+        std::chrono::milliseconds firstRetryPause{500};
     };
 
     explicit HeadlessEngine(Options options);

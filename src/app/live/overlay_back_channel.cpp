@@ -1,9 +1,9 @@
 #include "app/live/overlay_back_channel.h"
 
 #include "model/required.h"
+#include "shell/shared_folder.h"
 
 #include <charconv>
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <sstream>
@@ -13,10 +13,6 @@
 
 #include <nlohmann/json.hpp>
 
-#if defined(__unix__) || defined(__APPLE__)
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace halvex::app {
 
@@ -53,16 +49,6 @@ std::optional<model::TireType> startingTireOf(std::string_view text) {
 
 } // namespace
 
-bool ownedByCurrentUser(const std::filesystem::path& file) {
-#if defined(__unix__) || defined(__APPLE__)
-    struct stat info {};
-    return ::lstat(file.c_str(), &info) == 0 && info.st_uid == ::geteuid();
-#else
-    (void)file;
-    return true;
-#endif
-}
-
 OverlayBackChannel::OverlayBackChannel(Dependencies dependencies)
     : deps_(std::move(dependencies)) {
     model::required(deps_.requests, "OverlayBackChannel", "the requests' receiver");
@@ -73,9 +59,6 @@ OverlayBackChannel::OverlayBackChannel(Dependencies dependencies)
     if (!deps_.wallClockMs) {
         throw std::invalid_argument("OverlayBackChannel needs a wall clock");
     }
-    if (!deps_.ownedByUser) {
-        deps_.ownedByUser = ownedByCurrentUser;
-    }
     if (!deps_.log) {
         deps_.log = [](const std::string& line) { std::cerr << line << '\n'; };
     }
@@ -83,6 +66,13 @@ OverlayBackChannel::OverlayBackChannel(Dependencies dependencies)
 
 void OverlayBackChannel::log(const std::string& line) const {
     deps_.log(line);
+}
+
+void OverlayBackChannel::logOnce(const std::string& line) {
+    if (line != lastLogged_) {
+        lastLogged_ = line;
+        log(line);
+    }
 }
 
 void OverlayBackChannel::ensureFolder() {
@@ -103,43 +93,24 @@ void OverlayBackChannel::ensureFolder() {
 }
 
 void OverlayBackChannel::read() {
-    const std::filesystem::path path = filePath();
-    std::error_code error;
-    const auto status = std::filesystem::symlink_status(path, error);
-    if (error || status.type() == std::filesystem::file_type::not_found) {
+    std::optional<std::string> text;
+    try {
+        const shell::SharedFolder folder = deps_.owner ? shell::SharedFolder::openOwnedBy(deps_.sharedFolder, *deps_.owner)
+                                                       : shell::SharedFolder::open(deps_.sharedFolder);
+        text = folder.read(kFileName, static_cast<std::size_t>(kMaxFileBytes));
+    } catch (const shell::SharedFolderError& refused) {
+        logOnce(std::string("[DataController] overlay updates ignored: ") + refused.what());
         return;
     }
-    if (status.type() != std::filesystem::file_type::regular) {
-        log("[DataController] overlay updates ignored: not a regular file");
+    if (!text || text->empty()) {
+        lastLogged_.clear();
         return;
     }
-    const auto size = std::filesystem::file_size(path, error);
-    if (error || size == 0) {
-        return;
-    }
-    if (size > kMaxFileBytes) {
-        log("[DataController] overlay updates ignored: the file is larger than 64 KiB");
-        return;
-    }
-    if (!deps_.ownedByUser(path)) {
-        log("[DataController] overlay updates ignored: the file belongs to another user");
-        return;
+    if (lastBroken_ == *text) {
+        return; // reported once already: the file has not changed since
     }
     try {
-        std::ifstream in(path, std::ios::binary);
-        std::string text;
-        // Read one byte beyond the limit: a file that grew meanwhile is refused too.
-        text.resize(static_cast<std::size_t>(kMaxFileBytes) + 1);
-        in.read(text.data(), static_cast<std::streamsize>(text.size()));
-        text.resize(static_cast<std::size_t>(in.gcount()));
-        if (text.size() > kMaxFileBytes) {
-            log("[DataController] overlay updates ignored: the file is larger than 64 KiB");
-            return;
-        }
-        if (text.empty()) {
-            return;
-        }
-        const auto object = nlohmann::ordered_json::parse(text);
+        const auto object = nlohmann::ordered_json::parse(*text);
         if (!object.is_object()) {
             throw std::runtime_error("the top level is not an object");
         }
@@ -149,10 +120,24 @@ void OverlayBackChannel::read() {
                 throw std::runtime_error("lastUpdate is not an integer");
             }
             stamp = it->get<std::int64_t>();
-            if (deps_.wallClockMs() - *stamp > kMaxAgeMs || (lastApplied_ && *lastApplied_ >= *stamp)) {
+            const std::int64_t now = deps_.wallClockMs();
+            std::int64_t ahead = 0;
+            // Checked: a stamp far in the past (INT64_MIN) or the future must
+            // not overflow the age.
+            if (__builtin_sub_overflow(*stamp, now, &ahead) || ahead > kMaxAheadMs) {
+                logOnce("[DataController] overlay updates ignored: lastUpdate lies in the future");
                 return;
             }
+            if (ahead < -kMaxAgeMs || (lastApplied_ && *lastApplied_ >= *stamp)) {
+                return;
+            }
+        } else {
+            if (lastUnstamped_ == *text) {
+                return; // applied and logged already
+            }
+            lastUnstamped_ = *text;
         }
+        lastLogged_.clear();
         for (const auto& [key, value] : object.items()) {
             if (key == "lastUpdate" || value.is_null()) {
                 continue;
@@ -169,8 +154,10 @@ void OverlayBackChannel::read() {
         }
         if (stamp) {
             lastApplied_ = stamp;
+            lastUnstamped_.reset();
         }
     } catch (const std::exception& e) {
+        lastBroken_ = *text;
         deps_.reporter->captureException(std::make_exception_ptr(std::runtime_error(
                                              std::string("Error reading overlay updates: ") + e.what())),
                                          model::CrashContext{"overlayBackChannel", {}});

@@ -83,13 +83,25 @@ int forwardIntervalFor(model::HXRefreshRate rate) {
 
 bool isThisMachine(const QHostAddress& address) {
     if (address.isLoopback() || address == QHostAddress::AnyIPv4 || address == QHostAddress::AnyIPv6 ||
-        address == QHostAddress::Any) {
+        address == QHostAddress::Any || address.isBroadcast() || address.isMulticast()) {
         return true;
     }
+    const auto same = [&](const QHostAddress& a) {
+        return !a.isNull() && a.isEqual(address, QHostAddress::ConvertV4MappedToIPv4);
+    };
     const auto own = QNetworkInterface::allAddresses();
-    return std::any_of(own.begin(), own.end(), [&](const QHostAddress& a) {
-        return a.isEqual(address, QHostAddress::ConvertV4MappedToIPv4);
-    });
+    if (std::any_of(own.begin(), own.end(), same)) {
+        return true;
+    }
+    // A subnet's broadcast address reaches this machine as well.
+    for (const QNetworkInterface& networkInterface : QNetworkInterface::allInterfaces()) {
+        for (const QNetworkAddressEntry& entry : networkInterface.addressEntries()) {
+            if (same(entry.broadcast())) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 TargetRefusal checkForwardTarget(const std::string& ip, std::int64_t port,
@@ -372,6 +384,26 @@ UdpForwarder::setTargets(const std::vector<model::UdpTarget>& targets) {
         worker_->post(TargetsMessage{targets_});
     }
     return refusals;
+}
+
+std::vector<std::string> UdpForwarder::recheckTargets() {
+    std::vector<std::string> paused;
+    if (!deps_.storedTargets) {
+        return paused;
+    }
+    try {
+        const auto stored = deps_.storedTargets();
+        for (const auto& [index, refusal] : setTargets(stored)) {
+            if (refusal == TargetRefusal::listeningPort) {
+                const auto& target = stored[index];
+                paused.push_back((target.ip.empty() ? std::string("127.0.0.1") : target.ip) + ":" +
+                                 std::to_string(target.port));
+            }
+        }
+    } catch (...) {
+        reporter_->captureException(std::current_exception(), model::CrashContext{"udpForwarder", {}});
+    }
+    return paused;
 }
 
 void UdpForwarder::pushConfig() {

@@ -78,8 +78,10 @@ TargetRefusal checkForwardTarget(const std::string& ip, std::int64_t port,
 // The user's message for a refusal, in English for the debug console.
 std::string refusalMessage(TargetRefusal refusal, const std::string& ip, std::int64_t port);
 
-// True for loopback, the unspecified address and every address of this
-// machine's interfaces.
+// True for an address whose datagrams this machine receives itself:
+// loopback, the unspecified address, every address of this machine's
+// interfaces, the broadcast address and each interface's broadcast address,
+// and every multicast group (this program joins one; others may listen too).
 bool isThisMachine(const QHostAddress& address);
 
 // The overlay's and the hand-off's ports and the ones reserved beside them.
@@ -139,6 +141,10 @@ public:
     // logged and returned with the target's position in `targets`.
     std::vector<std::pair<std::size_t, TargetRefusal>>
     setTargets(const std::vector<model::UdpTarget>& targets);
+    // The stored targets checked again against the ports listened on now
+    // (after a port change): a target that has become a loop is paused (not
+    // sent to) while it stays one. Gives the paused targets as "ip:port".
+    std::vector<std::string> recheckTargets();
     // The interval of the refresh-rate setting, to the worker.
     void pushConfig();
     // Ends the worker; forward() then sends nothing until ensureForwarder().

@@ -41,7 +41,9 @@
 #include "model/box.h"
 #include "model/data_folder.h"
 #include "model/shared_preferences.h"
+#include "model/text_lookup.h"
 #include "shell/app_platform.h"
+#include "store/lap_recovery.h"
 
 #include <cstdio>
 #include <system_error>
@@ -562,6 +564,12 @@ void AppRoot::registerControllers() {
             }
             return (*made)->refuseForwardTarget(target);
         };
+        // The laps the writer kept when the database could not take them are
+        // stored at the open; a refused database and the stored laps are told.
+        storeDeps.recoveryFolder = q.dataFolder / store::kRecoveryFolderName;
+        storeDeps.notice = [prompts = q.recordingPrompts.get()](const QString& title, const QString& message) {
+            prompts->showNotice(title, message);
+        };
         auto store = std::make_unique<SessionStoreFace>(std::move(storeDeps));
         *storeMade = store.get();
         q.storeFace = store.get();
@@ -596,7 +604,7 @@ void AppRoot::registerControllers() {
                                                    std::chrono::system_clock::now().time_since_epoch())
                                             .count();
                                     },
-                                .ownedByUser = {},
+                                .owner = {},
                                 .log =
                                     [](const std::string& line) {
                                         qCInfo(lcOverlay).noquote() << QString::fromStdString(line);
@@ -626,6 +634,12 @@ void AppRoot::registerControllers() {
         }
         QObject::connect(data.get(), &DataController::userDataOpened, q.screenFlow.get(),
                          &ScreenFlow::showHome);
+        QObject::connect(data.get(), &DataController::forwardTargetsPaused, q.recordingPrompts.get(),
+                         [prompts = q.recordingPrompts.get()] {
+                             prompts->showNotice(
+                                 QString::fromUtf8(model::textKey("forwardTargetsPausedTitle").data()),
+                                 QString::fromUtf8(model::textKey("forwardTargetsPausedMessage").data()));
+                         });
         QObject::connect(data.get(), &DataController::savingChanged, q.screenFlow.get(),
                          [flow = q.screenFlow.get(), data = data.get()] { flow->setSaving(data->saving()); });
         return data;

@@ -49,12 +49,28 @@ struct LapJob {
     std::vector<std::uint32_t> packetSizes;
 };
 
+// Why a job was not written, as the user is told it.
+enum class SaveFailure {
+    none,
+    noDatabase, // no database open, or its file cannot be opened
+    locked,     // another connection or program holds the database
+    readOnly,   // the file or its folder cannot be written
+    diskFull,
+    damaged,    // the file is not a whole database any more
+    other,
+};
+
 // What the writer answers for one job.
 struct LapJobResult {
     // Empty when the job committed; else the error's text.
     std::optional<std::string> error;
     // After a commit: how many laps the session holds in the database.
     std::size_t storedLapsOfSession = 0;
+    // Why it failed; none after a commit.
+    SaveFailure failure = SaveFailure::none;
+    // The job was not written but kept whole in a recovery file, which the
+    // next open of the database stores: nothing of it is lost.
+    bool kept = false;
 };
 
 // Where lap jobs go. Main thread only; `done` is called on the main thread,

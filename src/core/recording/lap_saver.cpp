@@ -112,10 +112,9 @@ void LapSaver::saveLap(FinishedLap finished, const model::LapTelemetry& telemetr
     try {
         const bool debug = settings_.persistenceDebugLogging();
         const auto& state = core_->state();
+        // Without a database the job still goes to the writer, which keeps
+        // the lap for the next open.
         const auto path = store_.databasePath();
-        if (!path) {
-            throw std::runtime_error("no database to store the lap in");
-        }
         const model::GameId game = recorder_->recordingGameId().value_or(finished.session.gameId());
         const auto bestSectors = state.sectors.liveBestSectors;
         const auto sectors = normalizedSectors(finished.sectors);
@@ -182,7 +181,7 @@ void LapSaver::saveLap(FinishedLap finished, const model::LapTelemetry& telemetr
         lastSaved_.distance = lap.distanceTraveled;
 
         model::LapJob job;
-        job.databasePath = *path;
+        job.databasePath = path.value_or(std::filesystem::path());
         job.isFirstLap = firstLap;
         if (!firstLap) {
             job.bestSectors = std::vector<double>(bestSectors.begin(), bestSectors.end());
@@ -217,7 +216,7 @@ void LapSaver::saveLap(FinishedLap finished, const model::LapTelemetry& telemetr
         if (!model::isReleasedHandleError(error)) {
             report(model::describeError(error), "saveLap", finished.session.id);
         }
-        screens_.showLapNotSaved(finished.lap.lapNumber);
+        screens_.showLapNotSaved(finished.lap.lapNumber, model::SaveFailure::other, false);
     }
 }
 
@@ -258,22 +257,20 @@ void LapSaver::send(model::LapJob job, std::int64_t lapNumber, bool debug) {
             debugLog_.log("persistLap.error", {{"sessionId", sessionId.toHex()},
                                                {"lapId", lapId},
                                                {"lapNumber", lapNumber},
-                                               {"error", *result.error}});
+                                               {"error", *result.error},
+                                               {"kept", result.kept}});
         }
-        report(*result.error, "persistLap", sessionId);
-        screens_.showLapNotSaved(lapNumber);
+        if (faultWorthAReport(result)) {
+            report(*result.error, "persistLap", sessionId);
+        }
+        screens_.showLapNotSaved(lapNumber, result.failure, result.kept);
     });
 }
 
 void LapSaver::finishRecording(const model::FMSession& session) {
     const auto path = store_.databasePath();
-    if (!path) {
-        report("no database to store the session in", "finishRecording", session.id);
-        screens_.showSessionNotConfirmed(session.id);
-        return;
-    }
     model::LapJob job;
-    job.databasePath = *path;
+    job.databasePath = path.value_or(std::filesystem::path());
     job.session = session;
     job.sessionType = session.sessionType();
     const auto sessionId = session.id;
@@ -284,9 +281,12 @@ void LapSaver::finishRecording(const model::FMSession& session) {
             sessions_.erase(found);
         }
         if (result.error || result.storedLapsOfSession == 0) {
-            // Saving could not be confirmed: said once, reported once.
-            report(result.error.value_or("the session has no stored lap"), "finishRecording", sessionId);
-            screens_.showSessionNotConfirmed(sessionId);
+            // Saving could not be confirmed: said once, reported once when it
+            // is a fault of the program or the file.
+            if (!result.error || faultWorthAReport(result)) {
+                report(result.error.value_or("the session has no stored lap"), "finishRecording", sessionId);
+            }
+            screens_.showSessionNotConfirmed(sessionId, result.error ? result.failure : model::SaveFailure::other);
             return;
         }
         if (failed == 0) {
@@ -299,21 +299,25 @@ void LapSaver::storeSessionType(const model::ObjectId& sessionId, model::Session
     if (recorder_ != nullptr && recorder_->currentSession().id == sessionId) {
         recorder_->updateCurrentSessionType(type);
     }
+    // Without a database the answer is kept with the laps for the next open.
     const auto path = store_.databasePath();
-    if (!path) {
-        // Nothing stored to change; a lap job, if one comes, fails and says so.
-        return;
-    }
     model::LapJob job;
-    job.databasePath = *path;
+    job.databasePath = path.value_or(std::filesystem::path());
     job.session.id = sessionId;
     job.sessionType = type;
     job.onlyWhenStored = true;
     writer_.send(std::move(job), [this, sessionId](const model::LapJobResult& result) {
-        if (result.error) {
+        if (result.error && faultWorthAReport(result)) {
             report(*result.error, "storeSessionType", sessionId);
         }
     });
+}
+
+bool LapSaver::faultWorthAReport(const model::LapJobResult& result) {
+    // A database another program holds, a read-only file, a full disk or no
+    // database at all are the machine's state, told to the user, not faults.
+    return result.failure == model::SaveFailure::other || result.failure == model::SaveFailure::damaged ||
+           result.failure == model::SaveFailure::none;
 }
 
 void LapSaver::report(const std::string& error, const char* operation,

@@ -6,12 +6,15 @@
 // it), adds the lap to the recording's laps and sends the job with the lap's
 // packets moved, never copied per packet. It never waits for the database.
 //
-// No lap is lost silently: the writer tries a failed job twice; when that
-// fails too, the user is told which lap could not be saved and the error is
-// reported, and the recording's end then says so instead of "saved". The
-// end of a recording (finishRecording) sends the session's positions behind
-// its lap jobs; when they are written the user hears that the session is
-// saved, or that it could not be confirmed.
+// No lap is lost silently: a lap the writer could not store is kept for the
+// next open of the database (or, when even that fails, lost), and the user
+// is told which with the cause; a fault of the program or of the file is
+// reported too, a busy, read-only or full database is not. The recording's
+// end then says so instead of "saved". Without a database the jobs still go
+// to the writer, which keeps them. The end of a recording (finishRecording)
+// sends the session's positions behind its lap jobs; when they are written
+// the user hears that the session is saved, or that it could not be
+// confirmed.
 //
 // Main thread only.
 
@@ -95,6 +98,7 @@ private:
 
     void send(model::LapJob job, std::int64_t lapNumber, bool debug);
     void report(const std::string& error, const char* operation, const model::ObjectId& sessionId) const;
+    static bool faultWorthAReport(const model::LapJobResult& result);
 
     model::LapJobSender& writer_;
     RecordingStore& store_;

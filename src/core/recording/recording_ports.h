@@ -13,6 +13,7 @@
 #include "live/source_ports.h"
 #include "model/fm_lap.h"
 #include "model/fm_session.h"
+#include "model/lap_job.h"
 #include "model/lap_telemetry.h"
 #include "model/object_id.h"
 #include "recording/lap_packet_buffer.h"
@@ -80,10 +81,11 @@ public:
     // The recording is stored, every lap of it: the notice that leads to
     // the session's laps.
     virtual void showSessionSaved(const model::ObjectId& sessionId) = 0;
-    // A lap could not be stored (after the writer's second try).
-    virtual void showLapNotSaved(std::int64_t lapNumber) = 0;
+    // A lap could not be stored now, for `failure`: `kept`, it waits whole
+    // in a recovery file for the next open of the database; else it is lost.
+    virtual void showLapNotSaved(std::int64_t lapNumber, model::SaveFailure failure, bool kept) = 0;
     // The end of the recording could not be confirmed in the database.
-    virtual void showSessionNotConfirmed(const model::ObjectId& sessionId) = 0;
+    virtual void showSessionNotConfirmed(const model::ObjectId& sessionId, model::SaveFailure failure) = 0;
 };
 
 class NullRecordingScreens final : public RecordingScreens {
@@ -91,8 +93,8 @@ public:
     void showNotice(const std::string&, const std::string&) override {}
     void askSessionType(const model::ObjectId&) override {}
     void showSessionSaved(const model::ObjectId&) override {}
-    void showLapNotSaved(std::int64_t) override {}
-    void showSessionNotConfirmed(const model::ObjectId&) override {}
+    void showLapNotSaved(std::int64_t, model::SaveFailure, bool) override {}
+    void showSessionNotConfirmed(const model::ObjectId&, model::SaveFailure) override {}
 };
 
 // A lap the recorder kept at its roll-over, on its way to lap saving.

@@ -3,10 +3,18 @@
 #include "store/database_path_resolver.h"
 #include "store/record_table.h"
 #include "store/schema.h"
+#include "store/save_failure.h"
 #include "store/session_repository.h"
 #include "store/store_error.h"
 
+#include <cerrno>
+#include <chrono>
+#include <string>
 #include <system_error>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -59,28 +67,103 @@ private:
 template <typename Record>
 using Table = detail::RecordTable<Record>;
 
-// The schema version of an existing file, read on a read-only connection so
-// that a file this program refuses is not changed by the look: a newer one is
-// refused here, and a file that is not a database fails to open. A hot
+// How long the check of a file's pages may take at its open: a file too big
+// to check within it opens unchecked rather than keep the user waiting.
+constexpr std::chrono::milliseconds kWholenessCheckBound{3000};
+
+// PRAGMA quick_check within kWholenessCheckBound; throws DamagedFileError
+// with SQLite's first finding for a file that fails it.
+void checkWhole(SQLite::Database& probe) {
+    struct Deadline {
+        std::chrono::steady_clock::time_point at;
+    } deadline{std::chrono::steady_clock::now() + kWholenessCheckBound};
+    sqlite3_progress_handler(
+        probe.getHandle(), 10000,
+        [](void* data) { return std::chrono::steady_clock::now() > static_cast<Deadline*>(data)->at ? 1 : 0; },
+        &deadline);
+    std::string finding;
+    try {
+        SQLite::Statement check(probe, "PRAGMA quick_check(1)");
+        if (check.executeStep()) {
+            finding = check.getColumn(0).getString();
+        }
+    } catch (const SQLite::Exception& e) {
+        sqlite3_progress_handler(probe.getHandle(), 0, nullptr, nullptr);
+        if (e.getErrorCode() == SQLITE_INTERRUPT) {
+            return; // too big to check within the bound: taken as it is
+        }
+        throw;
+    }
+    sqlite3_progress_handler(probe.getHandle(), 0, nullptr, nullptr);
+    if (finding != "ok") {
+        throw DamagedFileError("the database file is damaged: " + finding);
+    }
+}
+
+// An existing file is looked at on a read-only connection first, so that a
+// file this program refuses is not changed by the look: a newer or negative
+// schema version is refused, a file that is not a database fails to open,
+// and a file whose pages fail the quick check is refused as damaged. A hot
 // rollback journal cannot be rolled back read-only; the read-write connection
-// then rolls it back and the version is checked there.
-void refuseNewerFileReadOnly(const std::filesystem::path& file, std::chrono::milliseconds busyTimeout) {
+// then rolls it back and the version is checked there. A refused WAL file is
+// left without the -wal and -shm files the look itself made.
+void checkFileBeforeWriting(const std::filesystem::path& file, std::chrono::milliseconds busyTimeout) {
     std::error_code error;
     if (!std::filesystem::exists(file, error)) {
         return;
     }
-    SQLite::Database probe(file.string(), SQLite::OPEN_READONLY | SQLite::OPEN_NOMUTEX);
-    probe.setBusyTimeout(static_cast<int>(busyTimeout.count()));
-    int version = 0;
+#ifndef _WIN32
+    // The file and its folder (the journal and the WAL files live there)
+    // must be writable; else every lap would fail after the open.
+    const auto folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+    for (const auto& needed : {file, folder}) {
+        if (::access(needed.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+            throw ReadOnlyError("the database file " + file.string() + " cannot be written (" + needed.string() +
+                                ")");
+        }
+    }
+#endif
+    const std::filesystem::path wal = file.string() + "-wal";
+    const std::filesystem::path shm = file.string() + "-shm";
+    const bool walBefore = std::filesystem::exists(wal, error);
+    const bool shmBefore = std::filesystem::exists(shm, error);
     try {
-        version = probe.execAndGet("PRAGMA user_version").getInt();
+        SQLite::Database probe(file.string(), SQLite::OPEN_READONLY | SQLite::OPEN_NOMUTEX);
+        probe.setBusyTimeout(static_cast<int>(busyTimeout.count()));
+        int version = 0;
+        try {
+            version = probe.execAndGet("PRAGMA user_version").getInt();
+        } catch (const SQLite::Exception& e) {
+            if (e.getExtendedErrorCode() == SQLITE_READONLY_ROLLBACK) {
+                return;
+            }
+            throw;
+        }
+        refuseNewerSchema(version);
+        checkWhole(probe);
     } catch (const SQLite::Exception& e) {
-        if (e.getExtendedErrorCode() == SQLITE_READONLY_ROLLBACK) {
-            return;
+        const int code = e.getErrorCode() & 0xFF;
+        std::error_code ignored;
+        if (!walBefore && std::filesystem::file_size(wal, ignored) == 0) {
+            std::filesystem::remove(wal, ignored);
+        }
+        if (!shmBefore) {
+            std::filesystem::remove(shm, ignored);
+        }
+        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
+            throw DamagedFileError(std::string("the database file is damaged: ") + e.what());
+        }
+        throw;
+    } catch (...) {
+        std::error_code ignored;
+        if (!walBefore && std::filesystem::file_size(wal, ignored) == 0) {
+            std::filesystem::remove(wal, ignored);
+        }
+        if (!shmBefore) {
+            std::filesystem::remove(shm, ignored);
         }
         throw;
     }
-    refuseNewerSchema(version);
 }
 
 void checkReadOnlyFile(SQLite::Database& db, const std::vector<RecordType>& types) {
@@ -120,11 +203,16 @@ Database::Database(const std::filesystem::path& file, std::shared_ptr<model::Cra
     }
 
     if (!inMemory) {
-        refuseNewerFileReadOnly(file, options.busyTimeout);
+        checkFileBeforeWriting(file, options.busyTimeout);
     }
     db_ = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE |
                                                                 SQLite::OPEN_NOMUTEX);
     db_->setBusyTimeout(busyTimeout);
+    // SQLite opens a file it may not write read-only without a word; every
+    // lap would then fail. Refused here, with the reason.
+    if (!inMemory && sqlite3_db_readonly(db_->getHandle(), "main") == 1) {
+        throw ReadOnlyError("the database file " + file.string() + " cannot be written");
+    }
     // FULL syncs at every commit, so a committed lap survives a power cut,
     // not only a crash of the program.
     db_->exec("PRAGMA synchronous = FULL");
@@ -150,7 +238,7 @@ int Database::schemaVersion() const {
 
 void Database::write(const std::function<void(Writer&)>& body) {
     if (readOnly_) {
-        throw StoreError("the database file " + file_.string() + " is open read-only");
+        throw ReadOnlyError("the database file " + file_.string() + " is open read-only");
     }
     if (writing_) {
         throw StoreError("a write cannot run inside another write on the same connection");

@@ -3,8 +3,10 @@
 #include "model/required.h"
 #include "store/blob_codec.h"
 #include "store/database.h"
+#include "store/save_failure.h"
 #include "store/store_error.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -109,6 +111,7 @@ struct LapWriter::Shared {
     struct Queued {
         std::uint64_t id = 0;
         model::LapJob job;
+        KeepOrder order;
     };
     struct Answer {
         std::uint64_t id = 0;
@@ -121,6 +124,8 @@ struct LapWriter::Shared {
     std::condition_variable drained; // close(): the queue is empty and the worker idle
     std::deque<Queued> queue;
     std::vector<Answer> answers;
+    std::vector<model::SaveFailure> waitingEvents;
+    std::size_t queuedBytes = 0; // packets of the queued jobs and the one being written
     bool stopping = false;
     bool busy = false;
     bool exited = false; // the worker has left its loop
@@ -131,6 +136,7 @@ struct LapWriter::Shared {
     std::map<std::uint64_t, std::function<void(const model::LapJobResult&)>> completions;
     bool backpressure = false;
     std::function<void(std::string_view, std::size_t)> backpressureLog;
+    std::function<void(model::SaveFailure)> waiting;
 
     void updateBackpressure() {
         const bool on = completions.size() > kBackpressureAbove;
@@ -144,12 +150,19 @@ struct LapWriter::Shared {
         }
     }
 
-    // Main thread: the worker's answers to their jobs.
+    // Main thread: the worker's answers to their jobs, and its waiting news.
     void deliver() {
         std::vector<Answer> taken;
+        std::vector<model::SaveFailure> events;
         {
             const std::lock_guard lock(mutex);
             taken.swap(answers);
+            events.swap(waitingEvents);
+        }
+        for (const auto failure : events) {
+            if (waiting) {
+                waiting(failure);
+            }
         }
         for (auto& answer : taken) {
             auto found = completions.find(answer.id);
@@ -166,11 +179,53 @@ struct LapWriter::Shared {
     }
 };
 
+namespace {
+
+std::int64_t epochMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+std::string describe(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+// The answer for a job that could not be written: kept in its recovery file
+// when there is a folder for it, else failed with the reason.
+model::LapJobResult keptOrFailed(const std::filesystem::path& folder, const model::LapJob& job, KeepOrder order,
+                                 std::string error, model::SaveFailure failure) {
+    model::LapJobResult result{.error = std::move(error), .storedLapsOfSession = 0, .failure = failure};
+    if (folder.empty()) {
+        return result;
+    }
+    try {
+        keepLapJob(folder, job, order);
+        result.kept = true;
+    } catch (const std::exception& e) {
+        *result.error += std::string("; it could not be kept either: ") + e.what();
+    }
+    return result;
+}
+
+std::size_t packetBytesOf(const model::LapJob& job) {
+    return job.packetBytes.size();
+}
+
+} // namespace
+
 LapWriter::LapWriter(LapWriterOptions options)
     : options_(std::move(options))
     , shared_(std::make_shared<Shared>()) {
     model::required(options_.post ? &options_.post : nullptr, kOwner, "the main-thread post");
     shared_->backpressureLog = options_.backpressure;
+    shared_->waiting = options_.waiting;
     model::required(options_.reporter, kOwner, "a crash reporter");
 }
 
@@ -184,19 +239,47 @@ std::size_t LapWriter::pendingJobs() const {
 bool LapWriter::backpressure() const {
     return shared_->backpressure;
 }
+std::size_t LapWriter::queuedBytes() const {
+    const std::lock_guard lock(shared_->mutex);
+    return shared_->queuedBytes;
+}
 
 void LapWriter::send(model::LapJob job, std::function<void(const model::LapJobResult&)> done) {
     auto& shared = *shared_;
     const auto id = shared.nextJobId++;
+    const KeepOrder order{epochMs(), id};
     shared.completions.emplace(id, std::move(done));
     shared.updateBackpressure();
     bool needWorker = !shared.worker.joinable();
+    std::optional<model::LapJob> overBound;
     {
         const std::lock_guard lock(shared.mutex);
-        shared.queue.push_back({id, std::move(job)});
+        const std::size_t bytes = packetBytesOf(job);
+        if (shared.queuedBytes > 0 && shared.queuedBytes + bytes > options_.queueBound) {
+            overBound = std::move(job);
+        } else {
+            shared.queuedBytes += bytes;
+            shared.queue.push_back({id, std::move(job), order});
+        }
         // A worker that has left its loop (after finish()) never sees it:
         // checked under the lock the worker leaves by.
         needWorker = needWorker || shared.exited;
+    }
+    if (overBound) {
+        // More laps wait than memory may hold: this one goes to disk now.
+        auto result = keptOrFailed(options_.recoveryFolder, *overBound, order,
+                                   "more laps wait for the database than memory may hold",
+                                   model::SaveFailure::locked);
+        {
+            const std::lock_guard lock(shared.mutex);
+            shared.answers.push_back({id, std::move(result)});
+        }
+        options_.post([weak = std::weak_ptr<Shared>(shared_)] {
+            if (const auto owner = weak.lock()) {
+                owner->deliver();
+            }
+        });
+        return;
     }
     if (needWorker) {
         if (shared.worker.joinable()) {
@@ -220,8 +303,7 @@ void LapWriter::startWorker() {
             return std::make_unique<Database>(path, reporter);
         };
     }
-    auto post = options_.post;
-    shared->worker = std::thread([shared, open = std::move(open), post = std::move(post)] {
+    shared->worker = std::thread([shared, open = std::move(open), options = options_] {
         std::unique_ptr<Database> database;
         const auto run = [&](const model::LapJob& job) {
             if (!database || database->file() != job.databasePath) {
@@ -229,6 +311,75 @@ void LapWriter::startWorker() {
                 database = open(job.databasePath);
             }
             return writeLapJob(*database, job);
+        };
+        const auto posted = [&] {
+            options.post([weak = std::weak_ptr<Shared>(shared)] {
+                if (const auto owner = weak.lock()) {
+                    owner->deliver();
+                }
+            });
+        };
+        // Once a job waiting on the database was kept at the stop, the rest
+        // are kept at once: each try would wait out the busy time again.
+        std::optional<model::SaveFailure> keepTheRest;
+        // Writes one job, trying again while its failure may pass.
+        const auto write = [&](const Shared::Queued& queued) {
+            if (keepTheRest) {
+                return keptOrFailed(options.recoveryFolder, queued.job, queued.order,
+                                    "the writer stopped before the database took the lap", *keepTheRest);
+            }
+            if (queued.job.databasePath.empty()) {
+                return keptOrFailed(options.recoveryFolder, queued.job, queued.order, "no database is open",
+                                    model::SaveFailure::noDatabase);
+            }
+            auto pause = options.firstRetryPause;
+            int failedTries = 0;
+            bool told = false;
+            for (;;) {
+                std::exception_ptr error;
+                try {
+                    model::LapJobResult stored{.error = std::nullopt, .storedLapsOfSession = run(queued.job)};
+                    if (told) {
+                        const std::lock_guard lock(shared->mutex);
+                        shared->waitingEvents.push_back(model::SaveFailure::none);
+                    }
+                    return stored;
+                } catch (...) {
+                    error = std::current_exception();
+                    database.reset();
+                }
+                ++failedTries;
+                const auto failure = saveFailureOf(error);
+                if (mayPass(failure)) {
+                    std::unique_lock lock(shared->mutex);
+                    if (shared->stopping) {
+                        lock.unlock();
+                        keepTheRest = failure;
+                        return keptOrFailed(options.recoveryFolder, queued.job, queued.order, describe(error),
+                                            failure);
+                    }
+                    if (!told) {
+                        told = true;
+                        shared->waitingEvents.push_back(failure);
+                        lock.unlock();
+                        posted();
+                        lock.lock();
+                    }
+                    if (options.retrying) {
+                        lock.unlock();
+                        options.retrying(failedTries);
+                        lock.lock();
+                    }
+                    shared->wake.wait_for(lock, pause, [&] { return shared->stopping; });
+                    pause = std::min(pause * 2, options.maxRetryPause);
+                    continue;
+                }
+                // Once more on a fresh connection: a broken handle is not a lost lap.
+                if (failedTries == 1) {
+                    continue;
+                }
+                return keptOrFailed(options.recoveryFolder, queued.job, queued.order, describe(error), failure);
+            }
         };
         std::unique_lock lock(shared->mutex);
         for (;;) {
@@ -241,33 +392,17 @@ void LapWriter::startWorker() {
             shared->busy = true;
             lock.unlock();
 
-            model::LapJobResult result;
-            try {
-                result.storedLapsOfSession = run(queued.job);
-            } catch (const std::exception& first) {
-                // Once more on a new connection: a broken handle or a passing
-                // lock is not a lost lap.
-                database.reset();
-                try {
-                    result.storedLapsOfSession = run(queued.job);
-                } catch (const std::exception& second) {
-                    result.error = second.what();
-                    database.reset();
-                }
-            }
+            model::LapJobResult result = write(queued);
 
             lock.lock();
             shared->busy = false;
+            shared->queuedBytes -= std::min(shared->queuedBytes, packetBytesOf(queued.job));
             shared->answers.push_back({queued.id, std::move(result)});
             if (shared->queue.empty()) {
                 shared->drained.notify_all();
             }
             lock.unlock();
-            post([weak = std::weak_ptr<Shared>(shared)] {
-                if (const auto owner = weak.lock()) {
-                    owner->deliver();
-                }
-            });
+            posted();
             lock.lock();
         }
         shared->exited = true;
@@ -303,7 +438,17 @@ void LapWriter::close() {
             shared.stopping = true;
         }
         shared.wake.notify_all();
+        // The job being written ends first (kept when it waits on the
+        // database), so that the queued ones are kept after it, in order.
         shared.worker.join();
+        for (auto& queued : left) {
+            auto result = keptOrFailed(options_.recoveryFolder, queued.job, queued.order,
+                                       "the window closed before the database took the lap",
+                                       model::SaveFailure::locked);
+            const std::lock_guard lock(shared.mutex);
+            shared.queuedBytes -= std::min(shared.queuedBytes, packetBytesOf(queued.job));
+            shared.answers.push_back({queued.id, std::move(result)});
+        }
     }
     deliverAnswers();
     auto open = std::move(shared.completions);

@@ -8,19 +8,35 @@
 // The main thread sends jobs (model::LapJob: plain values, the packets as one
 // moved buffer); the worker writes them one at a time, in order, each in one
 // write transaction: the session is created when the database lacks it,
-// the lap is added and appended to the session's laps. A job that fails is
-// tried once more on a freshly opened connection before its failure is
-// answered. Answers reach the main thread through the `post` it gives.
+// the lap is added and appended to the session's laps. Answers reach the
+// main thread through the `post` it gives.
+//
+// A finished lap is never dropped while the program runs:
+//   - a failure that may pass (another program holds the database, the disk
+//     is full) keeps the job at the head of the queue and tries it again
+//     after a pause that grows from `firstRetryPause` to `maxRetryPause`;
+//     later jobs wait behind it in order; `waiting` tells the main thread
+//     once per stretch, and again with `none` when writing goes on;
+//   - a failure that stays (no database, a read-only or damaged file) and
+//     any other failure after one more try on a fresh connection keep the
+//     job in a recovery file (lap_recovery.h), which the next open of the
+//     database stores; the answer says `kept`;
+//   - the queue holds the laps' packets in memory up to `queueBound` bytes;
+//     a job sent beyond it is kept in its recovery file at once.
+// Only a job that cannot be kept either (no recovery folder, the folder
+// cannot be written) fails outright.
 //
 // Back-pressure: while more than two jobs are unanswered the writer says so
 // ("persistLap.backpressure.on", then ".off" when it is down to two).
 //
-// close() lets the worker drain its queue for at most `closeBound`; a job
-// still queued after that fails with "Lap persistence writer stopped". A
-// running job is never cut off: the thread is joined, never killed.
+// close() lets the worker drain its queue for at most `closeBound`; the job
+// it is writing then ends (a job waiting on the database is kept), and every
+// job still queued is kept in its recovery file, in order. A running job is
+// never cut off: the thread is joined, never killed.
 
 #include "model/crash_reporter.h"
 #include "model/lap_job.h"
+#include "store/lap_recovery.h"
 
 #include <chrono>
 #include <cstddef>
@@ -47,6 +63,20 @@ struct LapWriterOptions {
     std::chrono::milliseconds closeBound{std::chrono::seconds(10)};
     // Required: the worker's connection reports to it.
     std::shared_ptr<model::CrashReporter> reporter{};
+    // Where jobs that cannot be written are kept (the data folder's
+    // "lap_recovery"); empty: they fail instead.
+    std::filesystem::path recoveryFolder{};
+    // The packets the queue may hold in memory; a job beyond it is kept on
+    // disk at once.
+    std::size_t queueBound = std::size_t{256} * 1024 * 1024;
+    std::chrono::milliseconds firstRetryPause{500};
+    std::chrono::milliseconds maxRetryPause{15000};
+    // Main thread: a job waits for the database (the failure that holds
+    // it), and `none` once it is written; may be empty.
+    std::function<void(model::SaveFailure)> waiting{};
+    // Worker thread, for tests: a try of the job at the head failed and
+    // another follows (its number, from 1).
+    std::function<void(int failedTries)> retrying{};
 };
 
 class LapWriter final : public model::LapJobSender {
@@ -72,6 +102,8 @@ public:
     // Main thread: jobs sent and not yet answered, and the back-pressure flag.
     std::size_t pendingJobs() const;
     bool backpressure() const;
+    // Main thread: the packets queued in memory now, in bytes.
+    std::size_t queuedBytes() const;
 
     // Main thread: hands the worker's answers to their jobs. The posted task
     // calls it; close() calls it too.

@@ -210,6 +210,11 @@ std::vector<RecordType> withLinkedTypes(std::vector<RecordType> types) {
 }
 
 void refuseNewerSchema(int version) {
+    if (version < 0) {
+        // No program writes a negative version: the file is not ours to upgrade.
+        throw StoreError("the database file has the schema version " + std::to_string(version) +
+                         ", which no version of this program writes");
+    }
     if (version > kSchemaVersion) {
         throw StoreError("the database file has schema version " + std::to_string(version) +
                          ", newer than this program's " + std::to_string(kSchemaVersion));

@@ -82,6 +82,43 @@ TEST(StandIn, TheAuthorisationTakesTheS256MethodAsSpelled) {
     }
 }
 
+// The stand-in keeps its clients' secrets as a real server would: the log of
+// requests needs its own key and shows no credentials, and its state file
+// (which holds the users' tokens) is the owner's alone.
+TEST(StandIn, RequestsNeedTheControlKeyAndShowNoCredentials) {
+    test_support::TempFolder folder;
+    standin::BackendSettings settings;
+    settings.controlKey = "control-key-1";
+    settings.dataFolder = folder.path();
+    standin::Backend backend(settings);
+    standin::Request call = request("GET", "/auth/v1/user");
+    call.headers = {{"apikey", settings.publishableKey},
+                    {"authorization", "Bearer secret-token"},
+                    {"cookie", "session=abc"}};
+    backend.handle(call);
+
+    standin::Request look = request("GET", "/standin/requests");
+    EXPECT_EQ(backend.handle(look).status, 401);
+    look.headers = {{"x-standin-key", "wrong"}};
+    EXPECT_EQ(backend.handle(look).status, 401);
+    look.headers = {{"x-standin-key", "control-key-1"}};
+    const standin::Response shown = backend.handle(look);
+    ASSERT_EQ(shown.status, 200);
+    EXPECT_EQ(shown.body.find("secret-token"), std::string::npos) << shown.body;
+    EXPECT_EQ(shown.body.find("session=abc"), std::string::npos) << shown.body;
+    const json first = json::parse(shown.body).at(0);
+    EXPECT_EQ(first["path"], "/auth/v1/user");
+    EXPECT_EQ(first["headers"]["authorization"], "[redacted]");
+
+    backend.seedUser("rider@example.test", json::object());
+    const auto perms = std::filesystem::status(folder / "state.json").permissions();
+    EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+              std::filesystem::perms::none);
+
+    standin::Backend closed{standin::BackendSettings{}};
+    EXPECT_EQ(closed.handle(look).status, 401) << "no key set: the route stays closed";
+}
+
 TEST(StandIn, ManifestsAndCrashReports) {
     standin::Backend backend{standin::BackendSettings{}};
     // Fresh: both feeds hold one release older than any build, the content

@@ -20,6 +20,7 @@ public:
     model::GameId activeConnectionGame() const override { return activeGame; }
     int activeConnectionPort() const override { return port; }
     bool horizonRefused() const override { return refused; }
+    bool lapsSaving() const override { return savingNow; }
     RecordingPageValues values() const override { return live; }
     const std::vector<model::FMLap>& recordedLaps() const override { return laps; }
 
@@ -45,6 +46,7 @@ public:
     int port = 5300;
     RecordingPageValues live;
     bool refused = false;
+    bool savingNow = false;
     std::vector<model::FMLap> laps;
 };
 

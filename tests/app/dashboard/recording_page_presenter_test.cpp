@@ -74,9 +74,12 @@ TEST_F(RecordingPageTest, WaitingViewUntilARaceOrARecording) {
     EXPECT_EQ(page->waitingGame(), static_cast<int>(GameId::f125));
     EXPECT_EQ(page->waitingNotice(), "");
     source.refused = true; // Forza Horizon 5 turned away: the view says why
+    source.savingNow = true; // and laps on their way to the database show
     tick();
     EXPECT_EQ(page->waitingNotice(), "waitingForDataHorizonBetaOnly");
+    EXPECT_TRUE(page->saving());
     source.refused = false;
+    source.savingNow = false;
 
     // Recording with the telemetry stopped: the table and the button, no card.
     recording.active = true;

@@ -57,8 +57,8 @@ struct Screens final : recording::RecordingScreens {
     void showNotice(const std::string&, const std::string&) override {}
     void askSessionType(const model::ObjectId&) override {}
     void showSessionSaved(const model::ObjectId&) override {}
-    void showLapNotSaved(std::int64_t) override {}
-    void showSessionNotConfirmed(const model::ObjectId&) override {}
+    void showLapNotSaved(std::int64_t, model::SaveFailure, bool) override {}
+    void showSessionNotConfirmed(const model::ObjectId&, model::SaveFailure) override {}
 };
 
 // Lap saving as the recorder sees it: kept laps and the stop's snapshots.

@@ -4,6 +4,7 @@
 #include "recording/lap_saver.h"
 #include "recording_rig.h"
 #include "store/database.h"
+#include "store/lap_recovery.h"
 #include "store/lap_writer.h"
 #include "support/f1_datagram.h"
 #include "support/failing_crash_reporter.h"
@@ -90,6 +91,7 @@ protected:
     test_support::MainThreadQueue main;
     std::vector<std::pair<std::string, std::size_t>> pressure;
     std::function<void(store::Database&)> onOpen;
+    std::vector<model::SaveFailure> waits;
     store::LapWriter writer{
         {.post = main.poster(),
          .backpressure = [this](std::string_view event,
@@ -102,8 +104,14 @@ protected:
                  }
                  return database;
              },
-         .closeBound = 10s,
-         .reporter = test_support::failOnReportShared()}};
+         // Every test waits for its answers; what a close still finds queued
+         // is kept at once.
+         .closeBound = 0ms,
+         .reporter = test_support::failOnReportShared(),
+         .recoveryFolder = rig.folder.path() / "lap_recovery",
+         .firstRetryPause = 1ms,
+         .maxRetryPause = 4ms,
+         .waiting = [this](model::SaveFailure f) { waits.push_back(f); }}};
     LapSaver saver{{.writer = &writer,
                     .store = &rig.store,
                     .screens = &rig.screens,
@@ -286,7 +294,10 @@ INSTANTIATE_TEST_SUITE_P(Errors, SaveErrorTest,
                                            SaveErrorCase{"DiskFault", "disk I/O error", true}),
                          [](const auto& param) { return std::string(param.param.name); });
 
-TEST_F(LapSavingTest, ALapTheDiskCannotHoldIsToldAndTheSessionIsNotCalledSaved) {
+// The disk fills up: the lap that does not fit waits (the user hears it),
+// is kept at the close, and is told as kept; the session is not called saved.
+// A full disk is the machine's state, not a fault to report.
+TEST_F(LapSavingTest, ALapTheDiskCannotHoldIsKeptToldAndTheSessionIsNotCalledSaved) {
     // Room for the session and two laps of 200 datagrams (66 kB each) only:
     // SQLITE_FULL later on, on every connection the writer opens.
     std::optional<int> limit;
@@ -303,17 +314,20 @@ TEST_F(LapSavingTest, ALapTheDiskCannotHoldIsToldAndTheSessionIsNotCalledSaved) 
     rig.send(forzaDatagram({.lapNumber = 3, .distanceM = 15000.0, .raceTime = 301.0, .lastLap = 100.0}));
     const auto sessionId = rig.recorder.currentSession().id;
     rig.recorder.stopRecording();
-    ASSERT_TRUE(main.runUntil([this] { return writer.pendingJobs() == 0; }));
+    ASSERT_TRUE(main.runUntil([this] { return !waits.empty() && writer.pendingJobs() == 2; }));
+    EXPECT_EQ(waits, std::vector<model::SaveFailure>{model::SaveFailure::diskFull});
     writer.close();
     main.runPending();
 
     const auto stored = store::Database(dbPath, test_support::failOnReportShared()).lapsOfSession(sessionId);
-    // Every lap that committed is there; each one that did not was told.
-    EXPECT_EQ(stored.size() + rig.screens.lapsNotSaved.size(), 3u);
+    // Every lap that committed is there; the one that did not was told.
     EXPECT_EQ(stored.size(), 2u);
     EXPECT_EQ(rig.screens.lapsNotSaved, std::vector<std::int64_t>{3});
+    EXPECT_EQ(rig.screens.lapFailures,
+              (std::vector<std::pair<model::SaveFailure, bool>>{{model::SaveFailure::diskFull, true}}));
+    EXPECT_EQ(store::keptLapFiles(rig.folder.path() / "lap_recovery").size(), 2u) << "the lap and the session's end";
     EXPECT_TRUE(rig.screens.saved.empty());
-    EXPECT_FALSE(rig.reporter->exceptions().empty());
+    EXPECT_TRUE(rig.reporter->exceptions().empty());
 }
 
 TEST_F(LapSavingTest, ASessionTheDatabaseNeverConfirmsIsToldAndTheRecorderIsIdle) {
@@ -330,9 +344,13 @@ TEST_F(LapSavingTest, ASessionTheDatabaseNeverConfirmsIsToldAndTheRecorderIsIdle
     EXPECT_TRUE(rig.recorder.recordedLaps().empty());
     ASSERT_TRUE(waitForEnd());
     EXPECT_EQ(rig.screens.notConfirmed, std::vector<model::ObjectId>{sessionId});
+    EXPECT_EQ(rig.screens.sessionFailures, std::vector<model::SaveFailure>{model::SaveFailure::readOnly});
     EXPECT_TRUE(rig.screens.saved.empty());
     EXPECT_EQ(rig.screens.lapsNotSaved, std::vector<std::int64_t>{1});
-    EXPECT_FALSE(rig.reporter->exceptions().empty());
+    // Kept for the next open, and the machine's state rather than a fault.
+    EXPECT_EQ(rig.screens.lapFailures,
+              (std::vector<std::pair<model::SaveFailure, bool>>{{model::SaveFailure::readOnly, true}}));
+    EXPECT_TRUE(rig.reporter->exceptions().empty());
 }
 
 // Whether lap saving completes the session's car: F1 25's team 0 is a team.

@@ -88,13 +88,20 @@ struct FakeScreens final : RecordingScreens {
     }
     void askSessionType(const model::ObjectId& sessionId) override { asked.push_back(sessionId); }
     void showSessionSaved(const model::ObjectId& sessionId) override { saved.push_back(sessionId); }
-    void showLapNotSaved(std::int64_t lapNumber) override { lapsNotSaved.push_back(lapNumber); }
-    void showSessionNotConfirmed(const model::ObjectId& sessionId) override {
+    void showLapNotSaved(std::int64_t lapNumber, model::SaveFailure failure, bool kept) override {
+        lapsNotSaved.push_back(lapNumber);
+        lapFailures.emplace_back(failure, kept);
+    }
+    void showSessionNotConfirmed(const model::ObjectId& sessionId, model::SaveFailure failure) override {
         notConfirmed.push_back(sessionId);
+        sessionFailures.push_back(failure);
     }
 
     std::vector<model::ObjectId> saved;
     std::vector<std::int64_t> lapsNotSaved;
+    // Each lap not saved: why, and whether it is kept for the next open.
+    std::vector<std::pair<model::SaveFailure, bool>> lapFailures;
+    std::vector<model::SaveFailure> sessionFailures;
     std::vector<model::ObjectId> notConfirmed;
     std::vector<std::pair<std::string, std::string>> notices;
     std::vector<model::ObjectId> asked;

@@ -1,5 +1,6 @@
 #include "store/blob_codec.h"
 #include "store/database.h"
+#include "store/save_failure.h"
 #include "store/session_repository.h"
 #include "store/store_error.h"
 #include "support/failing_crash_reporter.h"
@@ -17,6 +18,8 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace halvex::store {
 namespace {
@@ -605,6 +608,85 @@ TEST_F(DatabaseTest, AReadOnlyHandleReadsTheFileWithoutChangingItAndRefusesWrite
     EXPECT_THROW(
         Database(dir_ / "older.hxb", test_support::failOnReportShared(), {.access = Access::readOnly}),
         StoreError);
+}
+
+// A file this program may not write: SQLite would open it read-only without
+// a word and every lap would fail later; it is refused at the open with that
+// reason. As root the file's mode does not stop a write, so the open then
+// runs in a child process under an ordinary user's id.
+TEST(DatabaseOpen, AFileThatCannotBeWrittenIsRefusedAsReadOnly) {
+    test_support::TempFolder folder;
+    const auto file = folder.path() / "halvex.sqlite";
+    { Database created(file, test_support::failOnReportShared()); }
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read,
+                                 std::filesystem::perm_options::replace);
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all |
+                                                    std::filesystem::perms::group_read |
+                                                    std::filesystem::perms::group_exec |
+                                                    std::filesystem::perms::others_read |
+                                                    std::filesystem::perms::others_exec,
+                                 std::filesystem::perm_options::replace);
+    const auto openKind = [&file] {
+        try {
+            Database opened(file, std::make_shared<test_support::RecordingCrashReporter>());
+            return 1; // opened: the refusal is missing
+        } catch (...) {
+            return saveFailureOf(std::current_exception()) == model::SaveFailure::readOnly ? 0 : 2;
+        }
+    };
+    if (::geteuid() != 0) {
+        EXPECT_EQ(openKind(), 0);
+        return;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) {
+            ::_exit(3);
+        }
+        ::_exit(openKind());
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: opened, 2: refused for another reason, 3: no ordinary user";
+}
+
+// Another program holds a file in the rollback-journal mode: the open is told
+// as a database in use, not as one that cannot be opened.
+TEST(DatabaseOpen, AFileHeldByAnotherProgramIsRefusedAsLocked) {
+    test_support::TempFolder folder;
+    const auto file = folder.path() / "halvex.sqlite";
+    SQLite::Database other(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    other.exec("CREATE TABLE notes (id INTEGER PRIMARY KEY)");
+    other.exec("BEGIN EXCLUSIVE");
+    other.exec("INSERT INTO notes VALUES (1)");
+    OpenOptions options;
+    options.busyTimeout = std::chrono::milliseconds(20);
+    try {
+        Database opened(file, test_support::failOnReportShared(), options);
+        FAIL() << "opened while another program holds it";
+    } catch (...) {
+        EXPECT_EQ(saveFailureOf(std::current_exception()), model::SaveFailure::locked);
+    }
+    other.exec("ROLLBACK");
+}
+
+// A refused file in WAL mode is left without the -wal and -shm files the
+// look at it would make.
+TEST(DatabaseOpen, ARefusedWalFileIsLeftWithoutCompanionFiles) {
+    test_support::TempFolder folder;
+    const auto file = folder.path() / "halvex.sqlite";
+    {
+        SQLite::Database newer(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        newer.exec("PRAGMA journal_mode = WAL");
+        newer.exec("CREATE TABLE FMSession (_id BLOB PRIMARY KEY)");
+        newer.exec("PRAGMA user_version = 15");
+    }
+    ASSERT_FALSE(std::filesystem::exists(file.string() + "-wal"));
+    EXPECT_THROW(Database(file, test_support::failOnReportShared()), StoreError);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal"));
+    EXPECT_FALSE(std::filesystem::exists(file.string() + "-shm"));
 }
 
 } // namespace

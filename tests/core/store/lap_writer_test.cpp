@@ -1,10 +1,13 @@
 #include "store/database.h"
+#include "store/lap_recovery.h"
 #include "store/lap_writer.h"
 #include "support/failing_crash_reporter.h"
 #include "support/main_thread_queue.h"
 #include "support/temp_folder.h"
 
 #include <condition_variable>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -268,7 +271,10 @@ TEST_F(LapWriterTest, CloseStoresEveryQueuedJobBeforeTheWorkerStops) {
     EXPECT_FALSE(answers.back()->error);
 }
 
-TEST_F(LapWriterTest, JobsStillQueuedAfterTheCloseBoundFailAsStopped) {
+// What the close's bound leaves unwritten is kept whole in recovery files,
+// and the next open of the database stores it, in order.
+TEST_F(LapWriterTest, JobsStillQueuedAfterTheCloseBoundAreKeptAndStoredAtTheNextOpen) {
+    const auto recovery = folder.path() / "lap_recovery";
     LapWriter bounded{{.post = main.poster(),
                        .backpressure = {},
                        .open =
@@ -277,7 +283,8 @@ TEST_F(LapWriterTest, JobsStillQueuedAfterTheCloseBoundFailAsStopped) {
                                return std::make_unique<Database>(path, test_support::failOnReportShared());
                            },
                        .closeBound = 0ms,
-                       .reporter = test_support::failOnReportShared()}};
+                       .reporter = test_support::failOnReportShared(),
+                       .recoveryFolder = recovery}};
     gate.close();
     const FMSession session = raceSession();
     std::vector<std::optional<LapJobResult>> results(3);
@@ -288,17 +295,27 @@ TEST_F(LapWriterTest, JobsStillQueuedAfterTheCloseBoundFailAsStopped) {
     std::thread opener([this] { gate.release(); });
     bounded.close();
     opener.join();
-    // Whatever was not written in time is answered, never left hanging.
-    std::size_t stopped = 0;
+    std::size_t kept = 0;
     for (const auto& r : results) {
         ASSERT_TRUE(r);
         if (r->error) {
-            EXPECT_EQ(*r->error, kLapWriterStopped);
-            ++stopped;
+            EXPECT_TRUE(r->kept) << *r->error;
+            ++kept;
         }
     }
-    EXPECT_EQ(Database(db, test_support::failOnReportShared()).lapsOfSession(session.id).size(),
-              3u - stopped);
+    EXPECT_EQ(keptLapFiles(recovery).size(), kept);
+
+    Database reopened(db, test_support::failOnReportShared());
+    const auto stored = storeKeptLaps(reopened, recovery);
+    EXPECT_EQ(stored.stored, kept);
+    EXPECT_TRUE(stored.failed.empty());
+    EXPECT_TRUE(keptLapFiles(recovery).empty());
+    const auto laps = reopened.lapsOfSession(session.id);
+    ASSERT_EQ(laps.size(), 3u);
+    for (std::size_t i = 0; i < laps.size(); ++i) {
+        EXPECT_EQ(laps[i].lapNumber, static_cast<std::int64_t>(i + 1));
+        EXPECT_EQ(laps[i].data.size(), 4u);
+    }
 }
 
 TEST_F(LapWriterTest, AFailedJobIsTriedOnceMoreOnAFreshConnection) {
@@ -317,22 +334,56 @@ TEST_F(LapWriterTest, AFailedJobIsTriedOnceMoreOnAFreshConnection) {
     EXPECT_EQ(Database(db, test_support::failOnReportShared()).lapsOfSession(session.id).size(), 1u);
 }
 
-TEST_F(LapWriterTest, AFullDiskFailsOnlyTheLapThatDidNotFitAndKeepsTheCommittedOnes) {
-    // Every connection of the worker may grow the file to a few pages only:
-    // SQLITE_FULL, as on a full disk.
-    onOpen = [](Database& database) {
-        const int pages = database.connection().execAndGet("PRAGMA page_count").getInt();
-        database.connection().exec("PRAGMA max_page_count = " + std::to_string(pages + 8));
-    };
+// A full disk may pass (the user frees space): the lap that does not fit
+// waits at the head of the queue, tried again and again, and the close keeps
+// it whole; the laps before it stay committed.
+TEST_F(LapWriterTest, AFullDiskHoldsTheLapThatDidNotFitAndTheCloseKeepsIt) {
+    const auto recovery = folder.path() / "lap_recovery";
+    std::mutex mutex;
+    std::condition_variable tried;
+    int failedTries = 0;
+    std::vector<model::SaveFailure> waits;
+    LapWriter full{{.post = main.poster(),
+                    .backpressure = {},
+                    // Every connection may grow the file by a few pages only:
+                    // SQLITE_FULL, as on a full disk.
+                    .open =
+                        [](const std::filesystem::path& path) {
+                            auto database = std::make_unique<Database>(path, test_support::failOnReportShared());
+                            const int pages = database->connection().execAndGet("PRAGMA page_count").getInt();
+                            database->connection().exec("PRAGMA max_page_count = " + std::to_string(pages + 8));
+                            return database;
+                        },
+                    .closeBound = 0ms,
+                    .reporter = test_support::failOnReportShared(),
+                    .recoveryFolder = recovery,
+                    .firstRetryPause = 1ms,
+                    .maxRetryPause = 4ms,
+                    .waiting = [&waits](model::SaveFailure f) { waits.push_back(f); },
+                    .retrying =
+                        [&](int tries) {
+                            const std::lock_guard lock(mutex);
+                            failedTries = tries;
+                            tried.notify_all();
+                        }}};
     const FMSession session = raceSession();
-    send(lapJob(db, session, 1, 2, 300));
-    send(lapJob(db, session, 2, 2, 300));
-    send(lapJob(db, session, 3, 200, 300)); // 60 kB: does not fit
-    ASSERT_TRUE(waitForAnswers());
-    EXPECT_FALSE(answers[0]->error);
-    EXPECT_FALSE(answers[1]->error);
-    ASSERT_TRUE(answers[2]->error);
-    EXPECT_THAT(*answers[2]->error, HasSubstr("full"));
+    std::vector<std::optional<LapJobResult>> results(3);
+    full.send(lapJob(db, session, 1, 2, 300), [&results](const LapJobResult& r) { results[0] = r; });
+    full.send(lapJob(db, session, 2, 2, 300), [&results](const LapJobResult& r) { results[1] = r; });
+    full.send(lapJob(db, session, 3, 200, 300), // 60 kB: does not fit
+              [&results](const LapJobResult& r) { results[2] = r; });
+    {
+        std::unique_lock lock(mutex);
+        ASSERT_TRUE(tried.wait_for(lock, 30s, [&] { return failedTries >= 3; }));
+    }
+    ASSERT_TRUE(main.runUntil([&] { return results[0] && results[1] && !waits.empty(); }));
+    EXPECT_FALSE(results[2]) << "it waits, it is not dropped";
+    EXPECT_EQ(waits, std::vector<model::SaveFailure>{model::SaveFailure::diskFull});
+    full.close();
+    ASSERT_TRUE(results[2]);
+    EXPECT_TRUE(results[2]->kept);
+    EXPECT_EQ(results[2]->failure, model::SaveFailure::diskFull);
+    EXPECT_EQ(keptLapFiles(recovery).size(), 1u);
 
     Database reader(db, test_support::failOnReportShared());
     const auto laps = reader.lapsOfSession(session.id);
@@ -357,6 +408,184 @@ TEST_F(LapWriterTest, FinishReturnsAtOnceAndLosesNoJob) {
     ASSERT_TRUE(waitForAnswers());
     EXPECT_FALSE(answers[1]->error);
     EXPECT_EQ(answers[1]->storedLapsOfSession, 2u);
+}
+
+// A writer whose connections wait `busy` for a lock, tried again after a
+// short pause, with its recovery folder; counts its failed tries.
+struct RetryingWriter {
+    explicit RetryingWriter(test_support::MainThreadQueue& main, std::filesystem::path recoveryFolder,
+                            std::chrono::milliseconds busy = 20ms)
+        : writer({.post = main.poster(),
+                  .backpressure = {},
+                  .open =
+                      [busy](const std::filesystem::path& path) {
+                          OpenOptions options;
+                          options.busyTimeout = busy;
+                          return std::make_unique<Database>(path, test_support::failOnReportShared(), options);
+                      },
+                  .closeBound = 0ms,
+                  .reporter = test_support::failOnReportShared(),
+                  .recoveryFolder = std::move(recoveryFolder),
+                  .firstRetryPause = 1ms,
+                  .maxRetryPause = 8ms,
+                  .waiting = [this](model::SaveFailure f) { waits.push_back(f); },
+                  .retrying =
+                      [this](int tries) {
+                          const std::lock_guard lock(mutex);
+                          failedTries = tries;
+                          tried.notify_all();
+                      }}) {}
+
+    bool waitForTries(int count) {
+        std::unique_lock lock(mutex);
+        return tried.wait_for(lock, 30s, [&] { return failedTries >= count; });
+    }
+
+    std::mutex mutex;
+    std::condition_variable tried;
+    int failedTries = 0;
+    std::vector<model::SaveFailure> waits;
+    LapWriter writer;
+};
+
+// Another program holds the database's write lock far longer than the old
+// single retry waited (two busy waits): the lap waits at the head of the
+// queue, the later lap behind it, and both are stored in order once the lock
+// goes; the main thread hears of the wait once, and of its end.
+TEST_F(LapWriterTest, ALapMeetingALongLockIsStoredOnceTheLockGoesInOrder) {
+    const FMSession session = raceSession();
+    { Database created(db, test_support::failOnReportShared()); }
+    SQLite::Database other(db.string(), SQLite::OPEN_READWRITE);
+    other.exec("BEGIN IMMEDIATE");
+    RetryingWriter retrying(main, folder.path() / "lap_recovery");
+    std::vector<std::optional<LapJobResult>> results(2);
+    for (std::size_t n = 0; n < 2; ++n) {
+        retrying.writer.send(lapJob(db, session, static_cast<std::int64_t>(n + 1)),
+                             [&results, n](const LapJobResult& r) { results[n] = r; });
+    }
+    ASSERT_TRUE(retrying.waitForTries(6)) << "six busy waits: three times the old retry";
+    ASSERT_TRUE(main.runUntil([&] { return !retrying.waits.empty(); }));
+    EXPECT_FALSE(results[0]);
+    EXPECT_FALSE(results[1]);
+    EXPECT_EQ(retrying.writer.pendingJobs(), 2u);
+
+    other.exec("ROLLBACK");
+    ASSERT_TRUE(main.runUntil([&] { return results[0] && results[1]; }));
+    EXPECT_FALSE(results[0]->error) << *results[0]->error;
+    EXPECT_FALSE(results[1]->error) << *results[1]->error;
+    EXPECT_EQ(retrying.waits, (std::vector<model::SaveFailure>{model::SaveFailure::locked, model::SaveFailure::none}));
+    const auto laps = Database(db, test_support::failOnReportShared()).lapsOfSession(session.id);
+    ASSERT_EQ(laps.size(), 2u);
+    EXPECT_EQ(laps[0].lapNumber, 1);
+    EXPECT_EQ(laps[1].lapNumber, 2);
+    EXPECT_TRUE(keptLapFiles(folder.path() / "lap_recovery").empty());
+}
+
+// The window closes while a lock is held: the lap being tried and the laps
+// queued behind it are kept in recovery files; the next open stores them in
+// order and removes the files.
+TEST_F(LapWriterTest, ACloseBehindAHeldLockKeepsTheLapsAndTheNextOpenStoresThem) {
+    const FMSession session = raceSession();
+    const auto recovery = folder.path() / "lap_recovery";
+    { Database created(db, test_support::failOnReportShared()); }
+    SQLite::Database other(db.string(), SQLite::OPEN_READWRITE);
+    other.exec("BEGIN IMMEDIATE");
+    std::vector<std::optional<LapJobResult>> results(3);
+    {
+        RetryingWriter retrying(main, recovery);
+        for (std::size_t n = 0; n < 3; ++n) {
+            retrying.writer.send(lapJob(db, session, static_cast<std::int64_t>(n + 1)),
+                                 [&results, n](const LapJobResult& r) { results[n] = r; });
+        }
+        ASSERT_TRUE(retrying.waitForTries(1));
+        retrying.writer.close();
+    }
+    for (const auto& r : results) {
+        ASSERT_TRUE(r);
+        EXPECT_TRUE(r->kept);
+        EXPECT_EQ(r->failure, model::SaveFailure::locked);
+    }
+    ASSERT_EQ(keptLapFiles(recovery).size(), 3u);
+    other.exec("ROLLBACK");
+
+    Database reopened(db, test_support::failOnReportShared());
+    const auto stored = storeKeptLaps(reopened, recovery);
+    EXPECT_EQ(stored.stored, 3u);
+    EXPECT_TRUE(keptLapFiles(recovery).empty());
+    const auto laps = reopened.lapsOfSession(session.id);
+    ASSERT_EQ(laps.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(laps[i].lapNumber, static_cast<std::int64_t>(i + 1));
+        EXPECT_EQ(laps[i].data.size(), 4u);
+    }
+    // A second open finds nothing left to store.
+    EXPECT_EQ(storeKeptLaps(reopened, recovery).stored, 0u);
+}
+
+// A failure that does not pass keeps the lap at once (after one more try on
+// a fresh connection), with its cause.
+TEST_F(LapWriterTest, ALapTheDatabaseCannotTakeIsKeptWithItsCause) {
+    const auto recovery = folder.path() / "lap_recovery";
+    const auto damaged = folder.path() / "damaged.sqlite";
+    std::ofstream(damaged, std::ios::binary) << std::string(8192, 'x');
+    const struct {
+        const char* name;
+        std::filesystem::path database;
+        model::SaveFailure failure;
+    } cases[] = {
+        {"no database open", {}, model::SaveFailure::noDatabase},
+        {"damaged file", damaged, model::SaveFailure::damaged},
+        {"a folder that does not exist", folder.path() / "gone" / "halvex.sqlite", model::SaveFailure::noDatabase},
+    };
+    const FMSession session = raceSession();
+    std::size_t files = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RetryingWriter retrying(main, recovery);
+        std::optional<LapJobResult> result;
+        retrying.writer.send(lapJob(c.database, session, 1), [&result](const LapJobResult& r) { result = r; });
+        ASSERT_TRUE(main.runUntil([&] { return result.has_value(); }));
+        ASSERT_TRUE(result->error);
+        EXPECT_TRUE(result->kept);
+        EXPECT_EQ(result->failure, c.failure) << *result->error;
+        EXPECT_EQ(keptLapFiles(recovery).size(), ++files);
+    }
+    // Not one byte of the damaged file was touched.
+    std::ifstream in(damaged, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), std::string(8192, 'x'));
+}
+
+// The queue holds the laps' packets up to its bound; a lap sent beyond it is
+// kept on disk at once, so memory stays bounded while the database is held.
+TEST_F(LapWriterTest, ALapBeyondTheQueuesBoundIsKeptAtOnce) {
+    const auto recovery = folder.path() / "lap_recovery";
+    LapWriter bounded{{.post = main.poster(),
+                       .backpressure = {},
+                       .open =
+                           [this](const std::filesystem::path& path) {
+                               gate.wait();
+                               return std::make_unique<Database>(path, test_support::failOnReportShared());
+                           },
+                       .closeBound = 10s,
+                       .reporter = test_support::failOnReportShared(),
+                       .recoveryFolder = recovery,
+                       .queueBound = 2000}};
+    gate.close();
+    const FMSession session = raceSession();
+    std::vector<std::optional<LapJobResult>> results(3);
+    for (std::size_t n = 0; n < 3; ++n) {
+        // 1,200 bytes each: the first two fit the bound of 2,000 only one at a time.
+        bounded.send(lapJob(db, session, static_cast<std::int64_t>(n + 1), 4, 300),
+                     [&results, n](const LapJobResult& r) { results[n] = r; });
+    }
+    EXPECT_LE(bounded.queuedBytes(), 2000u);
+    ASSERT_TRUE(main.runUntil([&] { return results[1] && results[2]; }));
+    EXPECT_TRUE(results[1]->kept);
+    EXPECT_TRUE(results[2]->kept);
+    EXPECT_EQ(keptLapFiles(recovery).size(), 2u);
+    gate.release();
+    ASSERT_TRUE(main.runUntil([&] { return results[0].has_value(); }));
+    EXPECT_FALSE(results[0]->error);
 }
 
 // The answer to the session-type question: it changes a stored session and

@@ -306,6 +306,33 @@ INSTANTIATE_TEST_SUITE_P(
                             db.exec("PRAGMA user_version = 15");
                         },
                         "schema version 15"},
+        // No version of this program writes a negative version: it is not
+        // an older file to upgrade.
+        RefusedFileCase{"NegativeVersion",
+                        [](const std::filesystem::path& file) {
+                            SQLite::Database db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+                            db.exec("CREATE TABLE FMSession (_id BLOB PRIMARY KEY)");
+                            db.exec("PRAGMA user_version = -1");
+                        },
+                        "no version of this program writes"},
+        // A page overwritten in the middle of a sound file: the quick check
+        // at the open finds it before anything is written.
+        RefusedFileCase{"DamagedPages",
+                        [](const std::filesystem::path& file) {
+                            {
+                                SQLite::Database db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+                                db.exec("CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT)");
+                                db.exec("CREATE INDEX notes_text ON notes (text)");
+                                for (int i = 0; i < 400; ++i) {
+                                    db.exec("INSERT INTO notes (text) VALUES ('note number " + std::to_string(i) +
+                                            " with some words to fill the pages')");
+                                }
+                            }
+                            std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+                            out.seekp(4096 * 3 + 100);
+                            out << std::string(2000, '\xA5');
+                        },
+                        "damaged"},
         RefusedFileCase{"NotADatabase",
                         [](const std::filesystem::path& file) {
                             std::ofstream(file, std::ios::binary)

@@ -1710,6 +1710,74 @@ Prüfe, ob dein Lenkrad eingeschaltet und richtig angeschlossen ist.</translatio
         <source>Recording is disabled for LMU forwarded telemetry. Use Data Sync to keep sessions on other devices.</source>
         <translation>Die Aufzeichnung ist für weitergeleitete LMU-Telemetrie deaktiviert. Nutze die Datensynchronisierung, um Sessions auf anderen Geräten zu behalten.</translation>
     </message>
+    <message id="recordingSaveNoDatabase">
+        <source>No database</source>
+        <translation>Keine Datenbank</translation>
+    </message>
+    <message id="recordingSaveLocked">
+        <source>Database in use</source>
+        <translation>Datenbank belegt</translation>
+    </message>
+    <message id="recordingSaveReadOnly">
+        <source>Database read-only</source>
+        <translation>Datenbank schreibgeschützt</translation>
+    </message>
+    <message id="recordingSaveDiskFull">
+        <source>Disk full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message id="recordingSaveDamaged">
+        <source>Database damaged</source>
+        <translation>Datenbank beschädigt</translation>
+    </message>
+    <message id="recordingSaveError">
+        <source>Database error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message id="recordingSaveLapKept">
+        <source>A lap could not be saved now. It is kept on this computer and saved the next time the database opens.</source>
+        <translation>Eine Runde konnte jetzt nicht gespeichert werden. Sie bleibt auf diesem Computer erhalten und wird beim nächsten Öffnen der Datenbank gespeichert.</translation>
+    </message>
+    <message id="recordingSaveLapLost">
+        <source>A lap could not be saved and is lost.</source>
+        <translation>Eine Runde konnte nicht gespeichert werden und ist verloren.</translation>
+    </message>
+    <message id="recordingSaveSessionNotConfirmed">
+        <source>The end of the session could not be confirmed in the database.</source>
+        <translation>Das Ende der Session konnte in der Datenbank nicht bestätigt werden.</translation>
+    </message>
+    <message id="recordingSaveLapsWaiting">
+        <source>Another program holds the database. Your laps wait and are saved as soon as it lets go.</source>
+        <translation>Ein anderes Programm hält die Datenbank. Deine Runden warten und werden gespeichert, sobald sie frei ist.</translation>
+    </message>
+    <message id="recordingSaveLapsWaitingForSpace">
+        <source>The disk is full. Your laps wait; free some space and they are saved.</source>
+        <translation>Der Datenträger ist voll. Deine Runden warten; gib etwas Speicherplatz frei, dann werden sie gespeichert.</translation>
+    </message>
+    <message id="recordingSaveKeptLapsStoredTitle">
+        <source>Laps recovered</source>
+        <translation>Runden wiederhergestellt</translation>
+    </message>
+    <message id="recordingSaveKeptLapsStored">
+        <source>Laps kept from an earlier run are now saved.</source>
+        <translation>Runden, die bei einem früheren Start aufbewahrt wurden, sind jetzt gespeichert.</translation>
+    </message>
+    <message id="recordingSaveDatabaseRefused">
+        <source>The database was left as it is and nothing is written into it. Your laps are kept on this computer until it can be opened.</source>
+        <translation>Die Datenbank bleibt unverändert, und es wird nichts hineingeschrieben. Deine Runden bleiben auf diesem Computer erhalten, bis sie geöffnet werden kann.</translation>
+    </message>
+    <message id="forwardTargetsPausedTitle">
+        <source>Forwarding paused</source>
+        <translation>Weiterleitung pausiert</translation>
+    </message>
+    <message id="forwardTargetsPausedMessage">
+        <source>A forwarding target now points at a port this computer listens on, so it would send every datagram back. It is paused while that stays so.</source>
+        <translation>Ein Weiterleitungsziel zeigt jetzt auf einen Port, auf dem dieser Computer lauscht, und würde jedes Datagramm zurückschicken. Es ist pausiert, solange das so bleibt.</translation>
+    </message>
+    <message id="recordTelemetrySaving">
+        <source>Saving…</source>
+        <translation>Wird gespeichert…</translation>
+    </message>
     <message id="waitingForDataHelp">
         <source>Need help?</source>
         <translation>Brauchst du Hilfe?</translation>

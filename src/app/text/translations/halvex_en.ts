@@ -1710,6 +1710,74 @@ Make sure your steering wheel is turned on and properly connected.</translation>
         <source>Recording is disabled for LMU forwarded telemetry. Use Data Sync to keep sessions on other devices.</source>
         <translation>Recording is disabled for LMU forwarded telemetry. Use Data Sync to keep sessions on other devices.</translation>
     </message>
+    <message id="recordingSaveNoDatabase">
+        <source>No database</source>
+        <translation>No database</translation>
+    </message>
+    <message id="recordingSaveLocked">
+        <source>Database in use</source>
+        <translation>Database in use</translation>
+    </message>
+    <message id="recordingSaveReadOnly">
+        <source>Database read-only</source>
+        <translation>Database read-only</translation>
+    </message>
+    <message id="recordingSaveDiskFull">
+        <source>Disk full</source>
+        <translation>Disk full</translation>
+    </message>
+    <message id="recordingSaveDamaged">
+        <source>Database damaged</source>
+        <translation>Database damaged</translation>
+    </message>
+    <message id="recordingSaveError">
+        <source>Database error</source>
+        <translation>Database error</translation>
+    </message>
+    <message id="recordingSaveLapKept">
+        <source>A lap could not be saved now. It is kept on this computer and saved the next time the database opens.</source>
+        <translation>A lap could not be saved now. It is kept on this computer and saved the next time the database opens.</translation>
+    </message>
+    <message id="recordingSaveLapLost">
+        <source>A lap could not be saved and is lost.</source>
+        <translation>A lap could not be saved and is lost.</translation>
+    </message>
+    <message id="recordingSaveSessionNotConfirmed">
+        <source>The end of the session could not be confirmed in the database.</source>
+        <translation>The end of the session could not be confirmed in the database.</translation>
+    </message>
+    <message id="recordingSaveLapsWaiting">
+        <source>Another program holds the database. Your laps wait and are saved as soon as it lets go.</source>
+        <translation>Another program holds the database. Your laps wait and are saved as soon as it lets go.</translation>
+    </message>
+    <message id="recordingSaveLapsWaitingForSpace">
+        <source>The disk is full. Your laps wait; free some space and they are saved.</source>
+        <translation>The disk is full. Your laps wait; free some space and they are saved.</translation>
+    </message>
+    <message id="recordingSaveKeptLapsStoredTitle">
+        <source>Laps recovered</source>
+        <translation>Laps recovered</translation>
+    </message>
+    <message id="recordingSaveKeptLapsStored">
+        <source>Laps kept from an earlier run are now saved.</source>
+        <translation>Laps kept from an earlier run are now saved.</translation>
+    </message>
+    <message id="recordingSaveDatabaseRefused">
+        <source>The database was left as it is and nothing is written into it. Your laps are kept on this computer until it can be opened.</source>
+        <translation>The database was left as it is and nothing is written into it. Your laps are kept on this computer until it can be opened.</translation>
+    </message>
+    <message id="forwardTargetsPausedTitle">
+        <source>Forwarding paused</source>
+        <translation>Forwarding paused</translation>
+    </message>
+    <message id="forwardTargetsPausedMessage">
+        <source>A forwarding target now points at a port this computer listens on, so it would send every datagram back. It is paused while that stays so.</source>
+        <translation>A forwarding target now points at a port this computer listens on, so it would send every datagram back. It is paused while that stays so.</translation>
+    </message>
+    <message id="recordTelemetrySaving">
+        <source>Saving…</source>
+        <translation>Saving…</translation>
+    </message>
     <message id="waitingForDataHelp">
         <source>Need help?</source>
         <translation>Need help?</translation>

@@ -1710,6 +1710,74 @@ Comprueba que el volante está encendido y bien conectado.</translation>
         <source>Recording is disabled for LMU forwarded telemetry. Use Data Sync to keep sessions on other devices.</source>
         <translation>La grabación está desactivada para la telemetría reenviada de LMU. Usa la sincronización de datos para conservar las sesiones en otros dispositivos.</translation>
     </message>
+    <message id="recordingSaveNoDatabase">
+        <source>No database</source>
+        <translation>Sin base de datos</translation>
+    </message>
+    <message id="recordingSaveLocked">
+        <source>Database in use</source>
+        <translation>Base de datos en uso</translation>
+    </message>
+    <message id="recordingSaveReadOnly">
+        <source>Database read-only</source>
+        <translation>Base de datos de solo lectura</translation>
+    </message>
+    <message id="recordingSaveDiskFull">
+        <source>Disk full</source>
+        <translation>Disco lleno</translation>
+    </message>
+    <message id="recordingSaveDamaged">
+        <source>Database damaged</source>
+        <translation>Base de datos dañada</translation>
+    </message>
+    <message id="recordingSaveError">
+        <source>Database error</source>
+        <translation>Error de la base de datos</translation>
+    </message>
+    <message id="recordingSaveLapKept">
+        <source>A lap could not be saved now. It is kept on this computer and saved the next time the database opens.</source>
+        <translation>No se pudo guardar una vuelta ahora. Se conserva en este equipo y se guardará la próxima vez que se abra la base de datos.</translation>
+    </message>
+    <message id="recordingSaveLapLost">
+        <source>A lap could not be saved and is lost.</source>
+        <translation>No se pudo guardar una vuelta y se ha perdido.</translation>
+    </message>
+    <message id="recordingSaveSessionNotConfirmed">
+        <source>The end of the session could not be confirmed in the database.</source>
+        <translation>No se pudo confirmar el final de la sesión en la base de datos.</translation>
+    </message>
+    <message id="recordingSaveLapsWaiting">
+        <source>Another program holds the database. Your laps wait and are saved as soon as it lets go.</source>
+        <translation>Otro programa está usando la base de datos. Tus vueltas esperan y se guardarán en cuanto quede libre.</translation>
+    </message>
+    <message id="recordingSaveLapsWaitingForSpace">
+        <source>The disk is full. Your laps wait; free some space and they are saved.</source>
+        <translation>El disco está lleno. Tus vueltas esperan; libera algo de espacio y se guardarán.</translation>
+    </message>
+    <message id="recordingSaveKeptLapsStoredTitle">
+        <source>Laps recovered</source>
+        <translation>Vueltas recuperadas</translation>
+    </message>
+    <message id="recordingSaveKeptLapsStored">
+        <source>Laps kept from an earlier run are now saved.</source>
+        <translation>Las vueltas conservadas de una ejecución anterior ya están guardadas.</translation>
+    </message>
+    <message id="recordingSaveDatabaseRefused">
+        <source>The database was left as it is and nothing is written into it. Your laps are kept on this computer until it can be opened.</source>
+        <translation>La base de datos se ha dejado como estaba y no se escribe nada en ella. Tus vueltas se conservan en este equipo hasta que pueda abrirse.</translation>
+    </message>
+    <message id="forwardTargetsPausedTitle">
+        <source>Forwarding paused</source>
+        <translation>Reenvío en pausa</translation>
+    </message>
+    <message id="forwardTargetsPausedMessage">
+        <source>A forwarding target now points at a port this computer listens on, so it would send every datagram back. It is paused while that stays so.</source>
+        <translation>Un destino de reenvío apunta ahora a un puerto en el que escucha este equipo, así que devolvería cada datagrama. Queda en pausa mientras siga así.</translation>
+    </message>
+    <message id="recordTelemetrySaving">
+        <source>Saving…</source>
+        <translation>Guardando…</translation>
+    </message>
     <message id="waitingForDataHelp">
         <source>Need help?</source>
         <translation>¿Necesitas ayuda?</translation>

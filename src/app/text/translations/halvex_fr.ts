@@ -1710,6 +1710,74 @@ Vérifiez que votre volant est allumé et correctement branché.</translation>
         <source>Recording is disabled for LMU forwarded telemetry. Use Data Sync to keep sessions on other devices.</source>
         <translation>L'enregistrement est désactivé pour la télémétrie LMU transférée. Utilisez la synchronisation des données pour garder les sessions sur d'autres appareils.</translation>
     </message>
+    <message id="recordingSaveNoDatabase">
+        <source>No database</source>
+        <translation>Aucune base de données</translation>
+    </message>
+    <message id="recordingSaveLocked">
+        <source>Database in use</source>
+        <translation>Base de données occupée</translation>
+    </message>
+    <message id="recordingSaveReadOnly">
+        <source>Database read-only</source>
+        <translation>Base de données en lecture seule</translation>
+    </message>
+    <message id="recordingSaveDiskFull">
+        <source>Disk full</source>
+        <translation>Disque plein</translation>
+    </message>
+    <message id="recordingSaveDamaged">
+        <source>Database damaged</source>
+        <translation>Base de données endommagée</translation>
+    </message>
+    <message id="recordingSaveError">
+        <source>Database error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+    <message id="recordingSaveLapKept">
+        <source>A lap could not be saved now. It is kept on this computer and saved the next time the database opens.</source>
+        <translation>Un tour n'a pas pu être enregistré maintenant. Il est conservé sur cet ordinateur et sera enregistré à la prochaine ouverture de la base de données.</translation>
+    </message>
+    <message id="recordingSaveLapLost">
+        <source>A lap could not be saved and is lost.</source>
+        <translation>Un tour n'a pas pu être enregistré et est perdu.</translation>
+    </message>
+    <message id="recordingSaveSessionNotConfirmed">
+        <source>The end of the session could not be confirmed in the database.</source>
+        <translation>La fin de la session n'a pas pu être confirmée dans la base de données.</translation>
+    </message>
+    <message id="recordingSaveLapsWaiting">
+        <source>Another program holds the database. Your laps wait and are saved as soon as it lets go.</source>
+        <translation>Un autre programme occupe la base de données. Vos tours attendent et seront enregistrés dès qu'elle sera libre.</translation>
+    </message>
+    <message id="recordingSaveLapsWaitingForSpace">
+        <source>The disk is full. Your laps wait; free some space and they are saved.</source>
+        <translation>Le disque est plein. Vos tours attendent ; libérez de l'espace et ils seront enregistrés.</translation>
+    </message>
+    <message id="recordingSaveKeptLapsStoredTitle">
+        <source>Laps recovered</source>
+        <translation>Tours récupérés</translation>
+    </message>
+    <message id="recordingSaveKeptLapsStored">
+        <source>Laps kept from an earlier run are now saved.</source>
+        <translation>Les tours conservés lors d'une exécution précédente sont maintenant enregistrés.</translation>
+    </message>
+    <message id="recordingSaveDatabaseRefused">
+        <source>The database was left as it is and nothing is written into it. Your laps are kept on this computer until it can be opened.</source>
+        <translation>La base de données est laissée telle quelle et rien n'y est écrit. Vos tours sont conservés sur cet ordinateur jusqu'à ce qu'elle puisse être ouverte.</translation>
+    </message>
+    <message id="forwardTargetsPausedTitle">
+        <source>Forwarding paused</source>
+        <translation>Transfert en pause</translation>
+    </message>
+    <message id="forwardTargetsPausedMessage">
+        <source>A forwarding target now points at a port this computer listens on, so it would send every datagram back. It is paused while that stays so.</source>
+        <translation>Une cible de transfert pointe maintenant vers un port sur lequel cet ordinateur écoute : elle renverrait chaque datagramme. Elle est en pause tant que c'est le cas.</translation>
+    </message>
+    <message id="recordTelemetrySaving">
+        <source>Saving…</source>
+        <translation>Enregistrement…</translation>
+    </message>
     <message id="waitingForDataHelp">
         <source>Need help?</source>
         <translation>Besoin d'aide ?</translation>

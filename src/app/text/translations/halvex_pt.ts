@@ -1710,6 +1710,74 @@ Verifique se o volante está ligado e conectado corretamente.</translation>
         <source>Recording is disabled for LMU forwarded telemetry. Use Data Sync to keep sessions on other devices.</source>
         <translation>A gravação está desativada para a telemetria encaminhada do LMU. Use a sincronização de dados para manter as sessões em outros dispositivos.</translation>
     </message>
+    <message id="recordingSaveNoDatabase">
+        <source>No database</source>
+        <translation>Nenhum banco de dados</translation>
+    </message>
+    <message id="recordingSaveLocked">
+        <source>Database in use</source>
+        <translation>Banco de dados em uso</translation>
+    </message>
+    <message id="recordingSaveReadOnly">
+        <source>Database read-only</source>
+        <translation>Banco de dados somente leitura</translation>
+    </message>
+    <message id="recordingSaveDiskFull">
+        <source>Disk full</source>
+        <translation>Disco cheio</translation>
+    </message>
+    <message id="recordingSaveDamaged">
+        <source>Database damaged</source>
+        <translation>Banco de dados danificado</translation>
+    </message>
+    <message id="recordingSaveError">
+        <source>Database error</source>
+        <translation>Erro do banco de dados</translation>
+    </message>
+    <message id="recordingSaveLapKept">
+        <source>A lap could not be saved now. It is kept on this computer and saved the next time the database opens.</source>
+        <translation>Não foi possível salvar uma volta agora. Ela fica guardada neste computador e será salva na próxima vez que o banco de dados abrir.</translation>
+    </message>
+    <message id="recordingSaveLapLost">
+        <source>A lap could not be saved and is lost.</source>
+        <translation>Não foi possível salvar uma volta e ela foi perdida.</translation>
+    </message>
+    <message id="recordingSaveSessionNotConfirmed">
+        <source>The end of the session could not be confirmed in the database.</source>
+        <translation>Não foi possível confirmar o fim da sessão no banco de dados.</translation>
+    </message>
+    <message id="recordingSaveLapsWaiting">
+        <source>Another program holds the database. Your laps wait and are saved as soon as it lets go.</source>
+        <translation>Outro programa está usando o banco de dados. Suas voltas aguardam e serão salvas assim que ele for liberado.</translation>
+    </message>
+    <message id="recordingSaveLapsWaitingForSpace">
+        <source>The disk is full. Your laps wait; free some space and they are saved.</source>
+        <translation>O disco está cheio. Suas voltas aguardam; libere algum espaço e elas serão salvas.</translation>
+    </message>
+    <message id="recordingSaveKeptLapsStoredTitle">
+        <source>Laps recovered</source>
+        <translation>Voltas recuperadas</translation>
+    </message>
+    <message id="recordingSaveKeptLapsStored">
+        <source>Laps kept from an earlier run are now saved.</source>
+        <translation>As voltas guardadas de uma execução anterior agora estão salvas.</translation>
+    </message>
+    <message id="recordingSaveDatabaseRefused">
+        <source>The database was left as it is and nothing is written into it. Your laps are kept on this computer until it can be opened.</source>
+        <translation>O banco de dados foi deixado como estava e nada é gravado nele. Suas voltas ficam guardadas neste computador até que ele possa ser aberto.</translation>
+    </message>
+    <message id="forwardTargetsPausedTitle">
+        <source>Forwarding paused</source>
+        <translation>Encaminhamento pausado</translation>
+    </message>
+    <message id="forwardTargetsPausedMessage">
+        <source>A forwarding target now points at a port this computer listens on, so it would send every datagram back. It is paused while that stays so.</source>
+        <translation>Um destino de encaminhamento agora aponta para uma porta em que este computador escuta, então devolveria cada datagrama. Ele fica pausado enquanto isso continuar.</translation>
+    </message>
+    <message id="recordTelemetrySaving">
+        <source>Saving…</source>
+        <translation>Salvando…</translation>
+    </message>
     <message id="waitingForDataHelp">
         <source>Need help?</source>
         <translation>Precisa de ajuda?</translation>

@@ -1710,6 +1710,74 @@ Make sure your steering wheel is turned on and properly connected.</source>
         <source>Recording is disabled for LMU forwarded telemetry. Use Data Sync to keep sessions on other devices.</source>
         <translation>转发的 LMU 遥测数据无法记录。请使用数据同步在其他设备上保留场次。</translation>
     </message>
+    <message id="recordingSaveNoDatabase">
+        <source>No database</source>
+        <translation>没有数据库</translation>
+    </message>
+    <message id="recordingSaveLocked">
+        <source>Database in use</source>
+        <translation>数据库被占用</translation>
+    </message>
+    <message id="recordingSaveReadOnly">
+        <source>Database read-only</source>
+        <translation>数据库只读</translation>
+    </message>
+    <message id="recordingSaveDiskFull">
+        <source>Disk full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message id="recordingSaveDamaged">
+        <source>Database damaged</source>
+        <translation>数据库已损坏</translation>
+    </message>
+    <message id="recordingSaveError">
+        <source>Database error</source>
+        <translation>数据库错误</translation>
+    </message>
+    <message id="recordingSaveLapKept">
+        <source>A lap could not be saved now. It is kept on this computer and saved the next time the database opens.</source>
+        <translation>一圈暂时无法保存。它保留在这台电脑上，下次打开数据库时会保存。</translation>
+    </message>
+    <message id="recordingSaveLapLost">
+        <source>A lap could not be saved and is lost.</source>
+        <translation>一圈无法保存，已丢失。</translation>
+    </message>
+    <message id="recordingSaveSessionNotConfirmed">
+        <source>The end of the session could not be confirmed in the database.</source>
+        <translation>无法在数据库中确认场次结束。</translation>
+    </message>
+    <message id="recordingSaveLapsWaiting">
+        <source>Another program holds the database. Your laps wait and are saved as soon as it lets go.</source>
+        <translation>另一个程序正在占用数据库。你的圈速会等待，数据库空闲后立即保存。</translation>
+    </message>
+    <message id="recordingSaveLapsWaitingForSpace">
+        <source>The disk is full. Your laps wait; free some space and they are saved.</source>
+        <translation>磁盘已满。你的圈速在等待；释放一些空间后即可保存。</translation>
+    </message>
+    <message id="recordingSaveKeptLapsStoredTitle">
+        <source>Laps recovered</source>
+        <translation>圈速已恢复</translation>
+    </message>
+    <message id="recordingSaveKeptLapsStored">
+        <source>Laps kept from an earlier run are now saved.</source>
+        <translation>之前运行时保留的圈速现已保存。</translation>
+    </message>
+    <message id="recordingSaveDatabaseRefused">
+        <source>The database was left as it is and nothing is written into it. Your laps are kept on this computer until it can be opened.</source>
+        <translation>数据库保持原样，不会写入任何内容。你的圈速会保留在这台电脑上，直到数据库可以打开。</translation>
+    </message>
+    <message id="forwardTargetsPausedTitle">
+        <source>Forwarding paused</source>
+        <translation>转发已暂停</translation>
+    </message>
+    <message id="forwardTargetsPausedMessage">
+        <source>A forwarding target now points at a port this computer listens on, so it would send every datagram back. It is paused while that stays so.</source>
+        <translation>某个转发目标现在指向本机正在监听的端口，会把每个数据报发回来。在这种情况持续期间它将暂停。</translation>
+    </message>
+    <message id="recordTelemetrySaving">
+        <source>Saving…</source>
+        <translation>正在保存…</translation>
+    </message>
     <message id="waitingForDataHelp">
         <source>Need help?</source>
         <translation>需要帮助？</translation>
