@@ -161,7 +161,8 @@ struct SaveOutcomeCase {
     std::vector<std::pair<std::string, std::string>> notices; // title and message keys, in order
 };
 
-class SaveOutcome : public RecordingThroughTheSocket, public ::testing::WithParamInterface<SaveOutcomeCase> {};
+class SaveOutcome : public RecordingThroughTheSocket,
+                    public ::testing::WithParamInterface<SaveOutcomeCase> {};
 
 TEST_P(SaveOutcome, IsToldWithItsCause) {
     const auto& c = GetParam();
@@ -179,9 +180,10 @@ TEST_P(SaveOutcome, IsToldWithItsCause) {
     headless.start();
     auto* recording = headless.recording();
     std::vector<std::pair<std::string, std::string>> notices;
-    QObject::connect(recording, &RecordingFace::noticeRequested, [&](const QString& title, const QString& message) {
-        notices.emplace_back(title.toStdString(), message.toStdString());
-    });
+    QObject::connect(recording, &RecordingFace::noticeRequested,
+                     [&](const QString& title, const QString& message) {
+                         notices.emplace_back(title.toStdString(), message.toStdString());
+                     });
     messages.allowedWarnings = 8; // the laps not saved are logged
     const double trackKm = telemetry::catalogTrackLookup().distanceOf(kTrack, GameId::forzaMotorsport);
     for (const double km : {-0.03, -0.02, -0.01}) {
@@ -193,8 +195,10 @@ TEST_P(SaveOutcome, IsToldWithItsCause) {
     }
     send(1, trackKm, 0.0, 1.0 + kLapSeconds, kLapSeconds); // lap 1 is closed and saved
     recording->stopRecording();
-    ASSERT_TRUE(testing::waitFor([&] { return notices.size() >= c.notices.size() && recording->pendingLapSaves() == 0; }))
-        << notices.size() << " notices";
+    ASSERT_TRUE(testing::waitFor([&] {
+        return notices.size() >= c.notices.size() && recording->pendingLapSaves() == 0;
+    })) << notices.size()
+        << " notices";
     EXPECT_EQ(notices, c.notices);
     // Nothing is lost: what the database did not take is kept whole.
     if (c.notices.front().first != "snackbarSessionSaved") {
@@ -245,9 +249,10 @@ TEST_F(RecordingThroughTheSocket, ALapWaitingForAHeldDatabaseIsToldThenStored) {
     headless.start();
     auto* recording = headless.recording();
     std::vector<std::pair<std::string, std::string>> notices;
-    QObject::connect(recording, &RecordingFace::noticeRequested, [&](const QString& title, const QString& message) {
-        notices.emplace_back(title.toStdString(), message.toStdString());
-    });
+    QObject::connect(recording, &RecordingFace::noticeRequested,
+                     [&](const QString& title, const QString& message) {
+                         notices.emplace_back(title.toStdString(), message.toStdString());
+                     });
     const double trackKm = telemetry::catalogTrackLookup().distanceOf(kTrack, GameId::forzaMotorsport);
     for (const double km : {-0.03, -0.02, -0.01}) {
         send(0, km, 0.0, 0.0, 0.0);
@@ -260,7 +265,8 @@ TEST_F(RecordingThroughTheSocket, ALapWaitingForAHeldDatabaseIsToldThenStored) {
     send(1, trackKm, 0.0, 1.0 + kLapSeconds, kLapSeconds);
     recording->stopRecording();
     ASSERT_TRUE(testing::waitFor([&] { return !notices.empty(); }));
-    EXPECT_EQ(notices.front(), (std::pair<std::string, std::string>{"recordingSaveLocked", "recordingSaveLapsWaiting"}));
+    EXPECT_EQ(notices.front(),
+              (std::pair<std::string, std::string>{"recordingSaveLocked", "recordingSaveLapsWaiting"}));
     EXPECT_GT(recording->pendingLapSaves(), 0u) << "the lap waits, it is not dropped";
 
     holder->exec("ROLLBACK");

@@ -83,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Table, TargetCheck,
                                            RefusalCase{"0.0.0.0", 20777, TargetRefusal::listeningPort},
                                            RefusalCase{"192.168.1.20", 5300, TargetRefusal::listeningPort},
                                            // Broadcast and multicast reach this machine too.
-                                           RefusalCase{"255.255.255.255", 20777, TargetRefusal::listeningPort},
+                                           RefusalCase{"255.255.255.255", 20777,
+                                                       TargetRefusal::listeningPort},
                                            RefusalCase{"224.0.0.150", 5300, TargetRefusal::listeningPort},
                                            RefusalCase{"239.1.2.3", 20777, TargetRefusal::listeningPort},
                                            RefusalCase{"ff02::1", 5300, TargetRefusal::listeningPort},
@@ -240,19 +241,20 @@ TEST(ForwardTargets, ThisMachinesSubnetBroadcastsAreItsOwn) {
 TEST_F(UdpForwarderTest, ARecheckPausesTargetsThatBecameALoop) {
     std::vector<std::uint16_t> listening{gameSocket.port()};
     std::vector<model::UdpTarget> stored{target("127.0.0.1", receiver.port()), target("10.0.0.9", 20777)};
-    auto forwarder = std::make_unique<UdpForwarder>(UdpForwarder::Dependencies{
-        .settings = &prefs,
-        .reporter = reporter,
-        .clock = clock,
-        .listeningPorts = [&] { return listening; },
-        .isLocal = {},
-        .storedTargets = [&] { return stored; },
-        .log = [this](const std::string& line) { log.push_back(line); }});
+    auto forwarder = std::make_unique<UdpForwarder>(
+        UdpForwarder::Dependencies{.settings = &prefs,
+                                   .reporter = reporter,
+                                   .clock = clock,
+                                   .listeningPorts = [&] { return listening; },
+                                   .isLocal = {},
+                                   .storedTargets = [&] { return stored; },
+                                   .log = [this](const std::string& line) { log.push_back(line); }});
     forwarder->loadTargets();
     EXPECT_TRUE(forwarder->recheckTargets().empty());
 
     listening.push_back(receiver.port()); // the game now listens where the target is
-    EXPECT_EQ(forwarder->recheckTargets(), std::vector<std::string>{"127.0.0.1:" + std::to_string(receiver.port())});
+    EXPECT_EQ(forwarder->recheckTargets(),
+              std::vector<std::string>{"127.0.0.1:" + std::to_string(receiver.port())});
     forwarder->ensureForwarder();
     forwarder->forward(f1Telemetry(), true, std::nullopt);
     ASSERT_TRUE(forwarder->waitIdle(5s));

@@ -44,8 +44,10 @@ TEST(LapWriterClose, LapsQueuedWhileTheWorkerWritesAreAllAnsweredOnceAndNoneIsLo
         const auto db = folder.path() / "halvex.sqlite";
         const auto recovery = folder.path() / "lap_recovery";
         test_support::MainThreadQueue main;
-        const auto now = std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
-        const model::FMSession session(model::ObjectId::generate(), "user-7", now, now, "race", "forzaMotorsport");
+        const auto now =
+            std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
+        const model::FMSession session(model::ObjectId::generate(), "user-7", now, now, "race",
+                                       "forzaMotorsport");
         std::map<std::string, int> answers;
         std::map<std::string, bool> kept;
         {
@@ -77,7 +79,7 @@ TEST(LapWriterClose, LapsQueuedWhileTheWorkerWritesAreAllAnsweredOnceAndNoneIsLo
         std::size_t keptFiles = keptLapFiles(recovery).size();
         EXPECT_EQ(inDatabase + keptFiles, 12u);
         EXPECT_EQ(keptFiles, static_cast<std::size_t>(std::count_if(kept.begin(), kept.end(),
-                                                                     [](const auto& k) { return k.second; })));
+                                                                    [](const auto& k) { return k.second; })));
     }
 }
 

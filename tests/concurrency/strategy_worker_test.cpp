@@ -2,8 +2,8 @@
 // older one's search still runs, from several threads at once. Only the run
 // that was never replaced answers, once; a replaced run never answers.
 
-#include "strategy/strategy_worker.h"
 #include "concurrency/start_together.h"
+#include "strategy/strategy_worker.h"
 #include "support/recording_crash_reporter.h"
 
 #include <atomic>
@@ -31,7 +31,8 @@ StrategyRequest request(int laps) {
 TEST(StrategyWorkerRace, ANewerRequestReplacesTheRunningOneAndOnlyTheLastAnswers) {
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        StrategyWorker worker({.now = {}, .reporter = std::make_shared<test_support::RecordingCrashReporter>()});
+        StrategyWorker worker(
+            {.now = {}, .reporter = std::make_shared<test_support::RecordingCrashReporter>()});
         std::mutex mutex;
         std::condition_variable answered;
         std::vector<int> replies; // the race length of each answered request

@@ -35,12 +35,14 @@ bool same(const std::optional<PmrSerializedTelemetry>& x, const std::optional<Pm
            same(a.speedMph, b.speedMph) && a.gear == b.gear && same(a.engineRpm, b.engineRpm) &&
            same(a.steering, b.steering) && same(a.distanceKm, b.distanceKm) &&
            same(a.currentLapTime, b.currentLapTime) && same(a.positionX, b.positionX) &&
-           same(a.positionY, b.positionY) && same(a.positionZ, b.positionZ) && same(a.fuelPercent, b.fuelPercent) &&
-           a.currentLap == b.currentLap && a.racePosition == b.racePosition && a.currentSector == b.currentSector &&
-           same(a.tyreTempFL, b.tyreTempFL) && same(a.tyreTempFR, b.tyreTempFR) && same(a.tyreTempRL, b.tyreTempRL) &&
-           same(a.tyreTempRR, b.tyreTempRR) && same(a.gForceX, b.gForceX) && same(a.gForceZ, b.gForceZ) &&
-           same(a.gForceY, b.gForceY) && same(a.power, b.power) && same(a.torque, b.torque) &&
-           same(a.tyreWearFL, b.tyreWearFL) && same(a.tyreWearFR, b.tyreWearFR) && same(a.tyreWearRL, b.tyreWearRL) &&
+           same(a.positionY, b.positionY) && same(a.positionZ, b.positionZ) &&
+           same(a.fuelPercent, b.fuelPercent) && a.currentLap == b.currentLap &&
+           a.racePosition == b.racePosition && a.currentSector == b.currentSector &&
+           same(a.tyreTempFL, b.tyreTempFL) && same(a.tyreTempFR, b.tyreTempFR) &&
+           same(a.tyreTempRL, b.tyreTempRL) && same(a.tyreTempRR, b.tyreTempRR) &&
+           same(a.gForceX, b.gForceX) && same(a.gForceZ, b.gForceZ) && same(a.gForceY, b.gForceY) &&
+           same(a.power, b.power) && same(a.torque, b.torque) && same(a.tyreWearFL, b.tyreWearFL) &&
+           same(a.tyreWearFR, b.tyreWearFR) && same(a.tyreWearRL, b.tyreWearRL) &&
            same(a.tyreWearRR, b.tyreWearRR);
 }
 

@@ -931,8 +931,8 @@ Response Backend::control(const Request& r, std::string_view rest) {
             json headers = json::object();
             for (const auto& [k, v] : logged.headers) {
                 // A client's credentials stay with the stand-in.
-                const bool secret = k == "authorization" || k == "cookie" || k == "set-cookie" ||
-                                    k == "x-standin-key";
+                const bool secret =
+                    k == "authorization" || k == "cookie" || k == "set-cookie" || k == "x-standin-key";
                 headers[k] = secret ? std::string("[redacted]") : v;
             }
             json query = json::array();
@@ -1022,7 +1022,8 @@ void Backend::save() const {
     // The state holds the users' tokens: the owner alone may read it. The
     // file is made empty and closed to others before anything is written.
     { std::ofstream touch(temporary, std::ios::binary | std::ios::trunc); }
-    std::filesystem::permissions(temporary, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+    std::filesystem::permissions(temporary,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::replace);
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);

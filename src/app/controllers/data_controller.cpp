@@ -137,7 +137,8 @@ void DataController::onUdpPortSetting(const std::optional<model::Box::Json>& val
     }
 }
 
-bool DataController::updateConnectionSettings(model::GameId game, const model::GameConnectionSettings& settings) {
+bool DataController::updateConnectionSettings(model::GameId game,
+                                              const model::GameConnectionSettings& settings) {
     const bool taken = engine_.updateConnectionSettings(game, settings);
     if (taken) {
         recheckForwardTargets();
@@ -159,7 +160,8 @@ void DataController::recheckForwardTargets() {
     }
     pausedTargets_ = std::move(now);
     if (!fresh.isEmpty()) {
-        qCWarning(lcShell).noquote() << "[DataController] forwarding paused for" << fresh.join(QStringLiteral(", "))
+        qCWarning(lcShell).noquote() << "[DataController] forwarding paused for"
+                                     << fresh.join(QStringLiteral(", "))
                                      << ": this computer listens on that port now";
         emit forwardTargetsPaused(fresh);
     }

@@ -38,14 +38,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <set>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <QObject>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 
 namespace halvex::app {
 
@@ -99,6 +99,14 @@ public:
     bool autoDetectEnabled() const { return engine_.connection().autoDetectEnabled(); }
     int udpPort() const { return static_cast<int>(udpPort_); }
     bool saving() const { return saving_; }
+    // A game's connection settings changed (the port, most of all): the
+    // engine takes them, and the forwarding targets are checked against the
+    // ports listened on now. False when the engine refused them.
+    bool updateConnectionSettings(model::GameId game, const model::GameConnectionSettings& settings);
+    // The stored forwarding targets checked again; a target newly turned
+    // into a loop is paused and told through forwardTargetsPaused.
+    void recheckForwardTargets();
+
     bool isClosing() const { return closing_; }
     bool dbInitialized() const { return dbInitialized_; }
     // The database's open has ended, opened or failed (databaseOpenEnded).
@@ -151,14 +159,6 @@ signals:
     // Forwarding targets paused by a port change: this program now listens
     // on their port, so forwarding to them would loop ("ip:port" each).
     void forwardTargetsPaused(const QStringList& targets);
-
-    // A game's connection settings changed (the port, most of all): the
-    // engine takes them, and the forwarding targets are checked against the
-    // ports listened on now. False when the engine refused them.
-    bool updateConnectionSettings(model::GameId game, const model::GameConnectionSettings& settings);
-    // The stored forwarding targets checked again; a target newly turned
-    // into a loop is paused and told through forwardTargetsPaused.
-    void recheckForwardTargets();
 
 private:
     void onUdpPortSetting(const std::optional<model::Box::Json>& value);

@@ -77,9 +77,9 @@ public:
         notice(recording::sessionNotConfirmedNotice(failure));
     }
     void notice(const recording::SaveNotice& notice) {
-        emit face_.noticeRequested(QString::fromUtf8(notice.title.data(), static_cast<qsizetype>(notice.title.size())),
-                                   QString::fromUtf8(notice.message.data(),
-                                                     static_cast<qsizetype>(notice.message.size())));
+        emit face_.noticeRequested(
+            QString::fromUtf8(notice.title.data(), static_cast<qsizetype>(notice.title.size())),
+            QString::fromUtf8(notice.message.data(), static_cast<qsizetype>(notice.message.size())));
     }
 
 private:

@@ -3,9 +3,9 @@
 #include "app/logging.h"
 #include "catalog/forza_car_catalog.h"
 #include "recording/save_notices.h"
-#include "store/save_failure.h"
 #include "store/database_path_resolver.h"
 #include "store/file_ops.h"
+#include "store/save_failure.h"
 
 #include <condition_variable>
 #include <deque>
@@ -203,8 +203,9 @@ void SessionStoreFace::finishOpen(std::exception_ptr error, const store::StoredK
     }
     const auto tell = [this](const recording::SaveNotice& notice) {
         if (deps_.notice) {
-            deps_.notice(QString::fromUtf8(notice.title.data(), static_cast<qsizetype>(notice.title.size())),
-                         QString::fromUtf8(notice.message.data(), static_cast<qsizetype>(notice.message.size())));
+            deps_.notice(
+                QString::fromUtf8(notice.title.data(), static_cast<qsizetype>(notice.title.size())),
+                QString::fromUtf8(notice.message.data(), static_cast<qsizetype>(notice.message.size())));
         }
     };
     if (error) {

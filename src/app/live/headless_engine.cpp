@@ -38,11 +38,13 @@ HeadlessEngine::HeadlessEngine(Options options)
             .reporter = options.reporter,
             .clock = live.clock,
             .dataFolder = options.dataFolder,
-            .databaseFile = options.databaseFile
-                                ? options.databaseFile
-                                : [file = options.dataFolder / std::string(store::Database::kFileName)] {
-                                      return std::optional<std::filesystem::path>(file);
-                                  },
+            .databaseFile =
+                options.databaseFile
+                    ? options.databaseFile
+                    : [file =
+                           options.dataFolder /
+                           std::string(store::Database::
+                                           kFileName)] { return std::optional<std::filesystem::path>(file); },
             .userId = [this] { return controller_ ? controller_->user().userId : std::string(); },
             .wallClock = {},
             .busyTimeout = options.busyTimeout,

@@ -13,7 +13,6 @@
 
 #include <nlohmann/json.hpp>
 
-
 namespace halvex::app {
 
 namespace {
@@ -95,8 +94,9 @@ void OverlayBackChannel::ensureFolder() {
 void OverlayBackChannel::read() {
     std::optional<std::string> text;
     try {
-        const shell::SharedFolder folder = deps_.owner ? shell::SharedFolder::openOwnedBy(deps_.sharedFolder, *deps_.owner)
-                                                       : shell::SharedFolder::open(deps_.sharedFolder);
+        const shell::SharedFolder folder =
+            deps_.owner ? shell::SharedFolder::openOwnedBy(deps_.sharedFolder, *deps_.owner)
+                        : shell::SharedFolder::open(deps_.sharedFolder);
         text = folder.read(kFileName, static_cast<std::size_t>(kMaxFileBytes));
     } catch (const shell::SharedFolderError& refused) {
         logOnce(std::string("[DataController] overlay updates ignored: ") + refused.what());

@@ -567,7 +567,8 @@ void AppRoot::registerControllers() {
         // The laps the writer kept when the database could not take them are
         // stored at the open; a refused database and the stored laps are told.
         storeDeps.recoveryFolder = q.dataFolder / store::kRecoveryFolderName;
-        storeDeps.notice = [prompts = q.recordingPrompts.get()](const QString& title, const QString& message) {
+        storeDeps.notice = [prompts = q.recordingPrompts.get()](const QString& title,
+                                                                const QString& message) {
             prompts->showNotice(title, message);
         };
         auto store = std::make_unique<SessionStoreFace>(std::move(storeDeps));

@@ -56,7 +56,7 @@ enum class SaveFailure {
     locked,     // another connection or program holds the database
     readOnly,   // the file or its folder cannot be written
     diskFull,
-    damaged,    // the file is not a whole database any more
+    damaged, // the file is not a whole database any more
     other,
 };
 

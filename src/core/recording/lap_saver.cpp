@@ -286,7 +286,8 @@ void LapSaver::finishRecording(const model::FMSession& session) {
             if (!result.error || faultWorthAReport(result)) {
                 report(result.error.value_or("the session has no stored lap"), "finishRecording", sessionId);
             }
-            screens_.showSessionNotConfirmed(sessionId, result.error ? result.failure : model::SaveFailure::other);
+            screens_.showSessionNotConfirmed(sessionId,
+                                             result.error ? result.failure : model::SaveFailure::other);
             return;
         }
         if (failed == 0) {

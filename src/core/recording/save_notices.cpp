@@ -27,7 +27,8 @@ std::string_view saveFailureTitle(SaveFailure failure) {
 }
 
 SaveNotice lapNotSavedNotice(SaveFailure failure, bool kept) {
-    return {saveFailureTitle(failure), kept ? textKey("recordingSaveLapKept") : textKey("recordingSaveLapLost")};
+    return {saveFailureTitle(failure),
+            kept ? textKey("recordingSaveLapKept") : textKey("recordingSaveLapLost")};
 }
 
 SaveNotice sessionNotConfirmedNotice(SaveFailure failure) {
@@ -35,8 +36,9 @@ SaveNotice sessionNotConfirmedNotice(SaveFailure failure) {
 }
 
 SaveNotice lapsWaitingNotice(SaveFailure failure) {
-    return {saveFailureTitle(failure), failure == SaveFailure::diskFull ? textKey("recordingSaveLapsWaitingForSpace")
-                                                                        : textKey("recordingSaveLapsWaiting")};
+    return {saveFailureTitle(failure), failure == SaveFailure::diskFull
+                                           ? textKey("recordingSaveLapsWaitingForSpace")
+                                           : textKey("recordingSaveLapsWaiting")};
 }
 
 SaveNotice sessionSavedNotice() {

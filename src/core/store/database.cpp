@@ -2,8 +2,8 @@
 
 #include "store/database_path_resolver.h"
 #include "store/record_table.h"
-#include "store/schema.h"
 #include "store/save_failure.h"
+#include "store/schema.h"
 #include "store/session_repository.h"
 #include "store/store_error.h"
 
@@ -79,7 +79,9 @@ void checkWhole(SQLite::Database& probe) {
     } deadline{std::chrono::steady_clock::now() + kWholenessCheckBound};
     sqlite3_progress_handler(
         probe.getHandle(), 10000,
-        [](void* data) { return std::chrono::steady_clock::now() > static_cast<Deadline*>(data)->at ? 1 : 0; },
+        [](void* data) {
+            return std::chrono::steady_clock::now() > static_cast<Deadline*>(data)->at ? 1 : 0;
+        },
         &deadline);
     std::string finding;
     try {
@@ -118,8 +120,8 @@ void checkFileBeforeWriting(const std::filesystem::path& file, std::chrono::mill
     const auto folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
     for (const auto& needed : {file, folder}) {
         if (::access(needed.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
-            throw ReadOnlyError("the database file " + file.string() + " cannot be written (" + needed.string() +
-                                ")");
+            throw ReadOnlyError("the database file " + file.string() + " cannot be written (" +
+                                needed.string() + ")");
         }
     }
 #endif

@@ -26,7 +26,8 @@ constexpr std::uint32_t kVersion = 1;
 
 std::string fileNameFor(const model::LapJob& job, KeepOrder order) {
     char prefix[48];
-    std::snprintf(prefix, sizeof prefix, "%016lld-%010llu-", static_cast<long long>(std::max<std::int64_t>(0, order.sentAtMs)),
+    std::snprintf(prefix, sizeof prefix, "%016lld-%010llu-",
+                  static_cast<long long>(std::max<std::int64_t>(0, order.sentAtMs)),
                   static_cast<unsigned long long>(order.sequence % 10'000'000'000ULL));
     const std::string what = job.lap ? job.lap->id.toHex() : "session-" + job.session.id.toHex();
     return prefix + what + std::string(kRecoveryFileExtension);
@@ -37,7 +38,8 @@ Json headerOf(const model::LapJob& job) {
     header["databasePath"] = job.databasePath.string();
     header["isFirstLap"] = job.isFirstLap;
     header["bestSectors"] = job.bestSectors ? Json(*job.bestSectors) : Json(nullptr);
-    header["sessionType"] = job.sessionType ? Json(std::string(model::enumName(*job.sessionType))) : Json(nullptr);
+    header["sessionType"] =
+        job.sessionType ? Json(std::string(model::enumName(*job.sessionType))) : Json(nullptr);
     header["updateCar"] = job.updateCar;
     header["onlyWhenStored"] = job.onlyWhenStored;
     header["session"] = job.session.toExtendedJson();
@@ -59,7 +61,8 @@ bool isTemporaryLeftOver(const std::filesystem::path& file) {
 
 } // namespace
 
-std::filesystem::path keepLapJob(const std::filesystem::path& folder, const model::LapJob& job, KeepOrder order) {
+std::filesystem::path keepLapJob(const std::filesystem::path& folder, const model::LapJob& job,
+                                 KeepOrder order) {
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
         std::filesystem::create_directories(folder, error);
@@ -86,7 +89,8 @@ std::filesystem::path keepLapJob(const std::filesystem::path& folder, const mode
     out.putBytes(job.packetBytes);
     const auto& bytes = out.bytes();
     const auto file = folder / fileNameFor(job, order);
-    model::writeFileAtomically(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    model::writeFileAtomically(file,
+                               std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     return file;
 }
 
@@ -130,7 +134,8 @@ model::LapJob readKeptLapJob(const std::filesystem::path& file) {
             job.bestSectors = header.at("bestSectors").get<std::vector<double>>();
         }
         if (!header.at("sessionType").is_null()) {
-            job.sessionType = model::enumFromName<model::SessionType>(header.at("sessionType").get<std::string>());
+            job.sessionType =
+                model::enumFromName<model::SessionType>(header.at("sessionType").get<std::string>());
             if (!job.sessionType) {
                 throw fail("names no session type");
             }
@@ -161,7 +166,8 @@ model::LapJob readKeptLapJob(const std::filesystem::path& file) {
 std::vector<std::filesystem::path> keptLapFiles(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
     std::error_code error;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
         const auto& path = it->path();
         if (path.extension() == kRecoveryFileExtension && !isTemporaryLeftOver(path) &&
             it->is_regular_file(error)) {
@@ -179,7 +185,8 @@ StoredKeptLaps storeKeptLaps(Database& database, const std::filesystem::path& fo
     if (!std::filesystem::is_directory(folder, error)) {
         return result;
     }
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
         if (isTemporaryLeftOver(it->path())) {
             std::error_code ignored;
             std::filesystem::remove(it->path(), ignored);

@@ -47,7 +47,8 @@ struct KeepOrder {
 // Writes `job` into a new file of `folder` (made owner-only when missing),
 // named after `order`. Gives the file's path. Throws model::FileError or
 // std::system_error.
-std::filesystem::path keepLapJob(const std::filesystem::path& folder, const model::LapJob& job, KeepOrder order);
+std::filesystem::path keepLapJob(const std::filesystem::path& folder, const model::LapJob& job,
+                                 KeepOrder order);
 
 // The job a recovery file holds. Throws StoreError for a file that is not
 // whole or not of this form.

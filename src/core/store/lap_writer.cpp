@@ -199,8 +199,8 @@ std::string describe(std::exception_ptr error) {
 
 // The answer for a job that could not be written: kept in its recovery file
 // when there is a folder for it, else failed with the reason.
-model::LapJobResult keptOrFailed(const std::filesystem::path& folder, const model::LapJob& job, KeepOrder order,
-                                 std::string error, model::SaveFailure failure) {
+model::LapJobResult keptOrFailed(const std::filesystem::path& folder, const model::LapJob& job,
+                                 KeepOrder order, std::string error, model::SaveFailure failure) {
     model::LapJobResult result{.error = std::move(error), .storedLapsOfSession = 0, .failure = failure};
     if (folder.empty()) {
         return result;
@@ -267,9 +267,9 @@ void LapWriter::send(model::LapJob job, std::function<void(const model::LapJobRe
     }
     if (overBound) {
         // More laps wait than memory may hold: this one goes to disk now.
-        auto result = keptOrFailed(options_.recoveryFolder, *overBound, order,
-                                   "more laps wait for the database than memory may hold",
-                                   model::SaveFailure::locked);
+        auto result =
+            keptOrFailed(options_.recoveryFolder, *overBound, order,
+                         "more laps wait for the database than memory may hold", model::SaveFailure::locked);
         {
             const std::lock_guard lock(shared.mutex);
             shared.answers.push_back({id, std::move(result)});
@@ -378,7 +378,8 @@ void LapWriter::startWorker() {
                 if (failedTries == 1) {
                     continue;
                 }
-                return keptOrFailed(options.recoveryFolder, queued.job, queued.order, describe(error), failure);
+                return keptOrFailed(options.recoveryFolder, queued.job, queued.order, describe(error),
+                                    failure);
             }
         };
         std::unique_lock lock(shared->mutex);

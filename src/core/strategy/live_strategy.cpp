@@ -35,7 +35,66 @@ int clampRaceLaps(std::int64_t laps) {
     return static_cast<int>(std::clamp<std::int64_t>(laps, kMinLiveRaceLaps, kMaxLiveRaceLaps));
 }
 
-std::vector<Plan> getRealTimeStrategy(const LiveStrategyInput& input, model::CrashReporter& reporter) {
+std::optional<std::string> implausibleLiveInput(const LiveStrategyInput& input) {
+    constexpr int kMostLaps = kMaxLiveRaceLaps;
+    const auto laps = [](std::int64_t value) { return value >= 0 && value <= kMostLaps; };
+    const auto amount = [](double value, double most) {
+        return std::isfinite(value) && value >= 0.0 && value <= most;
+    };
+    // A missing lap is the caller's fault, reported by the planner as such.
+    if (input.currentLap && !laps(*input.currentLap)) {
+        return "current lap " + std::to_string(*input.currentLap);
+    }
+    if (!laps(input.currentStint.laps)) {
+        return "a stint of " + std::to_string(input.currentStint.laps) + " laps";
+    }
+    for (const auto& stint : input.stintsDriven) {
+        if (!laps(stint.laps)) {
+            return "a stint of " + std::to_string(stint.laps) + " laps";
+        }
+    }
+    if (!amount(input.averageLapSeconds, 3600.0)) {
+        return "an average lap of " + std::to_string(input.averageLapSeconds) + " s";
+    }
+    if (!amount(input.mediumWearPerLap, 100.0) || !amount(input.fuelPerLap, 100.0)) {
+        return "a wear of " + std::to_string(input.mediumWearPerLap) + " % and a fuel use of " +
+               std::to_string(input.fuelPerLap) + " % a lap";
+    }
+    if (input.pitLossSeconds < 0 || input.pitLossSeconds > 3600) {
+        return "a pit loss of " + std::to_string(input.pitLossSeconds) + " s";
+    }
+    return std::nullopt;
+}
+
+RefusedInputs::RefusedInputs(std::function<Clock::time_point()> now)
+    : now_(now ? std::move(now) : [] { return Clock::now(); }) {}
+
+bool RefusedInputs::refuse(std::size_t& count) {
+    const std::lock_guard lock(mutex_);
+    ++sinceReport_;
+    const auto at = now_();
+    if (lastReport_ && at - *lastReport_ < std::chrono::minutes(1)) {
+        return false;
+    }
+    lastReport_ = at;
+    count = std::exchange(sinceReport_, 0);
+    return true;
+}
+
+std::vector<Plan> getRealTimeStrategy(const LiveStrategyInput& input, model::CrashReporter& reporter,
+                                      RefusedInputs* refused) {
+    if (const auto why = implausibleLiveInput(input)) {
+        static RefusedInputs processWide;
+        RefusedInputs& counter = refused != nullptr ? *refused : processWide;
+        std::size_t count = 0;
+        if (counter.refuse(count)) {
+            reporter.captureMessage(
+                "[LiveStrategy] " + std::to_string(count) +
+                    " re-plan(s) refused since the last report: input out of range, the last " + *why,
+                model::CrashLevel::warning);
+        }
+        return {};
+    }
     PlanOptions options;
     options.allowedCompounds = input.allowedCompounds;
     options.currentLap = input.currentLap;

@@ -13,8 +13,12 @@
 #include "model/crash_reporter.h"
 #include "strategy/stint_planner.h"
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
+#include <mutex>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace halvex::strategy {
@@ -55,10 +59,37 @@ struct LiveStrategyInput {
     std::vector<TireType> allowedCompounds;
 };
 
+// Why `input` is not a race's, or none: a lap or a stint outside 0..999
+// laps, a lap time, wear, fuel or pit loss that is not a finite, sane
+// amount. Garbage datagrams give such values (a stint of -28,021 laps); they
+// are refused before the planner.
+std::optional<std::string> implausibleLiveInput(const LiveStrategyInput& input);
+
+// Counts the inputs refused as implausible and lets one report of them
+// through a minute, so that a stream of garbage datagrams is not a stream of
+// crash reports. Thread-safe.
+class RefusedInputs {
+public:
+    using Clock = std::chrono::steady_clock;
+    explicit RefusedInputs(std::function<Clock::time_point()> now = {});
+    // One more refusal: true when it is to be reported now (the first, then
+    // at most one a minute); `count` then says how many since the last report.
+    bool refuse(std::size_t& count);
+
+private:
+    std::function<Clock::time_point()> now_;
+    std::mutex mutex_;
+    std::optional<Clock::time_point> lastReport_;
+    std::size_t sinceReport_ = 0;
+};
+
 // Up to three plans for the whole race, fastest first; each starts with the
 // stints driven and the stint on the car and has `pitLap` on every stint but
 // the last. Empty (and reported) on a failure, such as a missing current lap.
-std::vector<Plan> getRealTimeStrategy(const LiveStrategyInput& input, model::CrashReporter& reporter);
+// An implausible input gives no plan and is counted in `refused` (the
+// process's own when none is given), reported at most once a minute.
+std::vector<Plan> getRealTimeStrategy(const LiveStrategyInput& input, model::CrashReporter& reporter,
+                                      RefusedInputs* refused = nullptr);
 
 // The base compound whose wear per lap best explains `measuredWearPerLap`,
 // given the stint the plan expected. A measurement that is 0, negative or not

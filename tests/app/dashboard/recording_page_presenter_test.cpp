@@ -73,7 +73,7 @@ TEST_F(RecordingPageTest, WaitingViewUntilARaceOrARecording) {
     EXPECT_EQ(page->waitingPort(), 20777);
     EXPECT_EQ(page->waitingGame(), static_cast<int>(GameId::f125));
     EXPECT_EQ(page->waitingNotice(), "");
-    source.refused = true; // Forza Horizon 5 turned away: the view says why
+    source.refused = true;   // Forza Horizon 5 turned away: the view says why
     source.savingNow = true; // and laps on their way to the database show
     tick();
     EXPECT_EQ(page->waitingNotice(), "waitingForDataHorizonBetaOnly");

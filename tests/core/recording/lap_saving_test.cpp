@@ -325,7 +325,8 @@ TEST_F(LapSavingTest, ALapTheDiskCannotHoldIsKeptToldAndTheSessionIsNotCalledSav
     EXPECT_EQ(rig.screens.lapsNotSaved, std::vector<std::int64_t>{3});
     EXPECT_EQ(rig.screens.lapFailures,
               (std::vector<std::pair<model::SaveFailure, bool>>{{model::SaveFailure::diskFull, true}}));
-    EXPECT_EQ(store::keptLapFiles(rig.folder.path() / "lap_recovery").size(), 2u) << "the lap and the session's end";
+    EXPECT_EQ(store::keptLapFiles(rig.folder.path() / "lap_recovery").size(), 2u)
+        << "the lap and the session's end";
     EXPECT_TRUE(rig.screens.saved.empty());
     EXPECT_TRUE(rig.reporter->exceptions().empty());
 }

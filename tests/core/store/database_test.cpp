@@ -618,14 +618,15 @@ TEST(DatabaseOpen, AFileThatCannotBeWrittenIsRefusedAsReadOnly) {
     test_support::TempFolder folder;
     const auto file = folder.path() / "halvex.sqlite";
     { Database created(file, test_support::failOnReportShared()); }
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
-                                           std::filesystem::perms::others_read,
+    std::filesystem::permissions(file,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                     std::filesystem::perms::others_read,
                                  std::filesystem::perm_options::replace);
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all |
-                                                    std::filesystem::perms::group_read |
-                                                    std::filesystem::perms::group_exec |
-                                                    std::filesystem::perms::others_read |
-                                                    std::filesystem::perms::others_exec,
+    std::filesystem::permissions(folder.path(),
+                                 std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                     std::filesystem::perms::group_exec |
+                                     std::filesystem::perms::others_read |
+                                     std::filesystem::perms::others_exec,
                                  std::filesystem::perm_options::replace);
     const auto openKind = [&file] {
         try {

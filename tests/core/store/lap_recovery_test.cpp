@@ -3,6 +3,7 @@
 
 #include "store/database.h"
 #include "store/lap_recovery.h"
+#include "store/lap_writer.h"
 #include "support/failing_crash_reporter.h"
 #include "support/temp_folder.h"
 
@@ -105,7 +106,7 @@ TEST_F(LapRecoveryTest, TheNextOpenStoresKeptLapsInOrderOnceAndLeavesWhatItCanno
     // A lap of the session written the usual way before the open.
     writeLapJob(database, job(db, session, 1));
     auto stored = storeKeptLaps(database, recovery);
-    EXPECT_EQ(stored.stored, 2u);
+    EXPECT_EQ(stored.stored, 3u);
     ASSERT_EQ(stored.failed.size(), 1u);
     EXPECT_EQ(stored.failed[0].filename(), "0000000000000300-0000000000-broken.hxlap");
     EXPECT_FALSE(std::filesystem::exists(recovery / ".0000000000000300-x.hxlap.tmp-abc123"));

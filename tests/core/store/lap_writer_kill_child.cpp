@@ -37,9 +37,7 @@ int recover(const std::filesystem::path& db, const std::filesystem::path& folder
 }
 
 int record(const std::filesystem::path& db) {
-    {
-        store::Database opened(db, std::make_shared<test_support::RecordingCrashReporter>());
-    }
+    { store::Database opened(db, std::make_shared<test_support::RecordingCrashReporter>()); }
     std::printf("ready\n");
     std::fflush(stdout);
     test_support::MainThreadQueue main;
@@ -48,7 +46,8 @@ int record(const std::filesystem::path& db) {
                              .open = {},
                              .closeBound = {},
                              .reporter = std::make_shared<test_support::RecordingCrashReporter>()});
-    const auto now = std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
+    const auto now =
+        std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
     model::FMSession session(model::ObjectId::generate(), "user-7", now, now, "race", "forzaMotorsport");
     session.trackOrdinal = 530;
     std::size_t pending = 0;

@@ -109,8 +109,9 @@ void expectSound(Database& reader) {
                   .getInt(),
               0)
         << "a link to a missing lap";
-    EXPECT_EQ(db.execAndGet("SELECT COUNT(*) FROM " + links +
-                            " l WHERE NOT EXISTS (SELECT 1 FROM \"FMSession\" s WHERE s.\"_id\" = l.\"session_id\")")
+    EXPECT_EQ(db.execAndGet(
+                    "SELECT COUNT(*) FROM " + links +
+                    " l WHERE NOT EXISTS (SELECT 1 FROM \"FMSession\" s WHERE s.\"_id\" = l.\"session_id\")")
                   .getInt(),
               0)
         << "a link to a missing session";
@@ -171,7 +172,8 @@ TEST(LapWriterKill, NoKeptLapIsLostWhenTheHandOffIsKilled) {
     const auto db = folder.path() / "halvex.sqlite";
     const auto recovery = folder.path() / "lap_recovery";
     const model::Timestamp day{std::chrono::milliseconds(1'773'500'000'000)};
-    const model::FMSession session(model::ObjectId::generate(), "user-7", day, day, "race", "forzaMotorsport");
+    const model::FMSession session(model::ObjectId::generate(), "user-7", day, day, "race",
+                                   "forzaMotorsport");
     std::vector<std::string> ids;
     for (std::int64_t number = 1; number <= 24; ++number) {
         model::LapJob job;

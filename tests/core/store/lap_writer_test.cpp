@@ -343,29 +343,30 @@ TEST_F(LapWriterTest, AFullDiskHoldsTheLapThatDidNotFitAndTheCloseKeepsIt) {
     std::condition_variable tried;
     int failedTries = 0;
     std::vector<model::SaveFailure> waits;
-    LapWriter full{{.post = main.poster(),
-                    .backpressure = {},
-                    // Every connection may grow the file by a few pages only:
-                    // SQLITE_FULL, as on a full disk.
-                    .open =
-                        [](const std::filesystem::path& path) {
-                            auto database = std::make_unique<Database>(path, test_support::failOnReportShared());
-                            const int pages = database->connection().execAndGet("PRAGMA page_count").getInt();
-                            database->connection().exec("PRAGMA max_page_count = " + std::to_string(pages + 8));
-                            return database;
-                        },
-                    .closeBound = 0ms,
-                    .reporter = test_support::failOnReportShared(),
-                    .recoveryFolder = recovery,
-                    .firstRetryPause = 1ms,
-                    .maxRetryPause = 4ms,
-                    .waiting = [&waits](model::SaveFailure f) { waits.push_back(f); },
-                    .retrying =
-                        [&](int tries) {
-                            const std::lock_guard lock(mutex);
-                            failedTries = tries;
-                            tried.notify_all();
-                        }}};
+    LapWriter full{
+        {.post = main.poster(),
+         .backpressure = {},
+         // Every connection may grow the file by a few pages only:
+         // SQLITE_FULL, as on a full disk.
+         .open =
+             [](const std::filesystem::path& path) {
+                 auto database = std::make_unique<Database>(path, test_support::failOnReportShared());
+                 const int pages = database->connection().execAndGet("PRAGMA page_count").getInt();
+                 database->connection().exec("PRAGMA max_page_count = " + std::to_string(pages + 8));
+                 return database;
+             },
+         .closeBound = 0ms,
+         .reporter = test_support::failOnReportShared(),
+         .recoveryFolder = recovery,
+         .firstRetryPause = 1ms,
+         .maxRetryPause = 4ms,
+         .waiting = [&waits](model::SaveFailure f) { waits.push_back(f); },
+         .retrying =
+             [&](int tries) {
+                 const std::lock_guard lock(mutex);
+                 failedTries = tries;
+                 tried.notify_all();
+             }}};
     const FMSession session = raceSession();
     std::vector<std::optional<LapJobResult>> results(3);
     full.send(lapJob(db, session, 1, 2, 300), [&results](const LapJobResult& r) { results[0] = r; });
@@ -421,7 +422,8 @@ struct RetryingWriter {
                       [busy](const std::filesystem::path& path) {
                           OpenOptions options;
                           options.busyTimeout = busy;
-                          return std::make_unique<Database>(path, test_support::failOnReportShared(), options);
+                          return std::make_unique<Database>(path, test_support::failOnReportShared(),
+                                                            options);
                       },
                   .closeBound = 0ms,
                   .reporter = test_support::failOnReportShared(),
@@ -473,7 +475,8 @@ TEST_F(LapWriterTest, ALapMeetingALongLockIsStoredOnceTheLockGoesInOrder) {
     ASSERT_TRUE(main.runUntil([&] { return results[0] && results[1]; }));
     EXPECT_FALSE(results[0]->error) << *results[0]->error;
     EXPECT_FALSE(results[1]->error) << *results[1]->error;
-    EXPECT_EQ(retrying.waits, (std::vector<model::SaveFailure>{model::SaveFailure::locked, model::SaveFailure::none}));
+    EXPECT_EQ(retrying.waits,
+              (std::vector<model::SaveFailure>{model::SaveFailure::locked, model::SaveFailure::none}));
     const auto laps = Database(db, test_support::failOnReportShared()).lapsOfSession(session.id);
     ASSERT_EQ(laps.size(), 2u);
     EXPECT_EQ(laps[0].lapNumber, 1);
@@ -535,7 +538,8 @@ TEST_F(LapWriterTest, ALapTheDatabaseCannotTakeIsKeptWithItsCause) {
     } cases[] = {
         {"no database open", {}, model::SaveFailure::noDatabase},
         {"damaged file", damaged, model::SaveFailure::damaged},
-        {"a folder that does not exist", folder.path() / "gone" / "halvex.sqlite", model::SaveFailure::noDatabase},
+        {"a folder that does not exist", folder.path() / "gone" / "halvex.sqlite",
+         model::SaveFailure::noDatabase},
     };
     const FMSession session = raceSession();
     std::size_t files = 0;
@@ -543,7 +547,8 @@ TEST_F(LapWriterTest, ALapTheDatabaseCannotTakeIsKeptWithItsCause) {
         SCOPED_TRACE(c.name);
         RetryingWriter retrying(main, recovery);
         std::optional<LapJobResult> result;
-        retrying.writer.send(lapJob(c.database, session, 1), [&result](const LapJobResult& r) { result = r; });
+        retrying.writer.send(lapJob(c.database, session, 1),
+                             [&result](const LapJobResult& r) { result = r; });
         ASSERT_TRUE(main.runUntil([&] { return result.has_value(); }));
         ASSERT_TRUE(result->error);
         EXPECT_TRUE(result->kept);

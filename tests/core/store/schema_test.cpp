@@ -320,12 +320,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedFileCase{"DamagedPages",
                         [](const std::filesystem::path& file) {
                             {
-                                SQLite::Database db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+                                SQLite::Database db(file.string(),
+                                                    SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
                                 db.exec("CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT)");
                                 db.exec("CREATE INDEX notes_text ON notes (text)");
                                 for (int i = 0; i < 400; ++i) {
-                                    db.exec("INSERT INTO notes (text) VALUES ('note number " + std::to_string(i) +
-                                            " with some words to fill the pages')");
+                                    db.exec("INSERT INTO notes (text) VALUES ('note number " +
+                                            std::to_string(i) + " with some words to fill the pages')");
                                 }
                             }
                             std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);

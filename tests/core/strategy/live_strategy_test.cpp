@@ -105,6 +105,43 @@ TEST(LiveStrategy, MissingCurrentLapIsReportedAndGivesNoPlan) {
     EXPECT_EQ(reporter.exceptions().size(), 1u);
 }
 
+// Garbage datagrams give values no race has: refused before the planner,
+// counted, and reported at most once a minute instead of once each.
+TEST(LiveStrategy, ImplausibleInputsAreRefusedAndReportedOnceAMinute) {
+    const struct {
+        const char* name;
+        void (*spoil)(LiveStrategyInput&);
+    } cases[] = {
+        {"a stint of -28,021 laps",
+         [](LiveStrategyInput& in) { in.stintsDriven = {stint(T::Soft, -28'021)}; }},
+        {"a stint on the car of 5,000 laps", [](LiveStrategyInput& in) { in.currentStint.laps = 5'000; }},
+        {"lap 70,000", [](LiveStrategyInput& in) { in.currentLap = 70'000; }},
+        {"no lap time", [](LiveStrategyInput& in) { in.averageLapSeconds = kNaN; }},
+        {"250 % wear a lap", [](LiveStrategyInput& in) { in.mediumWearPerLap = 250.0; }},
+        {"a negative pit loss", [](LiveStrategyInput& in) { in.pitLossSeconds = -1; }},
+    };
+    auto now = RefusedInputs::Clock::time_point{};
+    RefusedInputs refused([&now] { return now; });
+    test_support::RecordingCrashReporter reporter;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto input = hardStart();
+        c.spoil(input);
+        EXPECT_TRUE(implausibleLiveInput(input));
+        EXPECT_TRUE(getRealTimeStrategy(input, reporter, &refused).empty());
+    }
+    EXPECT_TRUE(reporter.exceptions().empty());
+    ASSERT_EQ(reporter.messages().size(), 1u) << "the first refusal only";
+    now += std::chrono::seconds(61);
+    auto input = hardStart();
+    input.currentLap = -3;
+    EXPECT_TRUE(getRealTimeStrategy(input, reporter, &refused).empty());
+    ASSERT_EQ(reporter.messages().size(), 2u);
+    EXPECT_NE(reporter.messages()[1].message.find("6 re-plan(s)"), std::string::npos)
+        << reporter.messages()[1].message;
+    EXPECT_FALSE(implausibleLiveInput(hardStart()));
+}
+
 TEST(LiveStrategy, RaceLengthFromOutsideIsClamped) {
     EXPECT_EQ(clampRaceLaps(-7), 2);
     EXPECT_EQ(clampRaceLaps(1), 2);
