@@ -157,6 +157,7 @@ TEST_F(DataControllerFaces, APortChangePausesATargetThatBecameALoopAndSaysSo) {
     data.initDb(rider());
     clock->advance(200ms);
     auto settings = engine().getConnectionSettings(model::GameId::forzaMotorsport);
+    messages.allowedWarnings = 1; // the pause is logged once
     ASSERT_TRUE(data.updateConnectionSettings(model::GameId::forzaMotorsport, settings.copyWith(6123)));
     ASSERT_EQ(paused.count(), 1);
     EXPECT_EQ(paused.at(0).at(0).toStringList(), QStringList{QStringLiteral("127.0.0.1:6123")});
