@@ -23,7 +23,7 @@ void BM_GetStrategy(benchmark::State& state) {
         benchmark::DoNotOptimize(plans);
     }
 }
-BENCHMARK(BM_GetStrategy)->Arg(20)->Arg(60)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GetStrategy)->Arg(20)->Arg(60)->Arg(100)->Arg(300)->Arg(999)->Unit(benchmark::kMicrosecond);
 
 // With two mandatory stops.
 void BM_GetStrategyMinimumThree(benchmark::State& state) {
@@ -33,7 +33,7 @@ void BM_GetStrategyMinimumThree(benchmark::State& state) {
         benchmark::DoNotOptimize(plans);
     }
 }
-BENCHMARK(BM_GetStrategyMinimumThree)->Arg(60)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GetStrategyMinimumThree)->Arg(60)->Arg(300)->Arg(999)->Unit(benchmark::kMicrosecond);
 
 // A lap-end re-plan on lap 30: 20 laps on Soft, then 10 on Medium so far.
 void BM_RealTimeStrategy(benchmark::State& state) {
@@ -54,6 +54,6 @@ void BM_RealTimeStrategy(benchmark::State& state) {
         benchmark::DoNotOptimize(plans);
     }
 }
-BENCHMARK(BM_RealTimeStrategy)->Arg(60)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RealTimeStrategy)->Arg(60)->Arg(100)->Arg(300)->Arg(999)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{R"("totalLaps":999)", std::nullopt, 999},
                       ValueCase{R"("totalLaps":2)", std::nullopt, 2},
                       ValueCase{R"("totalLaps":0)", std::nullopt, std::nullopt},
-                      ValueCase{R"("totalLaps":1)", std::nullopt, std::nullopt},
+                      ValueCase{R"("totalLaps":1)", std::nullopt, 1},
                       ValueCase{R"("totalLaps":1000)", std::nullopt, std::nullopt},
                       ValueCase{R"("totalLaps":"abc")", std::nullopt, std::nullopt},
                       ValueCase{R"("totalLaps":30.0)", std::nullopt, std::nullopt},

@@ -69,6 +69,11 @@ public:
         ++framesBuilt;
         return frame;
     }
+    // The one call the engine makes per datagram.
+    telemetry::TelemetryViews buildViews(telemetry::Datagram d) override {
+        ++viewsBuilt;
+        return TelemetryAdapter::buildViews(d);
+    }
 
     live::OverlayF1Values f1Values() const override { return f1; }
     std::array<double, 3> lastCompletedSectors() const override { return completedSectors; }
@@ -92,6 +97,7 @@ public:
     mutable int supportsCalls = 0;
     int snapshotsBuilt = 0;
     int framesBuilt = 0;
+    int viewsBuilt = 0;
     int resets = 0;
 
 private:

@@ -106,7 +106,7 @@ void RecordingPagePresenter::refresh() {
     progress.positionText = dashboards::formatDistance(progress.bar.positionKm, unit);
     progress.lengthText = dashboards::formatDistance(progress.bar.lengthKm, unit);
 
-    const bool lapsChangedNow = refreshLaps(values, f1);
+    const bool lapsChangedNow = refreshLaps(values);
     const bool pageChangedNow = !(page == page_);
     const bool progressChangedNow = !(progress == progress_);
     page_ = std::move(page);
@@ -123,9 +123,9 @@ void RecordingPagePresenter::refresh() {
     }
 }
 
-bool RecordingPagePresenter::refreshLaps(const RecordingPageValues& values, bool f1) {
+bool RecordingPagePresenter::refreshLaps(const RecordingPageValues& values) {
     const auto& laps = source_.recordedLaps();
-    LapsKey key{.count = laps.size(), .f1 = f1, .sessionBest = values.sessionBestSectors};
+    LapsKey key{.count = laps.size(), .game = values.sessionGame, .sessionBest = values.sessionBestSectors};
     if (!laps.empty()) {
         key.firstId = laps.front().id.toHex();
         key.lastId = laps.back().id.toHex();
@@ -149,7 +149,7 @@ bool RecordingPagePresenter::refreshLaps(const RecordingPageValues& values, bool
                                                           .fuelConsumption = lap.fuelConsumption,
                                                           .tireWear = lap.tireWear(),
                                                           .sectors = lap.sectors},
-                                                         i, f1, values.sessionBestSectors),
+                                                         i, values.sessionGame, values.sessionBestSectors),
                         .highlighted = highlighted[i],
                         .lapId = lap.id.toHex()});
     }

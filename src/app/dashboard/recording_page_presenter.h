@@ -187,7 +187,7 @@ private:
         std::size_t count = 0;
         std::string firstId{};
         std::string lastId{};
-        bool f1 = false;
+        model::GameId game = model::GameId::forzaMotorsport;
         std::array<double, 3> sessionBest{};
 
         bool operator==(const LapsKey&) const = default;
@@ -195,7 +195,7 @@ private:
 
     void schedule();
     void refresh();
-    bool refreshLaps(const RecordingPageValues& values, bool f1);
+    bool refreshLaps(const RecordingPageValues& values);
 
     RecordingPageSource& source_;
     DashboardRecording& recording_;

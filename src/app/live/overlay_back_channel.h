@@ -16,7 +16,7 @@
 // and the race length but never starts or stops a recording, and the same
 // such file is applied and logged once, not at every poll. Every value is
 // checked ("startingTire" Soft, Medium or Hard, "totalLaps" an integer
-// 2..999, "recordingCommand" start or pause) and anything else is ignored and
+// 1..999, "recordingCommand" start or pause) and anything else is ignored and
 // logged; a refused file is logged once until the reason changes, and a file
 // that cannot be read is reported once until it changes.
 //
@@ -56,7 +56,7 @@ public:
     // Both processes read the same clock; a stamp this far ahead is allowed
     // for the rounding of the writer's clock, anything beyond it is forged.
     static constexpr std::int64_t kMaxAheadMs = 1'000;
-    static constexpr std::int64_t kMinTotalLaps = 2;
+    static constexpr std::int64_t kMinTotalLaps = 1; // a one-lap race is a race
     static constexpr std::int64_t kMaxTotalLaps = 999;
 
     struct Dependencies {

@@ -1,5 +1,7 @@
 #include "dashboards/dashboard_face_rules.h"
 
+#include "dashboards/fuel_units.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -67,12 +69,7 @@ PitCall pitCall(std::int64_t tireLifeLaps, std::int64_t fuelLaps) {
 
 FuelLook fuelLook(GameId game, double fuel, std::int64_t fuelLaps) {
     FuelLook f;
-    const double value = std::isfinite(fuel) ? fuel : 0.0;
-    if (game == GameId::projectMotorRacing || game == GameId::lmu) {
-        f.amount = fixed(value, 1) + " L";
-    } else {
-        f.amount = fixed(value * 100.0, 1) + "%";
-    }
+    f.amount = fuelText(fuel, tankFuelUnit(game));
     f.laps = fuelLaps < 0 ? "-" : std::to_string(fuelLaps);
     f.alarm = fuelLaps == 1 || fuelLaps == 2;
     f.iconColor = fuelLaps > 2 ? face_colors::green : face_colors::red;

@@ -1,6 +1,7 @@
 #include "dashboards/recording_page_rules.h"
 
 #include "catalog/display_helpers.h"
+#include "dashboards/fuel_units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,16 +60,11 @@ RecordingPageScale recordingPageScale(double width, double height) {
     return {.scaleFactor = 1.2, .sectorColumns = false};
 }
 
-std::string lapFuelText(double fuel, bool f1) {
+std::string lapFuelText(double fuel, model::GameId game) {
     if (std::signbit(fuel) && !std::isnan(fuel)) {
         return "REFUEL";
     }
-    // A value that is not a number shows as none used, in either unit.
-    const double shown = std::isfinite(fuel) ? fuel : 0.0;
-    if (f1) {
-        return fixed(shown, 2) + "kg";
-    }
-    return fixed(shown * 100.0, 1) + "%";
+    return fuelText(fuel, lapFuelUnit(game));
 }
 
 std::string lapTireText(double wear) {
@@ -78,12 +74,12 @@ std::string lapTireText(double wear) {
     return fixed(std::isfinite(wear) ? wear : 0.0, 2) + "%";
 }
 
-LapRowTexts lapRowTexts(const RecordedLapFigures& lap, std::size_t index, bool f1,
+LapRowTexts lapRowTexts(const RecordedLapFigures& lap, std::size_t index, model::GameId game,
                         const std::array<double, 3>& sessionBestSectors) {
     LapRowTexts row;
     row.position = std::to_string(index + 1);
     row.time = catalog::getLapTimeFormat(lap.lapTime);
-    row.fuel = lapFuelText(lap.fuelConsumption, f1);
+    row.fuel = lapFuelText(lap.fuelConsumption, game);
     row.tires = lapTireText(lap.tireWear);
     for (std::size_t i = 0; i < 3; ++i) {
         // A lap stored with fewer sectors shows none for the missing ones.

@@ -43,7 +43,7 @@ RecordingPageScale recordingPageScale(double width, double height);
 // A saved lap as its row shows it.
 struct RecordedLapFigures {
     double lapTime = 0.0;
-    double fuelConsumption = 0.0;  // kg for F1 25, else the fraction of a tank
+    double fuelConsumption = 0.0;  // in the game's lap fuel unit (fuel_units.h)
     double tireWear = 0.0;         // %, negative for a pit-stop lap
     std::vector<double> sectors{}; // three when known
 };
@@ -61,15 +61,15 @@ struct LapRowTexts {
 };
 
 // "REFUEL" when the consumption is negative (a sign test: -0.0 too, NaN not);
-// a value that is not finite shows as 0;
-// F1 25 "1.85kg" (non-finite "0.00kg"); the other games the fraction as "1.2%".
-std::string lapFuelText(double fuelConsumption, bool f1);
+// else the figure in the game's lap fuel unit (fuel_units.h): F1 25 "1.85kg",
+// Le Mans Ultimate and Project Motor Racing "3.4 L", the Forza games "1.2%".
+std::string lapFuelText(double fuelConsumption, model::GameId game);
 // "PITSTOP" when the wear is negative (a sign test), else "12.34%" (not
 // finite: "0.00%").
 std::string lapTireText(double tireWear);
 // The row of the lap at `index` in the list. A sector equal to the session's
 // best of that sector is purple.
-LapRowTexts lapRowTexts(const RecordedLapFigures& lap, std::size_t index, bool f1,
+LapRowTexts lapRowTexts(const RecordedLapFigures& lap, std::size_t index, model::GameId game,
                         const std::array<double, 3>& sessionBestSectors);
 // Which rows are highlighted: none below three laps, else every lap whose time
 // equals the fastest exactly.

@@ -69,7 +69,9 @@ bool isPitStopFuel(telemetry::Packet first, telemetry::Packet next, std::string_
         }
         return after > before + 5.0;
     }
-    return after > before + 1.0;
+    // Forza Motorsport gives the fuel as a fraction of the tank: a rise of
+    // more than 1 % of it between two laps is a refuel.
+    return after > before + 0.01;
 }
 
 struct LapPreparation::Reread {

@@ -54,6 +54,13 @@ GameId DatagramLoop::activeAdapterGame() const {
     return activeAdapter_ != nullptr ? activeAdapter_->gameId() : GameId::projectMotorRacing;
 }
 
+std::optional<GameId> DatagramLoop::chosenGame() const {
+    if (!adapterChosen_ || activeAdapter_ == nullptr) {
+        return std::nullopt;
+    }
+    return activeAdapter_->gameId();
+}
+
 DatagramLoop::Outcome DatagramLoop::handleDatagram(telemetry::Datagram datagram, SourceTime now,
                                                    std::optional<DatagramSender> sender) {
     if (datagram.empty()) {
@@ -70,12 +77,14 @@ DatagramLoop::Outcome DatagramLoop::handleDatagram(telemetry::Datagram datagram,
         return Outcome::notAccepted;
     }
     activeAdapter_ = adapter;
+    adapterChosen_ = true;
 
     std::optional<telemetry::TelemetryOverlaySnapshot> snapshot;
     std::optional<telemetry::TelemetryFrame> frame;
     try {
-        snapshot = adapter->buildOverlaySnapshot(datagram);
-        frame = adapter->buildFrame(datagram);
+        auto views = adapter->buildViews(datagram);
+        snapshot = std::move(views.snapshot);
+        frame = std::move(views.frame);
     } catch (const telemetry::UnsupportedAdapterOperation&) {
         report(std::current_exception());
         handleNonDatagramEvent(now);
@@ -181,12 +190,12 @@ DatagramLoop::Outcome DatagramLoop::handlePolledPacket(telemetry::Datagram packe
     lastTelemetryAt_ = now;
     setTelemetryReceiving(true);
     activeAdapter_ = adapter;
+    adapterChosen_ = true;
     // Read here, not forwarded by another installation.
     lmuForwardedSource_ = false;
     try {
-        const auto snapshot = adapter->buildOverlaySnapshot(packet);
-        auto frame = adapter->buildFrame(packet);
-        return handlePolled(packet, snapshot, std::move(frame), steps);
+        auto views = adapter->buildViews(packet);
+        return handlePolled(packet, views.snapshot, std::move(views.frame), steps);
     } catch (...) {
         report(std::current_exception());
         return Outcome::failed;

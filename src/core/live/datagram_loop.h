@@ -133,6 +133,9 @@ public:
     telemetry::TelemetryAdapter* activeAdapter() const { return activeAdapter_; }
     // The game of the active adapter (initially Project Motor Racing's).
     model::GameId activeAdapterGame() const;
+    // The game of the adapter the last datagram or polled packet chose; none
+    // before the first one.
+    std::optional<model::GameId> chosenGame() const;
 
     bool telemetryReceiving() const { return telemetryReceiving_; }
     bool raceOn() const { return raceOn_; }
@@ -186,6 +189,7 @@ private:
     DatagramLoopPorts ports_;
     telemetry::TelemetryAdapterChooser chooser_;
     telemetry::TelemetryAdapter* activeAdapter_ = nullptr;
+    bool adapterChosen_ = false; // by a datagram, not the start-up default
     bool listeningToPmrPort_ = false;
     bool watchingReceiving_ = false;
 

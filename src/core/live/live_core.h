@@ -143,6 +143,9 @@ public:
     void resetForRecordingStart(std::int64_t lapNumber);
     // The recorder opened the next lap: its series starts empty.
     void startNewLapSeries();
+    // The game is on `lapNumber` and the lap before it held no sample: a new
+    // series under that number, no lap completed.
+    void startLapWithoutCompleting(std::int64_t lapNumber);
     // The recorder's lap number for the lap being driven, after an F1 25 lap
     // start: `afresh` also empties the series, markers, completed laps and
     // the lap distance.

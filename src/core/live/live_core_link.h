@@ -59,6 +59,9 @@ public:
         core_.holdShownSectors(reference, best);
     }
     void clearBestSectors() override { core_.clearBestSectors(); }
+    void startLapWithoutCompleting(std::int64_t lapNumber) override {
+        core_.startLapWithoutCompleting(lapNumber);
+    }
     void startF1Lap() override { core_.startF1Lap(); }
     void resetSectorsForTrackChange() override { core_.resetSectorsForTrackChange(); }
     void rewindAfterF1Flashback(const telemetry::TelemetryFrame& frame) override {

@@ -156,6 +156,7 @@ void LiveCore::resetLapValues() {
     in.lastNumericGear = 0;
     state_.lap.lapStarted = true;
     state_.lap.lapDistanceKm = 0.0;
+    state_.lap.lapsSinceReset = 0;
     if (services_.engineDamage != nullptr) {
         services_.engineDamage->reset();
     }
@@ -172,6 +173,7 @@ void LiveCore::resetForRecordingStart(std::int64_t lapNumber) {
     state_.inputs.lastRacePosition.reset();
     lap.maxLapDistanceKm = 0.0;
     lap.lapStartDistanceKm = 0.0;
+    lap.lapsSinceReset = 0;
     state_.delta.sector1Split = 0.0;
     state_.delta.sector2Split = 0.0;
     state_.sectors.finalLapSectors = kNoSectors;
@@ -180,6 +182,12 @@ void LiveCore::resetForRecordingStart(std::int64_t lapNumber) {
 void LiveCore::startNewLapSeries() {
     state_.lap.lapTelemetry = model::LapTelemetry{};
     resetLapTelemetrySamples();
+}
+
+void LiveCore::startLapWithoutCompleting(std::int64_t lapNumber) {
+    startNewLapSeries();
+    state_.lap.lapTelemetry.lapNumber = lapNumber;
+    state_.lap.currentLapNumber = lapNumber;
 }
 
 void LiveCore::restartLapAt(std::int64_t lapNumber, bool afresh) {

@@ -306,6 +306,11 @@ void PmrLiveRules::startNewLap(const telemetry::TelemetryFrame& frame, std::int6
                                        ", bestLapSectors=" + listText(s.bestLapSectors));
         core_.clearBestSectors();
     }
+    // A lap nobody drove here (the session joined on a later lap) is not
+    // completed: no lap added, no sectors or delta held for it.
+    if (core_.state().lap.lapTelemetry.distanceSamples.empty()) {
+        core_.startLapWithoutCompleting(lap);
+    }
 }
 
 void PmrLiveRules::endSession(const telemetry::TelemetryFrame& frame) {

@@ -85,6 +85,10 @@ public:
     }
     // Best, last-lap, reference and colouring sectors all to 0.
     virtual void clearBestSectors() {}
+    // The game moved on to `lapNumber` before the lap held any sample (a
+    // session joined mid-race): the lap's series starts afresh under the new
+    // number and no lap is completed.
+    virtual void startLapWithoutCompleting(std::int64_t lapNumber) { (void)lapNumber; }
 
     // ---- Sectors a game reports itself (Le Mans Ultimate's scoring data) ----
     // `index` is 0..2 (another index changes nothing).

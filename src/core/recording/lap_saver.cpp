@@ -10,6 +10,7 @@
 #include "telemetry/lmu/hxlmu1_extended_view.h"
 #include "telemetry/telemetry_parser.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <string>
@@ -83,6 +84,37 @@ bool didFirstLapStartInPits(model::GameId game, const LapPacketBuffer& packets) 
     return counted > 0 && 5 * inPits >= 3 * counted;
 }
 
+double lapFuelConsumption(model::GameId game, std::span<const double> fuelSamples,
+                          const LapPacketBuffer& packets) {
+    if (game != model::GameId::f125) {
+        return telemetry::getFuelConsumption(fuelSamples);
+    }
+    constexpr double kDefaultTankKg = 110.0;
+    std::optional<double> firstKg;
+    double lastKg = 0.0;
+    std::optional<double> capacityKg;
+    for (std::size_t i = 0; i < packets.size(); ++i) {
+        if (const auto sample = telemetry::parseF1FuelStatusPacket(packets.packet(i))) {
+            if (!firstKg) {
+                firstKg = sample->fuelInTank;
+            }
+            lastKg = sample->fuelInTank;
+            capacityKg = sample->fuelCapacity;
+        }
+    }
+    if (firstKg) {
+        const double usedKg = *firstKg - lastKg;
+        if (std::isfinite(usedKg) && usedKg > 0.0) {
+            return usedKg;
+        }
+    }
+    double fraction = telemetry::getFuelConsumption(fuelSamples);
+    fraction = std::isfinite(fraction) ? std::clamp(fraction, 0.0, 1.0) : 0.0;
+    const double tankKg =
+        capacityKg && std::isfinite(*capacityKg) && *capacityKg > 0.0 ? *capacityKg : kDefaultTankKg;
+    return fraction * tankKg;
+}
+
 LapSaver::LapSaver(LapSaverDependencies d)
     : writer_(model::required(d.writer, kOwner, "the lap writer"))
     , store_(model::required(d.store, kOwner, "the recording store"))
@@ -147,7 +179,7 @@ void LapSaver::saveLap(FinishedLap finished, const model::LapTelemetry& telemetr
         lap.minSpeed = telemetry::getMinSpeed(telemetry.speedSamples);
         lap.fullThrottle = telemetry::getFullThrottle(telemetry.throttleSamples);
         lap.fullBrake = telemetry::getFullBrake(telemetry.brakeSamples);
-        lap.fuelConsumption = telemetry::getFuelConsumption(telemetry.fuelSamples);
+        lap.fuelConsumption = lapFuelConsumption(game, telemetry.fuelSamples, finished.buffers.packets);
         lap.tireWearFrontLeft = lastOr(telemetry.tireWearFLSamples, 0.0);
         lap.tireWearFrontRight = lastOr(telemetry.tireWearFRSamples, 0.0);
         lap.tireWearRearLeft = lastOr(telemetry.tireWearRLSamples, 0.0);

@@ -32,6 +32,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace halvex::live {
@@ -53,6 +54,14 @@ bool sessionCarUnknown(const model::FMSession& session, model::GameId game);
 // HXLMU1 packets (the in-pits flag; at most 10 counted). True when 60 % or
 // more of those counted are in the pits. Other games, or no packet: false.
 bool didFirstLapStartInPits(model::GameId game, const LapPacketBuffer& packets);
+
+// A lap's fuel used, in the game's unit. F1 25: kilograms from the lap's
+// car-status packets (first minus last fuel in the tank) when that is above
+// 0; otherwise the fuel series (a fraction of the tank for F1 25), clamped to
+// 0..1, times the tank's capacity from the packets, else 110 kg. Other games:
+// first minus last value of the fuel series.
+double lapFuelConsumption(model::GameId game, std::span<const double> fuelSamples,
+                          const LapPacketBuffer& packets);
 
 struct LapSaverDependencies {
     model::LapJobSender* writer = nullptr;                              // required

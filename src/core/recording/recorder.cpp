@@ -209,6 +209,45 @@ const telemetry::TelemetryFrame* Recorder::previousFrame() const {
     return loop_ != nullptr && loop_->previousFrame() ? &*loop_->previousFrame() : nullptr;
 }
 
+std::optional<model::GameId> Recorder::knownGame() const {
+    if (const auto* frame = currentFrame()) {
+        return frame->gameId;
+    }
+    return loop_ != nullptr ? loop_->chosenGame() : std::nullopt;
+}
+
+bool Recorder::mayRecordGame(model::GameId game) {
+    if (game == GameId::forzaHorizon5) {
+        setRecordingActive(false);
+        suppressAutoRecord(kAutoRecordHoldAfterStop);
+        notifyFh5RecordingBlocked();
+        return false;
+    }
+    if (isLmuRecordingBlockedByForwardedSource(game)) {
+        setRecordingActive(false);
+        suppressAutoRecord(kAutoRecordHoldAfterForwardedLmu);
+        notifyLmuForwardedRecordingBlocked();
+        return false;
+    }
+    return true;
+}
+
+bool Recorder::adoptRecordingGame(model::GameId game) {
+    if (!mayRecordGame(game)) {
+        resetToIdle();
+        return false;
+    }
+    recordingGameId_ = game;
+    currentSession_.setGameId(game);
+    currentLap_.setGameId(game);
+    line("[Recording] The first datagram is " + std::string(model::enumName(game)) + "'s: session " +
+         currentSession_.id.toHex() + " records it");
+    if (game == GameId::forzaMotorsport) {
+        screens_.askSessionType(currentSession_.id);
+    }
+    return true;
+}
+
 model::GameId Recorder::frameOrAdapterGame() const {
     if (const auto* frame = currentFrame()) {
         return frame->gameId;
@@ -284,19 +323,13 @@ void Recorder::startRecording(std::int64_t lapNumber) {
 }
 
 void Recorder::startRecordingNow(std::int64_t lapNumber) {
-    const GameId game = frameOrAdapterGame();
-    if (game == GameId::forzaHorizon5) {
-        setRecordingActive(false);
-        suppressAutoRecord(kAutoRecordHoldAfterStop);
-        notifyFh5RecordingBlocked();
+    // Before the first datagram the game is not known yet: the recording
+    // takes the game of its first datagram (adoptRecordingGame).
+    const std::optional<GameId> known = knownGame();
+    if (known && !mayRecordGame(*known)) {
         return;
     }
-    if (isLmuRecordingBlockedByForwardedSource(game)) {
-        setRecordingActive(false);
-        suppressAutoRecord(kAutoRecordHoldAfterForwardedLmu);
-        notifyLmuForwardedRecordingBlocked();
-        return;
-    }
+    const GameId game = known.value_or(currentSession_.gameId());
     if (!ensureStorageAvailableForRecording()) {
         return;
     }
@@ -317,7 +350,7 @@ void Recorder::startRecordingNow(std::int64_t lapNumber) {
     const auto type = sessionTypeFor(frame, lmuSessionNumber_ ? lmuSessionNumber_() : std::nullopt);
     const std::int64_t firstLap = firstLapNumber(frame, lapNumber);
     rules_->f1().extras().recordingPrimed = true;
-    recordingGameId_ = game;
+    recordingGameId_ = known;
 
     const SessionCarFields car = carFieldsFromFrame(frame);
     model::FMSession session(model::ObjectId::generate(wallClock_()), userId_(), created, created,
@@ -354,7 +387,7 @@ void Recorder::startRecordingNow(std::int64_t lapNumber) {
     line("[Recording] Started " + std::string(model::enumName(game)) + " session " +
          currentSession_.id.toHex() + " at lap " + std::to_string(firstLap));
 
-    if (game == GameId::forzaMotorsport) {
+    if (known == GameId::forzaMotorsport) {
         screens_.askSessionType(currentSession_.id);
     }
 }

@@ -198,6 +198,15 @@ private:
     void startRecordingNow(std::int64_t lapNumber);
     bool isLmuRecordingBlockedByForwardedSource(model::GameId game) const;
     model::GameId frameOrAdapterGame() const;
+    // The game of the latest frame, else of the adapter a datagram chose;
+    // none before the first datagram.
+    std::optional<model::GameId> knownGame() const;
+    // Whether a recording of `game` may go on: Forza Horizon 5 and a
+    // forwarded Le Mans Ultimate source are refused with their notice.
+    bool mayRecordGame(model::GameId game);
+    // A recording started before any datagram takes the game of its first
+    // one; false when that game may not be recorded (the recording ended).
+    bool adoptRecordingGame(model::GameId game);
     const telemetry::TelemetryFrame* currentFrame() const;
     const telemetry::TelemetryFrame* previousFrame() const;
     model::FMLap newLapRecord(std::int64_t lapNumber, model::Timestamp created) const;

@@ -91,6 +91,9 @@ void Recorder::processRecordingData(const telemetry::TelemetryFrame& frame, tele
         return;
     }
     try {
+        if (!recordingGameId_ && !adoptRecordingGame(frame.gameId)) {
+            return;
+        }
         recordPacket(frame, packet, settings_.persistenceDebugLogging());
     } catch (...) {
         report(std::current_exception(), "processRecordingData");

@@ -1,6 +1,7 @@
 // The end of a recording: which last lap is stored, under which number, and
 // the return to an idle placeholder session.
 
+#include "recording/lap_roll_over_rules.h"
 #include "recording/lap_sectors.h"
 #include "recording/recorder.h"
 #include "recording/stop_lap_rules.h"
@@ -235,6 +236,13 @@ void Recorder::stopRecordingNow() {
                 markF1TrackLimitsWarning();
             }
             core_->setFinalLapSectors({sectors[0], sectors[1], sectors[2]});
+            // The lap joins the recording's best sectors before it is handed
+            // over, so that its job carries them to the stored session.
+            const auto& display = core_->state().sectors;
+            const BestSectors best =
+                bestSectorsAfterLap(store_.bestSectorsOfSession(recordedLaps_), sectors,
+                                    {.live = display.liveBestSectors, .session = display.sessionBestSectors});
+            core_->setBestSectors(best.live, best.session);
 
             std::ostringstream laps;
             for (std::size_t i = 0; i < recordedLaps_.size(); ++i) {
@@ -263,8 +271,8 @@ void Recorder::stopRecordingNow() {
         if (finished < 1) {
             finished = series.racePosition;
         }
-        if (finished < 1 && !recordedLaps_.empty()) {
-            finished = recordedLaps_.back().racePosition;
+        if (finished < 1) {
+            finished = inferFinishedPositionFromLaps(recordedLaps_);
         }
         currentSession_.finishedPosition = std::max<std::int64_t>(finished, 0);
         if (state.inputs.startRacePosition.value_or(0) > 0) {

@@ -145,7 +145,7 @@ bool stopRequested(const PlanOptions& options) {
 // What the whole search needs to know of the tyres and the fuel.
 struct StintLimits {
     PerCompound longest{};  // extended wear limit, lowered to the fuel stint
-    PerCompound shortest{}; // minimum wear limit; fuel does not shorten it
+    PerCompound shortest{}; // minimum wear limit, lowered to the fuel stint
 };
 
 StintLimits stintLimits(const Inputs& in, model::CrashReporter& reporter) {
@@ -165,6 +165,11 @@ StintLimits stintLimits(const Inputs& in, model::CrashReporter& reporter) {
             limits.longest[c] = std::min(limits.longest[c], fuelStint);
         }
         limits.shortest[c] = getTireLife(name, true, false, wear[c], reporter);
+        // A tank that runs dry before the tyres are worn in sets the stint:
+        // the car stops for fuel, not for tyres.
+        if (fuelStint > 0) {
+            limits.shortest[c] = std::min(limits.shortest[c], fuelStint);
+        }
     }
     return limits;
 }
@@ -256,8 +261,8 @@ std::vector<ScoredPlan> scored(std::vector<Plan> plans, const TirePace& pace, do
     return result;
 }
 
-// Every mix of 1 to 12 new stints that the stint counts, the allowed compounds
-// and the stint limits admit, each laid out at its fastest; the three fastest.
+// Every mix of new stints that the stint counts, the allowed compounds and the
+// stint limits admit, each laid out at its fastest; the three fastest.
 std::vector<ScoredPlan> searchMixes(const Inputs& in, const Plan& prefix, Laps remaining,
                                     const StintLimits& limits, const AllowedCounts& allowed,
                                     const TirePace& pace, const PlanOptions& options) {
@@ -270,12 +275,24 @@ std::vector<ScoredPlan> searchMixes(const Inputs& in, const Plan& prefix, Laps r
         assignPitLaps(plan);
         return scored({std::move(plan)}, pace, in.pitLoss);
     }
-    const Laps fewest = limits.longest[kHard] > 0 ? remaining / limits.longest[kHard] : 0;
-    const Laps most =
-        limits.longest[kSoft] > 0 ? (remaining + limits.longest[kSoft] - 1) / limits.longest[kSoft] : 0;
     const Laps minimum = in.minimumStints;
+    // Mandatory stops must fit the race: with them, no stint needs to be
+    // longer than an even share of the laps before the last stint.
+    StintLimits fit = limits;
+    if (minimum >= 2) {
+        const Laps share = std::max<Laps>(1, (remaining - 1) / (minimum - 1));
+        for (auto& shortest : fit.shortest) {
+            shortest = std::min(shortest, share);
+        }
+    }
+    const Laps fewest = fit.longest[kHard] > 0 ? remaining / fit.longest[kHard] : 0;
+    const Laps most = fit.longest[kSoft] > 0 ? (remaining + fit.longest[kSoft] - 1) / fit.longest[kSoft] : 0;
+    // Every stint but the last runs at least its compound's shortest stint,
+    // which bounds how many stints can share the race at all.
+    const Laps shortestStint = std::max<Laps>(1, *std::min_element(fit.shortest.begin(), fit.shortest.end()));
+    const Laps mostThatFit = (remaining - 1) / shortestStint + 1;
     const Laps fromCount = std::max({fewest, minimum, Laps{1}});
-    const Laps toCount = std::min(std::max(most, minimum) + 1, Laps{kMaxPlannedStints});
+    const Laps toCount = std::min(std::max(most, minimum) + 1, mostThatFit);
     const auto allowance = allowanceAfter(prefix, allowed);
 
     std::array<double, 3> lapTime{};
@@ -296,8 +313,8 @@ std::vector<ScoredPlan> searchMixes(const Inputs& in, const Plan& prefix, Laps r
                 const PerCompound counts{soft, medium, count - soft - medium};
                 bool usable = true;
                 for (std::size_t c = 0; c < counts.size(); ++c) {
-                    if (counts[c] > 0 && (limits.shortest[c] > limits.longest[c] ||
-                                          (allowance && counts[c] > (*allowance)[c]))) {
+                    if (counts[c] > 0 &&
+                        (fit.shortest[c] > fit.longest[c] || (allowance && counts[c] > (*allowance)[c]))) {
                         usable = false;
                     }
                 }
@@ -310,7 +327,7 @@ std::vector<ScoredPlan> searchMixes(const Inputs& in, const Plan& prefix, Laps r
                     if (counts[last] == 0) {
                         continue;
                     }
-                    const auto laps = allocateLaps(counts, last, limits, remaining, byPace);
+                    const auto laps = allocateLaps(counts, last, fit, remaining, byPace);
                     if (!laps) {
                         continue;
                     }

@@ -29,9 +29,6 @@ namespace halvex::strategy {
 // last (counted from its first stint) and its laps add up to the race.
 using Plan = std::vector<StrategyTire>;
 
-// The most stints a plan adds, so that no race length can make the search run away.
-inline constexpr int kMaxPlannedStints = 12;
-
 struct PlanOptions {
     // Caps how often each base compound may be used in the whole plan, the
     // stints already driven counting first; empty: no restriction.

@@ -113,7 +113,10 @@ std::optional<ForzaPitLane> findForzaPitLane(std::int64_t trackOrdinal) {
 }
 
 double calculatePitTimeLoss(std::int64_t trackOrdinal, model::GameId gameId, double averageLapSeconds) {
-    if (model::isF1(gameId)) {
+    // The lanes are Forza tracks': another game's ordinal that matches one
+    // is a different track.
+    const bool forza = gameId == model::GameId::forzaMotorsport || gameId == model::GameId::forzaHorizon5;
+    if (!forza) {
         return catalogueLoss(trackOrdinal, gameId);
     }
     const auto lane = findForzaPitLane(trackOrdinal);

@@ -26,9 +26,10 @@ struct ForzaPitLane {
 std::span<const ForzaPitLane> forzaPitLanes();
 std::optional<ForzaPitLane> findForzaPitLane(std::int64_t trackOrdinal);
 
-// Seconds lost by one stop, never below 0. An average lap that is not a
-// positive finite number means there is no lap speed yet: the catalogue's
-// value is used then.
+// Seconds lost by one stop, never below 0: for the Forza games from the
+// track's lane at the lap speed. Every other game, a Forza track without a
+// lane, or no lap speed yet (an average lap that is not a positive finite
+// number) takes the catalogue's value.
 double calculatePitTimeLoss(std::int64_t trackOrdinal, model::GameId gameId, double averageLapSeconds);
 
 // Estimate for an F1 track from its length (km) and lap time: between 15 and

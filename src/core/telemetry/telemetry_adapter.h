@@ -3,12 +3,14 @@
 // The contract between the live engine and the per-game decoders.
 //
 // For one datagram the engine asks `supports` of the candidates (in the order
-// of TelemetryAdapterChooser) until one accepts, then calls
-// `buildOverlaySnapshot` and `buildFrame` on that adapter, in this order and
-// with the same bytes. A stateful adapter therefore sees every accepted
-// datagram twice, snapshot first: ingesting the same datagram again must leave
-// the same state (the Forza adapters do all their bookkeeping in the snapshot,
-// and their `buildFrame` only reads).
+// of TelemetryAdapterChooser) until one accepts, then calls `buildViews` on
+// that adapter once: the datagram is ingested once and both the overlay
+// snapshot and the frame are built from that state. The default builds the
+// snapshot and then the frame from the same bytes, for adapters that do all
+// their bookkeeping in the snapshot and whose `buildFrame` only reads (the
+// Forza adapters); a stateful adapter that ingests in both overrides it, so
+// that no datagram is ingested twice (a second pass would undo the state's
+// own checks, such as a distance that never falls back).
 //
 // Datagrams come from anyone on the local network. `supports` must never throw
 // or read outside the bytes; the builders must not either for bytes that
@@ -25,6 +27,7 @@
 #include <span>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace halvex::telemetry {
@@ -38,6 +41,12 @@ public:
     using std::logic_error::logic_error;
 };
 
+// Both views of one datagram.
+struct TelemetryViews {
+    TelemetryOverlaySnapshot snapshot;
+    TelemetryFrame frame;
+};
+
 class TelemetryAdapter {
 public:
     virtual ~TelemetryAdapter() = default;
@@ -49,6 +58,11 @@ public:
     virtual TelemetryOverlaySnapshot buildOverlaySnapshot(Datagram datagram) = 0;
     // Ingests the datagram into the adapter's state and builds the frame.
     virtual TelemetryFrame buildFrame(Datagram datagram) = 0;
+    // Ingests the datagram once and builds both views.
+    virtual TelemetryViews buildViews(Datagram datagram) {
+        TelemetryOverlaySnapshot snapshot = buildOverlaySnapshot(datagram);
+        return {std::move(snapshot), buildFrame(datagram)};
+    }
 
 protected:
     TelemetryAdapter() = default;

@@ -127,10 +127,10 @@ TEST_F(HomeStoreTest, TheRefuelTestNeedsAPacketInBothLaps) {
         std::vector<model::Bytes> next;
         bool refuel;
     } cases[] = {
-        {"a rise of more than 1", {fuelPacket(0.30f)}, {fuelPacket(1.40f)}, true},
-        {"a rise of less than 1", {fuelPacket(0.30f)}, {fuelPacket(1.20f)}, false},
-        {"330-byte packets", {fuelPacket(0.30f, 330)}, {fuelPacket(1.40f, 330)}, false},
-        {"the first lap without packets", {}, {fuelPacket(1.40f)}, false},
+        {"a rise of more than 1 % of the tank", {fuelPacket(0.30f)}, {fuelPacket(0.35f)}, true},
+        {"a rise of less than 1 % of the tank", {fuelPacket(0.30f)}, {fuelPacket(0.305f)}, false},
+        {"330-byte packets", {fuelPacket(0.30f, 330)}, {fuelPacket(0.35f, 330)}, false},
+        {"the first lap without packets", {}, {fuelPacket(0.35f)}, false},
         {"the next lap without packets", {fuelPacket(0.30f)}, {}, false},
     };
     for (const auto& c : cases) {

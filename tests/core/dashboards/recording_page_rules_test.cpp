@@ -1,3 +1,4 @@
+#include "dashboards/fuel_units.h"
 #include "dashboards/recording_page_rules.h"
 
 #include <cmath>
@@ -10,6 +11,7 @@ namespace halvex::dashboards {
 namespace {
 
 namespace c = recording_colors;
+using model::GameId;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -28,23 +30,37 @@ TEST(RecordingPageScale, WidthOver900OrFixedOnANarrowWindow) {
 
 struct FuelCase {
     double fuel;
-    bool f1;
+    GameId game;
     const char* text;
 };
 
 class FuelText : public ::testing::TestWithParam<FuelCase> {};
 
-TEST_P(FuelText, ShowsTheLapsConsumption) {
-    EXPECT_EQ(lapFuelText(GetParam().fuel, GetParam().f1), GetParam().text) << GetParam().fuel;
+TEST_P(FuelText, ShowsTheLapsConsumptionInTheGamesUnit) {
+    EXPECT_EQ(lapFuelText(GetParam().fuel, GetParam().game), GetParam().text) << GetParam().fuel;
 }
 
-INSTANTIATE_TEST_SUITE_P(Laps, FuelText,
-                         ::testing::Values(FuelCase{-0.2, false, "REFUEL"},
-                                           // A sign test: negative zero is a refuel, NaN is not.
-                                           FuelCase{-0.0, false, "REFUEL"}, FuelCase{-0.0, true, "REFUEL"},
-                                           FuelCase{kNaN, false, "0.0%"}, FuelCase{kNaN, true, "0.00kg"},
-                                           FuelCase{kInf, true, "0.00kg"}, FuelCase{1.849, true, "1.85kg"},
-                                           FuelCase{0.0123, false, "1.2%"}, FuelCase{0.0, false, "0.0%"}));
+INSTANTIATE_TEST_SUITE_P(
+    Laps, FuelText,
+    ::testing::Values(FuelCase{-0.2, GameId::forzaMotorsport, "REFUEL"},
+                      // A sign test: negative zero is a refuel, NaN is not.
+                      FuelCase{-0.0, GameId::forzaMotorsport, "REFUEL"},
+                      FuelCase{-0.0, GameId::f125, "REFUEL"}, FuelCase{kNaN, GameId::forzaMotorsport, "0.0%"},
+                      FuelCase{kNaN, GameId::f125, "0.00kg"}, FuelCase{kInf, GameId::f125, "0.00kg"},
+                      FuelCase{1.849, GameId::f125, "1.85kg"},
+                      FuelCase{0.0123, GameId::forzaMotorsport, "1.2%"},
+                      FuelCase{0.0123, GameId::forzaHorizon5, "1.2%"},
+                      FuelCase{0.0, GameId::forzaMotorsport, "0.0%"},
+                      // Le Mans Ultimate and Project Motor Racing store litres.
+                      FuelCase{3.4, GameId::lmu, "3.4 L"}, FuelCase{3.4, GameId::projectMotorRacing, "3.4 L"},
+                      FuelCase{kNaN, GameId::lmu, "0.0 L"}));
+
+TEST(FuelUnits, TheTankLevelAndALapsUseEachInTheirGamesUnit) {
+    EXPECT_EQ(fuelText(0.456, tankFuelUnit(GameId::f125)), "45.6%");
+    EXPECT_EQ(fuelText(45.6, tankFuelUnit(GameId::lmu)), "45.6 L");
+    EXPECT_EQ(fuelText(1.6, lapFuelUnit(GameId::f125)), "1.60kg");
+    EXPECT_EQ(fuelText(0.02, lapFuelUnit(GameId::forzaHorizon5)), "2.0%");
+}
 
 TEST(TireText, PitStopOnANegativeWear) {
     EXPECT_EQ(lapTireText(-3.5), "PITSTOP");
@@ -57,7 +73,7 @@ TEST(TireText, PitStopOnANegativeWear) {
 TEST(LapRow, PositionTimeAndSectorsWithTheSessionBestInPurple) {
     const RecordedLapFigures lap{
         .lapTime = 83.456, .fuelConsumption = 0.0123, .tireWear = 1.5, .sectors = {28.1, 27.95, 27.406}};
-    const auto row = lapRowTexts(lap, 2, false, {28.0, 27.95, 27.0});
+    const auto row = lapRowTexts(lap, 2, GameId::forzaMotorsport, {28.0, 27.95, 27.0});
     EXPECT_EQ(row.position, "3");
     EXPECT_EQ(row.time, "01:23.456");
     EXPECT_EQ(row.fuel, "1.2%");
@@ -68,7 +84,8 @@ TEST(LapRow, PositionTimeAndSectorsWithTheSessionBestInPurple) {
 
 TEST(LapRow, MissingSectorsShowADash) {
     for (const auto& sectors : {std::vector<double>{}, std::vector<double>{31.2}}) {
-        const auto row = lapRowTexts({.lapTime = 90.0, .sectors = sectors}, 0, true, {31.2, 0.0, 0.0});
+        const auto row =
+            lapRowTexts({.lapTime = 90.0, .sectors = sectors}, 0, GameId::f125, {31.2, 0.0, 0.0});
         EXPECT_EQ(row.sectors[1], "-");
         EXPECT_EQ(row.sectors[2], "-");
         EXPECT_EQ(row.sectorColors[1], c::white);
@@ -77,7 +94,7 @@ TEST(LapRow, MissingSectorsShowADash) {
 }
 
 TEST(LapRow, AnUnformattableTimeShowsTheInvalidForm) {
-    EXPECT_EQ(lapRowTexts({.lapTime = kNaN}, 0, false, {}).time, "00:00:000");
+    EXPECT_EQ(lapRowTexts({.lapTime = kNaN}, 0, GameId::forzaMotorsport, {}).time, "00:00:000");
 }
 
 struct HighlightCase {

@@ -64,26 +64,28 @@ TEST(PitStopFuel, NeedsTwoMotorsportDatagramsAndARiseAboveTheGamesThreshold) {
         std::optional<std::string> type;
         bool refuel;
     };
+    // Forza Motorsport's fuel is a fraction of the tank.
     const Case cases[] = {
-        {10, 15.5f, "forzaMotorsport", race, true},
+        {0.25f, 0.75f, "forzaMotorsport", race, true},
+        {0.25f, 0.265625f, "forzaMotorsport", race, true},   // 1.6 % of a tank
+        {0.25f, 0.2578125f, "forzaMotorsport", race, false}, // 0.8 %
+        {0.25f, 0.25f, "forzaMotorsport", race, false},
+        {0.5f, 0.25f, "forzaMotorsport", race, false}, // fuel used
+        {0.25f, 0.265625f, "lmu", race, true},
         {10, 15.5f, "f125", race, true},
         {10, 15.5f, "f125", qualy, false},
         {10, 15.5f, "f124", std::string("qualifying"), false},
         {10, 15.5f, "f125", std::nullopt, true},
-        {10, 11.0f, "forzaMotorsport", race, false}, // strictly more
         {10, 11.0f, "f125", race, false},
-        {10, 11.5f, "forzaMotorsport", race, true},
-        {10, 11.5f, "lmu", race, true},
-        {10, 11.5f, "f125", race, false},
         {10, 11.5f, "f124", race, false},
-        {std::numeric_limits<float>::quiet_NaN(), 50, "forzaMotorsport", race, false},
+        {std::numeric_limits<float>::quiet_NaN(), 0.5f, "forzaMotorsport", race, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(isPitStopFuel(withFuel(c.before), withFuel(c.after), c.game, c.type), c.refuel)
             << c.before << " -> " << c.after << " " << c.game;
     }
     const auto horizon = forzaHorizonDatagram(ForzaDatagram{.fuel = 50});
-    EXPECT_FALSE(isPitStopFuel(withFuel(1), horizon, "forzaMotorsport", race));
+    EXPECT_FALSE(isPitStopFuel(withFuel(0.1f), horizon, "forzaMotorsport", race));
 }
 
 class LapPreparationTest : public ::testing::Test {

@@ -231,6 +231,19 @@ TEST_F(DatagramLoopTest, PmrDatagramsAreAlwaysProcessed) {
     EXPECT_FALSE(loop->raceOn());
 }
 
+// A stateful decoder must see each datagram once: a second pass over the
+// same bytes would undo its own checks.
+TEST_F(DatagramLoopTest, EachDatagramIsDecodedOnceForBothViews) {
+    for (int i = 0; i < 3; ++i) {
+        handle(pmr.datagram());
+        handle(f1.datagram());
+    }
+    EXPECT_EQ(pmr.viewsBuilt, 3);
+    EXPECT_EQ(pmr.framesBuilt, 3);
+    EXPECT_EQ(f1.viewsBuilt, 3);
+    EXPECT_EQ(f1.framesBuilt, 3);
+}
+
 TEST_F(DatagramLoopTest, F1DatagramsSetRaceLengthAndStartingTire) {
     f1.f1.totalLaps = 58;
     f1.f1.visualTyreCompound = 18;

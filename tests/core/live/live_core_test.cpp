@@ -63,6 +63,20 @@ TEST_P(NonFiniteDistance, ChangesNothingAtAll) {
 
 INSTANTIATE_TEST_SUITE_P(Values, NonFiniteDistance, ::testing::Values(kNaN, kInf, -kInf));
 
+// The laps the live re-plan measures the pit loss over start again with
+// every per-lap reset and every recording: a restarted session must not
+// measure it from the laps of the one before.
+TEST(LiveCore, TheLapsSinceTheResetCountAgainFromEachReset) {
+    LiveRig rig;
+    rig.state().lap.lapsSinceReset = 7;
+    rig.core.resetLapValues();
+    EXPECT_EQ(rig.state().lap.lapsSinceReset, 0);
+
+    rig.state().lap.lapsSinceReset = 7;
+    rig.core.resetForRecordingStart(1);
+    EXPECT_EQ(rig.state().lap.lapsSinceReset, 0);
+}
+
 TEST(LiveCore, UnprimedF1RecordingMovesOnlyTheInputs) {
     LiveRig rig;
     rig.context.recordingActive = true;

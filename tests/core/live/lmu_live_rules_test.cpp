@@ -333,6 +333,13 @@ TEST_F(LmuStale, PublishedMapsReopenAtMostEvery12s) {
     }
 }
 
+TEST_F(LmuStale, AReopenExactly12sAfterTheLastWaitsForMoreThan12s) {
+    EXPECT_EQ(at(25'001ms, true), LmuStaleWatch::Action::none); // the stale period starts
+    ASSERT_EQ(at(30'001ms, true), LmuStaleWatch::Action::reopen);
+    EXPECT_EQ(at(42'001ms, true), LmuStaleWatch::Action::none) << "12 s is not more than 12 s";
+    EXPECT_EQ(at(42'002ms, true), LmuStaleWatch::Action::reopen);
+}
+
 TEST_F(LmuStale, NothingWhileRecordingOrWithAutoDetectionOff) {
     for (auto t = 0ms; t <= 60s; t += 16ms) {
         EXPECT_EQ(at(t, false, true, true), LmuStaleWatch::Action::none);

@@ -527,5 +527,27 @@ TEST_F(PmrSession, SectorsOfALapCompletedWhileIdleGoToNoLaterLap) {
     EXPECT_TRUE(reporter->exceptions().empty());
 }
 
+// ---- Joining a session on a later lap ----
+
+TEST_F(PmrSession, JoiningOnALaterLapCompletesNoLapNobodyDrove) {
+    prefs.setAutoRecord(false);
+    send(halvex::testing::pmrRaceInfo({.trackLength = static_cast<float>(kTrackM)}));
+    drive(5, 40.0, 0.45, {30.0f});
+    drive(5, 40.1, 0.451, {30.0f});
+
+    EXPECT_EQ(core.state().lap.currentLapNumber, 5);
+    EXPECT_EQ(core.state().lap.completedLaps.size(), 0u);
+    EXPECT_FALSE(sectors().sectorFreezeActive) << "no sectors held for a lap nobody drove";
+    EXPECT_FALSE(sectors().deltaFrozen);
+    EXPECT_FALSE(hasLine("[LapTelemetry] Added lap"));
+
+    // The rest of lap 5 is driven here: its end completes it.
+    drivePart(5, 90.0, 0.46, 0.999, {30.0f, 30.0f});
+    drive(6, 0.2, 0.002, {});
+    ASSERT_EQ(core.state().lap.completedLaps.size(), 1u);
+    EXPECT_EQ(core.state().lap.completedLaps.summaries().front().lapNumber, 5);
+    EXPECT_TRUE(reporter->exceptions().empty());
+}
+
 } // namespace
 } // namespace halvex::live

@@ -172,6 +172,28 @@ TEST_F(LapSavingTest, ThreeForzaLapsAndTheStopEndInOneStoredSession) {
     EXPECT_EQ(reader.connection().execAndGet("PRAGMA integrity_check").getString(), "ok");
 }
 
+TEST_F(LapSavingTest, ARecordingStartedBeforeTheFirstDatagramTakesTheGameOfIt) {
+    rig.recorder.startRecording(1);
+    ASSERT_TRUE(rig.recorder.recordingActive());
+    EXPECT_FALSE(rig.recorder.recordingGameId()) << "no datagram yet: the game is not known";
+    threeLaps();
+    rig.send(forzaDatagram({.lapNumber = 3, .distanceM = 15000.0, .raceTime = 301.0, .lastLap = 100.0}));
+    EXPECT_EQ(rig.recorder.recordingGameId(), GameId::forzaMotorsport);
+    const auto sessionId = rig.recorder.currentSession().id;
+    rig.recorder.stopRecording();
+    ASSERT_TRUE(waitForEnd());
+
+    store::Database reader(dbPath, test_support::failOnReportShared());
+    const auto session = reader.session(sessionId);
+    ASSERT_TRUE(session);
+    EXPECT_EQ(session->gameId(), GameId::forzaMotorsport);
+    const auto stored = reader.lapsOfSession(sessionId);
+    ASSERT_FALSE(stored.empty());
+    for (const auto& lap : stored) {
+        EXPECT_EQ(lap.gameId(), GameId::forzaMotorsport) << "lap " << lap.lapNumber;
+    }
+}
+
 // The lap in progress at the stop: stored at 95 % of the track, dropped at
 // 80 %. Stopped between 90 % and 99 % after other laps, its time is not a
 // lap's time: it is stored as dirty.
@@ -420,6 +442,52 @@ TEST(FirstLapInPits, ThreeOfFiveSamplesInThePitsMakeAnOutLap) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(didFirstLapStartInPits(c.game, f1LapData(c.statuses)), c.inPits) << c.name;
+    }
+}
+
+TEST(LapFuel, F1LapsAreInKilogramsFromTheirPacketsOrTheTankFraction) {
+    const auto status = [](float fuel, float capacity) {
+        auto d = telemetry::test::F1Datagram::perCar({.packetId = 7}, telemetry::test::kStatusStride);
+        d.put<float>(telemetry::test::recordAt(telemetry::test::kStatusStride) + 5, fuel)
+            .put<float>(telemetry::test::recordAt(telemetry::test::kStatusStride) + 9, capacity);
+        return d.bytes();
+    };
+    const auto buffer = [](std::vector<std::vector<std::uint8_t>> packets) {
+        LapPacketBuffer b;
+        for (const auto& p : packets) {
+            b.append(p, {});
+        }
+        return b;
+    };
+    struct Case {
+        const char* name;
+        GameId game;
+        std::vector<double> series;
+        LapPacketBuffer packets;
+        double fuel;
+    };
+    const std::vector<Case> cases{
+        {"1.6 kg from the car-status packets",
+         GameId::f125,
+         {0.50, 0.4855},
+         buffer({status(55.0f, 110.0f), status(53.4f, 110.0f)}),
+         55.0 - static_cast<double>(53.4f)},
+        {"a tank that rose: the fraction times the packets' capacity",
+         GameId::f125,
+         {0.5, 0.49},
+         buffer({status(50.0f, 100.0f), status(51.0f, 100.0f)}),
+         0.01 * 100.0},
+        {"no car-status packet: the fraction times 110 kg",
+         GameId::f125,
+         {0.5, 0.49},
+         buffer({}),
+         0.01 * 110.0},
+        {"a fraction beyond a tank is clamped", GameId::f125, {3.0, -1.0}, buffer({}), 110.0},
+        {"a rising fraction counts as nothing", GameId::f125, {0.4, 0.5}, buffer({}), 0.0},
+        {"other games: first minus last of the series", GameId::lmu, {40.0, 37.5}, buffer({}), 2.5},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(lapFuelConsumption(c.game, c.series, c.packets), c.fuel, 1e-9) << c.name;
     }
 }
 

@@ -229,6 +229,14 @@ TEST_F(PmrStopTest, ASessionEndedAtTheLineStoresItsLastLap) {
     EXPECT_NEAR(last.sectors[1], 30.0, 1e-3);
     EXPECT_NEAR(last.sectors[2], 29.5, 1e-3);
     EXPECT_EQ(last.gameId(), model::GameId::projectMotorRacing);
+
+    // The last lap's faster first and third sectors reach the session's best.
+    const auto session = reader.session(sessionId);
+    ASSERT_TRUE(session);
+    ASSERT_EQ(session->bestSectors.size(), 3u);
+    EXPECT_NEAR(session->bestSectors[0], 29.5, 1e-3);
+    EXPECT_NEAR(session->bestSectors[1], 30.0, 1e-3);
+    EXPECT_NEAR(session->bestSectors[2], 29.5, 1e-3);
 }
 
 // A stop in the lap after the last completed one stores nothing of it: the

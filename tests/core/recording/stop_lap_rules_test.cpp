@@ -129,6 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StopCase{"ForzaAt95PercentStores", forzaLap4(4.75), 4, true},
         StopCase{"ForzaAt80PercentDrops", forzaLap4(4.0), 4, false},
+        StopCase{"ForzaAtExactly90PercentStores", forzaLap4(4.5), 4, true},
+        StopCase{"ForzaJustShortOf90PercentDrops", forzaLap4(4.4999), 4, false},
         StopCase{"F1HalfAKilometreOfAnUnknownTrackDrops", f1UnknownTrack(0.5, 0.0), 2, false},
         StopCase{"F1PastTheMinimumWithAReportedLapStores", f1UnknownTrack(1.2, 91.3), 2, true},
         StopCase{"AnUnsavedLapBeforeAHardlyBegunOneIsStoredFromTheSnapshot", forzaAfterUnsavedRollOver(0.3),

@@ -75,7 +75,6 @@ void expectWellFormed(const Race& race, const std::vector<Plan>& plans) {
         ASSERT_FALSE(plan.empty());
         EXPECT_EQ(totalLaps(plan), race.laps);
         EXPECT_GE(static_cast<int>(plan.size()), race.minimumStints);
-        EXPECT_LE(static_cast<int>(plan.size()), kMaxPlannedStints);
         EXPECT_TRUE(mixes.insert(strategyTypeCountKey(plan)).second) << "a second plan of the same mix";
         int cumulative = 0;
         for (std::size_t i = 0; i < plan.size(); ++i) {
@@ -102,10 +101,27 @@ TEST(StintPlanner, TwentyLapRaceGivesTheThreeFastestMixes) {
     expectWellFormed(race, plans);
 }
 
-TEST(StintPlanner, FuelLimitShorterThanEveryShortestStintLeavesNoPlan) {
+TEST(StintPlanner, AFuelStintShorterThanEveryTyreStintGivesFuelStops) {
     Race race;
-    race.fuel = 10.0; // 10 laps a tank, while Soft needs 14 at least
-    EXPECT_TRUE(race.plan().empty());
+    race.fuel = 10.0; // 10 laps a tank, while Soft lasts 14 at least
+    auto plans = race.plan();
+    ASSERT_FALSE(plans.empty());
+    EXPECT_EQ(plans[0], (Plan{stint(T::Soft, 10, 10), stint(T::Soft, 10)}));
+    expectWellFormed(race, plans);
+
+    // An endurance race: 100 laps at 7 % of the tank a lap, wear 1.0.
+    race.laps = 100;
+    race.fuel = 7.0;
+    race.mediumWear = 1.0;
+    plans = race.plan();
+    ASSERT_FALSE(plans.empty());
+    for (const auto& plan : plans) {
+        EXPECT_GE(plan.size(), 8u) << "14 laps a tank: at least seven stops";
+        for (const auto& s : plan) {
+            EXPECT_LE(s.laps, 14);
+        }
+    }
+    expectWellFormed(race, plans);
 }
 
 TEST(StintPlanner, NoFuelFigureMeansNoFuelLimit) {
@@ -121,13 +137,12 @@ TEST(StintPlanner, NoFuelFigureMeansNoFuelLimit) {
 TEST(StintPlanner, FuelLimitShortensTheLongestStints) {
     Race race;
     race.laps = 40;
-    race.fuel = 5.0; // 20 laps a tank: only Soft stints of 14 to 20 laps are possible
+    race.fuel = 5.0; // 20 laps a tank: no stint is longer, on any compound
     const auto plans = race.plan();
     ASSERT_FALSE(plans.empty());
     EXPECT_EQ(plans[0], (Plan{stint(T::Soft, 20, 20), stint(T::Soft, 20)}));
     for (const auto& plan : plans) {
         for (const auto& s : plan) {
-            EXPECT_EQ(s.tire, T::Soft);
             EXPECT_LE(s.laps, 20);
         }
     }
@@ -254,15 +269,30 @@ TEST(StintPlanner, MinimumStintCountHoldsForEveryRaceLength) {
     }
 }
 
-TEST(StintPlanner, MinimumStintsThatCannotFitTheRaceGiveNoPlan) {
-    // Every stint but the last runs at least the shortest stint (14 Soft laps
-    // here), so 20 laps cannot hold three stints.
+TEST(StintPlanner, MandatoryStopsFitShortRaces) {
+    // Soft's shortest stint is 14 laps here, more than a third of 20 laps:
+    // the mandatory stops still fit, in shorter stints.
     Race race;
     race.minimumStints = 3;
-    EXPECT_TRUE(race.plan().empty());
+    auto plans = race.plan();
+    ASSERT_FALSE(plans.empty());
+    EXPECT_EQ(plans[0].size(), 3u);
+    expectWellFormed(race, plans);
 
+    // One mandatory stop in 20 laps at wear 1.2, where every compound's
+    // shortest stint is 24 laps or more.
+    race.minimumStints = 2;
+    race.mediumWear = 1.2;
+    plans = race.plan();
+    ASSERT_FALSE(plans.empty());
+    EXPECT_EQ(plans[0].size(), 2u);
+    expectWellFormed(race, plans);
+
+    // Where the race holds them, the stints keep their usual length.
+    race = Race{};
+    race.minimumStints = 3;
     race.laps = 40;
-    const auto plans = race.plan();
+    plans = race.plan();
     ASSERT_FALSE(plans.empty());
     EXPECT_EQ(plans[0], (Plan{stint(T::Soft, 14, 14), stint(T::Soft, 13, 27), stint(T::Soft, 13)}));
     expectWellFormed(race, plans);
@@ -281,18 +311,24 @@ TEST(StintPlanner, LongRacesAreSearchedAsWidelyAsShortOnes) {
     expectWellFormed(race, plans);
 }
 
-TEST(StintPlanner, StintCountIsCapped) {
+TEST(StintPlanner, LongRacesGetAPlanOfAsManyStintsAsTheyNeed) {
+    for (const int laps : {300, 541, 999}) {
+        Race race;
+        race.laps = laps;
+        SCOPED_TRACE(laps);
+        const auto plans = race.plan();
+        ASSERT_FALSE(plans.empty());
+        expectWellFormed(race, plans);
+        // At most 23 Soft laps a stint: a plan of the fewest stops is the fastest.
+        EXPECT_LE(plans[0].size(), static_cast<std::size_t>((laps + 22) / 23 + 1));
+    }
+    // 300 laps: twelve stints could not cover it at the old cap's pace; the
+    // plan of Soft stints of 23 laps beats every 12-stint plan.
     Race race;
     race.laps = 300;
-    auto plans = race.plan();
+    const auto plans = race.plan();
     ASSERT_FALSE(plans.empty());
-    expectWellFormed(race, plans);
-
-    race.laps = 999; // would need 22 stints at least
-    EXPECT_TRUE(race.plan().empty());
-    race.laps = 40;
-    race.minimumStints = kMaxPlannedStints + 1;
-    EXPECT_TRUE(race.plan().empty());
+    EXPECT_GE(plans[0].size(), 13u);
 }
 
 TEST(StintPlanner, StopRequestAbandonsTheSearch) {
@@ -313,12 +349,20 @@ std::vector<std::pair<std::string, double>> enumeratedBest(const Race& race) {
     const int fuelStint = static_cast<int>(std::floor(100.0 / race.fuel));
     std::vector<StrategyTire> candidates;
     std::array<int, 3> longest{};
+    int shortestOfAll = std::numeric_limits<int>::max();
     for (std::size_t c = 0; c < 3; ++c) {
         const auto name = model::enumName(compounds[c]);
         longest[c] =
             std::min(getTireLife(name, false, true, wear[c], test_support::failOnReport()), fuelStint);
-        for (int laps = getTireLife(name, true, false, wear[c], test_support::failOnReport());
-             laps <= longest[c]; ++laps) {
+        // The shortest stint: the tyres' minimum, shortened by the tank and
+        // by mandatory stops that must fit the race.
+        int shortest =
+            std::min(getTireLife(name, true, false, wear[c], test_support::failOnReport()), fuelStint);
+        if (race.minimumStints >= 2) {
+            shortest = std::min(shortest, std::max(1, (race.laps - 1) / (race.minimumStints - 1)));
+        }
+        shortestOfAll = std::min(shortestOfAll, shortest);
+        for (int laps = shortest; laps <= longest[c]; ++laps) {
             candidates.push_back(stint(compounds[c], laps));
         }
     }
@@ -330,7 +374,10 @@ std::vector<std::pair<std::string, double>> enumeratedBest(const Race& race) {
     const int most = (race.laps + longest[0] - 1) / longest[0];
     const TirePace pace = buildTirePace(race.reference, race.averageLap);
     std::map<std::string, double> best;
-    for (int n = std::max(fewest, race.minimumStints); n <= std::max(most, race.minimumStints) + 1; ++n) {
+    // Every stint but the last runs its shortest stint at least.
+    const int fit = (race.laps - 1) / shortestOfAll + 1;
+    for (int n = std::max(fewest, race.minimumStints);
+         n <= std::min(std::max(most, race.minimumStints) + 1, fit); ++n) {
         EXPECT_LE(n, 3);
         Plan sequence;
         std::function<void()> walk = [&] {
@@ -399,6 +446,15 @@ TEST(StintPlanner, SearchFindsWhatFullEnumerationFinds) {
     fuelled.fuel = 4.0;
     fuelled.reference = T::Hard;
     races.push_back(fuelled);
+    Race shortTank;
+    shortTank.laps = 24;
+    shortTank.fuel = 10.0; // a tank is shorter than every tyre stint
+    races.push_back(shortTank);
+    Race mandatory;
+    mandatory.laps = 20;
+    mandatory.minimumStints = 2;
+    mandatory.mediumWear = 1.2;
+    races.push_back(mandatory);
 
     for (const auto& race : races) {
         SCOPED_TRACE(std::to_string(race.laps) + " laps, minimum " + std::to_string(race.minimumStints) +

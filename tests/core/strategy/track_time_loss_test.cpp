@@ -33,7 +33,21 @@ TEST(PitTimeLoss, ForzaLanesAtTheLapSpeed) {
         SCOPED_TRACE(c.ordinal);
         EXPECT_NEAR(calculatePitTimeLoss(c.ordinal, GameId::forzaMotorsport, c.averageLap), c.expected,
                     c.tolerance);
-        EXPECT_NEAR(calculatePitTimeLoss(c.ordinal, GameId::lmu, c.averageLap), c.expected, c.tolerance);
+        EXPECT_NEAR(calculatePitTimeLoss(c.ordinal, GameId::forzaHorizon5, c.averageLap), c.expected,
+                    c.tolerance);
+    }
+}
+
+TEST(PitTimeLoss, OtherGamesOrdinalsThatMatchALaneTakeTheirCatalogueValue) {
+    // Le Mans Ultimate's Mulsanne (5) and Spa Endurance (22), and Project
+    // Motor Racing ordinals, share numbers with Forza lanes.
+    for (const GameId game : {GameId::lmu, GameId::projectMotorRacing, GameId::f125}) {
+        for (const std::int64_t ordinal : {0, 5, 21, 22}) {
+            ASSERT_TRUE(findForzaPitLane(ordinal));
+            EXPECT_EQ(calculatePitTimeLoss(ordinal, game, 210.0),
+                      static_cast<double>(catalog::getTrackPitStopTime(ordinal, game)))
+                << model::enumName(game) << " " << ordinal;
+        }
     }
 }
 

@@ -383,8 +383,11 @@ std::vector<std::uint8_t> lmuRecord() {
     putLe<float>(r, 248, 1.5e5f);    // boost
     for (std::size_t w = 0; w < 4; ++w) {
         putLe<float>(r, 296 + 112 * w + 0, 0.01f * static_cast<float>(w + 1)); // suspension deflection
-        putLe<float>(r, 296 + 112 * w + 68, 350.0f + static_cast<float>(w));   // centre tread, K
-        putLe<float>(r, 296 + 112 * w + 76, 0.125f * static_cast<float>(w));   // wear
+        // Treads left, centre and right, K: their mean is 350 + w.
+        putLe<float>(r, 296 + 112 * w + 64, 349.0f + static_cast<float>(w));
+        putLe<float>(r, 296 + 112 * w + 68, 350.0f + static_cast<float>(w));
+        putLe<float>(r, 296 + 112 * w + 72, 351.0f + static_cast<float>(w));
+        putLe<float>(r, 296 + 112 * w + 76, 0.125f * static_cast<float>(w)); // wear
     }
     return r;
 }
@@ -406,7 +409,7 @@ using View = Hxlmu1ExtendedView;
 double gearOf(Packet p) {
     return double(getRawGear(p));
 }
-constexpr double kLiveSpeed = 2.237 * 50.0;
+constexpr double kLiveSpeed = 2.2369362920544 * 50.0;
 
 // clang-format off
 const LmuReaderCase kLmuReaders[] = {

@@ -3,6 +3,7 @@
 #include "telemetry/f1/f1_packet_header.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace halvex::telemetry {
 
@@ -26,6 +27,12 @@ TelemetryOverlaySnapshot F1TelemetryAdapter::buildOverlaySnapshot(Datagram datag
 TelemetryFrame F1TelemetryAdapter::buildFrame(Datagram datagram) {
     const F1IngestOutcome outcome = state_.ingest(datagram, catalogue_);
     return state_.buildFrame(outcome, catalogue_);
+}
+
+TelemetryViews F1TelemetryAdapter::buildViews(Datagram datagram) {
+    const F1IngestOutcome outcome = state_.ingest(datagram, catalogue_);
+    TelemetryOverlaySnapshot snapshot = state_.buildOverlaySnapshot();
+    return {std::move(snapshot), state_.buildFrame(outcome, catalogue_)};
 }
 
 } // namespace halvex::telemetry

@@ -27,6 +27,7 @@ public:
     // datagram then reports.
     TelemetryOverlaySnapshot buildOverlaySnapshot(Datagram datagram) override;
     TelemetryFrame buildFrame(Datagram datagram) override;
+    TelemetryViews buildViews(Datagram datagram) override;
 
     std::int64_t pitStatus() const { return state_.player().pitStatus; }
     std::optional<std::int64_t> sessionType() const { return state_.player().sessionType; }

@@ -19,7 +19,7 @@ namespace tel = lmu::vehicleTelemetry;
 namespace wh = lmu::wheel;
 
 constexpr double kKelvinOffset = 273.15;
-constexpr double kMphPerMetrePerSecond = 2.2369362920544;
+using lmu::kMphPerMetrePerSecond;
 
 bool isWheel(int wheel) {
     return wheel >= 0 && wheel < 4;
@@ -717,7 +717,8 @@ double Hxlmu1ExtendedView::wheelTempC(int wheel) const {
         return 0.0;
     }
     if (isCompact()) {
-        const double kelvin = wheelTempK(wheel, 1);
+        // The mean of the three treads, as the live packet gives it.
+        const double kelvin = (wheelTempK(wheel, 0) + wheelTempK(wheel, 1) + wheelTempK(wheel, 2)) / 3.0;
         return std::isfinite(kelvin) && kelvin > 0.0 ? kelvin - kKelvinOffset : 0.0;
     }
     return headerF64(v3::wheels + v3::wheelSize * wheelIndex(wheel) + v3::wheel::tempC);

@@ -68,9 +68,9 @@ public:
     double currentLapTime() const;     // s
     double lapDistMeters() const;      // m into the lap
     double trackLapDistMeters() const; // m, the track length
-    // mph. Version 3: as the live reader stored it (factor 2.237); versions 4
-    // and 5: the length of the local velocity × 2.2369362920544, 0 when that
-    // is not finite.
+    // mph: the length of the local velocity × 2.2369362920544 (version 3: as
+    // the live reader stored it, with the same factor), 0 when that is not
+    // finite.
     double speedMph() const;
     double currentEt() const; // s of session; version 3 only
 
@@ -218,7 +218,7 @@ public:
     // Per wheel from the version-3 wheel summary (extended or not), else the
     // compact wheel.
     double wheelWearPct(int wheel) const; // %; compact: wear × 100, 0 when not finite
-    double wheelTempC(int wheel) const;   // °C; compact: centre tread, 0 unless above 0 K
+    double wheelTempC(int wheel) const;   // °C, the mean of the three treads; compact: 0 unless above 0 K
 
     // Reads of the raw records at an offset within the record, for callers
     // that have found the packet extended; they check only the packet's end.

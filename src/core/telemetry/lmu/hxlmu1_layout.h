@@ -18,6 +18,9 @@
 
 namespace halvex::telemetry::lmu {
 
+// m/s to mph, for every speed the live reader and the stored records give.
+inline constexpr double kMphPerMetrePerSecond = 2.2369362920544;
+
 // The two maps the plug-in publishes.
 namespace maps {
 inline constexpr std::string_view scoringName = "$rFactor2SMMP_Scoring$";

@@ -190,7 +190,8 @@ WheelSummary summariseWheel(const ByteReader& map, std::size_t wheelBlock) {
     const double meanTread =
         (f64(wh::temperature) + f64(wh::temperature + 8) + f64(wh::temperature + 16)) / 3.0;
     return {.wearPct = percent(f64(wh::wear)),
-            .tempC = finiteOrZero(meanTread - 273.15),
+            // No temperature (0 K) reads 0 °C, as the stored records read it.
+            .tempC = meanTread > 0.0 ? finiteOrZero(meanTread - 273.15) : 0.0,
             .pressureKpa = finiteOrZero(f64(wh::pressure)),
             .brakeTempC = finiteOrZero(f64(wh::brakeTemp)),
             .gripPct = percent(f64(wh::gripFract)),
@@ -234,8 +235,8 @@ TelemetrySelection selectTelemetryVehicle(std::span<const std::uint8_t> copy, st
     selection.lapNumber = map.readOr<std::int32_t>(block + tel::lapNumber, 0);
     selection.elapsedTime = f64(tel::elapsedTime);
     selection.lapStartEt = f64(tel::lapStartEt);
-    selection.speedMph =
-        2.237 * vectorLength(f64(tel::localVel), f64(tel::localVel + 8), f64(tel::localVel + 16));
+    selection.speedMph = lmu::kMphPerMetrePerSecond *
+                         vectorLength(f64(tel::localVel), f64(tel::localVel + 8), f64(tel::localVel + 16));
     selection.gear = map.readOr<std::int32_t>(block + tel::gear, 0);
     selection.engineRpm = f64(tel::engineRpm);
     selection.engineMaxRpm = f64(tel::engineMaxRpm);

@@ -50,6 +50,12 @@ TelemetryFrame PmrTelemetryAdapter::buildFrame(Datagram datagram) {
     return state_.buildFrame();
 }
 
+TelemetryViews PmrTelemetryAdapter::buildViews(Datagram datagram) {
+    state_.ingest(datagram);
+    TelemetryOverlaySnapshot snapshot = state_.buildOverlaySnapshot();
+    return {std::move(snapshot), state_.buildFrame()};
+}
+
 std::optional<std::vector<std::uint8_t>> PmrTelemetryAdapter::serializeCurrentState() {
     if (!state_.hasNewVehicleTelemetry()) {
         return std::nullopt;

@@ -47,6 +47,7 @@ public:
     // After a marker datagram this frame is the session's last (finished,
     // race off) and the state starts empty again.
     TelemetryFrame buildFrame(Datagram datagram) override;
+    TelemetryViews buildViews(Datagram datagram) override;
 
     // Forgets everything the datagrams told (the game socket closed).
     void reset() { state_.reset(); }
@@ -59,7 +60,8 @@ public:
     // True once after the game started a new session (track change or restart).
     bool consumeSessionReset() { return state_.consumeSessionReset(); }
     // After 8 player datagrams since a reset, at the engine's two ingests each.
-    bool isWarmedUp() const { return state_.sampleCount() >= 15; }
+    // From the eighth participant datagram of the player after a reset.
+    bool isWarmedUp() const { return state_.sampleCount() >= 8; }
     bool isPaused() const { return state_.isPaused(); }
     bool hasPendingCompletedLapSectors() const { return !state_.pendingCompletedLapSectors().empty(); }
     // The game's sector times of the lap just completed (s), kept until

@@ -312,7 +312,8 @@ void PmrTelemetryState::detectPause(const PmrParticipantState& p) {
     if (std::abs(p.lapProgress - previousProgress_) < 0.0001 &&
         std::abs(p.currentLapTime - previousLapTime_) < 0.001) {
         ++unchangedCount_;
-        if (unchangedCount_ >= 10) {
+        // The fifth datagram in a row that has not moved: the game is paused.
+        if (unchangedCount_ >= 5) {
             isPaused_ = true;
         }
     } else {
@@ -348,15 +349,15 @@ void PmrTelemetryState::trackLap(const PmrParticipantState& p) {
         }
         currentLapMaxTime_ = lapTimeNow;
         currentLapSectorTimes_.clear();
-    } else if (lap == prevLap) {
-        if (lapTimeNow > currentLapMaxTime_) {
-            currentLapMaxTime_ = lapTimeNow;
-        }
-        if (!p.currentSectorTimes.empty()) {
-            currentLapSectorTimes_ = p.currentSectorTimes;
-        }
     } else if (prevLap == 0 && lap > 0) {
         currentLapMaxTime_ = lapTimeNow;
+    }
+    // The datagram is a sample of the lap it names, the first of a lap too.
+    if (lapTimeNow > currentLapMaxTime_) {
+        currentLapMaxTime_ = lapTimeNow;
+    }
+    if (!p.currentSectorTimes.empty()) {
+        currentLapSectorTimes_ = p.currentSectorTimes;
     }
     lapNumber_ = lap;
 }

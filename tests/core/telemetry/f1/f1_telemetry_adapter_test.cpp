@@ -159,8 +159,13 @@ std::vector<std::uint8_t> finalClassification(std::uint8_t cars, F1Header h = {}
     return d.bytes();
 }
 
-// The engine's two passes over one datagram.
+// The engine's one pass over a datagram.
 TelemetryFrame engineIngest(F1TelemetryAdapter& adapter, const std::vector<std::uint8_t>& datagram) {
+    return adapter.buildViews(datagram).frame;
+}
+
+// Both views from a single pass, as the snapshot and the frame of it.
+TelemetryFrame twoPasses(F1TelemetryAdapter& adapter, const std::vector<std::uint8_t>& datagram) {
     adapter.buildOverlaySnapshot(datagram);
     return adapter.buildFrame(datagram);
 }
@@ -228,9 +233,10 @@ TEST(F1TelemetryAdapter, IngestingEachDatagramTwiceGivesTheStateOfOnce) {
     F1TelemetryAdapter once = F1TelemetryAdapter::f125();
     for (std::size_t i = 0; i < datagrams.size(); ++i) {
         SCOPED_TRACE("datagram " + std::to_string(i));
-        const TelemetryFrame fromTwice = engineIngest(twice, datagrams[i]);
-        const TelemetryFrame fromOnce = once.buildFrame(datagrams[i]);
-        EXPECT_EQ(fromTwice, fromOnce);
+        const TelemetryFrame fromTwice = twoPasses(twice, datagrams[i]);
+        const auto views = once.buildViews(datagrams[i]);
+        EXPECT_EQ(fromTwice, views.frame);
+        EXPECT_EQ(views.snapshot, once.state().buildOverlaySnapshot());
         EXPECT_EQ(twice.state(), once.state());
     }
 }

@@ -392,15 +392,21 @@ TEST(Hxlmu1View, CompactSpeedAndTemperatures) {
     putLe<float>(p, 80, 3.0f);
     putLe<float>(p, 84, 4.0f);
     putLe<float>(p, 88, 0.0f);
-    putLe<float>(p, 296 + 68, 0.0f);         // front left centre tread 0 K
-    putLe<float>(p, 296 + 112 + 68, 300.0f); // front right 300 K
+    putLe<float>(p, 296 + 64, 0.0f); // front left treads 0 K
+    putLe<float>(p, 296 + 68, 0.0f);
+    putLe<float>(p, 296 + 72, 0.0f);
+    putLe<float>(p, 296 + 112 + 64, 296.0f); // front right treads 296, 300 and 304 K
+    putLe<float>(p, 296 + 112 + 68, 300.0f);
+    putLe<float>(p, 296 + 112 + 72, 304.0f);
+    putLe<float>(p, 296 + 224 + 64, 300.0f); // rear left: a tread that is not a number
     putLe<float>(p, 296 + 224 + 68, std::numeric_limits<float>::quiet_NaN());
+    putLe<float>(p, 296 + 224 + 72, 300.0f);
     putLe<float>(p, 296 + 76, 0.25f);
     putLe<float>(p, 296 + 112 + 76, std::numeric_limits<float>::infinity());
     const Hxlmu1ExtendedView v(p);
     EXPECT_DOUBLE_EQ(v.speedMph(), 11.184681460272);
     EXPECT_EQ(v.wheelTempC(0), 0.0);
-    EXPECT_DOUBLE_EQ(v.wheelTempC(1), 300.0 - 273.15);
+    EXPECT_DOUBLE_EQ(v.wheelTempC(1), 300.0 - 273.15); // the mean of the three, as live
     EXPECT_EQ(v.wheelTempC(2), 0.0);
     EXPECT_EQ(v.wheelWearPct(0), 25.0);
     EXPECT_EQ(v.wheelWearPct(1), 0.0);

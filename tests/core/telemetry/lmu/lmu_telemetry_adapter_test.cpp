@@ -104,7 +104,7 @@ TEST(LmuAdapter, FrameOfTheLivePacket) {
     EXPECT_EQ(frame.rpm, P::kRpm);
     EXPECT_EQ(frame.accel, 88.0); // 87.5 rounded
     EXPECT_EQ(frame.brake, 13.0);
-    EXPECT_NEAR(frame.speed, 2.237 * 50.0, 1e-9);
+    EXPECT_NEAR(frame.speed, 2.2369362920544 * 50.0, 1e-9);
     EXPECT_EQ(frame.fuel, P::kFuel);
     EXPECT_DOUBLE_EQ(frame.power, P::kTorque * P::kRpm / 7127.0);
     EXPECT_EQ(frame.torque, P::kTorque);
@@ -530,8 +530,12 @@ TEST(LmuAdapter, RecordingPacketReadsBackAsTheLivePacket) {
     }
     EXPECT_EQ(v5.wheelGripFraction(0), 0.5); // stored after the fallback
     EXPECT_EQ(v5.wheelStaticUndeflectedRadiusCm(3), 34);
-    // Both speeds are the length of the same velocity, by the factor each version uses.
-    EXPECT_NEAR(v5.speedMph() / 2.2369362920544, v3.speedMph() / 2.237, 1e-6);
+    // The live packet and the stored record give one speed and one tyre
+    // temperature (the mean of the three treads).
+    EXPECT_NEAR(v5.speedMph(), v3.speedMph(), 1e-4);
+    for (int wheel = 0; wheel < 4; ++wheel) {
+        EXPECT_NEAR(v5.wheelTempC(wheel), v3.wheelTempC(wheel), 1e-3) << "wheel " << wheel;
+    }
 }
 
 TEST(LmuAdapter, RecordingPacketNarrowsHugeValuesToInfinity) {

@@ -64,7 +64,7 @@ TEST(Rfactor2Reader, BuildsTheVersionThreePacketOfThePlayer) {
     EXPECT_EQ(getLe<double>(p, 54), P::kLastLap);
     EXPECT_EQ(getLe<double>(p, 62), P::kLapDist);
     EXPECT_EQ(getLe<double>(p, 70), P::kTrackLength);
-    EXPECT_NEAR(getLe<double>(p, 78), 2.237 * 50.0, 1e-9); // |(30, 40, 0)| m/s
+    EXPECT_NEAR(getLe<double>(p, 78), 2.2369362920544 * 50.0, 1e-9); // |(30, 40, 0)| m/s
     EXPECT_EQ(getLe<std::int32_t>(p, 86), P::kGear);
     EXPECT_EQ(getLe<std::int32_t>(p, 90), 0);
     EXPECT_EQ(getLe<double>(p, 94), P::kRpm);

@@ -24,10 +24,9 @@ PmrTelemetryAdapter quietAdapter() {
     return PmrTelemetryAdapter({.log = {}, .nowMs = [] { return std::int64_t{0}; }});
 }
 
-// The engine's double ingest of one datagram.
+// The engine's one ingest of a datagram.
 void feed(PmrTelemetryAdapter& adapter, const Bytes& datagram) {
-    adapter.buildOverlaySnapshot(datagram);
-    adapter.buildFrame(datagram);
+    adapter.buildViews(datagram);
 }
 
 // The record of the default race info, player and vehicle datagrams of the
@@ -180,7 +179,7 @@ TEST(Pmr1Record, OneRecordPerPlayerVehicleDatagram) {
     feed(adapter, testing::pmrVehicleTelemetry());
     const auto first = adapter.serializeCurrentState();
     ASSERT_TRUE(first);
-    EXPECT_FALSE(adapter.serializeCurrentState()) << "one record despite the double ingest";
+    EXPECT_FALSE(adapter.serializeCurrentState()) << "one record a datagram";
 
     // Another car's telemetry and a participant update add no record ...
     feed(adapter, testing::pmrVehicleTelemetry({.participantId = 8}));

@@ -32,11 +32,11 @@ protected:
                    .nowMs = [this] { return nowMs; },
                    .reportDecodeFailure = [this](std::string_view m) { reports.emplace_back(m); }}) {}
 
-    // What the engine does with one datagram: snapshot first, then the frame,
-    // both ingesting it.
+    // What the engine does with one datagram: one ingest, both views.
     TelemetryFrame engineFeed(const Bytes& datagram) {
-        snapshot = adapter.buildOverlaySnapshot(datagram);
-        return adapter.buildFrame(datagram);
+        auto views = adapter.buildViews(datagram);
+        snapshot = views.snapshot;
+        return views.frame;
     }
 
     // A race on at Sebring, the player named by a participant datagram.
@@ -237,7 +237,7 @@ TEST_F(PmrAdapterTest, RestartOfAnEstablishedSessionResetsOnce) {
     // The datagram that showed the restart is the new session's first sample.
     EXPECT_TRUE(frame.includesLapData);
     EXPECT_EQ(frame.lapNumber, 0);
-    EXPECT_EQ(adapter.state().sampleCount(), 2);
+    EXPECT_EQ(adapter.state().sampleCount(), 1);
 }
 
 TEST_F(PmrAdapterTest, RestartTestsNeedAnEstablishedLiveSession) {
@@ -455,14 +455,14 @@ TEST_F(PmrAdapterTest, BadDatagramsChangeNothingAndAreReportedAtMostOnceAMinute)
     auto shortVehicle = testing::pmrVehicleTelemetry();
     shortVehicle.resize(500);
     engineFeed(shortVehicle);
-    EXPECT_EQ(adapter.state().decodeCounts().malformed, 6u); // each datagram is ingested twice
+    EXPECT_EQ(adapter.state().decodeCounts().malformed, 3u); // each datagram is ingested once
     EXPECT_EQ(reports.size(), 1u);
     EXPECT_EQ(adapter.state().raceInfo()->sessionLabel, "Race");
 
     nowMs += 60'000;
     engineFeed(truncated);
     ASSERT_EQ(reports.size(), 2u);
-    EXPECT_THAT(reports[1], HasSubstr("(6 dropped since the last report)"));
+    EXPECT_THAT(reports[1], HasSubstr("(3 dropped since the last report)"));
 
     // Versions this program does not decode are counted apart; the engine
     // never hands them over, the chooser asks supports first.
