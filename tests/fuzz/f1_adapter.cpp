@@ -1,7 +1,7 @@
 // The F1 25 adapter and session over a run of datagrams, the state carried
-// from one to the next: `supports` changes nothing; the engine's two passes
-// (snapshot, then frame) leave the state and give the frame that one pass
-// does; frames carry no NaN or infinity. The input is a run of datagrams,
+// from one to the next: `supports` changes nothing; the engine's one pass
+// (buildViews) leaves the state and gives the frame that building the frame
+// alone does; frames carry no NaN or infinity. The input is a run of datagrams,
 // each a 16-bit little-endian length and that many bytes; an input that does
 // not split so is one datagram.
 
@@ -47,21 +47,22 @@ bool finite(const halvex::telemetry::TelemetryFrame& f) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace halvex;
     const telemetry::F1Catalogue catalogue{.tracks = fuzz::fuzzTracks(), .teamName = {}};
-    telemetry::F1TelemetryAdapter twice = telemetry::F1TelemetryAdapter::f125(catalogue);
-    telemetry::F1TelemetryAdapter once = telemetry::F1TelemetryAdapter::f125(catalogue);
+    telemetry::F1TelemetryAdapter engine = telemetry::F1TelemetryAdapter::f125(catalogue);
+    telemetry::F1TelemetryAdapter frameOnly = telemetry::F1TelemetryAdapter::f125(catalogue);
     telemetry::F1Session session(catalogue, {});
     for (const Bytes datagram : split(Bytes(data, size))) {
-        const telemetry::F1TelemetryState before = twice.state();
-        const bool supported = twice.supports(datagram);
-        if (!(twice.state() == before) || session.isValidPacket(datagram) != supported) {
+        const telemetry::F1TelemetryState before = engine.state();
+        const bool supported = engine.supports(datagram);
+        if (!(engine.state() == before) || session.isValidPacket(datagram) != supported) {
             fuzz::fail();
         }
         if (!supported) {
             continue;
         }
-        (void)twice.buildOverlaySnapshot(datagram);
-        const telemetry::TelemetryFrame frame = twice.buildFrame(datagram);
-        if (!(frame == once.buildFrame(datagram)) || !(twice.state() == once.state()) || !finite(frame)) {
+        // The engine's one pass gives the frame and the state of a single ingest.
+        const telemetry::TelemetryFrame frame = engine.buildViews(datagram).frame;
+        if (!(frame == frameOnly.buildFrame(datagram)) || !(engine.state() == frameOnly.state()) ||
+            !finite(frame)) {
             fuzz::fail();
         }
         (void)session.processSectorDetection(session.parsePacket(datagram), frame.currentLap);

@@ -64,8 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!supported) {
             continue;
         }
-        (void)adapter.buildOverlaySnapshot(datagram);
-        (void)adapter.buildFrame(datagram);
+        (void)adapter.buildViews(datagram);
         (void)session.parsePacket(datagram);
         (void)adapter.getRadarVehicles();
         (void)adapter.consumeCompletedLapSectors();

@@ -114,12 +114,15 @@ TEST_P(ClosingSample, IsAddedUnlessTheSeriesReachesTheLine) {
     EXPECT_EQ(rig.state().lap.completedLaps.summaries().back().lapTime, 90.5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Series, ClosingSample,
-                         ::testing::Values(ClosingCase{"at_99_percent_in_time", 0.99 * kTrackKm, 90.48,
-                                                       false},
-                                           ClosingCase{"at_95_percent", 0.95 * kTrackKm, 90.48, true},
-                                           ClosingCase{"at_the_line_but_early", 0.99 * kTrackKm, 90.3, true}),
-                         [](const auto& testCase) { return testCase.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Series, ClosingSample,
+    ::testing::Values(ClosingCase{"at_99_percent_in_time", 0.99 * kTrackKm, 90.48, false},
+                      ClosingCase{"at_95_percent", 0.95 * kTrackKm, 90.48, true},
+                      ClosingCase{"at_the_line_but_early", 0.99 * kTrackKm, 90.3, true},
+                      // The 98 % edge belongs to the line.
+                      ClosingCase{"at_exactly_98_percent", 0.98 * kTrackKm, 90.48, false},
+                      ClosingCase{"just_short_of_98_percent", 0.9799 * kTrackKm, 90.48, true}),
+    [](const auto& testCase) { return testCase.param.name; });
 
 TEST(LapCompletion, SectorThreeIsTheRestOfTheLapTime) {
     LiveRig rig;
