@@ -24,6 +24,8 @@ function(halvex_add_screenshots group)
       list(APPEND command --language "${ARG_LANGUAGE}")
     endif()
     add_test(NAME screenshot.${group}.${stem} COMMAND ${command})
+    # Every case, for the check that each registered screen has one.
+    set_property(GLOBAL APPEND PROPERTY HALVEX_SCREENSHOT_CASES "${case}")
     set_tests_properties(screenshot.${group}.${stem} PROPERTIES LABELS "ui;screenshot" TIMEOUT 60)
   endforeach()
 endfunction()

@@ -2,7 +2,7 @@
 // recorder behind the engine: the laps it keeps, the ones it marks, and the
 // lap the flashback rewound.
 
-#include "app/live/headless_engine.h"
+#include "app/engine/headless_engine.h"
 #include "app/live/live_engine.h"
 #include "live_engine_test_support.h"
 #include "recording/f1_track_limit_warnings.h"

@@ -1,4 +1,4 @@
-#include "app/live/headless_engine.h"
+#include "app/engine/headless_engine.h"
 #include "app/live/live_engine.h"
 #include "live_engine_test_support.h"
 #include "model/byte_reader.h"

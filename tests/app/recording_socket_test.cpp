@@ -2,7 +2,7 @@
 // game socket, the handler and the recorder, lap saving and the lap writer's
 // thread, into the data folder's database.
 
-#include "app/live/headless_engine.h"
+#include "app/engine/headless_engine.h"
 #include "live_engine_test_support.h"
 #include "manual_clock.h"
 #include "store/database.h"

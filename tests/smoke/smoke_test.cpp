@@ -7,6 +7,7 @@
 
 #include "support/temp_folder.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -147,13 +148,15 @@ TEST_F(Smoke, ANewUserSignsInAndReachesEveryScreenOfTheHomeShell) {
     EXPECT_TRUE(tour.value("completed", false)) << tour.value("failure", "") << "\n" << log.toStdString();
     EXPECT_EQ(tour["warnings"], json::array()) << "QML warnings: " << tour["warnings"].dump(2);
 
-    // Every destination of the rail, then the dashboard.
-    const std::vector<std::string> expected = {
-        "00-homeMenuDesktopHome",       "01-homeMenuDesktopSessions",
-        "02-homeMenuDesktopRecording",  "03-homeMenuDesktopDyno",
-        "04-homeMenuDesktopStrategies", "05-homeMenuLeagues",
-        "06-homeMenuDesktopStats",      "07-homeMenuDesktopLeaderboards",
-        "08-homeMenuDesktopSettings",   "09-dashboard"};
+    // Every registered destination of the rail, then every screen over the
+    // shell (the live dashboard among them), one screenshot each.
+    std::vector<std::string> expected;
+    for (const auto& route : tour["routes"]) {
+        const std::size_t index = expected.size();
+        expected.push_back((index < 10 ? "0" : "") + std::to_string(index) + "-" + route.get<std::string>());
+    }
+    ASSERT_GE(expected.size(), 10U) << tour.dump(2);
+    EXPECT_EQ(tour["routes"].front(), "home");
     ASSERT_EQ(tour["screenshots"].size(), expected.size()) << tour.dump(2);
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const json& shot = tour["screenshots"][i];
@@ -161,9 +164,11 @@ TEST_F(Smoke, ANewUserSignsInAndReachesEveryScreenOfTheHomeShell) {
         const QImage image(QString::fromStdString(shot["file"].get<std::string>()));
         ASSERT_FALSE(image.isNull()) << shot["file"];
         EXPECT_EQ(image.size(), QSize(1024, 768)) << expected[i];
-        // The page beside the rail (the dashboard covers the whole shell).
+        // The page beside the rail; a screen over the shell covers it whole.
+        const bool overShell = std::find(tour["overShell"].begin(), tour["overShell"].end(),
+                                         tour["routes"][i]) != tour["overShell"].end();
         const QRect page =
-            i + 1 < expected.size() ? QRect(kRailWidth, 40, 1024 - kRailWidth, 700) : QRect(0, 40, 1024, 700);
+            overShell ? QRect(0, 40, 1024, 700) : QRect(kRailWidth, 40, 1024 - kRailWidth, 700);
         EXPECT_TRUE(hasWhite(image, page)) << expected[i] << " shows nothing";
     }
 
@@ -174,7 +179,9 @@ TEST_F(Smoke, ANewUserSignsInAndReachesEveryScreenOfTheHomeShell) {
 
     // The dashboard waits for the active game's telemetry on its port
     // (Forza Motorsport's 5300 on a first start).
-    const json& dashboard = tour["screenshots"].back();
+    const auto dashboardShot = std::find(expected.begin(), expected.end(), "09-dashboard");
+    ASSERT_NE(dashboardShot, expected.end());
+    const json& dashboard = tour["screenshots"][static_cast<std::size_t>(dashboardShot - expected.begin())];
     bool port = false;
     for (const auto& text : dashboard["texts"]) {
         port = port || text.get<std::string>().find("5300") != std::string::npos;

@@ -3,12 +3,13 @@
 // store services, drawn on the offscreen platform and written as
 // screenshots/home/home_page_database.png for a person to look at.
 
+#include "app/home/desktop_home_presenter.h"
+#include "app/home/home_menu_presenter.h"
+#include "app/home/session_home_store.h"
 #include "app/manual_clock.h"
-#include "app/shell/session_home_store.h"
+#include "app/screens/qml_modules.h"
+#include "app/screens/screen_registry.h"
 #include "app/text/qm_language_texts.h"
-#include "app/ui/desktop_home_presenter.h"
-#include "app/ui/home_menu_presenter.h"
-#include "app/ui/qml_modules.h"
 #include "app/widgets/session_labels.h"
 #include "support/home_fixture_database.h"
 #include "text/translation_table.h"
@@ -57,9 +58,11 @@ TEST(HomePageScreenshot, DrawsTheHomePageOverADatabaseOfThreeSessions) {
     auto clock = std::make_shared<testing::ManualClock>();
     auto reporter = std::make_shared<test_support::RecordingCrashReporter>();
     SessionHomeStore store([&harness] { return &harness.services(); });
-    HomeMenuPresenter menu({.clock = clock, .reporter = reporter, .store = &store, .wallClock = [] {
-                                return testing::kHomeNow;
-                            }});
+    HomeMenuPresenter menu({.clock = clock,
+                            .reporter = reporter,
+                            .store = &store,
+                            .wallClock = [] { return testing::kHomeNow; },
+                            .destinations = ScreenRegistry::program().rail()});
     DesktopHomePresenter home({.clock = clock,
                                .reporter = reporter,
                                .store = &store,

@@ -1,7 +1,7 @@
 #include "app/live_views/live_status_painter.h"
 #include "app/live_views/live_views.h"
 #include "app/live_views/status_view_rules.h"
-#include "app/ui/qml_modules.h"
+#include "app/screens/qml_modules.h"
 
 #include <QDesktopServices>
 #include <QImage>

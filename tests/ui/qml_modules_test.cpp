@@ -2,7 +2,7 @@
 // list generated from the module declarations names each, and each imports.
 // A library the linker dropped shows here as "module ... is not installed".
 
-#include "app/ui/qml_modules.h"
+#include "app/screens/qml_modules.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -1,6 +1,6 @@
 // Qt Quick Test for the app's QML, with the app's modules on the import path.
 
-#include "app/ui/qml_modules.h"
+#include "app/screens/qml_modules.h"
 
 #include <QObject>
 #include <QQmlEngine>

@@ -12,8 +12,8 @@
 // uses the program's own compiled tables instead, in that language with the
 // English fallback, for the labels and for qsTrId in the case.
 
+#include "app/screens/qml_modules.h"
 #include "app/text/qm_language_texts.h"
-#include "app/ui/qml_modules.h"
 #include "app/widgets/session_labels.h"
 #include "text/translation_table.h"
 

@@ -29,8 +29,10 @@ struct DashboardDestination::Page {
 DashboardDestination::DashboardDestination(Dependencies dependencies, QObject* parent)
     : QObject(parent)
     , deps_(std::move(dependencies)) {
-    if (!deps_.data || !deps_.recording || !deps_.texts) {
-        throw std::invalid_argument("DashboardDestination needs the controllers' lookups and the texts");
+    model::required(deps_.data, "DashboardDestination", "the data controller");
+    model::required(deps_.recording, "DashboardDestination", "the recorder's face");
+    if (!deps_.texts) {
+        throw std::invalid_argument("DashboardDestination needs the texts");
     }
     model::required(deps_.settings, "DashboardDestination", "settings");
     model::required(deps_.clock.get(), "DashboardDestination", "the clock");
@@ -56,11 +58,8 @@ bool DashboardDestination::open() {
     if (page_) {
         return true;
     }
-    DataController* data = deps_.data();
-    RecordingFace* face = deps_.recording();
-    if (data == nullptr || face == nullptr) {
-        return false;
-    }
+    DataController* data = deps_.data;
+    RecordingFace* face = deps_.recording;
     releaseClosedPage();
     auto page = std::make_shared<Page>();
     page->data = data;

@@ -36,10 +36,8 @@ class DashboardDestination : public QObject {
 
 public:
     struct Dependencies {
-        // The registered controllers; null while they are not there yet
-        // (the page does not open then).
-        std::function<DataController*()> data;        // required
-        std::function<RecordingFace*()> recording;    // required
+        DataController* data = nullptr;               // required
+        RecordingFace* recording = nullptr;           // required
         model::SharedPreferences* settings = nullptr; // required
         std::shared_ptr<LiveClock> clock;             // required
         model::TextLookup texts;                      // required
@@ -53,8 +51,7 @@ public:
     explicit DashboardDestination(Dependencies dependencies, QObject* parent = nullptr);
     ~DashboardDestination() override;
 
-    // False (and nothing opens) before the controllers are registered; an
-    // open page stays as it is.
+    // True once the page is open; an open page stays as it is.
     Q_INVOKABLE bool open();
     Q_INVOKABLE void close();
 

@@ -29,8 +29,10 @@ struct RecordingDestination::Page {
 RecordingDestination::RecordingDestination(Dependencies dependencies, QObject* parent)
     : QObject(parent)
     , deps_(std::move(dependencies)) {
-    if (!deps_.data || !deps_.recording || !deps_.services) {
-        throw std::invalid_argument("RecordingDestination needs the controllers' and the store's lookups");
+    model::required(deps_.data, "RecordingDestination", "the data controller");
+    model::required(deps_.recording, "RecordingDestination", "the recorder's face");
+    if (!deps_.services) {
+        throw std::invalid_argument("RecordingDestination needs the store's lookup");
     }
     model::required(deps_.reporter.get(), "RecordingDestination", "the crash reporter");
     model::required(deps_.settings, "RecordingDestination", "settings");
@@ -46,11 +48,8 @@ QObject* RecordingDestination::newPage(QObject* owner) {
     if (closed_ || owner == nullptr) {
         return nullptr;
     }
-    DataController* data = deps_.data();
-    RecordingFace* face = deps_.recording();
-    if (data == nullptr || face == nullptr) {
-        return nullptr;
-    }
+    DataController* data = deps_.data;
+    RecordingFace* face = deps_.recording;
     auto page = std::make_unique<Page>();
     page->source = std::make_unique<LiveRecordingPageSource>(*data, *face);
     page->recording = std::make_unique<LiveDashboardRecording>(*face);

@@ -31,10 +31,8 @@ class RecordingDestination : public QObject {
 
 public:
     struct Dependencies {
-        // The registered controllers; null while they are not there yet
-        // (no page opens then).
-        std::function<DataController*()> data;     // required
-        std::function<RecordingFace*()> recording; // required
+        DataController* data = nullptr;     // required
+        RecordingFace* recording = nullptr; // required
         // The open session store's services; null before it has opened.
         StoreLapInsights::Services services;            // required
         std::shared_ptr<model::CrashReporter> reporter; // required
@@ -46,8 +44,7 @@ public:
     ~RecordingDestination() override;
 
     // A presenter for the page whose root item is `owner`, living until that
-    // item goes. Null before the controllers are registered, after close(),
-    // or without an owner.
+    // item goes. Null after close() or without an owner.
     Q_INVOKABLE QObject* newPage(QObject* owner);
 
     // The program ends: every page's timer stops and no page opens any more;

@@ -3,21 +3,24 @@ import Halvex.Theme
 import Halvex.Widgets
 import Halvex.Navigation
 import Halvex.LiveViews
-import Halvex.Dashboard
 
 // The home shell after sign-in: the rail (256 px: the active-game card, the
-// recording card, the live dashboard's entry, the nine destinations, the
-// update card and the version label; it scrolls when the window is shorter,
-// with a bar and a fade at the cut edge), a thin divider, and the selected
-// destination's page. Destinations
-// 1, 3, 4, 6 and 7 hold their page in a navigator of their own, so pages
-// opened from there slide in beside the rail. Leaving a destination discards
-// its page; coming back shows its first page anew.
+// recording card, a card per screen that opens over the whole shell (the
+// live dashboard), the registered destinations, the update card and the
+// version label; it scrolls when the window is shorter, with a bar and a
+// fade at the cut edge), a thin divider, and the selected destination's
+// page. A destination marked `nested` holds its page in a navigator of its
+// own, so pages opened from there slide in beside the rail. Leaving a
+// destination discards its page; coming back shows its first page anew.
 //
-// Each destination's page is a Component the composition may replace (the
-// recording screen, the sessions list, ...); until then an empty page with
-// the destination's title. Escape closes the top modal, else goes back one
-// page in the selected destination's navigator, else does nothing.
+// The destinations come from the presenter ({route, titleKey, icon, nested,
+// page}); a page is loaded from its file with `screen`, its route's object
+// from `screens` (app/screens/screen_host.h), and an `animate` that follows
+// the shell's. A destination without a page shows an empty page with its
+// title. A page asks for another route with its routeRequested(route)
+// signal. Escape closes the top modal, else the page open over the shell,
+// else goes back one page in the selected destination's navigator, else
+// does nothing.
 GradientScaffold {
     id: shell
     objectName: "homeMenu"
@@ -26,20 +29,9 @@ GradientScaffold {
     property real topInset: 0
     property bool animate: true
 
-    property Component homePage: null
-    property Component sessionsPage: null
-    property Component recordingPage: null
-    property Component dynoPage: null
-    property Component strategiesPage: null
-    property Component communitiesPage: null
-    property Component statsPage: null
-    property Component leaderboardsPage: null
-    property Component settingsPage: null
-
-    // The live dashboard (DashboardDestination), opened as a page of its own
-    // over the whole shell by openDashboard(); its back arrow closes it.
-    property QtObject dashboard: null
-    property Component dashboardPage: defaultDashboardPage
+    // The registered screens' objects and pages (ScreenHost: screen(route),
+    // overShell); null: every page is empty and no card opens.
+    property QtObject screens: null
 
     // A settings page asked for as a modal ("ConnectionSettings", ...).
     signal pageRequested(string page)
@@ -47,20 +39,35 @@ GradientScaffold {
 
     readonly property int selectedIndex: presenter ? presenter.selectedIndex : 0
     readonly property var destinations: presenter ? presenter.destinations : []
+    readonly property var selectedDestination: destinations.length > selectedIndex
+                                               ? destinations[selectedIndex] : ({})
+    readonly property var overShell: screens ? screens.overShell : []
     readonly property Item currentPage: pageArea.item
 
-    function pageFor(index) {
-        const pages = [homePage, sessionsPage, recordingPage, dynoPage, strategiesPage,
-                       communitiesPage, statsPage, leaderboardsPage, settingsPage]
-        return pages[index] ? pages[index] : emptyPage
+    function screenOf(route) {
+        return screens ? screens.screen(route) : null
     }
 
-    function hasNavigator(index) {
-        return index === 1 || index === 3 || index === 4 || index === 6 || index === 7
+    // A rail destination is selected; a screen over the shell opens. false
+    // when no screen answers to `route`.
+    function navigate(route) {
+        for (let i = 0; i < overShell.length; ++i) {
+            if (overShell[i].route === route) {
+                const screen = screenOf(route)
+                return screen ? screen.open() : false
+            }
+        }
+        return presenter ? presenter.navigate(route) : false
     }
 
-    function openDashboard() {
-        return dashboard ? dashboard.open() : false
+    function openOverShell() {
+        for (let i = 0; i < overShell.length; ++i) {
+            const screen = screenOf(overShell[i].route)
+            if (screen && screen.pageOpen) {
+                return screen
+            }
+        }
+        return null
     }
 
     // true when Escape did something.
@@ -70,12 +77,13 @@ GradientScaffold {
             open[open.length - 1].close()
             return true
         }
-        if (dashboard && dashboard.pageOpen) {
-            dashboard.close()
+        const over = openOverShell()
+        if (over) {
+            over.close()
             return true
         }
         const page = pageArea.item
-        if (hasNavigator(selectedIndex) && page && page.depth > 1) {
+        if (selectedDestination.nested && page && page.depth > 1) {
             page.pop()
             return true
         }
@@ -84,10 +92,11 @@ GradientScaffold {
 
     function showPage() {
         pageArea.sourceComponent = undefined
-        pageArea.sourceComponent = hasNavigator(selectedIndex) ? navigatorPage : pageFor(selectedIndex)
+        pageArea.sourceComponent = selectedDestination.nested ? navigatorPage
+                                                              : (selectedDestination.page ? routePage : emptyPage)
     }
 
-    onSelectedIndexChanged: showPage()
+    onSelectedDestinationChanged: showPage()
     Component.onCompleted: showPage()
 
     focus: true
@@ -96,24 +105,24 @@ GradientScaffold {
     Component {
         id: emptyPage
         EmptyPage {
-            titleKey: shell.destinations.length > shell.selectedIndex
-                      ? shell.destinations[shell.selectedIndex].titleKey : ""
+            titleKey: shell.selectedDestination.titleKey !== undefined ? shell.selectedDestination.titleKey : ""
         }
     }
+    // The selected destination's page, loaded from its file.
     Component {
-        id: defaultDashboardPage
-        DashboardPage {
-            presenter: shell.dashboard.presenter
-            settingsPresenter: shell.dashboard.settingsPresenter
-            telemetryReceiving: shell.dashboard.telemetryReceiving
+        id: routePage
+        ScreenPage {
+            route: shell.selectedDestination.route
+            page: shell.selectedDestination.page
+            screen: shell.screenOf(route)
             animate: shell.animate
-            onBackRequested: shell.dashboard.close()
+            onRouteRequested: (route) => shell.navigate(route)
         }
     }
     Component {
         id: navigatorPage
         SlideNavigator {
-            initialItem: shell.pageFor(shell.selectedIndex)
+            initialItem: shell.selectedDestination.page ? routePage : emptyPage
         }
     }
 
@@ -276,57 +285,63 @@ GradientScaffold {
                     }
                 }
 
-                // The live dashboard, opened as a page over the whole shell.
-                Rectangle {
-                    id: dashboardCard
-                    objectName: "dashboardEntry"
-                    width: 230
-                    height: 52
-                    radius: 8
-                    color: dashboardArea.containsMouse ? "#3A3535" : "#2E2A2A"
-                    opacity: shell.dashboard ? 1 : 0.5
-                    SvgBox {
-                        id: dashboardIcon
-                        x: 20
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 22
-                        height: 22
-                        source: "qrc:/halvex/qml/Halvex/Home/icons/dashboard.svg"
-                    }
-                    Column {
-                        anchors.left: dashboardIcon.right
-                        anchors.leftMargin: 20
-                        anchors.right: parent.right
-                        anchors.rightMargin: 10
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: 2
-                        Text {
-                            width: parent.width
-                            textFormat: Text.PlainText
-                            text: qsTrId("homeMenuDashboardTitle")
-                            color: "white"
-                            font.family: Theme.faceNotoSans
-                            font.pixelSize: 14
-                            font.bold: true
-                            elide: Text.ElideRight
+                // A card per screen that opens over the whole shell.
+                Repeater {
+                    model: shell.overShell
+                    Rectangle {
+                        id: overCard
+                        required property var modelData
+                        readonly property QtObject screen: shell.screenOf(modelData.route)
+                        objectName: "overShellEntry_" + modelData.route
+                        width: 230
+                        height: 52
+                        radius: 8
+                        color: cardArea.containsMouse ? "#3A3535" : "#2E2A2A"
+                        opacity: screen ? 1 : 0.5
+                        SvgBox {
+                            id: cardIcon
+                            x: 20
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 22
+                            height: 22
+                            source: "qrc:/halvex/qml/Halvex/Home/icons/" + overCard.modelData.icon + ".svg"
                         }
-                        Text {
-                            width: parent.width
-                            textFormat: Text.PlainText
-                            text: qsTrId("homeMenuDashboardSubtitle")
-                            color: "#C4C4C4"
-                            font.family: Theme.faceNotoSans
-                            font.pixelSize: 10
-                            elide: Text.ElideRight
+                        Column {
+                            anchors.left: cardIcon.right
+                            anchors.leftMargin: 20
+                            anchors.right: parent.right
+                            anchors.rightMargin: 10
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 2
+                            Text {
+                                width: parent.width
+                                textFormat: Text.PlainText
+                                text: qsTrId(overCard.modelData.titleKey)
+                                color: "white"
+                                font.family: Theme.faceNotoSans
+                                font.pixelSize: 14
+                                font.bold: true
+                                elide: Text.ElideRight
+                            }
+                            Text {
+                                width: parent.width
+                                visible: overCard.modelData.subtitleKey !== ""
+                                textFormat: Text.PlainText
+                                text: overCard.modelData.subtitleKey !== "" ? qsTrId(overCard.modelData.subtitleKey) : ""
+                                color: "#C4C4C4"
+                                font.family: Theme.faceNotoSans
+                                font.pixelSize: 10
+                                elide: Text.ElideRight
+                            }
                         }
-                    }
-                    MouseArea {
-                        id: dashboardArea
-                        anchors.fill: parent
-                        enabled: shell.dashboard !== null
-                        hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: shell.openDashboard()
+                        MouseArea {
+                            id: cardArea
+                            anchors.fill: parent
+                            enabled: overCard.screen !== null
+                            hoverEnabled: true
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: shell.navigate(overCard.modelData.route)
+                        }
                     }
                 }
 
@@ -335,7 +350,7 @@ GradientScaffold {
                 Repeater {
                     model: shell.destinations
                     RailDestination {
-                        objectName: "railDestination" + index
+                        objectName: "railDestination_" + modelData.route
                         x: -13
                         icon: modelData.icon
                         titleKey: modelData.titleKey
@@ -420,10 +435,24 @@ GradientScaffold {
         }
     }
 
-    Loader {
-        anchors.fill: parent
-        anchors.topMargin: shell.topInset
-        active: shell.dashboard !== null && shell.dashboard.pageOpen
-        sourceComponent: shell.dashboardPage
+    // The screens over the whole shell, each while its object holds it open.
+    Repeater {
+        model: shell.overShell
+        Loader {
+            id: over
+            required property var modelData
+            readonly property QtObject screen: shell.screenOf(modelData.route)
+            anchors.fill: parent
+            anchors.topMargin: shell.topInset
+            active: screen !== null && screen.pageOpen
+            sourceComponent: ScreenPage {
+                objectName: "overShellPage_" + route
+                route: over.modelData.route
+                page: over.modelData.page
+                screen: over.screen
+                animate: shell.animate
+                onRouteRequested: (route) => shell.navigate(route)
+            }
+        }
     }
 }

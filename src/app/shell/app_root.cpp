@@ -5,12 +5,12 @@
 #include "app/controllers/overlay_requests_router.h"
 #include "app/controllers/qt_store_clock.h"
 #include "app/controllers/session_store_face.h"
-#include "app/dashboard/dashboard_destination.h"
-#include "app/dashboard/recording_destination.h"
 #include "app/live/live_clock.h"
 #include "app/logging.h"
 #include "app/platform/url_scheme.h"
 #include "app/platform/window_metrics.h"
+#include "app/screens/qml_modules.h"
+#include "app/screens/screen_host.h"
 #include "app/services/backend_client.h"
 #include "app/services/browser_launcher.h"
 #include "app/services/build_settings.h"
@@ -19,25 +19,19 @@
 #include "app/shell/crash_report_client.h"
 #include "app/shell/database_folders.h"
 #include "app/shell/error_hooks.h"
-#include "app/shell/feed_updater.h"
-#include "app/shell/home_composition.h"
 #include "app/shell/main_window_setup.h"
 #include "app/shell/overlay_window.h"
 #include "app/shell/parent_watch.h"
 #include "app/shell/quick_managed_window.h"
 #include "app/shell/shared_folder_location.h"
 #include "app/shell/smoke_tour.h"
-#include "app/shell/unverified_update_backup.h"
 #include "app/shell/window_close_handler.h"
 #include "app/shell/window_controls.h"
 #include "app/shell/window_state_manager.h"
 #include "app/text/texts.h"
-#include "app/ui/content_client_queries.h"
-#include "app/ui/qml_modules.h"
-#include "app/ui/recording_prompts_presenter.h"
-#include "app/ui/screen_flow.h"
 #include "app/widgets/session_labels.h"
-#include "catalog/forza_car_catalog.h"
+#include "app/window/recording_prompts_presenter.h"
+#include "app/window/screen_flow.h"
 #include "model/box.h"
 #include "model/data_folder.h"
 #include "model/shared_preferences.h"
@@ -163,37 +157,6 @@ private:
     std::shared_ptr<CrashReportClient> client_;
 };
 
-// The live dashboard the home shell opens, over the data controller and the
-// recorder's face once they are registered. No custom layouts yet: the
-// built-in face alone; no shift profile: the automatic shift points.
-std::unique_ptr<DashboardDestination>
-makeDashboardDestination(const std::unique_ptr<ServiceRegistry>& registry, model::SharedPreferences& settings,
-                         std::shared_ptr<LiveClock> clock, model::TextLookup texts) {
-    return std::make_unique<DashboardDestination>(DashboardDestination::Dependencies{
-        .data = [&registry] { return registry ? registry->find<DataController>() : nullptr; },
-        .recording = [&registry] { return registry ? registry->find<RecordingFace>() : nullptr; },
-        .settings = &settings,
-        .clock = std::move(clock),
-        .texts = std::move(texts)});
-}
-
-// The recording page the home shell shows, over the same controllers; a
-// tapped lap is prepared from the user's database (no insights screen yet).
-std::unique_ptr<RecordingDestination>
-makeRecordingDestination(const std::unique_ptr<ServiceRegistry>& registry, SessionStoreFace* const& storeFace,
-                         std::shared_ptr<model::CrashReporter> reporter, model::SharedPreferences& settings,
-                         std::shared_ptr<LiveClock> clock) {
-    return std::make_unique<RecordingDestination>(RecordingDestination::Dependencies{
-        .data = [&registry] { return registry ? registry->find<DataController>() : nullptr; },
-        .recording = [&registry] { return registry ? registry->find<RecordingFace>() : nullptr; },
-        .services = [&storeFace]() -> library::SessionStoreServices* {
-            return storeFace != nullptr ? storeFace->services() : nullptr;
-        },
-        .reporter = std::move(reporter),
-        .settings = &settings,
-        .clock = std::move(clock)});
-}
-
 } // namespace
 
 struct AppRoot::Parts {
@@ -230,17 +193,11 @@ struct AppRoot::Parts {
     std::unique_ptr<RecordingPromptsPresenter> recordingPrompts;
     // The user's database face, owned by the data controller.
     SessionStoreFace* storeFace = nullptr;
-    // The home shell: its ports and presenters; closed before the controllers go.
-    std::unique_ptr<FeedUpdater> updater;
-    std::unique_ptr<UnverifiedUpdateBackup> updateBackup;
-    std::unique_ptr<ContentClientQueries> content;
-    std::unique_ptr<HomeComposition> home;
+    // The registered screens' objects; closed and released before the
+    // controllers go.
+    std::unique_ptr<ScreenHost> screens;
     // The long-lived controllers; they go before everything they were given.
     std::unique_ptr<ServiceRegistry> registry;
-    // The live dashboard page's state while the home shell shows it.
-    std::unique_ptr<DashboardDestination> dashboard;
-    // The recording page's presenters while the home shell shows it.
-    std::unique_ptr<RecordingDestination> recordingPage;
 
     // Overlay process.
     std::unique_ptr<ParentWatch> parentWatch;
@@ -274,15 +231,9 @@ AppRoot::~AppRoot() {
     if (parts_->root) {
         delete parts_->root.data();
     }
-    if (parts_->dashboard) {
-        parts_->dashboard->close();
-    }
-    if (parts_->recordingPage) {
-        parts_->recordingPage->close();
-    }
-    if (parts_->home) {
-        parts_->home->close();
-        parts_->home.reset();
+    if (parts_->screens) {
+        parts_->screens->close();
+        parts_->screens.reset();
     }
     if (parts_->registry) {
         parts_->registry->dispose();
@@ -453,10 +404,6 @@ void AppRoot::startMainWindow() {
     p.recordingPrompts = std::make_unique<RecordingPromptsPresenter>(p.clock);
     properties.insert(QStringLiteral("recordingPrompts"),
                       QVariant::fromValue<QObject*>(p.recordingPrompts.get()));
-    p.dashboard = makeDashboardDestination(p.registry, *p.preferences, p.clock, p.texts->lookup());
-    properties.insert(QStringLiteral("dashboard"), QVariant::fromValue<QObject*>(p.dashboard.get()));
-    p.recordingPage =
-        makeRecordingDestination(p.registry, p.storeFace, p.crashReports, *p.preferences, p.clock);
     p.root = loadRoot(*p.host.engine, window, kMainRoot, properties, *p.crashReports);
 
     arrangeScreenshot(window);
@@ -662,8 +609,8 @@ void AppRoot::registerControllers() {
         // A close waits for the last laps to reach the database; the home
         // shell's timers stop first.
         p.closeHandler->setFinishWork([this, data = &controllers.data](std::function<void()> done) {
-            if (parts_->home) {
-                parts_->home->close();
+            if (parts_->screens) {
+                parts_->screens->close();
             }
             data->closeForExit(std::move(done));
         });
@@ -682,64 +629,44 @@ void AppRoot::composeHome() {
     if (data == nullptr || !p.root) {
         return;
     }
-    const ServiceSettings& services = p.services;
-    const bool mobileUi = shell::AppPlatform::process().useMobileUi();
-    if (!mobileUi) {
-        // Installing stays off on this platform (FeedUpdater); the check and
-        // the card run, and with no backup writer yet the card never offers.
-        p.updater = std::make_unique<FeedUpdater>(FeedUpdater::Dependencies{
-            .network = p.network.get(),
-            .reporter = p.crashReports,
-            .updateHost = services.updateHost,
-            .betaTester = false,
-        });
-        p.updateBackup = std::make_unique<UnverifiedUpdateBackup>();
+    if (const auto& refused = ScreenRegistry::programErrors(); !refused.empty()) {
+        for (const auto& error : refused) {
+            qCCritical(lcShell).noquote() << "[Shell] a screen was refused:" << QString::fromStdString(error);
+            p.crashReports->captureMessage("a screen was refused: " + error, model::CrashLevel::error);
+        }
+        return;
     }
-    p.content =
-        std::make_unique<ContentClientQueries>(services.contentEndpoint, p.network.get(), p.cacheFolder);
-    HomeComposition::Dependencies d;
-    d.clock = p.clock;
-    d.reporter = p.crashReports;
-    d.data = data;
-    d.recording = p.registry->find<RecordingFace>();
-    d.services = [this]() -> library::SessionStoreServices* {
-        return parts_->storeFace != nullptr ? parts_->storeFace->services() : nullptr;
+    ScreenContext context;
+    context.data = data;
+    context.recording = p.registry->find<RecordingFace>();
+    context.services = [face = p.storeFace]() -> library::SessionStoreServices* {
+        return face != nullptr ? face->services() : nullptr;
     };
-    d.settings = p.sharedBox.get();
-    d.updater = p.updater.get();
-    d.backup = p.updateBackup.get();
-    d.content = p.content.get();
-    d.cars = &catalog::forzaMotorsportCars();
-    d.texts = p.texts->lookup();
-    d.displayLanguage = [this] { return parts_->texts->language().toStdString(); };
-    d.mobileUi = mobileUi;
-    d.changelogUrl = services.websiteUrl.resolved(QUrl(QStringLiteral("changelog")));
-    d.communityInviteUrl = services.communityInviteUrl;
-    d.carListRecordId = services.carListRecordId.toStdString();
-    d.openUrl = [](const QUrl& url) { openInBrowser(url); };
-    d.startOverlayEditing = [data] {
+    context.preferences = p.preferences.get();
+    context.settingsBox = p.sharedBox.get();
+    context.clock = p.clock;
+    context.reporter = p.crashReports;
+    context.texts = p.texts->lookup();
+    context.displayLanguage = [texts = p.texts.get()] { return texts->language().toStdString(); };
+    context.mobileUi = shell::AppPlatform::process().useMobileUi();
+    context.network = p.network.get();
+    context.serviceSettings = p.services;
+    context.cacheFolder = p.cacheFolder;
+    context.openUrl = [](const QUrl& url) { openInBrowser(url); };
+    context.startOverlayEditing = [data] {
         if (auto* overlay = data->overlay()) {
             overlay->initOverlay(true);
         }
     };
-    d.versionText = QCoreApplication::applicationVersion().toStdString();
-    p.home = std::make_unique<HomeComposition>(std::move(d));
-    QObject::connect(data, &DataController::userDataOpened, p.home.get(), [this] {
-        if (parts_->updater) {
-            parts_->updater->setBetaTester(parts_->registry->find<DataController>()->user().betaTester);
-        }
-        parts_->home->start();
-    });
+    context.versionText = QCoreApplication::applicationVersion().toStdString();
+    p.screens = std::make_unique<ScreenHost>(ScreenRegistry::program(), std::move(context));
 
     QQmlComponent factory(p.host.engine, QUrl(QString::fromLatin1(kHomeScreen)));
-    QObject* made =
-        factory.isReady()
-            ? factory.createWithInitialProperties(
-                  {{QStringLiteral("composition"), QVariant::fromValue<QObject*>(p.home.get())},
-                   {QStringLiteral("window"), QVariant::fromValue<QObject*>(p.root.data())},
-                   {QStringLiteral("recording"), QVariant::fromValue<QObject*>(p.recordingPage.get())},
-                   {QStringLiteral("dashboard"), QVariant::fromValue<QObject*>(p.dashboard.get())}})
-            : nullptr;
+    QObject* made = factory.isReady()
+                        ? factory.createWithInitialProperties(
+                              {{QStringLiteral("screens"), QVariant::fromValue<QObject*>(p.screens.get())},
+                               {QStringLiteral("window"), QVariant::fromValue<QObject*>(p.root.data())}})
+                        : nullptr;
     if (made == nullptr) {
         const QString errors = factory.errorString();
         qCCritical(lcShell).noquote() << "[Shell] the home shell did not load:" << errors;
@@ -747,7 +674,7 @@ void AppRoot::composeHome() {
                                        model::CrashLevel::error);
         return;
     }
-    // The screens go with the root item, before the composition.
+    // The screens go with the root item, before their objects.
     made->setParent(p.root.data());
     p.root->setProperty("homeScreen", made->property("screen"));
 }

@@ -95,8 +95,8 @@ private:
     // The authentication, data and settings controllers, once the secure
     // store has opened and the backend has restored its session.
     void registerControllers();
-    // The home shell over the registered controllers, given to the root as
-    // its homeScreen (home_composition.h).
+    // The registered screens over the controllers (app/screens/screen_host.h)
+    // and the home shell over them, given to the root as its homeScreen.
     void composeHome();
 
     std::unique_ptr<Parts> parts_;

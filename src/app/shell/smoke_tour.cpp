@@ -1,6 +1,7 @@
 #include "app/shell/smoke_tour.h"
 
 #include "app/logging.h"
+#include "app/screens/screen_registry.h"
 
 #include <cstdio>
 #include <mutex>
@@ -23,7 +24,6 @@ namespace halvex::app {
 namespace {
 
 constexpr std::chrono::milliseconds kPollPeriod{50};
-constexpr int kRailDestinations = 9;
 // Enter is pressed again at this pace while the username screen stays, since
 // the button takes it only once the name's availability check has answered.
 constexpr qint64 kEnterPeriodMs = 500;
@@ -215,48 +215,69 @@ void SmokeTour::addSteps() {
                       }});
     steps_.push_back({QStringLiteral("home shell"),
                       [this] { return findVisible(QStringLiteral("homeMenu")) != nullptr && settled(); }});
-    for (int index = 0; index < kRailDestinations; ++index) {
+    // Every registered rail destination in turn, then every screen over the
+    // shell, each closed again by Escape.
+    const ScreenRegistry& registry = ScreenRegistry::program();
+    int shot = 0;
+    for (const RailDestination& destination : registry.rail()) {
+        const int index = shot++;
+        const QString route = destination.route;
         auto lastClick = std::make_shared<qint64>(-1);
         steps_.push_back(
-            {QStringLiteral("destination %1").arg(index), [this, index, lastClick] {
+            {QStringLiteral("destination %1").arg(route), [this, index, route, lastClick] {
                  QQuickItem* menu = findVisible(QStringLiteral("homeMenu"));
-                 QQuickItem* entry = findVisible(QStringLiteral("railDestination%1").arg(index));
+                 QQuickItem* entry = findVisible(QStringLiteral("railDestination_") + route);
                  if (menu == nullptr || entry == nullptr) {
                      return false;
                  }
-                 if (menu->property("selectedIndex").toInt() != index) {
+                 if (menu->property("selectedDestination")
+                         .toMap()
+                         .value(QStringLiteral("route"))
+                         .toString() != route) {
                      clickAgainAfterAWhile(entry, *lastClick);
                      return false;
                  }
                  if (menu->property("currentPage").value<QQuickItem*>() == nullptr || !settled()) {
                      return false;
                  }
-                 const QString key = entry->property("titleKey").toString();
-                 return shoot(QStringLiteral("%1-%2").arg(index, 2, 10, QLatin1Char('0')).arg(key));
+                 return shoot(QStringLiteral("%1-%2").arg(index, 2, 10, QLatin1Char('0')).arg(route));
              }});
     }
-    auto dashboardClick = std::make_shared<qint64>(-1);
-    steps_.push_back(
-        {QStringLiteral("dashboard"), [this, dashboardClick] {
-             if (findVisible(QStringLiteral("dashboardPage")) == nullptr) {
-                 if (QQuickItem* entry = findVisible(QStringLiteral("dashboardEntry"))) {
-                     clickAgainAfterAWhile(entry, *dashboardClick);
+    for (const ScreenRegistration* screen : registry.overShell()) {
+        const int index = shot++;
+        const QString route = QString::fromStdString(screen->route);
+        auto lastClick = std::make_shared<qint64>(-1);
+        steps_.push_back(
+            {QStringLiteral("over the shell: %1").arg(route), [this, index, route, lastClick] {
+                 QQuickItem* page = findVisible(QStringLiteral("overShellPage_") + route);
+                 if (page == nullptr) {
+                     if (QQuickItem* entry = findVisible(QStringLiteral("overShellEntry_") + route)) {
+                         clickAgainAfterAWhile(entry, *lastClick);
+                     }
+                     return false;
                  }
-                 return false;
-             }
-             return settled() &&
-                    shoot(QStringLiteral("%1-dashboard").arg(kRailDestinations, 2, 10, QLatin1Char('0')));
-         }});
-    auto escaped = std::make_shared<bool>(false);
-    steps_.push_back({QStringLiteral("dashboard closed by Escape"), [this, escaped] {
-                          if (!*escaped) {
-                              pressKey(Qt::Key_Escape);
-                              *escaped = true;
-                              return false;
-                          }
-                          return findVisible(QStringLiteral("dashboardPage")) == nullptr &&
-                                 findVisible(QStringLiteral("homeMenu")) != nullptr;
-                      }});
+                 return settled() &&
+                        shoot(QStringLiteral("%1-%2").arg(index, 2, 10, QLatin1Char('0')).arg(route));
+             }});
+        auto escaped = std::make_shared<bool>(false);
+        steps_.push_back({QStringLiteral("%1 closed by Escape").arg(route), [this, route, escaped] {
+                              if (!*escaped) {
+                                  pressKey(Qt::Key_Escape);
+                                  *escaped = true;
+                                  return false;
+                              }
+                              return findVisible(QStringLiteral("overShellPage_") + route) == nullptr &&
+                                     findVisible(QStringLiteral("homeMenu")) != nullptr;
+                          }});
+    }
+    // The routes the tour walked, for the report.
+    for (const RailDestination& destination : registry.rail()) {
+        routes_ << destination.route;
+    }
+    for (const ScreenRegistration* screen : registry.overShell()) {
+        routes_ << QString::fromStdString(screen->route);
+        overShell_ << QString::fromStdString(screen->route);
+    }
 }
 
 void SmokeTour::tick() {
@@ -302,6 +323,8 @@ void SmokeTour::finish(bool completed, const QString& failure) {
     const QJsonObject report{{QStringLiteral("completed"), completed},
                              {QStringLiteral("failure"), failure},
                              {QStringLiteral("steps"), QJsonArray::fromStringList(done_)},
+                             {QStringLiteral("routes"), QJsonArray::fromStringList(routes_)},
+                             {QStringLiteral("overShell"), QJsonArray::fromStringList(overShell_)},
                              {QStringLiteral("screenshots"), shots},
                              {QStringLiteral("warnings"), QJsonArray::fromStringList(warnings())}};
     QSaveFile file(folder_.filePath(QStringLiteral("tour.json")));

@@ -9,15 +9,17 @@
 //      link back as a second start would);
 //   2. on the username screen, types a name and presses Enter until the
 //      screen moves on;
-//   3. in the home shell, selects every rail destination in turn (scrolling
-//      the rail with the wheel when the entry is below its edge) and the
-//      live dashboard's entry, and writes a PNG of each into the folder;
+//   3. in the home shell, selects every registered rail destination in turn
+//      (scrolling the rail with the wheel when the entry is below its edge)
+//      and opens every registered screen over the shell, closing it again
+//      with Escape, and writes a PNG of each into the folder, named
+//      "<nn>-<route>";
 //   4. closes the window as its close button does.
 //
 // Every QML warning or error of the run is kept. At the end, or when a step
 // does not finish within its bound, "tour.json" in the folder tells what was
-// done: the steps, each screenshot with the texts it shows, the warnings,
-// and whether the tour completed. A tour that fails ends the program with
+// done: the steps, the routes it walked, each screenshot with the texts it
+// shows, the warnings, and whether the tour completed. A tour that fails ends the program with
 // exit code 2. Nothing of this runs unless the variable is set.
 
 #include <chrono>
@@ -99,6 +101,8 @@ private:
         QStringList texts;
     };
     std::vector<Shot> shots_;
+    QStringList routes_;
+    QStringList overShell_;
     bool typed_ = false;
     qint64 lastEnterMs_ = -1;
 };

@@ -17,8 +17,6 @@ Item {
     property QtObject recordingPrompts: null
     // The home shell once the user's data opens (StartScreens.homeScreen).
     property Component homeScreen: null
-    // The live dashboard the home shell opens (its `dashboard`).
-    property QtObject dashboard: null
     // Where the screens start below the program's own title bar.
     readonly property real contentTop: showWindowsChrome ? titleBar.height : 0
     property Component firstScreen: FirstScreen {
@@ -39,7 +37,6 @@ Item {
             flow: root.screenFlow
             auth: root.auth
             homeScreen: root.homeScreen
-            dashboard: root.dashboard
             topInset: root.showWindowsChrome ? titleBar.height : 0
         }
     }

@@ -4,7 +4,7 @@ import Halvex.Widgets
 
 // The username screen: the icon, the welcome, the username field with its
 // availability indicator and message, and the Continue button. Everything
-// it shows comes from the presenter (app/ui/onboarding_presenter.h); the
+// it shows comes from the presenter (app/window/onboarding_presenter.h); the
 // field hands each change to it, the button and Enter call its submit().
 GradientScaffold {
     id: screen

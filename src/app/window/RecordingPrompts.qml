@@ -3,7 +3,7 @@ import Halvex.Theme
 import Halvex.Widgets
 
 // The recording's questions and notices over the whole window, as the
-// presenter (app/ui/recording_prompts_presenter.h) holds them: the
+// presenter (app/window/recording_prompts_presenter.h) holds them: the
 // session-type question as a dialog over a dimmed window (a tap beside it
 // closes it unanswered), and the notice at the top centre, clear of the
 // record buttons (the rail's and the dashboard's sit at the sides, the

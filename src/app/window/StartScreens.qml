@@ -3,7 +3,7 @@ import Halvex.Theme
 import Halvex.Widgets
 
 // The main window's screens from the start to the home shell, as the screen
-// flow (app/ui/screen_flow.h) names them: loading, sign-in, username, update
+// flow (app/window/screen_flow.h) names them: loading, sign-in, username, update
 // required, and the home shell's place; the loading screen with its text stands over them while
 // the window closes and the last laps are written.
 Item {
@@ -15,8 +15,6 @@ Item {
     // The home shell (Halvex.Home's HomeMenu over its presenters), given by the
     // composition; null keeps the placeholder first screen.
     property Component homeScreen: null
-    // Handed to the home shell as its `dashboard`, when it has one.
-    property QtObject dashboard: null
 
     readonly property string page: flow ? flow.page : "loading"
 
@@ -63,11 +61,6 @@ Item {
         Loader {
             focus: true
             sourceComponent: root.homeScreen ? root.homeScreen : placeholderHome
-            onLoaded: {
-                if ("dashboard" in item) {
-                    item.dashboard = Qt.binding(() => root.dashboard)
-                }
-            }
         }
     }
     Component {

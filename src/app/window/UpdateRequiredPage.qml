@@ -4,7 +4,7 @@ import Halvex.Widgets
 
 // The update-required page over the loading screen: the icon, the notice
 // and, at the bottom, the update button. Going back is taken by the
-// presenter (app/ui/update_required_presenter.h) and the page stays.
+// presenter (app/window/update_required_presenter.h) and the page stays.
 GradientScaffold {
     id: screen
 

@@ -1,4 +1,4 @@
-#include "app/ui/onboarding_presenter.h"
+#include "app/window/onboarding_presenter.h"
 #include "manual_clock.h"
 
 #include <deque>

@@ -1,14 +1,16 @@
-// The dashboard as the home shell opens it: nothing opens before the
-// controllers are registered, each opening is a fresh page state that reads
+// The dashboard as the home shell opens it: built over the controllers it is
+// given, each opening is a fresh page state that reads
 // its settings anew, and closing stops the page's sounds at once and
 // releases the page's state on the next turn of the event loop.
 
 #include "app/dashboard/dashboard_destination.h"
 #include "app/dashboard/dashboard_presenter.h"
-#include "app/live/headless_engine.h"
+#include "app/engine/headless_engine.h"
 #include "live_engine_test_support.h"
 #include "support/recording_crash_reporter.h"
 #include "support/temp_folder.h"
+
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -44,8 +46,8 @@ private:
 class DashboardDestinationTest : public ::testing::Test {
 protected:
     DashboardDestination::Dependencies dependencies() {
-        return {.data = [this] { return registered ? &headless.controller() : nullptr; },
-                .recording = [this] { return registered ? headless.recording() : nullptr; },
+        return {.data = &headless.controller(),
+                .recording = headless.recording(),
                 .settings = &headless.settings(),
                 .clock = clock,
                 .texts = model::keyAsText(),
@@ -62,19 +64,21 @@ protected:
                              .overlayEndpoint = {QHostAddress(QHostAddress::LocalHost), overlayInbox.port()},
                              .reporter = std::make_shared<test_support::RecordingCrashReporter>(),
                              .clock = clock}};
-    bool registered = true;
     SoundLog sounds;
 };
 
-TEST_F(DashboardDestinationTest, NothingOpensBeforeTheControllersAreRegistered) {
-    registered = false;
+TEST_F(DashboardDestinationTest, IsBuiltOverTheControllersItIsGiven) {
+    auto withoutData = dependencies();
+    withoutData.data = nullptr;
+    EXPECT_THROW(DashboardDestination{withoutData}, std::invalid_argument);
+    auto withoutFace = dependencies();
+    withoutFace.recording = nullptr;
+    EXPECT_THROW(DashboardDestination{withoutFace}, std::invalid_argument);
+
     DashboardDestination destination(dependencies());
-    EXPECT_FALSE(destination.open());
     EXPECT_FALSE(destination.pageOpen());
     EXPECT_EQ(destination.presenter(), nullptr);
     EXPECT_EQ(sounds.alive, 0);
-
-    registered = true;
     EXPECT_TRUE(destination.open());
     EXPECT_TRUE(destination.pageOpen());
 }

@@ -11,7 +11,7 @@
 #include "app/dashboard/live_dashboard_source.h"
 #include "app/dashboard/live_recording_page_source.h"
 #include "app/dashboard/recording_page_presenter.h"
-#include "app/live/headless_engine.h"
+#include "app/engine/headless_engine.h"
 #include "dashboard/dashboard_fakes.h"
 #include "live_engine_test_support.h"
 #include "replay_sender.h"

@@ -1,14 +1,16 @@
-// The recording page as the home shell hosts it: no page before the
-// controllers are registered, a presenter of its own for each page that reads
+// The recording page as the home shell hosts it: built over the controllers
+// it is given, a presenter of its own for each page that reads
 // its settings anew, and the page's going stops its timer at once and
 // releases the presenter on the next turn of the event loop.
 
 #include "app/dashboard/recording_destination.h"
 #include "app/dashboard/recording_page_presenter.h"
-#include "app/live/headless_engine.h"
+#include "app/engine/headless_engine.h"
 #include "live_engine_test_support.h"
 #include "support/recording_crash_reporter.h"
 #include "support/temp_folder.h"
+
+#include <stdexcept>
 
 #include <QPointer>
 
@@ -22,8 +24,8 @@ using namespace std::chrono_literals;
 class RecordingDestinationTest : public ::testing::Test {
 protected:
     RecordingDestination::Dependencies dependencies() {
-        return {.data = [this] { return registered ? &headless.controller() : nullptr; },
-                .recording = [this] { return registered ? headless.recording() : nullptr; },
+        return {.data = &headless.controller(),
+                .recording = headless.recording(),
                 .services = [] { return nullptr; },
                 .reporter = reporter,
                 .settings = &headless.settings(),
@@ -46,18 +48,18 @@ protected:
                              .overlayEndpoint = {QHostAddress(QHostAddress::LocalHost), overlayInbox.port()},
                              .reporter = reporter,
                              .clock = clock}};
-    bool registered = true;
 };
 
-TEST_F(RecordingDestinationTest, NoPageOpensBeforeTheControllersAreRegistered) {
-    registered = false;
+TEST_F(RecordingDestinationTest, IsBuiltOverTheControllersItIsGivenAndGivesEveryOwnerAPage) {
+    auto withoutData = dependencies();
+    withoutData.data = nullptr;
+    EXPECT_THROW(RecordingDestination{withoutData}, std::invalid_argument);
+    auto withoutFace = dependencies();
+    withoutFace.recording = nullptr;
+    EXPECT_THROW(RecordingDestination{withoutFace}, std::invalid_argument);
+
     RecordingDestination destination(dependencies());
     QObject owner;
-    const std::size_t idle = clock->activeTimers();
-    EXPECT_EQ(destination.newPage(&owner), nullptr);
-    EXPECT_EQ(clock->activeTimers(), idle);
-
-    registered = true;
     auto* page = presenter(destination.newPage(&owner));
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(page->displayData());

@@ -4,8 +4,10 @@ import QtQuick.Templates as T
 import Halvex.Navigation
 import Halvex.Home
 
-// The home shell's rail over a presenter stand-in: switching destinations,
-// and Escape as the back key (the top modal first, then the destination's
+// The home shell's rail over a presenter stand-in and the registered
+// screens' stand-in: switching destinations, each page loaded from its file
+// over its route's screen object, navigation by route id, and Escape as the
+// back key (the top modal first, then the destination's
 // own navigator, never past its first page).
 Item {
     id: window
@@ -15,16 +17,18 @@ Item {
     QtObject {
         id: presenter
         property int selectedIndex: 0
+        readonly property string page: Qt.resolvedUrl("pages/NamedPage.qml")
         property var destinations: [
-            { titleKey: "homeMenuDesktopHome", icon: "home" },
-            { titleKey: "homeMenuDesktopSessions", icon: "inbox" },
-            { titleKey: "homeMenuDesktopRecording", icon: "record" },
-            { titleKey: "homeMenuDesktopDyno", icon: "dyno" },
-            { titleKey: "homeMenuDesktopStrategies", icon: "strategy" },
-            { titleKey: "homeMenuLeagues", icon: "communities" },
-            { titleKey: "homeMenuDesktopStats", icon: "stats" },
-            { titleKey: "homeMenuDesktopLeaderboards", icon: "leaderboards" },
-            { titleKey: "homeMenuDesktopSettings", icon: "settings" }
+            { route: "home", titleKey: "homeMenuDesktopHome", icon: "home", nested: false, page: "" },
+            { route: "sessions", titleKey: "homeMenuDesktopSessions", icon: "inbox", nested: true, page: page },
+            { route: "recording", titleKey: "homeMenuDesktopRecording", icon: "record", nested: false, page: page },
+            { route: "dyno", titleKey: "homeMenuDesktopDyno", icon: "dyno", nested: true, page: "" },
+            { route: "strategies", titleKey: "homeMenuDesktopStrategies", icon: "strategy", nested: true, page: "" },
+            { route: "communities", titleKey: "homeMenuLeagues", icon: "communities", nested: false, page: "" },
+            { route: "stats", titleKey: "homeMenuDesktopStats", icon: "stats", nested: true, page: "" },
+            { route: "leaderboards", titleKey: "homeMenuDesktopLeaderboards", icon: "leaderboards", nested: true,
+              page: "" },
+            { route: "settings", titleKey: "homeMenuDesktopSettings", icon: "settings", nested: false, page: "" }
         ]
         property string activeGameName: "F1 25"
         property bool recordingActive: false
@@ -37,18 +41,40 @@ Item {
         property real downloadProgress: 0
         property int recordTaps: 0
         function select(index) { selectedIndex = index }
+        function navigate(route) {
+            for (let i = 0; i < destinations.length; ++i) {
+                if (destinations[i].route === route) {
+                    selectedIndex = i
+                    return true
+                }
+            }
+            return false
+        }
         function toggleRecording() { recordTaps += 1 }
     }
 
     // The live dashboard's stand-in: open and close as DashboardDestination does.
     QtObject {
         id: dashboardStandIn
+        property string pageName: "liveDashboard"
         property bool pageOpen: false
-        property var presenter: null
-        property var settingsPresenter: null
-        property bool telemetryReceiving: false
         function open() { pageOpen = true; return true }
         function close() { pageOpen = false }
+    }
+    QtObject { id: sessionsScreen; property string pageName: "sessionsList" }
+    QtObject { id: recordingScreen; property string pageName: "recordingPage" }
+
+    // The registered screens' stand-in (ScreenHost).
+    QtObject {
+        id: screens
+        property var overShell: [
+            { route: "dashboard", titleKey: "homeMenuDashboardTitle", subtitleKey: "homeMenuDashboardSubtitle",
+              icon: "dashboard", page: Qt.resolvedUrl("pages/NamedPage.qml") }
+        ]
+        function screen(route) {
+            return { dashboard: dashboardStandIn, sessions: sessionsScreen, recording: recordingScreen }[route]
+                   || null
+        }
     }
 
     Component {
@@ -61,16 +87,7 @@ Item {
         anchors.fill: parent
         animate: false
         presenter: presenter
-        sessionsPage: Component {
-            Rectangle { objectName: "sessionsList"; color: "grey" }
-        }
-        recordingPage: Component {
-            Rectangle { objectName: "dashboard"; color: "red" }
-        }
-        dashboard: dashboardStandIn
-        dashboardPage: Component {
-            Rectangle { objectName: "liveDashboard"; color: "blue" }
-        }
+        screens: screens
     }
 
     // The same rail in a window shorter than its entries.
@@ -130,24 +147,48 @@ Item {
 
 
         function test_destinationsSwitchPages() {
-            compare(shell.currentPage.titleKey, "homeMenuDesktopHome") // not built yet: empty page
+            compare(shell.currentPage.titleKey, "homeMenuDesktopHome") // no page: the empty page
             presenter.select(2)
-            compare(shell.currentPage.objectName, "dashboard")
+            // The page's file, over its route's screen object.
+            compare(shell.currentPage.item.objectName, "recordingPage")
+            compare(shell.currentPage.item.screen, recordingScreen)
             presenter.select(5)
             compare(shell.currentPage.titleKey, "homeMenuLeagues")
+        }
+
+        function test_theShellNavigatesByRoute() {
+            verify(shell.navigate("recording"))
+            compare(presenter.selectedIndex, 2)
+            verify(!shell.navigate("nowhere"))
+            compare(presenter.selectedIndex, 2)
+            // A screen over the shell opens instead.
+            verify(shell.navigate("dashboard"))
+            verify(dashboardStandIn.pageOpen)
+            compare(presenter.selectedIndex, 2)
+        }
+
+        function test_aPageAsksForARoute() {
+            presenter.select(2)
+            shell.currentPage.item.routeRequested("sessions")
+            compare(presenter.selectedIndex, 1)
+        }
+
+        function test_aPagesAnimateFollowsTheShell() {
+            presenter.select(2)
+            verify(!shell.currentPage.item.animate)
         }
 
         function test_leavingSessionsDropsItsOpenedPages() {
             presenter.select(1)
             const navigator = shell.currentPage
             compare(navigator.depth, 1)
-            compare(navigator.currentItem.objectName, "sessionsList")
+            compare(navigator.currentItem.item.objectName, "sessionsList")
             navigator.push(detail, {}, T.StackView.Immediate)
             compare(navigator.depth, 2)
             presenter.select(0)
             presenter.select(1)
             compare(shell.currentPage.depth, 1)
-            compare(shell.currentPage.currentItem.objectName, "sessionsList")
+            compare(shell.currentPage.currentItem.item.objectName, "sessionsList")
         }
 
         function test_escapeGoesBackInsideTheDestinationOnly() {
@@ -157,7 +198,7 @@ Item {
             compare(shell.currentPage.depth, 1)
             keyClick(Qt.Key_Escape) // at its first page: nothing
             compare(shell.currentPage.depth, 1)
-            compare(shell.currentPage.currentItem.objectName, "sessionsList")
+            compare(shell.currentPage.currentItem.item.objectName, "sessionsList")
             compare(presenter.selectedIndex, 1)
         }
 
@@ -181,7 +222,9 @@ Item {
 
         function test_theDashboardOpensOverTheWholeShellAndEscapeClosesIt() {
             presenter.select(1)
-            verify(shell.openDashboard())
+            // (the short window covers the rail here; the card's click is the home screen's test)
+            verify(shell.navigate("dashboard"))
+            verify(dashboardStandIn.pageOpen)
             const page = findChild(shell, "liveDashboard")
             verify(page !== null)
             compare(page.width, shell.width) // over the rail too
@@ -189,11 +232,11 @@ Item {
             verify(!dashboardStandIn.pageOpen)
             tryVerify(() => findChild(shell, "liveDashboard") === null)
             compare(presenter.selectedIndex, 1) // the destination under it stays
-            compare(shell.currentPage.currentItem.objectName, "sessionsList")
+            compare(shell.currentPage.currentItem.item.objectName, "sessionsList")
         }
 
         function test_escapeClosesAModalOverTheDashboardFirst() {
-            shell.openDashboard()
+            shell.navigate("dashboard")
             Navigation.showModal(shell, detail, { widthFactor: 0.5 })
             verify(shell.handleEscape())
             tryCompare(Navigation.openPresenters, "length", 0)

@@ -4,9 +4,11 @@ import Halvex.Home
 import "../screenshots/home"
 import "../screenshots/recording"
 
-// The home shell as the program composes it: "Start Recording" asks the
-// recording destination for a presenter of its own each time its page is
-// made, and without a destination shows the empty page.
+// The home shell as the program composes it over the registered screens:
+// "Start Recording" asks its screen object for a presenter of its own each
+// time its page is made, the dashboard's card and the recording page's link
+// open the dashboard by its route, and a destination without a page shows
+// the empty page.
 Item {
     id: window
     width: 1280
@@ -39,8 +41,14 @@ Item {
         function close() {}
     }
 
-    HomeScreen { id: composed; composition: composition; recording: destination; dashboard: dashboard }
-    HomeScreen { id: bare; composition: composition }
+    HomeScreen {
+        id: composed
+        screens: FakeScreens { objects: ({ home: composition, recording: destination, dashboard: dashboard }) }
+    }
+    HomeScreen {
+        id: bare
+        screens: FakeScreens { objects: ({ home: composition }) }
+    }
 
     Loader { id: shell; anchors.fill: parent }
 
@@ -67,7 +75,11 @@ Item {
 
         function cleanup() { shell.sourceComponent = undefined }
 
-        function pageShown() { return shell.item.children[0].currentPage }
+        // The selected destination's page (the host loads it from its file).
+        function pageShown() {
+            const host = shell.item.children[0].currentPage
+            return host.item !== undefined && host.item !== null ? host.item : host
+        }
 
         function test_theRecordingPageHasAPresenterOfItsOwnEachTime() {
             shell.sourceComponent = composed.screen
@@ -86,7 +98,7 @@ Item {
         // The rail's entry opens the live dashboard, as the user taps it.
         function test_theRailsEntryOpensTheDashboard() {
             shell.sourceComponent = composed.screen
-            const entry = findNamed(shell.item, "dashboardEntry")
+            const entry = findNamed(shell.item, "overShellEntry_dashboard")
             verify(entry !== null, "the entry is shown")
             mouseClick(entry)
             compare(dashboard.opened, 1)
@@ -102,17 +114,25 @@ Item {
             compare(dashboard.opened, 1)
         }
 
-        // Without a dashboard the entry does nothing and the page has no link.
+        // Without the dashboard's object its card does nothing.
         function test_withoutADashboardNothingOpens() {
             shell.sourceComponent = bare.screen
-            mouseClick(findNamed(shell.item, "dashboardEntry"))
+            mouseClick(findNamed(shell.item, "overShellEntry_dashboard"))
             compare(dashboard.opened, 0)
         }
 
-        function test_withoutADestinationTheEmptyPageShows() {
+        // Without the recording's object its page makes no presenter.
+        function test_withoutAScreenObjectThePageHasNoPresenter() {
             shell.sourceComponent = bare.screen
             composition.menu.select(2)
-            compare(pageShown().titleKey, "homeMenuDesktopRecording")
+            compare(pageShown().presenter, null)
+            compare(destination.owners.length, 0)
+        }
+
+        function test_aDestinationWithoutAPageShowsTheEmptyPage() {
+            shell.sourceComponent = composed.screen
+            composition.menu.select(5)
+            compare(pageShown().titleKey, "homeMenuLeagues")
         }
     }
 }

@@ -11,20 +11,26 @@ Item {
     width: 1480
     height: 800
 
+    // The home composition and the recording page's screen object.
+    QtObject {
+        id: home
+        property var menu: FakeHomeMenu {
+            property var modalPromo: ({})
+            selectedIndex: 2
+            recordingActive: true
+        }
+        property var bannerPromos: []
+    }
+    QtObject {
+        id: recording
+        function newPage(owner) { return presenter }
+        property var presenter: FakeRecordingPagePresenter {}
+    }
     HomeScreen {
         id: factory
         window: null
-        composition: QtObject {
-            property var menu: FakeHomeMenu {
-                property var modalPromo: ({})
-                selectedIndex: 2
-                recordingActive: true
-            }
-            property var bannerPromos: []
-        }
-        recording: QtObject {
-            function newPage(owner) { return presenter }
-            property var presenter: FakeRecordingPagePresenter {}
+        screens: FakeScreens {
+            objects: ({ home: home, recording: recording })
         }
     }
     Loader {

@@ -12,25 +12,26 @@ Item {
     width: 1024
     height: 768
 
+    // The home composition and the recording page's screen object.
+    QtObject {
+        id: home
+        property var menu: FakeHomeMenu {
+            property var modalPromo: ({})
+            selectedIndex: 2
+            recordingActive: true
+        }
+        property var bannerPromos: []
+    }
+    QtObject {
+        id: recording
+        function newPage(owner) { return presenter }
+        property var presenter: FakeRecordingPagePresenter {}
+    }
     HomeScreen {
         id: factory
         window: null
-        composition: QtObject {
-            property var menu: FakeHomeMenu {
-                property var modalPromo: ({})
-                selectedIndex: 2
-                recordingActive: true
-            }
-            property var bannerPromos: []
-        }
-        recording: QtObject {
-            function newPage(owner) { return presenter }
-            property var presenter: FakeRecordingPagePresenter {}
-        }
-        dashboard: QtObject {
-            property bool pageOpen: false
-            function open() { return false }
-            function close() {}
+        screens: FakeScreens {
+            objects: ({ home: home, recording: recording })
         }
     }
     Loader {

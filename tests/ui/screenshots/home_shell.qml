@@ -11,6 +11,20 @@ Row {
     width: 2560
     height: 940
 
+    // The home composition's stand-ins: the page presenter each gives.
+    QtObject {
+        id: loadedHome
+        property var bannerPromos: []
+        property var page: FakeDesktopHome {}
+        function newDesktopHome(owner) { return page }
+    }
+    QtObject {
+        id: openingHome
+        property var bannerPromos: []
+        property var page: FakeDesktopHome { loaded: false; hasLastSession: false; weekTiles: [] }
+        function newDesktopHome(owner) { return page }
+    }
+
     Item {
         width: 1380
         height: 940
@@ -19,7 +33,9 @@ Row {
             animate: false
             topInset: bar1.height
             presenter: FakeHomeMenu {}
-            homePage: Component { DesktopHome { presenter: FakeDesktopHome {} } }
+            screens: FakeScreens {
+                objects: ({ home: loadedHome })
+            }
         }
         HXTitleBar { id: bar1; anchors.left: parent.left; anchors.right: parent.right }
     }
@@ -37,10 +53,8 @@ Row {
                 versionLabel: "Version 2.3.0 (build 412)"
                 updateAvailable: true
             }
-            homePage: Component {
-                DesktopHome {
-                    presenter: FakeDesktopHome { loaded: false; hasLastSession: false; weekTiles: [] }
-                }
+            screens: FakeScreens {
+                objects: ({ home: openingHome })
             }
         }
         HXTitleBar { id: bar2; anchors.left: parent.left; anchors.right: parent.right }

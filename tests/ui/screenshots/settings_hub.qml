@@ -10,6 +10,12 @@ Row {
     width: 2100
     height: 900
 
+    // The home composition's stand-in: the hub's presenter.
+    QtObject {
+        id: hubHome
+        property var settings: FakeSettings {}
+    }
+
     component FakeSettings: QtObject {
         property bool mobile: false
         property var settingsEntries: mobile ? [
@@ -51,7 +57,9 @@ Row {
             animate: false
             topInset: bar.height
             presenter: FakeHomeMenu { selectedIndex: 8 }
-            settingsPage: Component { SettingsMenu { presenter: FakeSettings {} } }
+            screens: FakeScreens {
+                objects: ({ home: hubHome })
+            }
         }
         HXTitleBar { id: bar; anchors.left: parent.left; anchors.right: parent.right }
     }

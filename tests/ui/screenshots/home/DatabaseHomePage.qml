@@ -15,6 +15,15 @@ Item {
         anchors.fill: parent
         animate: false
         presenter: root.menuPresenter
-        homePage: Component { DesktopHome { presenter: root.homePresenter } }
+        screens: QtObject {
+            property var overShell: []
+            function screen(route) { return route === "home" ? home : null }
+        }
+    }
+    // The home composition's stand-in: the page presenter the test gives.
+    QtObject {
+        id: home
+        property var bannerPromos: []
+        function newDesktopHome(owner) { return root.homePresenter }
     }
 }

@@ -1,6 +1,6 @@
 import QtQuick
 
-// The home page's presenter (app/ui/desktop_home_presenter.h) as it stands
+// The home page's presenter (app/home/desktop_home_presenter.h) as it stands
 // after loading a store of three sessions, the last an unmerged Forza
 // Motorsport race of five laps (lap 2 a pit stop, lap 3 its out lap).
 QtObject {

@@ -1,0 +1,51 @@
+#pragma once
+
+// The home shell's store over the signed-in user's session store services.
+// The services exist only once the database has opened (and not after the
+// close), so every answer first asks for them and answers empty without.
+// whenReady holds its callbacks until the composition says the open has
+// ended (opened or failed) and runs them then, on the UI thread; after
+// close() nothing runs any more.
+
+#include "app/home/home_ports.h"
+#include "library/session_store_services.h"
+
+#include <functional>
+#include <vector>
+
+namespace halvex::app {
+
+class SessionHomeStore final : public HomeStore {
+public:
+    // Null until the database has opened and after it has closed.
+    using Services = std::function<library::SessionStoreServices*()>;
+
+    explicit SessionHomeStore(Services services);
+
+    // The open of the database has ended: the waiting callbacks run.
+    void openEnded();
+    // Nothing waiting runs any more.
+    void close();
+
+    void whenReady(std::function<void()> then) override;
+    std::size_t sessionCount() override;
+    std::optional<model::FMSession> lastSession() override;
+    std::vector<model::FMLap> lapsOf(const model::FMSession& session) override;
+    void setLapType(const model::FMLap& lap, model::LapType type) override;
+    std::optional<model::FMSession> reload(const model::FMSession& session) override;
+    bool isPitStopFuel(const model::FMSession& session, const model::FMLap& lap,
+                       const model::FMLap& next) override;
+    WeekStats weekStats(const shell::WeekWindows& windows, const std::vector<model::GameId>& games) override;
+    std::vector<model::GameId> activeGameFilters() override;
+
+private:
+    // The services when they can answer now.
+    library::SessionStoreServices* usable();
+
+    Services services_;
+    std::vector<std::function<void()>> waiting_;
+    bool ended_ = false;
+    bool closed_ = false;
+};
+
+} // namespace halvex::app

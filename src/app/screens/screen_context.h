@@ -1,0 +1,62 @@
+#pragma once
+
+// What every screen's factory builds on: the long-lived objects of the main
+// window, made before the screens and outliving them. A factory takes what
+// it needs from here; nothing is looked up later.
+
+#include "app/live/live_clock.h"
+#include "app/screens/screen_registry.h"
+#include "app/services/service_settings.h"
+#include "model/crash_reporter.h"
+#include "model/text_lookup.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QUrl>
+
+class QNetworkAccessManager;
+
+namespace halvex::library {
+class SessionStoreServices;
+}
+namespace halvex::model {
+class Box;
+class SharedPreferences;
+} // namespace halvex::model
+
+namespace halvex::app {
+
+class DataController;
+class RecordingFace;
+
+struct ScreenContext {
+    DataController* data = nullptr;     // required
+    RecordingFace* recording = nullptr; // null: no recorder (the record buttons do nothing)
+    // The signed-in user's store services; null until open and after close.
+    std::function<library::SessionStoreServices*()> services; // required
+    model::SharedPreferences* preferences = nullptr;          // required
+    model::Box* settingsBox = nullptr;                        // required: "SharedPreferences"
+    std::shared_ptr<LiveClock> clock;                         // required
+    std::shared_ptr<model::CrashReporter> reporter;           // required
+    model::TextLookup texts;                                  // required
+    std::function<std::string()> displayLanguage;             // null: English
+    bool mobileUi = false;
+    // The hosted services: null network in tests (nothing loads).
+    QNetworkAccessManager* network = nullptr;
+    ServiceSettings serviceSettings;
+    std::filesystem::path cacheFolder;
+    // The browser; given http or https addresses only.
+    std::function<void(const QUrl&)> openUrl;
+    // The overlay in its editing mode.
+    std::function<void()> startOverlayEditing;
+    // The running program: "2.3.0+412".
+    std::string versionText;
+    // The rail's destinations as registered (filled by the screen host).
+    std::vector<RailDestination> rail;
+};
+
+} // namespace halvex::app

@@ -1,0 +1,92 @@
+#include "app/screens/screen_host.h"
+
+#include <QVariantMap>
+
+namespace halvex::app {
+namespace {
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+ScreenHost::ScreenHost(const ScreenRegistry& registry, ScreenContext context, QObject* parent)
+    : QObject(parent)
+    , registry_(registry)
+    , context_(std::move(context)) {
+    context_.rail = registry_.rail();
+    try {
+        for (const ScreenRegistration* screen : registry_.screens()) {
+            if (screen->make) {
+                made_.push_back({screen->route, screen->make(context_)});
+            }
+        }
+    } catch (...) {
+        close();
+        while (!made_.empty()) {
+            made_.pop_back();
+        }
+        throw;
+    }
+}
+
+ScreenHost::~ScreenHost() {
+    close();
+    while (!made_.empty()) {
+        made_.pop_back();
+    }
+}
+
+QVariantList ScreenHost::overShell() const {
+    QVariantList list;
+    for (const ScreenRegistration* screen : registry_.overShell()) {
+        list.append(QVariantMap{{QStringLiteral("route"), qs(screen->route)},
+                                {QStringLiteral("titleKey"), qs(screen->titleKey)},
+                                {QStringLiteral("subtitleKey"), qs(screen->subtitleKey)},
+                                {QStringLiteral("icon"), qs(screen->icon)},
+                                {QStringLiteral("page"), qs(screen->page)}});
+    }
+    return list;
+}
+
+QObject* ScreenHost::screen(const QString& route) const {
+    const ScreenRegistration* registration = registry_.find(route.toStdString());
+    if (registration == nullptr) {
+        return nullptr;
+    }
+    const std::string& owner = registration->screenOf.empty() ? registration->route : registration->screenOf;
+    for (const Made& made : made_) {
+        if (made.route == owner) {
+            return made.parts.object.get();
+        }
+    }
+    return nullptr;
+}
+
+QString ScreenHost::page(const QString& route) const {
+    const ScreenRegistration* registration = registry_.find(route.toStdString());
+    return registration != nullptr ? qs(registration->page) : QString();
+}
+
+std::vector<std::string> ScreenHost::routes() const {
+    std::vector<std::string> routes;
+    for (const Made& made : made_) {
+        routes.push_back(made.route);
+    }
+    return routes;
+}
+
+void ScreenHost::close() {
+    if (closed_) {
+        return;
+    }
+    closed_ = true;
+    for (auto made = made_.rbegin(); made != made_.rend(); ++made) {
+        if (made->parts.close) {
+            made->parts.close();
+        }
+    }
+}
+
+} // namespace halvex::app

@@ -1,0 +1,57 @@
+#pragma once
+
+// The registered screens as the home shell shows them: each screen's object
+// is built once, over the context, when the user's data opens; pages take it
+// as `screen`. QML reaches the cards over the shell and each route's object
+// and page from here (the rail's destinations come with the rail's
+// presenter, which the home screen's object holds); the shell navigates by
+// route id. close() stops every screen's timers and pages (the program ends); the
+// objects go in the reverse order of their making. Main thread only.
+
+#include "app/screens/screen_context.h"
+#include "app/screens/screen_registry.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+
+namespace halvex::app {
+
+class ScreenHost : public QObject {
+    Q_OBJECT
+    // {route, titleKey, subtitleKey, icon, page}: the cards above the rail.
+    Q_PROPERTY(QVariantList overShell READ overShell CONSTANT)
+
+public:
+    // Throws what a factory throws; the objects made until then are released.
+    ScreenHost(const ScreenRegistry& registry, ScreenContext context, QObject* parent = nullptr);
+    ~ScreenHost() override;
+
+    QVariantList overShell() const;
+    // The object a route's page binds to; null for an unknown route or one
+    // without an object.
+    Q_INVOKABLE QObject* screen(const QString& route) const;
+    // The route's page; empty for an unknown route or a placeholder.
+    Q_INVOKABLE QString page(const QString& route) const;
+
+    // Every route with an object, in the order they were made.
+    std::vector<std::string> routes() const;
+    void close();
+
+private:
+    struct Made {
+        std::string route;
+        ScreenParts parts;
+    };
+
+    const ScreenRegistry& registry_;
+    ScreenContext context_;
+    std::vector<Made> made_;
+    bool closed_ = false;
+};
+
+} // namespace halvex::app

@@ -1,0 +1,103 @@
+#pragma once
+
+// The screens of the home shell, each registered once from its feature
+// folder (src/app/<feature>/<feature>_screens.cpp) by a namespace-scope
+// ScreenRegistrar. A registration names the screen's route id, its title,
+// where its entry appears (a rail destination in its place, a card that opens
+// its page over the whole shell, or no entry: opened from another screen),
+// its page (a QML file whose root item takes the screen's object as
+// `screen`) and the factory of that object, built once over the long-lived
+// controllers when the user's data opens (screen_host.h).
+//
+// A rail destination whose screen has not landed yet is registered without
+// page and factory: the shell shows its empty page with the title. The
+// feature that brings the screen registers the same route, and that
+// registration takes the placeholder's place.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QObject>
+#include <QString>
+
+namespace halvex::app {
+
+struct ScreenContext;
+
+enum class ScreenEntry {
+    none,      // opened from another screen only
+    rail,      // a destination of the rail, at `railOrder`
+    overShell, // a card above the rail's destinations; the page covers the shell
+};
+
+// What a factory builds: what the screen's object is built over (released
+// after it), the object the page binds to as `screen`, and what stops its
+// timers and pages when the program ends.
+struct ScreenParts {
+    std::vector<std::shared_ptr<void>> keep{};
+    std::unique_ptr<QObject> object{};
+    std::function<void()> close{};
+};
+
+struct ScreenRegistration {
+    std::string route{};       // "recording"
+    std::string titleKey{};    // the title's text key
+    std::string subtitleKey{}; // over-shell cards: the line under the title
+    ScreenEntry entry = ScreenEntry::none;
+    int railOrder = 0;   // rail destinations: their place, from the top
+    std::string icon{};  // the entry's icon: qrc:/halvex/qml/Halvex/Home/icons/<icon>.svg
+    bool nested = false; // the destination's pages slide in beside the rail
+    std::string page{};  // qrc URL of the page; empty: the empty page with the title
+    // The route whose object the page binds to; empty: this screen's own.
+    std::string screenOf{};
+    // The screen's object; empty: none of its own.
+    std::function<ScreenParts(const ScreenContext&)> make{};
+
+    bool placeholder() const { return page.empty() && !make; }
+};
+
+// A rail destination as the shell lists it.
+struct RailDestination {
+    QString route;
+    QString titleKey;
+    QString icon;
+    QString page;
+    bool nested = false;
+};
+
+class ScreenRegistry {
+public:
+    // Throws std::invalid_argument for a registration without a route or
+    // title, a rail destination without an icon or sharing another's place,
+    // or a route registered twice (a placeholder gives way to the screen of
+    // its route, and only to it).
+    void add(ScreenRegistration registration);
+    // What add() cannot tell until every feature has registered: a page
+    // bound to a route nobody registered, or to one without an object.
+    std::vector<std::string> unresolved() const;
+
+    // Rail destinations in their order, then the others by route.
+    std::vector<const ScreenRegistration*> screens() const;
+    const ScreenRegistration* find(std::string_view route) const;
+    std::vector<RailDestination> rail() const;
+    std::vector<const ScreenRegistration*> overShell() const;
+
+    // What the program's feature folders registered, and the registrations
+    // that were refused (each message names the route); the shell starts
+    // with none refused only.
+    static const ScreenRegistry& program();
+    static const std::vector<std::string>& programErrors();
+
+private:
+    std::vector<ScreenRegistration> screens_;
+};
+
+// A feature folder's one registration of its screens.
+struct ScreenRegistrar {
+    explicit ScreenRegistrar(std::vector<ScreenRegistration> screens);
+};
+
+} // namespace halvex::app

@@ -1,0 +1,148 @@
+#include "app/window/recording_prompts_presenter.h"
+
+#include "app/logging.h"
+
+#include <array>
+#include <utility>
+
+#include <QVariantMap>
+
+namespace halvex::app {
+
+namespace {
+
+struct Choice {
+    model::SessionType type;
+    const char* label;
+};
+
+// The order of the buttons.
+constexpr std::array kChoices{
+    Choice{model::SessionType::race, "selectSessionTypeRace"},
+    Choice{model::SessionType::qualy, "selectSessionTypeQualy"},
+    Choice{model::SessionType::sprint, "selectSessionTypeSprint"},
+    Choice{model::SessionType::practice, "selectSessionTypePractice"},
+    Choice{model::SessionType::timeTrial, "selectSessionTypeTimeTrial"},
+    Choice{model::SessionType::aiRace, "selectSessionTypeAiRace"},
+};
+
+} // namespace
+
+RecordingPromptsPresenter::RecordingPromptsPresenter(std::shared_ptr<LiveClock> clock, QObject* parent)
+    : QObject(parent)
+    , clock_(std::move(clock))
+    , questionTimer_(clock_->createTimer())
+    , noticeTimer_(clock_->createTimer()) {}
+
+RecordingPromptsPresenter::~RecordingPromptsPresenter() {
+    questionTimer_->stop();
+    noticeTimer_->stop();
+}
+
+void RecordingPromptsPresenter::setSource(RecordingPrompts* source) {
+    if (source == source_) {
+        return;
+    }
+    disconnect(questionConnection_);
+    disconnect(noticeConnection_);
+    closeQuestion();
+    source_ = source;
+    if (source != nullptr) {
+        questionConnection_ = connect(source, &RecordingPrompts::sessionTypeRequested, this,
+                                      &RecordingPromptsPresenter::askSessionType);
+        noticeConnection_ =
+            connect(source, &RecordingPrompts::noticeRequested, this, &RecordingPromptsPresenter::showNotice);
+    }
+}
+
+QVariantList RecordingPromptsPresenter::sessionTypes() const {
+    QVariantList types;
+    for (const auto& choice : kChoices) {
+        types.append(QVariantMap{
+            {QStringLiteral("type"), static_cast<int>(choice.type)},
+            {QStringLiteral("name"), QString::fromUtf8(model::enumName(choice.type).data())},
+            {QStringLiteral("label"), QString::fromLatin1(choice.label)},
+        });
+    }
+    return types;
+}
+
+void RecordingPromptsPresenter::askSessionType(const QString& sessionId) {
+    if (sessionId.isEmpty()) {
+        return;
+    }
+    const bool noticeHidden = noticeVisible();
+    questionSession_ = sessionId;
+    // The notice shown waits under the question, its time stopped.
+    noticeTimer_->stop();
+    // The time-out belongs to this question: a later one starts its own, and
+    // an answered or closed one stops it.
+    questionTimer_->start(kQuestionTime, [this] {
+        qCInfo(lcShell) << "[Recording] the session-type question timed out unanswered";
+        closeQuestion();
+    });
+    emit questionChanged();
+    if (noticeHidden) {
+        emit noticeChanged();
+    }
+}
+
+void RecordingPromptsPresenter::chooseSessionType(int type) {
+    if (!questionOpen()) {
+        return;
+    }
+    for (const auto& choice : kChoices) {
+        if (static_cast<int>(choice.type) != type) {
+            continue;
+        }
+        const QString session = questionSession_;
+        closeQuestion();
+        if (source_) {
+            source_->answer(session, choice.type);
+        }
+        return;
+    }
+}
+
+void RecordingPromptsPresenter::dismissQuestion() {
+    closeQuestion();
+}
+
+void RecordingPromptsPresenter::closeQuestion() {
+    questionTimer_->stop();
+    if (questionSession_.isEmpty()) {
+        return;
+    }
+    questionSession_.clear();
+    emit questionChanged();
+    if (!notices_.empty()) {
+        showHeadNotice();
+    }
+}
+
+void RecordingPromptsPresenter::showNotice(const QString& title, const QString& message) {
+    notices_.push_back({title, message});
+    if (notices_.size() == 1 && !questionOpen()) {
+        showHeadNotice();
+    }
+}
+
+void RecordingPromptsPresenter::dismissNotice() {
+    if (notices_.empty()) {
+        return;
+    }
+    notices_.pop_front();
+    noticeTimer_->stop();
+    if (!notices_.empty() && !questionOpen()) {
+        showHeadNotice();
+    } else {
+        emit noticeChanged();
+    }
+}
+
+void RecordingPromptsPresenter::showHeadNotice() {
+    noticeTimer_->start(kNoticeTime, [this] { dismissNotice(); });
+    emit noticeChanged();
+}
+
+} // namespace halvex::app

@@ -1,0 +1,203 @@
+// The screen registry's rules (what a registration may claim, how a
+// placeholder gives way to its screen, the order the shell lists them in),
+// the host that builds every screen's object once over the shared context,
+// and the program's own registrations.
+
+#include "app/screens/screen_host.h"
+#include "app/screens/screen_registry.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <QObject>
+
+#include <gtest/gtest.h>
+
+namespace halvex::app {
+namespace {
+
+ScreenRegistration rail(std::string route, int order, std::string page = "qrc:/page.qml") {
+    return {.route = std::move(route),
+            .titleKey = "title",
+            .entry = ScreenEntry::rail,
+            .railOrder = order,
+            .icon = "icon",
+            .page = std::move(page)};
+}
+
+ScreenRegistration placeholder(std::string route, int order) {
+    return rail(std::move(route), order, "");
+}
+
+TEST(ScreenRegistry, RefusesWhatTheShellCouldNotShow) {
+    struct Case {
+        const char* name;
+        std::vector<ScreenRegistration> before;
+        ScreenRegistration added;
+        const char* error; // part of the message; nullptr: accepted
+    };
+    const std::vector<Case> cases = {
+        {"no route", {}, {.titleKey = "title"}, "no route id"},
+        {"no title", {}, {.route = "a"}, "no title key"},
+        {"an entry without an icon", {}, {.route = "a", .titleKey = "t", .entry = ScreenEntry::rail}, "icon"},
+        {"a second screen of a route", {rail("a", 0)}, rail("a", 1), "registered twice"},
+        {"a second placeholder of a route", {placeholder("a", 0)}, placeholder("a", 1), "registered twice"},
+        {"a taken place on the rail", {rail("a", 0)}, rail("b", 0), "place 0 is taken"},
+        {"the screen of a placeholder", {placeholder("a", 0)}, rail("a", 0), nullptr},
+        {"a page of no entry", {}, {.route = "a", .titleKey = "t", .page = "qrc:/a.qml"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        ScreenRegistry registry;
+        for (const auto& screen : c.before) {
+            registry.add(screen);
+        }
+        if (c.error == nullptr) {
+            EXPECT_NO_THROW(registry.add(c.added)) << c.name;
+            continue;
+        }
+        try {
+            registry.add(c.added);
+            ADD_FAILURE() << c.name << ": accepted";
+        } catch (const std::invalid_argument& refused) {
+            EXPECT_NE(std::string(refused.what()).find(c.error), std::string::npos)
+                << c.name << ": " << refused.what();
+        }
+    }
+}
+
+TEST(ScreenRegistry, APlaceholderGivesWayToItsScreenWhicheverComesFirst) {
+    for (const bool screenFirst : {false, true}) {
+        ScreenRegistry registry;
+        auto screen = rail("sessions", 7, "qrc:/sessions.qml");
+        if (screenFirst) {
+            registry.add(screen);
+            registry.add(placeholder("sessions", 1));
+        } else {
+            registry.add(placeholder("sessions", 1));
+            registry.add(screen);
+        }
+        const auto* found = registry.find("sessions");
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->page, "qrc:/sessions.qml") << screenFirst;
+        EXPECT_EQ(registry.rail().size(), 1U);
+        // Taking the placeholder's place when it came first.
+        EXPECT_EQ(found->railOrder, screenFirst ? 7 : 1);
+    }
+}
+
+TEST(ScreenRegistry, ListsTheRailInItsOrderThenTheOthersByRoute) {
+    ScreenRegistry registry;
+    registry.add({.route = "zeta", .titleKey = "t", .page = "qrc:/z.qml"});
+    registry.add(rail("second", 5));
+    registry.add({.route = "alpha", .titleKey = "t", .page = "qrc:/a.qml"});
+    registry.add(placeholder("first", 2));
+    registry.add({.route = "over", .titleKey = "t", .entry = ScreenEntry::overShell, .icon = "i"});
+
+    std::vector<std::string> order;
+    for (const auto* screen : registry.screens()) {
+        order.push_back(screen->route);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "alpha", "over", "zeta"}));
+    const auto railed = registry.rail();
+    ASSERT_EQ(railed.size(), 2U);
+    EXPECT_EQ(railed[0].route, QStringLiteral("first"));
+    EXPECT_EQ(railed[0].page, QString());
+    ASSERT_EQ(registry.overShell().size(), 1U);
+    EXPECT_EQ(registry.overShell()[0]->route, "over");
+}
+
+TEST(ScreenRegistry, APageBoundToAnotherRoutesObjectNeedsThatObject) {
+    ScreenRegistry registry;
+    registry.add({.route = "hub", .titleKey = "t", .page = "qrc:/hub.qml", .screenOf = "home"});
+    ASSERT_EQ(registry.unresolved().size(), 1U);
+    registry.add({.route = "home", .titleKey = "t", .page = "qrc:/home.qml"});
+    EXPECT_EQ(registry.unresolved().size(), 1U) << "home has no object";
+
+    ScreenRegistry complete;
+    complete.add({.route = "hub", .titleKey = "t", .page = "qrc:/hub.qml", .screenOf = "home"});
+    complete.add(
+        {.route = "home", .titleKey = "t", .page = "qrc:/home.qml", .make = [](const ScreenContext&) {
+             return ScreenParts{};
+         }});
+    EXPECT_TRUE(complete.unresolved().empty());
+}
+
+// A screen object that logs its closing and its going.
+struct Logged : QObject {
+    Logged(std::vector<std::string>& log, std::string name)
+        : log_(log)
+        , name_(std::move(name)) {}
+    ~Logged() override { log_.push_back("gone " + name_); }
+    std::vector<std::string>& log_;
+    std::string name_;
+};
+
+ScreenRegistration logged(std::vector<std::string>& log, std::string route, int order) {
+    auto screen = rail(route, order);
+    screen.make = [&log, route](const ScreenContext& context) {
+        log.push_back("made " + route + " over " + std::to_string(context.rail.size()) + " destinations");
+        auto kept =
+            std::shared_ptr<void>(nullptr, [&log, route](void*) { log.push_back("released " + route); });
+        return ScreenParts{.keep = {kept},
+                           .object = std::make_unique<Logged>(log, route),
+                           .close = [&log, route] { log.push_back("closed " + route); }};
+    };
+    return screen;
+}
+
+TEST(ScreenHost, BuildsEachObjectOnceAndClosesAndReleasesThemInReverse) {
+    std::vector<std::string> log;
+    ScreenRegistry registry;
+    registry.add(logged(log, "home", 0));
+    registry.add(logged(log, "recording", 1));
+    registry.add({.route = "hub", .titleKey = "t", .page = "qrc:/hub.qml", .screenOf = "home"});
+    registry.add(placeholder("later", 2));
+    {
+        ScreenHost host(registry, ScreenContext{});
+        EXPECT_EQ(log, (std::vector<std::string>{"made home over 3 destinations",
+                                                 "made recording over 3 destinations"}));
+        EXPECT_EQ(host.routes(), (std::vector<std::string>{"home", "recording"}));
+        ASSERT_NE(host.screen(QStringLiteral("home")), nullptr);
+        EXPECT_EQ(host.screen(QStringLiteral("hub")), host.screen(QStringLiteral("home")));
+        EXPECT_EQ(host.screen(QStringLiteral("later")), nullptr);
+        EXPECT_EQ(host.screen(QStringLiteral("nowhere")), nullptr);
+        EXPECT_EQ(host.page(QStringLiteral("hub")), QStringLiteral("qrc:/hub.qml"));
+        EXPECT_EQ(host.page(QStringLiteral("later")), QString());
+        log.clear();
+        host.close();
+        host.close(); // once
+        EXPECT_EQ(log, (std::vector<std::string>{"closed recording", "closed home"}));
+        log.clear();
+    }
+    // Each object goes before what it was built over.
+    EXPECT_EQ(log, (std::vector<std::string>{"gone recording", "released recording", "gone home",
+                                             "released home"}));
+}
+
+TEST(ScreenHost, AFactoryThatThrowsReleasesWhatWasMadeBeforeIt) {
+    std::vector<std::string> log;
+    ScreenRegistry registry;
+    registry.add(logged(log, "home", 0));
+    auto failing = rail("broken", 1);
+    failing.make = [](const ScreenContext&) -> ScreenParts { throw std::runtime_error("no database"); };
+    registry.add(failing);
+    EXPECT_THROW(ScreenHost(registry, ScreenContext{}), std::runtime_error);
+    EXPECT_EQ(log, (std::vector<std::string>{"made home over 2 destinations", "closed home", "gone home",
+                                             "released home"}));
+}
+
+TEST(ProgramScreens, EveryFeatureRegisteredWithoutARefusal) {
+    EXPECT_EQ(ScreenRegistry::programErrors(), std::vector<std::string>{});
+    const ScreenRegistry& program = ScreenRegistry::program();
+    for (const char* route : {"home", "recording", "settings", "dashboard", "carPicker"}) {
+        const auto* screen = program.find(route);
+        ASSERT_NE(screen, nullptr) << route;
+        EXPECT_FALSE(screen->page.empty()) << route;
+    }
+    ASSERT_EQ(program.overShell().size(), 1U);
+    EXPECT_EQ(program.overShell()[0]->route, "dashboard");
+}
+
+} // namespace
+} // namespace halvex::app

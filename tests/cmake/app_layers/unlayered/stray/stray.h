@@ -1,0 +1,5 @@
+#pragma once
+
+#include "app/low/low.h"
+
+struct Stray : Low {};

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "app/high/high.h"
+
+struct Low {};
