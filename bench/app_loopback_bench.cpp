@@ -12,7 +12,7 @@
 // included). Forza sends 60 datagrams a second; the paced runs send ten and a
 // hundred times that.
 
-#include "app/live/headless_engine.h"
+#include "app/engine/headless_engine.h"
 #include "live/source_ports.h"
 #include "support/forza_datagram.h"
 #include "support/temp_folder.h"

@@ -17,7 +17,7 @@
 
 #include "app/dashboard/dashboard_presenter.h"
 #include "app/dashboard/live_dashboard_source.h"
-#include "app/live/headless_engine.h"
+#include "app/engine/headless_engine.h"
 #include "app/manual_clock.h"
 #include "model/crash_reporter.h"
 #include "support/temp_folder.h"
