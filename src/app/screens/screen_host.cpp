@@ -1,5 +1,6 @@
 #include "app/screens/screen_host.h"
 
+#include <QQmlEngine>
 #include <QVariantMap>
 
 namespace halvex::app {
@@ -20,6 +21,11 @@ ScreenHost::ScreenHost(const ScreenRegistry& registry, ScreenContext context, QO
         for (const ScreenRegistration* screen : registry_.screens()) {
             if (screen->make) {
                 made_.push_back({screen->route, screen->make(context_)});
+                // Handed to QML by screen(): QML must not take a parentless
+                // object it is given as its own and collect it.
+                if (QObject* object = made_.back().parts.object.get()) {
+                    QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+                }
             }
         }
     } catch (...) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <QObject>
+#include <QQmlEngine>
 
 #include <gtest/gtest.h>
 
@@ -159,6 +160,8 @@ TEST(ScreenHost, BuildsEachObjectOnceAndClosesAndReleasesThemInReverse) {
                                                  "made recording over 3 destinations"}));
         EXPECT_EQ(host.routes(), (std::vector<std::string>{"home", "recording"}));
         ASSERT_NE(host.screen(QStringLiteral("home")), nullptr);
+        // QML is handed the objects and must not collect them as its own.
+        EXPECT_EQ(QQmlEngine::objectOwnership(host.screen(QStringLiteral("home"))), QQmlEngine::CppOwnership);
         EXPECT_EQ(host.screen(QStringLiteral("hub")), host.screen(QStringLiteral("home")));
         EXPECT_EQ(host.screen(QStringLiteral("later")), nullptr);
         EXPECT_EQ(host.screen(QStringLiteral("nowhere")), nullptr);
