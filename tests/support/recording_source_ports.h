@@ -154,7 +154,6 @@ struct RecordingRecorder final : live::RecorderAccess {
     }
     double lapCheckpoint() const override { return checkpoint; }
     void setFinalLapSectors(const std::array<double, 3>& sectors) override { finalLapSectors = sectors; }
-    void markCurrentLapAsOutLap() override { ++outLapMarks; }
 
     bool recording = false;
     bool startsFail = false;

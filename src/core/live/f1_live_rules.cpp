@@ -306,28 +306,15 @@ void F1LiveRules::startRecordingFor(const telemetry::TelemetryFrame& frame, std:
 
 void F1LiveRules::startNewLap(const telemetry::TelemetryFrame& frame, std::int64_t lap) {
     core_.startF1Lap();
-    if (!recorder_.recordingActive()) {
-        recorder_.clearLapRecordingBuffers();
-    }
-    recorder_.resetSessionIfNewLap(false);
-
     const std::int64_t track = frame.trackOrdinal;
     const std::string trackName = frame.trackName ? *frame.trackName : tracks_.nameOf(track, frame.gameId);
-    recorder_.updateCurrentSessionGame(frame.gameId);
-    const std::int64_t sessionTrack = recorder_.currentSessionTrackOrdinal();
-    if (sessionTrack == -1) {
-        recorder_.adoptTrackIfUnknown(track, trackName);
-    } else if (track >= 0 && track != sessionTrack) {
-        telemetry::writeLine(log_, "[F1] Track changed " + std::to_string(sessionTrack) + " -> " +
+    const LapStartOutcome outcome = recorder_.lapStarting(
+        {.game = frame.gameId, .lapNumber = lap, .trackOrdinal = track, .trackName = trackName});
+    if (outcome.leftTrack) {
+        telemetry::writeLine(log_, "[F1] Track changed " + std::to_string(*outcome.leftTrack) + " -> " +
                                        std::to_string(track) + " (" + trackName +
                                        "): resetting the live session");
-        recorder_.resetSessionIfNewLap(true);
         core_.resetSectorsForTrackChange();
-        recorder_.bindSessionTrack(track, trackName);
-    }
-
-    if (!recorder_.recordingActive()) {
-        recorder_.prepareLap(lap);
     }
 }
 

@@ -96,15 +96,13 @@ void ForzaHandler::handle(const telemetry::TelemetryFrame& frame, telemetry::Dat
         const bool behindLine = std::signbit(distance) && !std::isnan(distance);
         if (behindLine) {
             core_.startLapBehindLine();
-            if (!recorder_.recordingActive()) {
-                recorder_.clearLapRecordingBuffers();
-            }
-            recorder_.resetSessionIfNewLap(false);
             const std::string trackName =
                 frame.trackName ? *frame.trackName
                                 : tracks_.nameOf(frame.trackOrdinal, recorder_.currentSessionGame());
-            recorder_.adoptTrackIfUnknown(frame.trackOrdinal, trackName);
-            recorder_.prepareLap(lapNumber);
+            recorder_.lapStarting({.game = frame.gameId,
+                                   .lapNumber = lapNumber,
+                                   .trackOrdinal = frame.trackOrdinal,
+                                   .trackName = trackName});
         } else {
             recorder_.markLapUnderway();
         }

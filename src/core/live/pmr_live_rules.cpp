@@ -282,18 +282,10 @@ void PmrLiveRules::snapshotPausedLap(const telemetry::TelemetryFrame& frame) {
 void PmrLiveRules::startNewLap(const telemetry::TelemetryFrame& frame, std::int64_t lap) {
     // The splits reached become the previous lap's and the live delta starts at 0.
     core_.startF1Lap();
-    if (!recorder_.recordingActive()) {
-        recorder_.clearLapRecordingBuffers();
-    }
-    recorder_.resetSessionIfNewLap(false);
-    recorder_.updateCurrentSessionGame(frame.gameId);
-    const std::int64_t track = frame.trackOrdinal;
-    if (track >= 0 && track != recorder_.currentSessionTrackOrdinal()) {
-        recorder_.bindSessionTrack(track, frame.trackName.value_or(""));
-    }
-    if (!recorder_.recordingActive()) {
-        recorder_.prepareLap(lap);
-    }
+    recorder_.lapStarting({.game = frame.gameId,
+                           .lapNumber = lap,
+                           .trackOrdinal = frame.trackOrdinal,
+                           .trackName = frame.trackName.value_or("")});
     // Best sectors without a third one (left by a session the game ended
     // early) are no reference for the first lap of this one.
     const auto& s = core_.state().sectors;

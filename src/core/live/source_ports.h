@@ -125,6 +125,23 @@ struct StopLapSnapshot {
     bool renumberCurrentLap = false;
 };
 
+// A lap the game handler saw start, as the recorder opens it.
+struct LapStart {
+    model::GameId game = model::GameId::forzaMotorsport; // the frame's game
+    std::int64_t lapNumber = 0;                          // the lap record's number
+    std::int64_t trackOrdinal = -1;                      // the frame's track (-1 unknown)
+    std::string trackName;                               // its name, as the handler found it
+};
+
+// What a lap start did to the recorder's session.
+struct LapStartOutcome {
+    // The session was on this other track: it was reset and moved to the
+    // lap's track (F1 25 starts a new live session there).
+    std::optional<std::int64_t> leftTrack{};
+
+    bool operator==(const LapStartOutcome&) const = default;
+};
+
 // The recorder and the session that live values are attributed to.
 class RecorderAccess {
 public:
@@ -155,19 +172,18 @@ public:
     virtual void startRecording(std::int64_t lapNumber) { (void)lapNumber; }
     // Automatic starts are held off for a while after a stop or a refused start.
     virtual bool isAutoRecordSuppressed() { return false; }
-    virtual void clearLapRecordingBuffers() {}
-    // The per-lap reset at a lap start.
+    // The game shows a lap the recorder's lap record has not reached yet (for
+    // Forza, the car waits behind the start line): the recorder checks for a
+    // restarted session, binds its session to the lap's track and opens the
+    // lap's record, each the way the game's recording rules say.
+    virtual LapStartOutcome lapStarting(const LapStart& start) {
+        (void)start;
+        return {};
+    }
+    // The per-lap reset at a lap start, once the core has run on its frame.
     virtual void resetLapVariables() {}
     // The car has crossed the start line since the last session reset.
     virtual void markLapUnderway() {}
-    // The current session takes the track when it has none yet.
-    virtual void adoptTrackIfUnknown(std::int64_t trackOrdinal, const std::string& trackName) {
-        (void)trackOrdinal;
-        (void)trackName;
-    }
-    // The lap being driven is lap `lapNumber` of the current session (a new,
-    // unsaved lap unless it is that lap already).
-    virtual void prepareLap(std::int64_t lapNumber) { (void)lapNumber; }
 
     // ---- The last-saved-lap snapshot a stop saves from ----
     // Whether a lap of the running recording with this number was handed to lap saving.
@@ -195,21 +211,11 @@ public:
     virtual double lapCheckpoint() const = 0;
     // The sector times (s) of the lap just completed, which lap saving stores.
     virtual void setFinalLapSectors(const std::array<double, 3>& sectors) = 0;
-    // A Project Motor Racing lap after a stop ended: mark the lap being
-    // recorded as an out-lap. Does nothing when no lap is recorded.
-    virtual void markCurrentLapAsOutLap() = 0;
 
     // ---- What the F1 25 handler asks of the recorder ----
 
     // The number of the lap record being driven; none while it belongs to no session.
     virtual std::optional<std::int64_t> currentLapRecordNumber() const { return std::nullopt; }
-    // The current session's track (-1 while it has none).
-    virtual std::int64_t currentSessionTrackOrdinal() const { return -1; }
-    // The current session moves to this track (a new track in the game).
-    virtual void bindSessionTrack(std::int64_t trackOrdinal, const std::string& trackName) {
-        (void)trackOrdinal;
-        (void)trackName;
-    }
     // A flashback: the stored packets of the lap that came after the game's
     // race time `raceTime` (by more than 0.05 s) or lap time `lapTime` (by
     // more than 0.02 s) are cut, from the end; the lap's checkpoint becomes
@@ -322,7 +328,6 @@ struct NullRecorder final : RecorderAccess {
     void updateCurrentSessionType(model::SessionType) override {}
     double lapCheckpoint() const override { return 0.0; }
     void setFinalLapSectors(const std::array<double, 3>&) override {}
-    void markCurrentLapAsOutLap() override {}
 
     model::GameId game = model::GameId::forzaMotorsport;
 };

@@ -10,8 +10,6 @@
 
 namespace halvex::recording {
 
-using model::GameId;
-
 namespace {
 
 constexpr const char* kOwner = "Recorder";
@@ -59,11 +57,21 @@ Recorder::Recorder(RecorderDependencies d)
 }
 
 void Recorder::attach(RecorderLinks links) {
-    core_ = &model::required(links.core, kOwner, "the live core");
-    loop_ = &model::required(links.loop, kOwner, "the datagram loop");
-    rules_ = &model::required(links.rules, kOwner, "the game rules");
-    pmr_ = &model::required(links.pmr, kOwner, "the Project Motor Racing adapter's control");
-    forzaAdapter_ = links.forzaAdapter;
+    auto& core = model::required(links.core, kOwner, "the live core");
+    auto& loop = model::required(links.loop, kOwner, "the datagram loop");
+    rulesSet_ = std::make_unique<RecordingRulesSet>(RecordingRulesEnvironment{
+        .core = &core,
+        .loop = &loop,
+        .liveRules = &model::required(links.rules, kOwner, "the game rules"),
+        .pmr = &model::required(links.pmr, kOwner, "the Project Motor Racing adapter's control"),
+        .forzaAdapter = links.forzaAdapter,
+        .f1Warnings = &f1Warnings_,
+        .debugLog = &debugLog_,
+        .sectors = sectors_,
+        .now = now_,
+        .log = log_});
+    core_ = &core;
+    loop_ = &loop;
     lmuSessionNumber_ = std::move(links.lmuSessionNumber);
 }
 
@@ -115,6 +123,10 @@ void Recorder::adoptTrackIfUnknown(std::int64_t trackOrdinal, const std::string&
     if (currentSession_.trackOrdinal != -1) {
         return;
     }
+    bindSessionTrack(trackOrdinal, trackName);
+}
+
+void Recorder::bindSessionTrack(std::int64_t trackOrdinal, const std::string& trackName) {
     const auto modified = toTimestamp(wallClock_());
     updateCurrentSessionSafely([=](model::FMSession& session) {
         session.trackOrdinal = trackOrdinal;
@@ -130,20 +142,41 @@ void Recorder::prepareLap(std::int64_t lapNumber) {
     currentLap_ = newLapRecord(lapNumber, toTimestamp(wallClock_()));
 }
 
+live::LapStartOutcome Recorder::lapStarting(const live::LapStart& start) {
+    live::LapStartOutcome outcome;
+    if (!attached()) {
+        return outcome;
+    }
+    if (!recordingActive_) {
+        packets_.clear();
+    }
+    resetSessionIfNewLap(false);
+    const LapStartRules rules = rulesFor(start.game).lapStartRules();
+    if (rules.sessionTakesGame) {
+        updateCurrentSessionGame(start.game);
+    }
+    const std::int64_t sessionTrack = currentSession_.trackOrdinal;
+    const bool otherTrack = start.trackOrdinal >= 0 && start.trackOrdinal != sessionTrack;
+    if (rules.adoptsFirstTrack && sessionTrack == -1) {
+        adoptTrackIfUnknown(start.trackOrdinal, start.trackName);
+    } else if (otherTrack && rules.otherTrack == LapStartRules::OtherTrack::followed) {
+        bindSessionTrack(start.trackOrdinal, start.trackName);
+    } else if (otherTrack && rules.otherTrack == LapStartRules::OtherTrack::newSession) {
+        outcome.leftTrack = sessionTrack;
+        resetSessionIfNewLap(true);
+        bindSessionTrack(start.trackOrdinal, start.trackName);
+    }
+    if (!recordingActive_ || rules.opensLapWhileRecording) {
+        prepareLap(start.lapNumber);
+    }
+    return outcome;
+}
+
 std::optional<std::int64_t> Recorder::currentLapRecordNumber() const {
     if (!currentLap_.session) {
         return std::nullopt;
     }
     return currentLap_.lapNumber;
-}
-
-void Recorder::bindSessionTrack(std::int64_t trackOrdinal, const std::string& trackName) {
-    const auto modified = toTimestamp(wallClock_());
-    updateCurrentSessionSafely([=](model::FMSession& session) {
-        session.trackOrdinal = trackOrdinal;
-        session.name = trackName;
-        session.lastModified = modified;
-    });
 }
 
 void Recorder::rewindAfterF1Flashback(double raceTime, double lapTime, double checkpoint,
@@ -180,12 +213,6 @@ void Recorder::markCurrentLapAsPitStop() {
     }
 }
 
-void Recorder::markCurrentLapAsOutLap() {
-    if (recordingActive_) {
-        currentLap_.setLapType(model::LapType::outlap);
-    }
-}
-
 // ---- Starting ----
 
 void Recorder::setRecordingActive(bool active) {
@@ -217,19 +244,14 @@ std::optional<model::GameId> Recorder::knownGame() const {
 }
 
 bool Recorder::mayRecordGame(model::GameId game) {
-    if (game == GameId::forzaHorizon5) {
-        setRecordingActive(false);
-        suppressAutoRecord(kAutoRecordHoldAfterStop);
-        notifyFh5RecordingBlocked();
-        return false;
+    const auto refusal = rulesFor(game).refusal();
+    if (!refusal) {
+        return true;
     }
-    if (isLmuRecordingBlockedByForwardedSource(game)) {
-        setRecordingActive(false);
-        suppressAutoRecord(kAutoRecordHoldAfterForwardedLmu);
-        notifyLmuForwardedRecordingBlocked();
-        return false;
-    }
-    return true;
+    setRecordingActive(false);
+    suppressAutoRecord(refusal->hold);
+    notifyRecordingBlocked(*refusal);
+    return false;
 }
 
 bool Recorder::adoptRecordingGame(model::GameId game) {
@@ -242,7 +264,7 @@ bool Recorder::adoptRecordingGame(model::GameId game) {
     currentLap_.setGameId(game);
     line("[Recording] The first datagram is " + std::string(model::enumName(game)) + "'s: session " +
          currentSession_.id.toHex() + " records it");
-    if (game == GameId::forzaMotorsport) {
+    if (rulesFor(game).asksSessionType()) {
         screens_.askSessionType(currentSession_.id);
     }
     return true;
@@ -253,10 +275,6 @@ model::GameId Recorder::frameOrAdapterGame() const {
         return frame->gameId;
     }
     return loop_ != nullptr ? loop_->activeAdapterGame() : currentSession_.gameId();
-}
-
-bool Recorder::isLmuRecordingBlockedByForwardedSource(model::GameId game) const {
-    return game == GameId::lmu && loop_ != nullptr && loop_->lmuForwardedSource();
 }
 
 void Recorder::suppressAutoRecord(std::chrono::milliseconds hold) {
@@ -274,22 +292,14 @@ bool Recorder::isAutoRecordSuppressed() {
     return true;
 }
 
-void Recorder::notifyFh5RecordingBlocked() {
+void Recorder::notifyRecordingBlocked(const RecordingRefusal& refusal) {
     const auto now = now_();
-    if (fh5NoticeShownAt_ && now - *fh5NoticeShownAt_ < kBlockedNoticeInterval) {
+    const auto shown = noticeShownAt_.find(refusal.noticeTitle);
+    if (shown != noticeShownAt_.end() && now - shown->second < kBlockedNoticeInterval) {
         return;
     }
-    fh5NoticeShownAt_ = now;
-    screens_.showNotice(std::string(kFh5NoticeTitle), std::string(kFh5NoticeMessage));
-}
-
-void Recorder::notifyLmuForwardedRecordingBlocked() {
-    const auto now = now_();
-    if (lmuNoticeShownAt_ && now - *lmuNoticeShownAt_ < kBlockedNoticeInterval) {
-        return;
-    }
-    lmuNoticeShownAt_ = now;
-    screens_.showNotice(std::string(kLmuNoticeTitle), std::string(kLmuNoticeMessage));
+    noticeShownAt_[refusal.noticeTitle] = now;
+    screens_.showNotice(std::string(refusal.noticeTitle), std::string(refusal.noticeMessage));
 }
 
 bool Recorder::ensureStorageAvailableForRecording() {
@@ -325,31 +335,24 @@ void Recorder::startRecording(std::int64_t lapNumber) {
 void Recorder::startRecordingNow(std::int64_t lapNumber) {
     // Before the first datagram the game is not known yet: the recording
     // takes the game of its first datagram (adoptRecordingGame).
-    const std::optional<GameId> known = knownGame();
+    const std::optional<model::GameId> known = knownGame();
     if (known && !mayRecordGame(*known)) {
         return;
     }
-    const GameId game = known.value_or(currentSession_.gameId());
+    const model::GameId game = known.value_or(currentSession_.gameId());
     if (!ensureStorageAvailableForRecording()) {
         return;
     }
 
     autoRecordSuppressedUntil_.reset();
     lapSink_.clearLastSavedLap();
-    f1FlashbackInLap_ = false;
-    f1AwaitingLapStart_ = false;
-    f1AwaitingSince_.reset();
-    auto& pmrExtras = rules_->pmr().extras();
-    pmrExtras.lapHadPitStop = false;
-    pmrExtras.nextLapOutLap = false;
-    pmrExtras.pitStopMarked = false;
-    pmrExtras.wasInPits = false;
+    lapRewound_ = false;
+    rulesSet_->recordingStarts();
 
     const auto created = toTimestamp(wallClock_());
     const telemetry::TelemetryFrame* frame = currentFrame();
     const auto type = sessionTypeFor(frame, lmuSessionNumber_ ? lmuSessionNumber_() : std::nullopt);
     const std::int64_t firstLap = firstLapNumber(frame, lapNumber);
-    rules_->f1().extras().recordingPrimed = true;
     recordingGameId_ = known;
 
     const SessionCarFields car = carFieldsFromFrame(frame);
@@ -371,10 +374,7 @@ void Recorder::startRecordingNow(std::int64_t lapNumber) {
     core_->resetForRecordingStart(firstLap);
     currentLap_ = newLapRecord(firstLap, created);
 
-    double lapStart = 0.0;
-    if (frame != nullptr) {
-        lapStart = game == GameId::f125 ? resolveLapStartRaceTimeFromFrame(*frame) : frame->currentRaceTime;
-    }
+    const double lapStart = frame != nullptr ? rulesFor(game).lapStartRaceTime(*frame) : 0.0;
     lapCheckpoint_ = lapStart;
     raceTimeCheckpoint_ = lapStart;
     packets_.clear();
@@ -383,11 +383,10 @@ void Recorder::startRecordingNow(std::int64_t lapNumber) {
     setRecordingActive(true);
 
     sectorsRecalculated_ = false;
-    rules_->forzaMotorsport().extras().distanceResetLaps = 0;
     line("[Recording] Started " + std::string(model::enumName(game)) + " session " +
          currentSession_.id.toHex() + " at lap " + std::to_string(firstLap));
 
-    if (known == GameId::forzaMotorsport) {
+    if (known && rulesFor(*known).asksSessionType()) {
         screens_.askSessionType(currentSession_.id);
     }
 }
@@ -426,17 +425,7 @@ void Recorder::newLap(std::int64_t lapNumber) {
     try {
         core_->startNewLapSeries();
         currentLap_ = newLapRecord(lapNumber, toTimestamp(wallClock_()));
-        const GameId game = currentSession_.gameId();
-        if (game == GameId::f125) {
-            f1Warnings_.takeBaselinesForNewLap();
-            if (rules_->f1().extras().lapMarkedPit) {
-                currentLap_.setLapType(model::LapType::outlap);
-            }
-        }
-        if (game == GameId::projectMotorRacing && rules_->pmr().extras().nextLapOutLap) {
-            currentLap_.setLapType(model::LapType::outlap);
-            line("[PMR] New lap " + std::to_string(lapNumber) + " marked as OUTLAP (previous was pitstop)");
-        }
+        rulesFor(currentSession_.gameId()).lapOpened(currentLap_);
         core_->resetLapTelemetrySamples();
         packets_.clear();
     } catch (...) {
@@ -450,8 +439,7 @@ void Recorder::resetSessionIfNewLap(bool reset) {
     }
     const auto* frame = currentFrame();
     const std::int64_t lastLapNumber = frame != nullptr ? frame->lapNumber : -1;
-    const GameId game = frameOrAdapterGame();
-    if (game == GameId::lmu && !reset) {
+    if (!reset && !rulesFor(frameOrAdapterGame()).detectsRestartByLapNumber()) {
         return;
     }
     const std::int64_t lapNumber = core_->state().lap.currentLapNumber;
@@ -468,15 +456,11 @@ void Recorder::resetSessionIfNewLap(bool reset) {
          ", lastLapNumber=" + std::to_string(lastLapNumber) + ", firstLap=" + boolText(firstLap_) +
          ", lapNumber=" + std::to_string(lapNumber) + " - THIS WILL RESET DELTA REFERENCES!");
 
-    if (forzaAdapter_ != nullptr) {
-        forzaAdapter_->resetSession();
-    }
     firstLap_ = true;
     // The laps already saved stay in the database; only this list forgets them.
     recordedLaps_.clear();
     raceTimeCheckpoint_ = 0.0;
-    rules_->forzaMotorsport().session().resetSession();
-    rules_->f1().session().resetSession();
+    rulesSet_->sessionReset();
     core_->resetForNewSession();
     core_->resetLapCompletionState();
     line("[Session Reset] maxSpeed reset to 0");
@@ -486,8 +470,6 @@ void Recorder::resetSessionIfNewLap(bool reset) {
         loop_->setTotalLaps(1);
         loop_->setStartingTire(std::nullopt);
     }
-    rules_->f1().extras().lapMarkedPit = false;
-    f1Warnings_.reset();
 }
 
 void Recorder::resetLapVariables() {
@@ -496,9 +478,8 @@ void Recorder::resetLapVariables() {
     }
     core_->resetLapValues();
     lapCheckpoint_ = 0.0;
-    f1AwaitingLapStart_ = false;
-    f1AwaitingSince_.reset();
-    f1FlashbackInLap_ = false;
+    lapRewound_ = false;
+    rulesSet_->lapValuesReset();
 }
 
 void Recorder::report(std::exception_ptr error, const char* operation) const {

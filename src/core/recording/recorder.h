@@ -5,9 +5,15 @@
 // the packets of the lap being driven in the game's recording form, notices
 // the game's next lap, keeps or skips the finished lap, completes its sectors
 // and hands a kept lap to lap saving (the lap sink), then opens the next lap.
-// It also holds the session resets the game handlers call, the automatic-
-// start suppression, the blocked-start notices and the sender lock of a
-// running recording.
+// It also holds the session resets and the lap starts the game handlers
+// raise, the automatic-start suppression, the blocked-start notices and the
+// sender lock of a running recording.
+//
+// The recorder keeps the steps every game shares; what a game does its own
+// way (what a packet stores, when a lap rolls over, what the game reports
+// about a finished lap, what the stop keeps, how a session starts and
+// follows a lap start) it asks that game's recording rules
+// (recording_rules.h, chosen by game id in RecordingRulesSet).
 //
 // It is the live engine's recorder port (live::RecorderAccess). The engine's
 // handlers run first for each datagram, the live core after them; the
@@ -20,8 +26,9 @@
 // suppression time and the notice.
 //
 // Two-step set-up: the recorder is made before the engine's parts (which
-// take it as their recorder port) and attached to them once they exist.
-// Until then it does nothing. Main thread only.
+// take it as their recorder port) and attached to them once they exist; the
+// games' recording rules are made then. Until then it does nothing. Main
+// thread only.
 
 #include "live/datagram_loop.h"
 #include "live/datagram_sender.h"
@@ -33,41 +40,29 @@
 #include "model/fm_lap.h"
 #include "model/fm_session.h"
 #include "model/shared_preferences.h"
-#include "model/text_lookup.h"
 #include "recording/lap_packet_buffer.h"
 #include "recording/persistence_debug_log.h"
 #include "recording/recording_ports.h"
+#include "recording/recording_rules.h"
+#include "recording/recording_rules_set.h"
 #include "telemetry/debug_log.h"
 #include "telemetry/forza/forza_telemetry_adapter.h"
-#include "telemetry/lmu/lmu_telemetry_adapter.h"
 
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace halvex::recording {
 
-// Automatic starts wait this long after a stop or a refused Forza Horizon 5
-// start, and after a refused start on forwarded Le Mans Ultimate data.
-inline constexpr auto kAutoRecordHoldAfterStop = std::chrono::seconds(5);
-inline constexpr auto kAutoRecordHoldAfterForwardedLmu = std::chrono::seconds(10);
 // A blocked-start notice is shown at most once in this time.
 inline constexpr auto kBlockedNoticeInterval = std::chrono::seconds(5);
-
-// The refused starts' notices, as keys of the translation table (English:
-// "FH5 Dashboard-Only", "Recording and session features are disabled for
-// FH5. Dashboard, overlay and UDP forward remain available."; "LMU
-// Dashboard-Only", "Recording is disabled for LMU forwarded telemetry. Use
-// Data Sync to keep sessions on other devices."). The screens look them up.
-inline constexpr std::string_view kFh5NoticeTitle = model::textKey("recordingNoticeFh5Title");
-inline constexpr std::string_view kFh5NoticeMessage = model::textKey("recordingNoticeFh5Message");
-inline constexpr std::string_view kLmuNoticeTitle = model::textKey("recordingNoticeLmuTitle");
-inline constexpr std::string_view kLmuNoticeMessage = model::textKey("recordingNoticeLmuMessage");
 
 struct RecorderDependencies {
     model::SharedPreferences* settings = nullptr;   // required: persistenceDebugLogging
@@ -127,14 +122,13 @@ public:
     void updateCurrentSessionGame(model::GameId game) override;
     void createPlaceholderSession() override;
     void markCurrentLapAsPitStop() override;
-    void markCurrentLapAsOutLap() override;
     void startRecording(std::int64_t lapNumber) override;
     bool isAutoRecordSuppressed() override;
-    void clearLapRecordingBuffers() override { packets_.clear(); }
+    // Asks the lap's game how the session follows it (recording_rules.h
+    // LapStartRules). Nothing before attach.
+    live::LapStartOutcome lapStarting(const live::LapStart& start) override;
     void resetLapVariables() override;
     void markLapUnderway() override { firstLap_ = false; }
-    void adoptTrackIfUnknown(std::int64_t trackOrdinal, const std::string& trackName) override;
-    void prepareLap(std::int64_t lapNumber) override;
     std::optional<live::DatagramSender> lockedSender() const override;
     void lockSender(const live::DatagramSender& sender) override;
     std::optional<model::SessionType> currentSessionType() const override {
@@ -150,8 +144,6 @@ public:
     void keepLapForStop(const live::StopLapSnapshot& snapshot) override;
     // F1 25's handler.
     std::optional<std::int64_t> currentLapRecordNumber() const override;
-    std::int64_t currentSessionTrackOrdinal() const override { return currentSession_.trackOrdinal; }
-    void bindSessionTrack(std::int64_t trackOrdinal, const std::string& trackName) override;
     void rewindAfterF1Flashback(double raceTime, double lapTime, double checkpoint,
                                 std::int64_t lapNumber) override;
 
@@ -183,26 +175,20 @@ public:
     void setSectorsRecalculated(bool recalculated) { sectorsRecalculated_ = recalculated; }
     std::optional<live::SourceTime> autoRecordSuppressedUntil() const { return autoRecordSuppressedUntil_; }
     void suppressAutoRecord(std::chrono::milliseconds hold);
-    bool f1AwaitingLapStart() const { return f1AwaitingLapStart_; }
-    bool f1FlashbackInLap() const { return f1FlashbackInLap_; }
 
     // Called after each change of the value.
     std::function<void(bool)> recordingActiveChanged;
 
 private:
-    struct StoredPacket;
-
     void setRecordingActive(bool active);
-    void notifyFh5RecordingBlocked();
-    void notifyLmuForwardedRecordingBlocked();
+    void notifyRecordingBlocked(const RecordingRefusal& refusal);
     void startRecordingNow(std::int64_t lapNumber);
-    bool isLmuRecordingBlockedByForwardedSource(model::GameId game) const;
     model::GameId frameOrAdapterGame() const;
     // The game of the latest frame, else of the adapter a datagram chose;
     // none before the first datagram.
     std::optional<model::GameId> knownGame() const;
-    // Whether a recording of `game` may go on: Forza Horizon 5 and a
-    // forwarded Le Mans Ultimate source are refused with their notice.
+    // Whether a recording of `game` may go on: a refused one ends with its
+    // notice (the game's rules say which).
     bool mayRecordGame(model::GameId game);
     // A recording started before any datagram takes the game of its first
     // one; false when that game may not be recorded (the recording ended).
@@ -210,19 +196,30 @@ private:
     const telemetry::TelemetryFrame* currentFrame() const;
     const telemetry::TelemetryFrame* previousFrame() const;
     model::FMLap newLapRecord(std::int64_t lapNumber, model::Timestamp created) const;
+    RecordingRules& rulesFor(model::GameId game) { return rulesSet_->rulesFor(game); }
+    // The lap being recorded, as the games' rules change it.
+    RecordingLap recordingLap() {
+        return {.record = currentLap_,
+                .packets = packets_,
+                .lapCheckpoint = lapCheckpoint_,
+                .raceTimeCheckpoint = raceTimeCheckpoint_,
+                .rewound = lapRewound_};
+    }
+
+    // The session at a lap start.
+    void adoptTrackIfUnknown(std::int64_t trackOrdinal, const std::string& trackName);
+    void bindSessionTrack(std::int64_t trackOrdinal, const std::string& trackName);
+    // The lap being driven is lap `lapNumber` of the current session (a new,
+    // unsaved lap unless it is that lap already).
+    void prepareLap(std::int64_t lapNumber);
 
     // Per packet (recorder_packets.cpp).
     void recordPacket(const telemetry::TelemetryFrame& frame, telemetry::Datagram packet, bool debug);
-    // False when the F1 25 recording waits for its lap start.
-    bool armF1Recording(const telemetry::TelemetryFrame& frame);
-    void rollOver(const telemetry::TelemetryFrame& frame, const StoredPacket& stored, double signal,
-                  std::int64_t newLapNumber, bool debug);
-    void saveKeptLap(const telemetry::TelemetryFrame& frame, const StoredPacket& stored, double lapTime,
+    void rollOver(const telemetry::TelemetryFrame& frame, RecordingRules& rules, const StoredPacket& stored,
+                  double signal, std::int64_t newLapNumber, bool debug);
+    void saveKeptLap(const telemetry::TelemetryFrame& frame, RecordingRules& rules, double lapTime,
                      double trackLength, double distance, bool debug);
     void append(const telemetry::TelemetryFrame& frame, std::span<const std::uint8_t> packet);
-    void logLmuState(const telemetry::TelemetryFrame& frame, std::int64_t newLapNumber);
-    // An F1 25 lap on which the player received a track-limits warning is dirty.
-    void markF1TrackLimitsWarning();
 
     void stopRecordingNow();
     void resetToIdle();
@@ -243,20 +240,17 @@ private:
     SectorDerivation sectors_;
     std::function<void(const std::filesystem::path&)> probe_;
     telemetry::DebugLog log_;
-    telemetry::LmuTelemetryAdapter lmuRecordingBuilder_;
 
     live::LiveCore* core_ = nullptr;
     live::DatagramLoop* loop_ = nullptr;
-    live::GameRulesSet* rules_ = nullptr;
-    live::PmrAdapterControl* pmr_ = nullptr;
-    telemetry::StatefulForzaTelemetryAdapter* forzaAdapter_ = nullptr;
     std::function<std::optional<std::int64_t>()> lmuSessionNumber_;
+    std::unique_ptr<RecordingRulesSet> rulesSet_;
 
     bool recordingActive_ = false;
     std::optional<model::GameId> recordingGameId_;
     std::optional<live::SourceTime> autoRecordSuppressedUntil_;
-    std::optional<live::SourceTime> fh5NoticeShownAt_;
-    std::optional<live::SourceTime> lmuNoticeShownAt_;
+    // When each blocked-start notice (by its title) was shown last.
+    std::map<std::string_view, live::SourceTime> noticeShownAt_;
     model::FMSession currentSession_;
     bool currentSessionStored_ = false;
     model::FMLap currentLap_;
@@ -264,14 +258,12 @@ private:
     LapPacketBuffer packets_;
     double lapCheckpoint_ = 0.0;
     double raceTimeCheckpoint_ = 0.0;
-    bool f1AwaitingLapStart_ = false;
-    std::optional<live::SourceTime> f1AwaitingSince_;
-    bool f1FlashbackInLap_ = false;
+    // The game took the lap back in time (an F1 25 flashback): a lap the
+    // stop stores is dirty.
+    bool lapRewound_ = false;
     bool firstLap_ = true;
     bool sectorsRecalculated_ = false;
     std::optional<live::DatagramSender> senderLock_;
-    std::optional<std::int64_t> lmuLoggedLap_;
-    std::optional<live::SourceTime> lmuLoggedAt_;
 };
 
 } // namespace halvex::recording

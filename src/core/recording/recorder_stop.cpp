@@ -1,11 +1,12 @@
 // The end of a recording: which last lap is stored, under which number, and
-// the return to an idle placeholder session.
+// the return to an idle placeholder session. The game's recording rules give
+// their part of the decision's inputs, the lap time and sectors from the
+// game's session object, and the lap's marks.
 
 #include "recording/lap_roll_over_rules.h"
 #include "recording/lap_sectors.h"
 #include "recording/recorder.h"
 #include "recording/stop_lap_rules.h"
-#include "telemetry/lmu/lmu_session.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +14,6 @@
 #include <string>
 
 namespace halvex::recording {
-
-using model::GameId;
 
 namespace {
 
@@ -56,7 +55,8 @@ void Recorder::stopRecordingNow() {
     const auto& state = core_->state();
     const auto* frame = currentFrame();
     const auto* previous = previousFrame();
-    const GameId game = frame != nullptr ? frame->gameId : currentSession_.gameId();
+    const model::GameId game = frame != nullptr ? frame->gameId : currentSession_.gameId();
+    RecordingRules& rules = rulesFor(game);
 
     // Distance into the lap (D) and the track length (K), km.
     double distance = state.lap.lapDistanceKm;
@@ -83,7 +83,6 @@ void Recorder::stopRecordingNow() {
     const auto& lapTelemetry = state.lap.lapTelemetry;
     const auto& draftTelemetry = state.lap.draftTelemetry;
     const LastSavedLap* snapshot = lapSink_.lastSavedLap();
-    const bool pmrFrame = frame != nullptr && frame->gameId == GameId::projectMotorRacing;
     StopLapInputs in{.game = game,
                      .distanceKm = distance,
                      .trackLengthKm = trackLength,
@@ -92,10 +91,8 @@ void Recorder::stopRecordingNow() {
                      .lapTelemetryLap = lapTelemetry.lapNumber,
                      .draftTelemetryLap = draftTelemetry.lapNumber,
                      .currentLapNumber = currentLap_.lapNumber,
-                     .lapPacketsEmpty = packets_.empty(),
-                     .pmrFrame = pmrFrame,
-                     .pmrLastCompletedLap = pmr_->lastCompletedLapNumber(),
-                     .pmrLastCompletedLapTime = pmr_->lastCompletedLapTime()};
+                     .lapPacketsEmpty = packets_.empty()};
+    rules.addStopInputs(in, frame);
     for (const auto& recorded : recordedLaps_) {
         in.recordedLaps.push_back(recorded.lapNumber);
     }
@@ -164,34 +161,18 @@ void Recorder::stopRecordingNow() {
 
     std::array<double, 3> liveSectors = fallbackSectors.value_or(state.delta.liveSectorTimes);
     if (decision.pmrCompletedLap) {
-        // The lap the game completed: its own time, and its sectors when
-        // they add up to it.
-        const double completedTime = pmr_->lastCompletedLapTime();
-        series.lapTime = completedTime;
-        const auto* newest = state.lap.completedLaps.last();
-        liveSectors =
-            pmrStopSectors(liveSectors, pmr_->pendingCompletedLapSectors(),
-                           newest != nullptr ? newest->sectors : std::vector<double>{}, completedTime);
+        rules.takeCompletedLapAtStop(series, liveSectors);
     }
 
     // The lap time and sectors from the game's session object.
-    telemetry::StopRecordingResult result;
-    if (game == GameId::f125) {
-        auto& session = rules_->f1().session();
-        const auto adapterSectors = session.adapter().lastCompletedSectors();
-        result = session.onStopRecording(
-            series, {.adapterSectors = adapterSectors,
-                     .currentSectors = liveSectors,
-                     .hasGameLastLapTime = lastLapReported,
-                     .snapshotLapTime = snapshot != nullptr ? snapshot->lapTime : std::nullopt,
-                     .gameLastLapTime = finalLastLap,
-                     .useSnapshot = usedFallback});
-        result.sectorsRecalculated = false;
-    } else if (game == GameId::lmu) {
-        result = telemetry::LMUSession{}.onStopRecording(liveSectors, lastLapReported, series, finalLastLap);
-    } else {
-        result = rules_->forzaMotorsport().session().onStopRecording(liveSectors, series, trackLength);
-    }
+    telemetry::StopRecordingResult result =
+        rules.stopResult({.series = series,
+                          .sectors = liveSectors,
+                          .gameLapTimeReported = lastLapReported,
+                          .gameLapTime = finalLastLap,
+                          .trackLengthKm = trackLength,
+                          .snapshotLapTime = snapshot != nullptr ? snapshot->lapTime : std::nullopt,
+                          .usesSnapshot = usedFallback});
     double lapTime = result.lapTime;
     liveSectors = normalizeLapSectors(result.sectors, lapTime);
     series = std::move(result.telemetry);
@@ -212,17 +193,8 @@ void Recorder::stopRecordingNow() {
                     sectors[2] = rest;
                 }
             }
-            if (game == GameId::f125 && !series.distanceSamples.empty() &&
-                std::ranges::any_of(sectors, [](double v) { return !positiveFinite(v); })) {
-                const double length = trackLength > 0.0 ? trackLength : series.distanceSamples.back();
-                if (length > 0.0 && sectors_.fromTelemetry) {
-                    const auto derived = sectors_.fromTelemetry(series, length);
-                    if (derived.size() == 3 && std::ranges::all_of(derived, positiveFinite)) {
-                        sectors = derived;
-                    }
-                }
-            }
-            if (f1FlashbackInLap_ || (game == GameId::f125 && series.isInvalid)) {
+            rules.repairStopSectors(series, trackLength, sectors);
+            if (lapRewound_ || rules.dirtiesStopLap(series)) {
                 currentLap_.setLapType(model::LapType::dirty);
             }
             // A lap stopped short of the line (past 90 %, before 99 %) of a
@@ -232,9 +204,8 @@ void Recorder::stopRecordingNow() {
                 !recordedLaps_.empty()) {
                 currentLap_.setLapType(model::LapType::dirty);
             }
-            if (game == GameId::f125) {
-                markF1TrackLimitsWarning();
-            }
+            RecordingLap recording = recordingLap();
+            rules.stopLapKept(recording);
             core_->setFinalLapSectors({sectors[0], sectors[1], sectors[2]});
             // The lap joins the recording's best sectors before it is handed
             // over, so that its job carries them to the stored session.

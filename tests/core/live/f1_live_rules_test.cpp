@@ -93,32 +93,41 @@ struct F1Recorder final : RecorderAccess {
     void updateCurrentSessionGame(model::GameId g) override { game = g; }
     void createPlaceholderSession() override {}
     void markCurrentLapAsPitStop() override {}
-    void markCurrentLapAsOutLap() override {}
     void startRecording(std::int64_t lap) override {
         calls.push_back("start " + std::to_string(lap));
         recording = !refuses;
     }
     bool isAutoRecordSuppressed() override { return suppressed; }
-    void clearLapRecordingBuffers() override { calls.push_back("clearBuffers"); }
+    // The lap start as the recorder takes it for F1 25, its steps logged:
+    // the buffers cleared and the lap record opened while idle, the session
+    // on the lap's game, its first track adopted, another track a new
+    // session there.
+    LapStartOutcome lapStarting(const LapStart& start) override {
+        if (!recording) {
+            calls.push_back("clearBuffers");
+        }
+        calls.push_back("newLapCheck");
+        game = start.game;
+        LapStartOutcome outcome;
+        if (track == -1) {
+            calls.push_back("adoptTrack " + std::to_string(start.trackOrdinal) + " " + start.trackName);
+            track = start.trackOrdinal;
+        } else if (start.trackOrdinal >= 0 && start.trackOrdinal != track) {
+            outcome.leftTrack = track;
+            calls.push_back("resetSession");
+            calls.push_back("bindTrack " + std::to_string(start.trackOrdinal) + " " + start.trackName);
+            track = start.trackOrdinal;
+        }
+        if (!recording) {
+            calls.push_back("prepareLap " + std::to_string(start.lapNumber));
+            lapRecord = start.lapNumber;
+        }
+        return outcome;
+    }
     void resetLapVariables() override { calls.push_back("resetLap"); }
     void markLapUnderway() override { underway = true; }
-    void adoptTrackIfUnknown(std::int64_t ordinal, const std::string& name) override {
-        calls.push_back("adoptTrack " + std::to_string(ordinal) + " " + name);
-        if (track == -1) {
-            track = ordinal;
-        }
-    }
-    void prepareLap(std::int64_t lap) override {
-        calls.push_back("prepareLap " + std::to_string(lap));
-        lapRecord = lap;
-    }
     std::optional<std::int64_t> currentLapRecordNumber() const override { return lapRecord; }
-    std::int64_t currentSessionTrackOrdinal() const override { return track; }
     std::optional<SessionType> currentSessionType() const override { return type; }
-    void bindSessionTrack(std::int64_t ordinal, const std::string& name) override {
-        calls.push_back("bindTrack " + std::to_string(ordinal) + " " + name);
-        track = ordinal;
-    }
     void updateCurrentSessionType(SessionType t) override { type = t; }
     double lapCheckpoint() const override { return 0.0; }
     void setFinalLapSectors(const std::array<double, 3>&) override {}

@@ -4,16 +4,14 @@
 // game, the sectors shown and held, a pause, and the session end.
 
 #include "live/datagram_loop.h"
-#include "live/game_rules_set.h"
 #include "live/live_core.h"
-#include "live/live_core_link.h"
 #include "live/pmr_adapter_values.h"
 #include "live/pmr_live_rules.h"
 #include "model/shared_preferences.h"
-#include "recording/live_sector_rules.h"
 #include "recording/persistence_debug_log.h"
 #include "recording/recorder.h"
 #include "support/lap_completion_fakes.h"
+#include "support/live_rig.h"
 #include "support/manual_live_timers.h"
 #include "support/pmr_datagram.h"
 #include "support/recording_crash_reporter.h"
@@ -85,8 +83,7 @@ struct Sink final : recording::LapSink {
 class PmrSession : public ::testing::Test {
 protected:
     PmrSession() {
-        recorder.attach(
-            {.core = &core, .loop = &loop, .rules = &rules, .pmr = &values, .lmuSessionNumber = {}});
+        recorder.attach(engine.recorderLinks());
         sink.recorder = &recorder;
     }
 
@@ -211,48 +208,19 @@ protected:
                                   .sectors = {},
                                   .probe = [](const std::filesystem::path&) {},
                                   .log = log}};
-    halvex::testing::ManualLapTimers lapTimers;
-    halvex::testing::ScriptedStrategyPlanner planner;
-    LiveCore core{LiveCoreServices{.sectorRules = std::make_shared<recording::LiveSectorRules>(reporter),
-                                   .lapTimers = &lapTimers,
-                                   .strategy = &planner,
-                                   .crashReporter = reporter,
-                                   .log = log}};
-    LiveCoreLink link{core, recorder, prefs};
-    NullF1AdapterFacts f1;
-    NullForwarder forwarder;
-    halvex::testing::RecordingAutoDetect autoDetect;
-    NullOverlaySink overlay;
-    NullAutoStopTimer autoStop;
-    GameRulesSet rules{{.core = &link,
-                        .recorder = &recorder,
-                        .overlay = &overlay,
-                        .pmr = &values,
-                        .f1 = &f1,
-                        .tracks = {},
-                        .f1Catalogue = {},
-                        .now = [this] { return now; },
-                        .log = log,
-                        .reporter = reporter,
-                        .autoRecord = [this] { return prefs.autoRecord(); },
-                        .previousFrame = [this]() -> const telemetry::TelemetryFrame* {
-                            return loop.previousFrame() ? &*loop.previousFrame() : nullptr;
-                        },
-                        .makeTimer = timers.factory(),
-                        .referenceLap = [] { return model::ReferenceLapType::bestLap; }},
-                       core.rules()};
-    DatagramLoop loop{{.adapters = {&adapter},
-                       .ports = {.rules = &core.rules(),
-                                 .live = &link,
-                                 .recorder = &recorder,
-                                 .forwarder = &forwarder,
-                                 .autoDetect = &autoDetect,
-                                 .overlay = &overlay,
-                                 .autoStop = &autoStop},
-                       .settings = &prefs,
-                       .beta = &beta,
-                       .reporter = reporter,
-                       .log = log}};
+    test_support::LiveRig engine{{.recorder = &recorder,
+                                  .settings = &prefs,
+                                  .beta = &beta,
+                                  .adapters = {&adapter},
+                                  .pmr = &values,
+                                  .now = [this] { return now; },
+                                  .log = log,
+                                  .reporter = reporter,
+                                  .makeTimer = timers.factory(),
+                                  .referenceLap = [] { return model::ReferenceLapType::bestLap; }}};
+    LiveCore& core = engine.core;
+    DatagramLoop& loop = engine.loop;
+    halvex::testing::ManualLapTimers& lapTimers = engine.lapTimers;
 };
 
 TEST_F(PmrSession, ThreeLapsWithAPauseGiveTheLapsSectorsAndSessionEnd) {

@@ -2,21 +2,20 @@
 
 // The live engine's core parts for F1 25 with the real recorder and the real
 // track-limit warnings behind them: the F1 25 adapter, the datagram loop, the
-// game rules with their handlers, the live core, and the recorder over fakes
-// of the database, the screens and lap saving. Datagrams go in through the
-// loop as they do from the socket.
+// game rules with their handlers, the live core (the live rig), and the
+// recorder over fakes of the database, the screens and lap saving. Datagrams
+// go in through the loop as they do from the socket.
 
 #include "live/datagram_loop.h"
 #include "live/f1_adapter_facts.h"
-#include "live/game_rules_set.h"
 #include "live/live_core.h"
-#include "live/live_core_link.h"
 #include "model/shared_preferences.h"
 #include "recording/f1_track_limit_warnings.h"
 #include "recording/persistence_debug_log.h"
 #include "recording/recorder.h"
 #include "recording_rig.h"
 #include "support/f1_session_script.h"
+#include "support/live_rig.h"
 #include "telemetry/f1/f1_telemetry_adapter.h"
 
 #include <algorithm>
@@ -44,12 +43,7 @@ inline std::vector<double> sectorsAtThirds(const model::LapTelemetry& lap, doubl
 
 struct F1RecordingRig {
     F1RecordingRig() {
-        recorder.attach({.core = &core,
-                         .loop = &loop,
-                         .rules = &rules,
-                         .pmr = &pmr,
-                         .forzaAdapter = nullptr,
-                         .lmuSessionNumber = {}});
+        recorder.attach(engine.recorderLinks());
         sink.recorder = &recorder;
     }
 
@@ -102,49 +96,20 @@ struct F1RecordingRig {
                        .probe = [](const std::filesystem::path&) {},
                        .log = log}};
 
-    halvex::testing::ManualLapTimers lapTimers;
-    halvex::testing::ScriptedStrategyPlanner planner;
-    live::LiveCore core{live::LiveCoreServices{.tracks = telemetry::catalogTrackLookup(),
-                                               .sectorRules = std::make_shared<LiveSectorRules>(reporter),
-                                               .lapTimers = &lapTimers,
-                                               .strategy = &planner,
-                                               .crashReporter = reporter,
-                                               .log = log}};
-    live::LiveCoreLink link{core, recorder, prefs};
-    live::NullPmrAdapterControl pmr;
-    live::NullForwarder forwarder;
-    halvex::testing::RecordingAutoDetect autoDetect;
-    live::NullOverlaySink overlay;
-    live::NullAutoStopTimer autoStop;
-    live::GameRulesSet rules{{.core = &link,
-                              .recorder = &recorder,
-                              .overlay = &overlay,
-                              .pmr = &pmr,
-                              .f1 = &f1,
-                              .tracks = telemetry::catalogTrackLookup(),
-                              .f1Catalogue = telemetry::catalogF1Catalogue(),
-                              .now = [this] { return now; },
-                              .log = log,
-                              .reporter = reporter,
-                              .autoRecord = [this] { return prefs.autoRecord(); },
-                              .previousFrame = [this]() -> const telemetry::TelemetryFrame* {
-                                  return loop.previousFrame() ? &*loop.previousFrame() : nullptr;
-                              },
-                              .makeTimer = timers.factory(),
-                              .debugLogging = [this] { return prefs.persistenceDebugLogging(); }},
-                             core.rules()};
-    live::DatagramLoop loop{{.adapters = {&f1Adapter},
-                             .ports = {.rules = &core.rules(),
-                                       .live = &link,
-                                       .recorder = &recorder,
-                                       .forwarder = &forwarder,
-                                       .autoDetect = &autoDetect,
-                                       .overlay = &overlay,
-                                       .autoStop = &autoStop},
-                             .settings = &prefs,
-                             .beta = &beta,
-                             .reporter = reporter,
-                             .log = log}};
+    test_support::LiveRig engine{{.recorder = &recorder,
+                                  .settings = &prefs,
+                                  .beta = &beta,
+                                  .adapters = {&f1Adapter},
+                                  .f1 = &f1,
+                                  .tracks = telemetry::catalogTrackLookup(),
+                                  .f1Catalogue = telemetry::catalogF1Catalogue(),
+                                  .now = [this] { return now; },
+                                  .log = log,
+                                  .reporter = reporter,
+                                  .makeTimer = timers.factory(),
+                                  .debugLogging = [this] { return prefs.persistenceDebugLogging(); }}};
+    live::LiveCore& core = engine.core;
+    live::DatagramLoop& loop = engine.loop;
 };
 
 } // namespace halvex::recording::testing

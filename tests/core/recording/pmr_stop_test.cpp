@@ -4,20 +4,17 @@
 // reaches the database through the snapshot its handler keeps for the stop.
 
 #include "live/datagram_loop.h"
-#include "live/game_rules_set.h"
 #include "live/live_core.h"
-#include "live/live_core_link.h"
 #include "live/pmr_adapter_values.h"
 #include "model/shared_preferences.h"
 #include "recording/lap_saver.h"
-#include "recording/live_sector_rules.h"
 #include "recording/persistence_debug_log.h"
 #include "recording/recorder.h"
 #include "recording_rig.h"
 #include "store/database.h"
 #include "store/lap_writer.h"
 #include "support/failing_crash_reporter.h"
-#include "support/lap_completion_fakes.h"
+#include "support/live_rig.h"
 #include "support/main_thread_queue.h"
 #include "support/manual_live_timers.h"
 #include "support/pmr_datagram.h"
@@ -45,8 +42,7 @@ constexpr double kTrackM = 3000.0;
 class PmrStopTest : public ::testing::Test {
 protected:
     PmrStopTest() {
-        recorder.attach(
-            {.core = &core, .loop = &loop, .rules = &rules, .pmr = &values, .lmuSessionNumber = {}});
+        recorder.attach(engine.recorderLinks());
         saver.attach(recorder, core, loop);
         store.path = dbPath;
     }
@@ -156,48 +152,18 @@ protected:
                        .sectors = {},
                        .probe = [](const std::filesystem::path&) {},
                        .log = log}};
-    halvex::testing::ManualLapTimers lapTimers;
-    halvex::testing::ScriptedStrategyPlanner planner;
-    live::LiveCore core{live::LiveCoreServices{.sectorRules = std::make_shared<LiveSectorRules>(reporter),
-                                               .lapTimers = &lapTimers,
-                                               .strategy = &planner,
-                                               .crashReporter = reporter,
-                                               .log = log}};
-    live::LiveCoreLink link{core, recorder, prefs};
-    live::NullF1AdapterFacts f1;
-    live::NullForwarder forwarder;
-    halvex::testing::RecordingAutoDetect autoDetect;
-    live::NullOverlaySink overlay;
-    live::NullAutoStopTimer autoStop;
-    live::GameRulesSet rules{{.core = &link,
-                              .recorder = &recorder,
-                              .overlay = &overlay,
-                              .pmr = &values,
-                              .f1 = &f1,
-                              .tracks = {},
-                              .f1Catalogue = {},
-                              .now = [this] { return now; },
-                              .log = log,
-                              .reporter = reporter,
-                              .autoRecord = [this] { return prefs.autoRecord(); },
-                              .previousFrame = [this]() -> const telemetry::TelemetryFrame* {
-                                  return loop.previousFrame() ? &*loop.previousFrame() : nullptr;
-                              },
-                              .makeTimer = timers.factory(),
-                              .referenceLap = [] { return model::ReferenceLapType::bestLap; }},
-                             core.rules()};
-    live::DatagramLoop loop{{.adapters = {&adapter},
-                             .ports = {.rules = &core.rules(),
-                                       .live = &link,
-                                       .recorder = &recorder,
-                                       .forwarder = &forwarder,
-                                       .autoDetect = &autoDetect,
-                                       .overlay = &overlay,
-                                       .autoStop = &autoStop},
-                             .settings = &prefs,
-                             .beta = &beta,
-                             .reporter = reporter,
-                             .log = log}};
+    test_support::LiveRig engine{{.recorder = &recorder,
+                                  .settings = &prefs,
+                                  .beta = &beta,
+                                  .adapters = {&adapter},
+                                  .pmr = &values,
+                                  .now = [this] { return now; },
+                                  .log = log,
+                                  .reporter = reporter,
+                                  .makeTimer = timers.factory(),
+                                  .referenceLap = [] { return model::ReferenceLapType::bestLap; }}};
+    live::LiveCore& core = engine.core;
+    live::DatagramLoop& loop = engine.loop;
 };
 
 // The game ends the session as the car crosses the line after lap 3 of 89 s:

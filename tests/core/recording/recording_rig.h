@@ -2,21 +2,20 @@
 
 // The live engine's core parts with the real recorder behind them: the Forza
 // adapters, the datagram loop, the game rules with their handlers, the live
-// core, and the recorder over fakes of the database, the screens and lap
-// saving. Datagrams go in through the loop as they do from the socket.
+// core (the live rig), and the recorder over fakes of the database, the
+// screens and lap saving. Datagrams go in through the loop as they do from
+// the socket.
 
 #include "live/datagram_loop.h"
 #include "live/datagram_sender.h"
-#include "live/game_rules_set.h"
 #include "live/live_core.h"
-#include "live/live_core_link.h"
 #include "model/shared_preferences.h"
-#include "recording/live_sector_rules.h"
 #include "recording/persistence_debug_log.h"
 #include "recording/recorder.h"
 #include "recording/recording_ports.h"
 #include "support/forza_datagram.h"
 #include "support/lap_completion_fakes.h"
+#include "support/live_rig.h"
 #include "support/manual_live_timers.h"
 #include "support/recording_crash_reporter.h"
 #include "support/recording_source_ports.h"
@@ -134,12 +133,7 @@ struct RecordingRig {
     // `lapSink` replaces the collecting sink (lap saving itself, for example).
     explicit RecordingRig(LapSink* lapSink = nullptr)
         : chosenSink(lapSink) {
-        recorder.attach({.core = &core,
-                         .loop = &loop,
-                         .rules = &rules,
-                         .pmr = &pmr,
-                         .forzaAdapter = &motorsport,
-                         .lmuSessionNumber = {}});
+        recorder.attach(engine.recorderLinks(&motorsport));
         sink.recorder = &recorder;
         beta.setUser(true, false);
     }
@@ -204,49 +198,19 @@ struct RecordingRig {
                            },
                        .log = log}};
 
-    halvex::testing::ManualLapTimers lapTimers;
-    halvex::testing::ScriptedStrategyPlanner planner;
-    live::LiveCore core{live::LiveCoreServices{.tracks = testTracks(),
-                                               .sectorRules = std::make_shared<LiveSectorRules>(reporter),
-                                               .lapTimers = &lapTimers,
-                                               .strategy = &planner,
-                                               .crashReporter = reporter,
-                                               .log = log}};
-    live::LiveCoreLink link{core, recorder, prefs};
-    live::NullPmrAdapterControl pmr;
-    live::NullF1AdapterFacts f1;
-    live::NullForwarder forwarder;
-    halvex::testing::RecordingAutoDetect autoDetect;
-    live::NullOverlaySink overlay;
-    live::NullAutoStopTimer autoStop;
-    live::GameRulesSet rules{{.core = &link,
-                              .recorder = &recorder,
-                              .overlay = &overlay,
-                              .pmr = &pmr,
-                              .f1 = &f1,
-                              .tracks = testTracks(),
-                              .f1Catalogue = {},
-                              .now = [this] { return now; },
-                              .log = log,
-                              .reporter = reporter,
-                              .autoRecord = [this] { return prefs.autoRecord(); },
-                              .previousFrame = [this]() -> const telemetry::TelemetryFrame* {
-                                  return loop.previousFrame() ? &*loop.previousFrame() : nullptr;
-                              },
-                              .makeTimer = timers.factory()},
-                             core.rules()};
-    live::DatagramLoop loop{{.adapters = {&motorsport, &horizon},
-                             .ports = {.rules = &core.rules(),
-                                       .live = &link,
-                                       .recorder = &recorder,
-                                       .forwarder = &forwarder,
-                                       .autoDetect = &autoDetect,
-                                       .overlay = &overlay,
-                                       .autoStop = &autoStop},
-                             .settings = &prefs,
-                             .beta = &beta,
-                             .reporter = reporter,
-                             .log = log}};
+    test_support::LiveRig engine{{.recorder = &recorder,
+                                  .settings = &prefs,
+                                  .beta = &beta,
+                                  .adapters = {&motorsport, &horizon},
+                                  .tracks = testTracks(),
+                                  .now = [this] { return now; },
+                                  .log = log,
+                                  .reporter = reporter,
+                                  .makeTimer = timers.factory()}};
+    live::LiveCore& core = engine.core;
+    live::DatagramLoop& loop = engine.loop;
+    halvex::testing::ManualLapTimers& lapTimers = engine.lapTimers;
+    halvex::testing::RecordingAutoDetect& autoDetect = engine.autoDetect;
 };
 
 // A Forza datagram of running play at the given point of the race.
