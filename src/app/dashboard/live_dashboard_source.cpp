@@ -69,7 +69,8 @@ DashboardLiveValues LiveDashboardSource::values() const {
     v.rpmAtPeakPower = in.rpmAtPeakPower;
     v.rpmAtPeakTorque = in.rpmAtPeakTorque;
     v.trackOrdinal = in.liveTrackOrdinal;
-    v.averageLapSeconds = live::getAverageLap(s.lap.completedLaps.summaries());
+    // Kept by the core at each completed lap and cleared with the laps.
+    v.averageLapSeconds = s.lap.averageLapTime;
     v.carOrdinal = frame ? frame->carOrdinal : 0;
     v.outLap = engine.core().isOutLap(frame);
     v.tireLifeLaps = s.strategy.tireLifeLaps;

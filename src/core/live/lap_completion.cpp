@@ -154,7 +154,8 @@ void LiveCore::completeLap(const telemetry::TelemetryFrame& frame, std::int64_t 
         lap.theoreticalBestLapTime = lap.referenceBestLapTime;
     }
 
-    {
+    // The lines list every completed lap: built only when someone reads the log.
+    if (services_.log) {
         std::ostringstream line;
         line << "[LapTelemetry] Before reset. Laps in list: " << lap.completedLaps.size()
              << ", their samples: [";

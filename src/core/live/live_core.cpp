@@ -370,6 +370,7 @@ void LiveCore::resetTrackForNewGame() {
 void LiveCore::clearLapSeriesForSessionReset() {
     auto& lap = state_.lap;
     lap.completedLaps.clear();
+    lap.averageLapTime = 0.0;
     lap.lapTelemetry = model::LapTelemetry{};
     lap.lapTelemetrySamples.clear();
 }

@@ -79,6 +79,7 @@ void LiveCore::resetSectorsForTrackChange() {
     s.sessionBestSectors = kNoSectors;
     s.displayedSectorTimes = kNoSectors;
     state_.lap.completedLaps.clear();
+    state_.lap.averageLapTime = 0.0;
 }
 
 void LiveCore::rewindAfterF1Flashback(const telemetry::TelemetryFrame& frame) {

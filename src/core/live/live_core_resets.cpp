@@ -198,6 +198,7 @@ void LiveCore::restartLapAt(std::int64_t lapNumber, bool afresh) {
         lap.draftTelemetry = model::LapTelemetry{};
         resetLapTelemetrySamples();
         lap.completedLaps.clear();
+        lap.averageLapTime = 0.0;
         lap.lapDistanceKm = 0.0;
     }
     lap.lapTelemetry.lapNumber = lapNumber;

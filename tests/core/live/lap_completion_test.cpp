@@ -1,3 +1,4 @@
+#include "live/live_aggregates.h"
 #include "live/live_core.h"
 #include "live_fakes.h"
 #include "support/strategy_stints.h"
@@ -6,6 +7,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -346,6 +348,36 @@ TEST(LapCompletion, AResetWithinTheHoldLeavesNothingOfIt) {
         EXPECT_EQ(rig.state(), after) << reset.name;
         EXPECT_EQ(sec.lastLapSectors, (Sectors{0.0, 0.0, 0.0})) << reset.name;
         EXPECT_EQ(sec.sessionBestSectors, (Sectors{0.0, 0.0, 0.0})) << reset.name;
+    }
+}
+
+// ---- The average lap the dashboard reads ----
+
+// The core keeps the average of the completed laps at each lap's end, and
+// every way of emptying the laps empties it too, so a reader never sees the
+// average of laps that are gone.
+TEST(LapCompletion, TheAverageLapFollowsTheCompletedLapsAndGoesWithThem) {
+    struct Clear {
+        const char* name;
+        std::function<void(LiveCore&)> clear;
+    };
+    const std::vector<Clear> clears{
+        {"session reset", [](LiveCore& core) { core.clearLapSeriesForSessionReset(); }},
+        {"track change", [](LiveCore& core) { core.resetSectorsForTrackChange(); }},
+        {"lap restarted afresh", [](LiveCore& core) { core.restartLapAt(1, true); }},
+    };
+    for (const Clear& c : clears) {
+        LiveRig rig;
+        drivePmrLap(rig, 1, {30.0, 31.0, 34.0}, 95.0);
+        drivePmrLap(rig, 2, {31.0, 32.0, 34.0}, 97.0);
+        drivePmrLap(rig, 3, {31.0, 32.0, 36.0}, 99.0);
+        const auto& lap = rig.state().lap;
+        EXPECT_EQ(lap.averageLapTime, getAverageLap(lap.completedLaps.summaries())) << c.name;
+        EXPECT_EQ(lap.averageLapTime, 98.0) << c.name; // the first lap is not counted
+
+        c.clear(rig.core);
+        EXPECT_EQ(lap.completedLaps.size(), 0U) << c.name;
+        EXPECT_EQ(lap.averageLapTime, 0.0) << c.name;
     }
 }
 
