@@ -1,39 +1,52 @@
-// The whole wired receive path over loopback: a sender thread sends
-// pre-built Forza Motorsport datagrams to the live engine's game socket,
-// flat out or at a fixed rate, and the main thread's event loop reads and
-// handles them (the loop, the adapter, the game's handler and the live core,
-// the overlay link sending the overlay datagram). The engine is started as a
-// tool starts it (HeadlessEngine). Side by side, in the same run, a bare
-// receive loop reads the same datagrams on a plain socket and does nothing
-// with them.
+// The whole wired receive path over loopback, beside its floor in the same
+// run. A sender thread sends pre-built datagrams (Forza Motorsport, or an
+// F1 25 session: car telemetry and lap data) to a socket, flat out or at a
+// game's rate, while the main thread's event loop reads them:
 //
-// Reported per run: the datagrams handled (or read) and lost, the rate they
-// were handled at, and the main thread's CPU time per datagram (socket reads
-// included). Forza sends 60 datagrams a second; the paced runs send ten and a
-// hundred times that.
+// - engine: the live engine's game socket, started as a tool starts it
+//   (HeadlessEngine): each datagram read and handled (the loop, the adapter,
+//   the game's handler, the live core, the overlay datagram sent);
+// - floor: a plain non-blocking socket watched by a socket notifier in the
+//   same event loop, each datagram read with recv() and dropped.
+//
+// The two alternate over several rounds (the order swapped every round) and
+// each reports the minimum and median over the rounds of the main thread's
+// CPU time per datagram sent. What arrived is counted by the system, not by
+// either reader: a run ends when the socket's receive queue is empty after
+// the last send, and the datagrams lost are the socket's drop count
+// (/proc/net/udp), so the count means the same whatever the engine does
+// (recording or not, auto-detection on or off).
+//
+// Forza sends 60 datagrams a second and F1 25 about 400 (two packets per
+// frame at 200 Hz); the flat-out run shows the ceiling.
 
 #include "app/engine/headless_engine.h"
-#include "live/source_ports.h"
+#include "support/f1_session_script.h"
 #include "support/forza_datagram.h"
 #include "support/temp_folder.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QHostAddress>
-#include <QTimer>
+#include <QMetaObject>
+#include <QSocketNotifier>
 #include <QUdpSocket>
-#include <QVariant>
 
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <time.h>
@@ -43,13 +56,7 @@ namespace {
 
 using namespace halvex;
 using namespace std::chrono_literals;
-
-// Counts the datagrams the engine accepted: the loop tells auto-detection
-// about every one.
-struct CountingAutoDetect final : live::AutoDetectSwitch {
-    void handleAutoDetectGame(model::GameId) override { ++handled; }
-    std::size_t handled = 0;
-};
+using Datagrams = std::vector<std::vector<std::uint8_t>>;
 
 std::chrono::nanoseconds threadCpuTime() {
     timespec t{};
@@ -57,9 +64,42 @@ std::chrono::nanoseconds threadCpuTime() {
     return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
 }
 
+// The system's view of the UDP socket bound to `port`: bytes waiting and
+// datagrams dropped for a full queue.
+struct QueueState {
+    bool found = false;
+    std::uint64_t waitingBytes = 0;
+    std::uint64_t drops = 0;
+};
+
+QueueState queueState(std::uint16_t port) {
+    std::ifstream table("/proc/net/udp");
+    std::string line;
+    std::getline(table, line); // the heading
+    char wanted[8];
+    std::snprintf(wanted, sizeof wanted, ":%04X", port);
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot, local, remote, state, queues;
+        fields >> slot >> local >> remote >> state >> queues;
+        if (local.size() < 5 || local.compare(local.size() - 5, 5, wanted) != 0) {
+            continue;
+        }
+        std::string last, field;
+        while (fields >> field) {
+            last = field;
+        }
+        QueueState s;
+        s.found = true;
+        s.waitingBytes = std::stoull(queues.substr(queues.find(':') + 1), nullptr, 16);
+        s.drops = std::stoull(last);
+        return s;
+    }
+    return {};
+}
+
 // Sends `count` of the datagrams to the port, `perSecond` a second (0: flat out).
-void sendDatagrams(quint16 port, const std::vector<std::vector<std::uint8_t>>& datagrams, std::size_t count,
-                   std::size_t perSecond) {
+void sendDatagrams(std::uint16_t port, const Datagrams& datagrams, std::size_t count, std::size_t perSecond) {
     const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
     if (fd < 0) {
         return;
@@ -82,53 +122,74 @@ void sendDatagrams(quint16 port, const std::vector<std::vector<std::uint8_t>>& d
 }
 
 struct RunFigures {
-    std::size_t received = 0;
-    double seconds = 0.0; // from the first send to the last datagram received
-    std::chrono::nanoseconds cpu{0};
+    std::size_t lost = 0;
+    double seconds = 0.0; // from the first send to the queue's emptying
+    double cpuPerDatagramUs = 0.0;
 };
 
-// Sends while the event loop runs, until everything sent has arrived or
-// nothing more comes for 500 ms.
-RunFigures runOnce(quint16 port, const std::vector<std::vector<std::uint8_t>>& datagrams, std::size_t count,
-                   std::size_t perSecond, const std::function<std::size_t()>& received) {
-    const std::size_t before = received();
-    std::atomic<bool> sent{false};
-    const auto cpuBefore = threadCpuTime();
+// Sends while the event loop runs, until the queue of the socket on `port`
+// is empty after the last send.
+RunFigures runOnce(std::uint16_t port, const Datagrams& datagrams, std::size_t count, std::size_t perSecond) {
+    const QueueState before = queueState(port);
+    QEventLoop loop;
+    std::atomic<double> seconds{0.0};
     const auto start = std::chrono::steady_clock::now();
-    auto last = start;
     std::thread sender([&] {
         sendDatagrams(port, datagrams, count, perSecond);
-        sent = true;
-    });
-    // The loop sleeps between events; the tick only wakes it to check.
-    QTimer tick;
-    tick.start(50ms);
-    std::size_t seen = 0;
-    QDeadlineTimer quiet(500ms);
-    while (received() - before < count && (!sent || !quiet.hasExpired())) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        if (received() - before != seen) {
-            seen = received() - before;
-            last = std::chrono::steady_clock::now();
-            quiet.setRemainingTime(500ms);
+        // A watcher off the main thread, so that its reads of the table cost
+        // the main thread nothing.
+        while (queueState(port).waitingBytes != 0) {
+            std::this_thread::sleep_for(1ms);
         }
-    }
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    const auto cpuBefore = threadCpuTime();
+    loop.exec();
+    const auto cpu = threadCpuTime() - cpuBefore;
     sender.join();
-    return {.received = received() - before,
-            .seconds = std::chrono::duration<double>(last - start).count(),
-            .cpu = threadCpuTime() - cpuBefore};
+    const QueueState after = queueState(port);
+    return {.lost = static_cast<std::size_t>(after.drops - before.drops),
+            .seconds = seconds,
+            .cpuPerDatagramUs =
+                std::chrono::duration<double, std::micro>(cpu).count() / static_cast<double>(count)};
 }
 
-void report(benchmark::State& state, const char* prefix, const RunFigures& run, std::size_t count) {
-    const std::string p(prefix);
-    state.counters[p + "received"] = static_cast<double>(run.received);
-    state.counters[p + "lost"] = static_cast<double>(count - run.received);
-    state.counters[p + "per_s"] = run.seconds > 0.0 ? static_cast<double>(run.received) / run.seconds : 0.0;
-    state.counters[p + "cpu_us"] =
-        run.received == 0
-            ? 0.0
-            : std::chrono::duration<double, std::micro>(run.cpu).count() / static_cast<double>(run.received);
-}
+// The floor: a non-blocking socket read with recv() until it is empty.
+class BareReceiver {
+public:
+    BareReceiver()
+        : fd_(::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0))
+        , buffer_(65536) {
+        const int bytes = 1 << 20;
+        ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
+        sockaddr_in any{};
+        any.sin_family = AF_INET;
+        ::bind(fd_, reinterpret_cast<const sockaddr*>(&any), sizeof any);
+        socklen_t length = sizeof any;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&any), &length);
+        port_ = ntohs(any.sin_port);
+        notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
+        QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] {
+            while (::recv(fd_, buffer_.data(), buffer_.size(), 0) >= 0) {
+            }
+        });
+    }
+    ~BareReceiver() {
+        notifier_.reset();
+        ::close(fd_);
+    }
+    BareReceiver(const BareReceiver&) = delete;
+    BareReceiver& operator=(const BareReceiver&) = delete;
+
+    std::uint16_t port() const { return port_; }
+
+private:
+    int fd_;
+    std::uint16_t port_ = 0;
+    std::vector<char> buffer_;
+    std::unique_ptr<QSocketNotifier> notifier_;
+};
 
 quint16 freePort() {
     QUdpSocket probe;
@@ -136,58 +197,107 @@ quint16 freePort() {
     return probe.localPort();
 }
 
-void BM_LoopbackDatagrams(benchmark::State& state) {
+Datagrams f1Session() {
+    using namespace telemetry::test;
+    F1SessionScript script;
+    script.session(10, 7004, 10, 5);
+    for (int i = 0; i < 2000; ++i) {
+        const double t = i * 0.005;
+        script.moment({.sessionTime = t, .lapTime = t, .lapDistanceM = t * 60.0, .totalDistanceM = t * 60.0});
+    }
+    return script.datagrams();
+}
+
+struct Summary {
+    std::vector<double> cpu;
+    std::size_t lost = 0;
+    double perSecond = 0.0;
+
+    void add(const RunFigures& run, std::size_t count) {
+        cpu.push_back(run.cpuPerDatagramUs);
+        lost += run.lost;
+        perSecond = std::max(perSecond, run.seconds > 0.0 ? static_cast<double>(count) / run.seconds : 0.0);
+    }
+    double min() const { return *std::min_element(cpu.begin(), cpu.end()); }
+    double median() const {
+        auto sorted = cpu;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[sorted.size() / 2];
+    }
+};
+
+void loopback(benchmark::State& state, model::GameId game, const Datagrams& datagrams) {
     const auto count = static_cast<std::size_t>(state.range(0));
     const auto perSecond = static_cast<std::size_t>(state.range(1));
-    const auto datagrams = testing::tenForzaMotorsportLaps();
+    const auto rounds = static_cast<int>(state.range(2));
 
     test_support::TempFolder folder;
     // The overlay datagrams go to a socket of this run, which never reads them.
     QUdpSocket overlaySink;
     overlaySink.bind(QHostAddress(QHostAddress::LocalHost), 0);
-    CountingAutoDetect counter;
     const quint16 gamePort = freePort();
     app::HeadlessEngine headless(
         {.dataFolder = folder.path(),
-         .game = model::GameId::forzaMotorsport,
+         .game = game,
          .port = gamePort,
          .overlayEndpoint = {QHostAddress(QHostAddress::LocalHost), overlaySink.localPort()},
          .reporter = std::make_shared<model::NullCrashReporter>(),
-         .clock = app::systemLiveClock(),
-         .neighbours = {.autoDetectSwitch = &counter}});
+         .clock = app::systemLiveClock()});
     headless.start();
     if (!headless.engine().source().boundPort()) {
         state.SkipWithError("the game socket was not bound");
         return;
     }
-
-    // The bare loop: the same kind of socket, its datagrams read and dropped.
-    QUdpSocket bare;
-    bare.bind(QHostAddress(QHostAddress::AnyIPv4), 0, QAbstractSocket::ShareAddress);
-    bare.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, QVariant(1 << 20));
-    std::size_t bareRead = 0;
-    std::vector<char> buffer(65536);
-    QObject::connect(&bare, &QUdpSocket::readyRead, [&] {
-        while (bare.hasPendingDatagrams()) {
-            if (bare.readDatagram(buffer.data(), static_cast<qint64>(buffer.size())) >= 0) {
-                ++bareRead;
-            }
-        }
-    });
+    BareReceiver bare;
 
     for (auto _ : state) {
-        const auto engine = runOnce(gamePort, datagrams, count, perSecond, [&] { return counter.handled; });
-        const auto bareRun = runOnce(bare.localPort(), datagrams, count, perSecond, [&] { return bareRead; });
-        report(state, "", engine, count);
-        report(state, "bare_", bareRun, count);
+        Summary engine;
+        Summary floor;
+        for (int round = 0; round < rounds; ++round) {
+            const auto runEngine = [&] { engine.add(runOnce(gamePort, datagrams, count, perSecond), count); };
+            const auto runFloor = [&] {
+                floor.add(runOnce(bare.port(), datagrams, count, perSecond), count);
+            };
+            if (round % 2 == 0) {
+                runEngine();
+                runFloor();
+            } else {
+                runFloor();
+                runEngine();
+            }
+        }
+        state.counters["cpu_us_min"] = engine.min();
+        state.counters["cpu_us_median"] = engine.median();
+        state.counters["floor_cpu_us_min"] = floor.min();
+        state.counters["floor_cpu_us_median"] = floor.median();
+        state.counters["ratio_median"] = engine.median() / floor.median();
+        state.counters["lost"] = static_cast<double>(engine.lost);
+        state.counters["floor_lost"] = static_cast<double>(floor.lost);
+        state.counters["per_s"] = engine.perSecond;
+        state.counters["floor_per_s"] = floor.perSecond;
     }
     headless.engine().close();
 }
-BENCHMARK(BM_LoopbackDatagrams)
-    ->ArgNames({"datagrams", "perSecond"})
-    ->Args({100'000, 0})
-    ->Args({1'200, 600})
-    ->Args({30'000, 6'000})
+
+void BM_ForzaLoopback(benchmark::State& state) {
+    static const auto datagrams = testing::tenForzaMotorsportLaps();
+    loopback(state, model::GameId::forzaMotorsport, datagrams);
+}
+BENCHMARK(BM_ForzaLoopback)
+    ->ArgNames({"datagrams", "perSecond", "rounds"})
+    ->Args({300, 60, 3})
+    ->Args({100'000, 0, 3})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_F1Loopback(benchmark::State& state) {
+    static const auto datagrams = f1Session();
+    loopback(state, model::GameId::f125, datagrams);
+}
+BENCHMARK(BM_F1Loopback)
+    ->ArgNames({"datagrams", "perSecond", "rounds"})
+    ->Args({2000, 400, 3})
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

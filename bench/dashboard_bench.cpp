@@ -10,15 +10,19 @@
 // second (CLOCK_THREAD_CPUTIME_ID), so it reads as milliseconds per second.
 //
 // Side by side: the same stream with no screen open, and with the dashboard
-// open at each refresh rate. With the page open every property the built-in
-// face binds to is read after each refresh, through the meta-object, as the
-// QML bindings read them. The difference between the two is the dashboard's
+// page open at each refresh rate. The open page is the program's own QML
+// page (DashboardPage, 1280 x 720) over the presenter, on the offscreen
+// platform with the software scene graph: its bindings follow the
+// presenter's changes, and the window is rendered 60 times a second of
+// stream (polish, sync and the software renderer's drawing), as a display
+// would ask for frames. The difference between the two is the dashboard's
 // share of one core.
 
 #include "app/dashboard/dashboard_presenter.h"
 #include "app/dashboard/live_dashboard_source.h"
 #include "app/engine/headless_engine.h"
 #include "app/manual_clock.h"
+#include "app/screens/qml_modules.h"
 #include "model/crash_reporter.h"
 #include "support/temp_folder.h"
 #include "synthetic_laps.h"
@@ -26,13 +30,15 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHostAddress>
-#include <QMetaProperty>
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickView>
 #include <QUdpSocket>
+#include <QUrl>
 
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -44,6 +50,7 @@ using namespace std::chrono_literals;
 
 constexpr int kDatagramsPerSecond = 360;
 constexpr int kSeconds = 30;
+constexpr int kDisplayFramesPerSecond = 60;
 
 std::chrono::nanoseconds threadCpuTime() {
     timespec t{};
@@ -74,23 +81,24 @@ struct IdleRecording final : app::DashboardRecording {
     void stopRecording(std::function<void()> done) override { done(); }
 };
 
-// What QML does at each refresh: every property of the page read once.
-struct BindingReader {
-    explicit BindingReader(const QObject& page)
-        : page_(page) {
-        const QMetaObject* meta = page.metaObject();
-        for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
-            properties_.push_back(meta->property(i));
-        }
+// The program's dashboard page in an offscreen window, rendered on demand.
+class RenderedPage {
+public:
+    explicit RenderedPage(QObject& presenter) {
+        app::addQmlImportPath(*view_.engine());
+        view_.setResizeMode(QQuickView::SizeRootObjectToView);
+        view_.setInitialProperties({{QStringLiteral("presenter"), QVariant::fromValue(&presenter)},
+                                    {QStringLiteral("animate"), false}});
+        view_.setSource(QUrl(QStringLiteral("qrc:/halvex/qml/Halvex/Dashboard/DashboardPage.qml")));
+        view_.resize(1280, 720);
+        view_.show();
     }
-    void readAll() {
-        for (const auto& property : properties_) {
-            benchmark::DoNotOptimize(property.read(&page_));
-        }
-    }
+    bool ready() const { return view_.status() == QQuickView::Ready && view_.rootObject() != nullptr; }
+    // One frame: the scene polished, synchronised and drawn.
+    void render() { benchmark::DoNotOptimize(view_.grabWindow()); }
 
-    const QObject& page_;
-    std::vector<QMetaProperty> properties_;
+private:
+    QQuickView view_;
 };
 
 // rate: -1 no screen open; else an HXRefreshRate.
@@ -125,7 +133,7 @@ void BM_DashboardWhileStreaming(benchmark::State& state) {
     SilentSound shift;
     SilentSound boxBox;
     std::unique_ptr<app::DashboardPresenter> page;
-    std::optional<BindingReader> bindings;
+    std::unique_ptr<RenderedPage> rendered;
     std::size_t refreshes = 0;
     if (screen) {
         app::DashboardPresenter::Dependencies d;
@@ -136,25 +144,34 @@ void BM_DashboardWhileStreaming(benchmark::State& state) {
         d.shiftSound = &shift;
         d.boxBoxSound = &boxBox;
         page = std::make_unique<app::DashboardPresenter>(std::move(d));
-        bindings.emplace(*page);
-        QObject::connect(page.get(), &app::DashboardPresenter::faceChanged, [&] {
-            ++refreshes;
-            bindings->readAll();
-        });
+        QObject::connect(page.get(), &app::DashboardPresenter::faceChanged, [&] { ++refreshes; });
+        rendered = std::make_unique<RenderedPage>(*page);
+        if (!rendered->ready()) {
+            state.SkipWithError("the dashboard page did not load");
+            return;
+        }
     }
 
     auto& loop = headless.engine().loop();
     std::size_t next = 0;
     std::int64_t elapsedMs = 0;
+    std::size_t frames = 0;
     for (auto _ : state) {
         const auto before = threadCpuTime();
+        int framesThisSecond = 0;
         for (int i = 0; i < kDatagramsPerSecond && next < stream.size(); ++i, ++next) {
             loop.handleDatagram(stream[next].bytes, clock->now());
             // The clock in whole milliseconds, 1000 of them per second of stream.
             const std::int64_t due = static_cast<std::int64_t>(i + 1) * 1000 / kDatagramsPerSecond;
             clock->advance(std::chrono::milliseconds(due - elapsedMs));
             elapsedMs = due;
+            // A display frame whenever the next 60th of the second is reached.
+            while (rendered && (framesThisSecond + 1) * 1000 <= due * kDisplayFramesPerSecond) {
+                rendered->render();
+                ++framesThisSecond;
+            }
         }
+        frames += static_cast<std::size_t>(framesThisSecond);
         elapsedMs = 0;
         const auto cpu = threadCpuTime() - before;
         state.SetIterationTime(std::chrono::duration<double>(cpu).count());
@@ -165,6 +182,8 @@ void BM_DashboardWhileStreaming(benchmark::State& state) {
     const double seconds = static_cast<double>(state.iterations());
     state.counters["datagrams_per_s"] = kDatagramsPerSecond;
     state.counters["refreshes_per_s"] = static_cast<double>(refreshes) / seconds;
+    state.counters["frames_per_s"] = static_cast<double>(frames) / seconds;
+    rendered.reset();
     page.reset();
     headless.engine().close();
 }
@@ -181,7 +200,9 @@ BENCHMARK(BM_DashboardWhileStreaming)
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

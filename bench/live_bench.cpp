@@ -4,7 +4,7 @@
 // every lap ends in a completion and later laps run the live delta against
 // the laps before. Measured after 20 and after 300 completed laps: the cost
 // of a frame must not grow with the laps already driven. The frame that
-// completes a lap is measured on its own at the same points: it closes the
+// completes a lap is measured on its own at both points side by side: it closes the
 // lap, settles the best sectors and the lap figures and asks for a re-plan
 // (which a planner answers on a worker; here nobody answers).
 
@@ -245,59 +245,83 @@ void runLaps(benchmark::State& state, GameId game) {
 void BM_ForzaMotorsportLap(benchmark::State& state) {
     runLaps(state, GameId::forzaMotorsport);
 }
-// Ten laps of frames at each point, so that the completed laps stay near the count.
-BENCHMARK(BM_ForzaMotorsportLap)->ArgName("completedLaps")->Arg(20)->Arg(300)->Iterations(10 * kFramesPerLap);
+// Ten laps of frames at each point, so that the completed laps stay near the
+// count. Each count runs twice, in the order 20, 300, 300, 20, so that
+// neither is always the fresh process's first run.
+BENCHMARK(BM_ForzaMotorsportLap)
+    ->ArgName("completedLaps")
+    ->Arg(20)
+    ->Arg(300)
+    ->Arg(300)
+    ->Arg(20)
+    ->Iterations(10 * kFramesPerLap);
 
 void BM_ProjectMotorRacingLap(benchmark::State& state) {
     runLaps(state, GameId::projectMotorRacing);
 }
 BENCHMARK(BM_ProjectMotorRacingLap)
     ->ArgName("completedLaps")
+    ->Arg(300)
+    ->Arg(20)
     ->Arg(20)
     ->Arg(300)
     ->Iterations(10 * kFramesPerLap);
 
-// Only the frame that completes a lap, after `completedLaps` laps; the rest
-// of each lap is driven outside the measurement, and the lap's timers end
-// before the next lap as they would in 90 s.
-void runLapCompletions(benchmark::State& state, GameId game) {
-    CoreRig rig(game);
-    rig.driveTo(static_cast<std::int64_t>(state.range(0)));
-    for (auto _ : state) {
-        do {
-            rig.session.nextFrame(rig.core, rig.context);
-        } while (!rig.session.atLapChange());
-        rig.timers.fireAll(rig.core);
-        const auto start = std::chrono::steady_clock::now();
+// Only the frame that completes a lap, after 20 and after 300 laps, side by
+// side: two sessions, one completion of each per iteration, the order
+// swapped every iteration so that neither always runs on a warm cache. The
+// rest of each lap is driven outside the measurement, and the lap's timers
+// end before the next lap as they would in 90 s. Reported: the median of
+// each and their ratio (the frame must not grow with the laps driven).
+double completeOneLap(CoreRig& rig) {
+    do {
         rig.session.nextFrame(rig.core, rig.context);
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    } while (!rig.session.atLapChange());
+    rig.timers.fireAll(rig.core);
+    const auto start = std::chrono::steady_clock::now();
+    rig.session.nextFrame(rig.core, rig.context);
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+void runLapCompletions(benchmark::State& state, GameId game) {
+    CoreRig few(game);
+    few.driveTo(20);
+    CoreRig many(game);
+    many.driveTo(300);
+    std::vector<double> fewUs;
+    std::vector<double> manyUs;
+    bool fewFirst = true;
+    for (auto _ : state) {
+        if (fewFirst) {
+            fewUs.push_back(completeOneLap(few));
+            manyUs.push_back(completeOneLap(many));
+        } else {
+            manyUs.push_back(completeOneLap(many));
+            fewUs.push_back(completeOneLap(few));
+        }
+        fewFirst = !fewFirst;
+        state.SetIterationTime(manyUs.back() / 1e6);
     }
-    benchmark::DoNotOptimize(rig.core.state().lap.theoreticalBestLapTime);
-    state.counters["completedLaps"] = static_cast<double>(rig.core.state().lap.completedLaps.size());
-    state.counters["replans"] = static_cast<double>(rig.planner.requests.size());
+    benchmark::DoNotOptimize(many.core.state().lap.theoreticalBestLapTime);
+    state.counters["us_median_20"] = median(fewUs);
+    state.counters["us_median_300"] = median(manyUs);
+    state.counters["ratio_300_to_20"] = median(manyUs) / median(fewUs);
+    state.counters["replans"] = static_cast<double>(many.planner.requests.size());
 }
 
 void BM_ForzaMotorsportLapCompletion(benchmark::State& state) {
     runLapCompletions(state, GameId::forzaMotorsport);
 }
-BENCHMARK(BM_ForzaMotorsportLapCompletion)
-    ->ArgName("completedLaps")
-    ->Arg(20)
-    ->Arg(300)
-    ->Iterations(20)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ForzaMotorsportLapCompletion)->Iterations(20)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_ProjectMotorRacingLapCompletion(benchmark::State& state) {
     runLapCompletions(state, GameId::projectMotorRacing);
 }
-BENCHMARK(BM_ProjectMotorRacingLapCompletion)
-    ->ArgName("completedLaps")
-    ->Arg(20)
-    ->Arg(300)
-    ->Iterations(20)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProjectMotorRacingLapCompletion)->Iterations(20)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

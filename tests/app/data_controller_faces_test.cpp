@@ -177,7 +177,7 @@ TEST_F(DataControllerFaces, StoredTargetEditsReachTheForwarderWithoutRestartingT
     data.initDb(rider());
     ASSERT_TRUE(testing::waitFor([&] { return data.dbInitialized(); }));
     clock->advance(200ms);
-    QUdpSocket* socket = engine().source().telemetrySocket();
+    auto* socket = engine().source().telemetrySocket();
     ASSERT_NE(socket, nullptr);
     ASSERT_NE(store_->udpTargets(), nullptr);
     EXPECT_FALSE(forwarder_->hasTargets());

@@ -344,7 +344,7 @@ TEST_F(DataControllerTest, TurningAutoDetectionOnRestartsOffDoesNot) {
     prefs.setAutoDetectGame(false);
     makeEngine();
     startUp();
-    QUdpSocket* first = engine().source().telemetrySocket();
+    auto* first = engine().source().telemetrySocket();
     ASSERT_NE(first, nullptr);
 
     controller->setAutoDetectGame(false);

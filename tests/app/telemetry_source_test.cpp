@@ -48,7 +48,7 @@ TEST_F(TelemetrySourceTest, SilenceRestartsTheSocketEveryFiveSeconds) {
     ASSERT_TRUE(testing::waitFor([&] { return controller->telemetryReceiving(); }));
 
     for (int i = 0; i < 3; ++i) {
-        QUdpSocket* before = source().telemetrySocket();
+        auto* before = source().telemetrySocket();
         clock->advance(4999ms);
         EXPECT_EQ(source().telemetrySocket(), before);
         clock->advance(1ms);
@@ -63,6 +63,28 @@ TEST_F(TelemetrySourceTest, SilenceRestartsTheSocketEveryFiveSeconds) {
     // The new socket hears the game.
     send(halvex::testing::forzaMotorsportDatagram());
     EXPECT_TRUE(testing::waitFor([&] { return controller->telemetryReceiving(); }));
+}
+
+TEST_F(TelemetrySourceTest, EachReadEventPushesTheSilenceBackToFiveSecondsFromIt) {
+    makeEngine();
+    startUp();
+    send(halvex::testing::forzaMotorsportDatagram());
+    ASSERT_TRUE(testing::waitFor([&] { return controller->telemetryReceiving(); }));
+    auto* opened = source().telemetrySocket();
+
+    // Heard again 4 s in and 8 s in: the time-out counts from the last one.
+    for (int i = 0; i < 2; ++i) {
+        clock->advance(4s);
+        const auto handled = engine().loop().lastTelemetryAt();
+        send(halvex::testing::forzaMotorsportDatagram());
+        ASSERT_TRUE(testing::waitFor([&] { return engine().loop().lastTelemetryAt() != handled; }));
+    }
+    clock->advance(4999ms);
+    EXPECT_EQ(source().telemetrySocket(), opened);
+    EXPECT_TRUE(controller->telemetryReceiving());
+    clock->advance(1ms);
+    EXPECT_FALSE(controller->telemetryReceiving());
+    EXPECT_NE(source().telemetrySocket(), opened);
 }
 
 TEST_F(TelemetrySourceTest, QuickRestartsWaitTwoToTenSecondsThenPause) {

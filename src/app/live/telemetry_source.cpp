@@ -9,8 +9,6 @@
 #include <utility>
 
 #include <QString>
-#include <QUdpSocket>
-#include <QVariant>
 
 namespace halvex::app {
 
@@ -28,21 +26,6 @@ std::string text(const QString& s) {
 }
 
 } // namespace
-
-live::DatagramSender datagramSender(const QHostAddress& address, quint16 port) {
-    bool isIpv4 = false;
-    const quint32 ipv4 = address.toIPv4Address(&isIpv4);
-    if (isIpv4) {
-        return live::DatagramSender::ipv4(ipv4, port);
-    }
-    live::DatagramSender sender;
-    const Q_IPV6ADDR ipv6 = address.toIPv6Address();
-    for (std::size_t i = 0; i < sender.address.size(); ++i) {
-        sender.address[i] = ipv6[static_cast<int>(i)];
-    }
-    sender.port = port;
-    return sender;
-}
 
 TelemetrySource::TelemetrySource(Dependencies dependencies, QObject* parent)
     : QObject(parent)
@@ -101,22 +84,23 @@ void TelemetrySource::openGameSocket(std::int64_t port, const model::GameConnect
                                           .arg(QString::fromUtf8(model::enumName(settings.gameId).data()),
                                                multicast ? QStringLiteral("true") : QStringLiteral("false"));
 
-    auto* socket = new QUdpSocket(this);
-    const bool portUsable = port >= 1 && port <= 65535;
-    if (!portUsable || !socket->bind(QHostAddress(QHostAddress::AnyIPv4), static_cast<quint16>(port),
-                                     QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint)) {
-        const std::string why = portUsable ? text(socket->errorString()) : "port " + std::to_string(port);
-        delete socket;
-        reportSocketError("Failed to create UDP socket: " + why);
+    GameSocket* socket = nullptr;
+    try {
+        if (port < 1 || port > 65535) {
+            throw std::invalid_argument("port " + std::to_string(port));
+        }
+        socket = new GameSocket(static_cast<std::uint16_t>(port), this);
+    } catch (const std::exception& e) {
+        reportSocketError(std::string("Failed to create UDP socket: ") + e.what());
         retryLater(kRetryAfterBindFailure);
         return;
     }
     // Nothing this socket sends should leave the local network segment.
-    socket->setSocketOption(QAbstractSocket::MulticastTtlOption, QVariant(1));
+    socket->socket()->setMulticastHops(1);
     // Room for a burst while the main thread is busy elsewhere (F1 25 sends
     // several packets per frame); the system's default holds only about a
     // hundred datagrams. The system may grant less.
-    socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, QVariant(kReceiveBufferBytes));
+    socket->socket()->setReceiveBufferBytes(kReceiveBufferBytes);
     socket_ = socket;
 
     std::optional<QString> group;
@@ -127,16 +111,17 @@ void TelemetrySource::openGameSocket(std::int64_t port, const model::GameConnect
     }
     if (group) {
         QHostAddress address;
-        const bool joined =
-            address.setAddress(*group) &&
-            (deps_.multicastInterface ? socket->joinMulticastGroup(address, *deps_.multicastInterface)
-                                      : socket->joinMulticastGroup(address));
-        if (!joined) {
+        bool isIpv4 = false;
+        const quint32 ipv4 = address.setAddress(*group) ? address.toIPv4Address(&isIpv4) : 0;
+        const auto failure = isIpv4 && address.isMulticast()
+                                 ? socket->socket()->joinGroup(ipv4, multicastInterfaceIndex())
+                                 : std::optional<std::string>("not an IPv4 multicast address");
+        if (failure) {
             // Unicast datagrams still arrive.
-            reporter_->captureException(std::make_exception_ptr(std::runtime_error(
-                "Failed to join multicast group " + text(*group) + ": " + text(socket->errorString()))));
+            reporter_->captureException(std::make_exception_ptr(
+                std::runtime_error("Failed to join multicast group " + text(*group) + ": " + *failure)));
         } else {
-            joinedGroup_ = address;
+            joinedGroup_ = ipv4;
         }
     }
 
@@ -145,17 +130,30 @@ void TelemetrySource::openGameSocket(std::int64_t port, const model::GameConnect
     deps_.overlayProcess->startBackChannel();
 }
 
-void TelemetrySource::listen(QUdpSocket* socket) {
-    connect(socket, &QUdpSocket::readyRead, this, [this, socket] { readPending(socket); });
-    connect(socket, &QUdpSocket::errorOccurred, this, [this, socket] {
-        if (socket == socket_) {
-            onSocketError();
-        }
-    });
-    inactivityTimer_->start(kInactivityTimeout, [this] { onInactivity(); });
+void TelemetrySource::listen(GameSocket* socket) {
+    connect(socket, &GameSocket::readable, this, [this, socket] { readPending(socket); });
+    watchInactivity();
 }
 
-void TelemetrySource::readPending(QUdpSocket* socket) {
+void TelemetrySource::watchInactivity() {
+    lastActivity_ = deps_.clock->now();
+    inactivityTimer_->start(kInactivityTimeout, [this] { inactivityDue(); });
+}
+
+void TelemetrySource::inactivityDue() {
+    // Read events only note their time; the watch looks at it when it falls
+    // due and waits out the rest of the time-out when the socket was heard
+    // since, so that no timer is touched per read event.
+    const auto quiet =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deps_.clock->now() - lastActivity_);
+    if (quiet < kInactivityTimeout) {
+        inactivityTimer_->start(kInactivityTimeout - quiet, [this] { inactivityDue(); });
+        return;
+    }
+    onInactivity();
+}
+
+void TelemetrySource::readPending(GameSocket* socket) {
     if (socket_ == nullptr) {
         deps_.loop->setTelemetryReceiving(false);
         return;
@@ -163,44 +161,44 @@ void TelemetrySource::readPending(QUdpSocket* socket) {
     if (socket != socket_) {
         return;
     }
-    inactivityTimer_->start(kInactivityTimeout, [this] { onInactivity(); });
+    lastActivity_ = deps_.clock->now();
     std::size_t read = 0;
     // A datagram's handling may switch the game and close this socket.
-    while (socket == socket_ && read < kMaxDatagramsPerRead && socket->hasPendingDatagrams()) {
-        QHostAddress address;
-        quint16 port = 0;
-        const qint64 size =
-            socket->readDatagram(buffer_.data(), static_cast<qint64>(buffer_.size()), &address, &port);
-        if (size < 0) {
+    while (socket == socket_ && read < kMaxDatagramsPerRead) {
+        const auto got = socket->socket()->read(buffer_.data(), buffer_.size());
+        if (got.status == platform::UdpSocket::ReadStatus::empty) {
             break;
         }
+        if (got.status == platform::UdpSocket::ReadStatus::failed) {
+            onSocketError(socket->socket()->lastError());
+            return;
+        }
         ++read;
-        const telemetry::Datagram datagram(reinterpret_cast<const std::uint8_t*>(buffer_.data()),
-                                           static_cast<std::size_t>(size));
-        deps_.loop->handleDatagram(datagram, deps_.clock->now(), datagramSender(address, port));
+        const telemetry::Datagram datagram(reinterpret_cast<const std::uint8_t*>(buffer_.data()), got.size);
+        deps_.loop->handleDatagram(datagram, deps_.clock->now(),
+                                   live::DatagramSender::ipv4(got.sender.address, got.sender.port));
     }
     if (read == 0 && socket == socket_) {
         deps_.loop->handleNonDatagramEvent(deps_.clock->now());
     }
     // Datagrams left unread keep the socket readable: the next read event
     // comes once the event loop has run its other work (timers, the overlay
-    // slot, the window), so that a flood cannot starve them. Reading them
-    // anywhere but in a read event would let Qt take a later read event for
-    // an empty socket and stop announcing datagrams.
+    // slot, the window), so that a flood cannot starve them.
 }
 
-void TelemetrySource::onSocketError() {
-    if (sendingFallback_) {
-        return;
-    }
-    inactivityTimer_->start(kInactivityTimeout, [this] { onInactivity(); });
-    reportSocketError("UDP Socket receive error: " + text(socket_->errorString()));
+void TelemetrySource::onSocketError(const std::string& why) {
+    watchInactivity();
+    reportSocketError("UDP Socket receive error: " + why);
     deps_.loop->setTelemetryReceiving(false);
     retryLater(kRetryAfterReceiveError);
 }
 
+unsigned TelemetrySource::multicastInterfaceIndex() const {
+    return deps_.multicastInterface ? static_cast<unsigned>(deps_.multicastInterface->index()) : 0U;
+}
+
 void TelemetrySource::onInactivity() {
-    QUdpSocket* socket = socket_;
+    GameSocket* socket = socket_;
     deps_.loop->setTelemetryReceiving(false);
     restartTelemetry();
     // A restart the throttle defers leaves the socket open; it goes unheard
@@ -267,20 +265,15 @@ void TelemetrySource::closeGameSocket() {
     if (socket_ == nullptr) {
         return;
     }
-    QUdpSocket* socket = std::exchange(socket_, nullptr);
+    GameSocket* socket = std::exchange(socket_, nullptr);
     inactivityTimer_->stop();
     disconnect(socket, nullptr, this, nullptr);
     if (joinedGroup_) {
-        if (deps_.multicastInterface) {
-            socket->leaveMulticastGroup(*joinedGroup_, *deps_.multicastInterface);
-        } else {
-            socket->leaveMulticastGroup(*joinedGroup_);
-        }
+        socket->socket()->leaveGroup(*joinedGroup_, multicastInterfaceIndex());
         joinedGroup_.reset();
     }
+    // The object goes later: this may run inside the socket's own read event.
     socket->close();
-    // Later: this may run inside the socket's own read event.
-    socket->deleteLater();
     deps_.pmr->reset();
 }
 
@@ -306,9 +299,12 @@ bool TelemetrySource::sendThroughGameSocket(const QByteArray& bytes, const QHost
     if (socket_ == nullptr) {
         return false;
     }
-    sendingFallback_ = true;
-    socket_->writeDatagram(bytes, address, port);
-    sendingFallback_ = false;
+    bool isIpv4 = false;
+    const quint32 ipv4 = address.toIPv4Address(&isIpv4);
+    if (isIpv4) {
+        // Errors are not receive errors, and the fallback ignores them.
+        socket_->socket()->sendTo(bytes.constData(), static_cast<std::size_t>(bytes.size()), {ipv4, port});
+    }
     return true;
 }
 

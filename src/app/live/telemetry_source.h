@@ -12,6 +12,7 @@
 //
 // Main thread only.
 
+#include "app/live/game_socket.h"
 #include "app/live/live_clock.h"
 #include "app/live/overlay_link.h"
 #include "app/live/source_neighbours.h"
@@ -27,6 +28,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <QByteArray>
@@ -34,12 +36,7 @@
 #include <QNetworkInterface>
 #include <QObject>
 
-class QUdpSocket;
-
 namespace halvex::app {
-
-// The sender of a datagram as the loop compares senders.
-live::DatagramSender datagramSender(const QHostAddress& address, quint16 port);
 
 class TelemetrySource : public QObject {
     Q_OBJECT
@@ -87,7 +84,7 @@ public:
     void close();
 
     // The game socket, or null.
-    QUdpSocket* telemetrySocket() const { return socket_; }
+    GameSocket* telemetrySocket() const { return socket_; }
     // The port the game socket is bound to, when there is one.
     std::optional<quint16> boundPort() const;
     // Sends bytes through the game socket (the overlay's fallback); false
@@ -99,9 +96,12 @@ public:
 private:
     void openGameSocket(std::int64_t port, const model::GameConnectionSettings& settings);
     void closeGameSocket();
-    void listen(QUdpSocket* socket);
-    void readPending(QUdpSocket* socket);
-    void onSocketError();
+    void listen(GameSocket* socket);
+    void watchInactivity();
+    void inactivityDue();
+    void readPending(GameSocket* socket);
+    void onSocketError(const std::string& why);
+    unsigned multicastInterfaceIndex() const;
     void onInactivity();
     void performRestart(std::optional<std::int64_t> port);
     void retryLater(std::chrono::milliseconds delay);
@@ -113,10 +113,10 @@ private:
     std::unique_ptr<OneShotTimer> inactivityTimer_;
     std::unique_ptr<OneShotTimer> restartTimer_;
     std::unique_ptr<OneShotTimer> retryTimer_;
-    QUdpSocket* socket_ = nullptr; // a child of this object
-    std::optional<QHostAddress> joinedGroup_;
+    GameSocket* socket_ = nullptr; // a child of this object
+    std::optional<std::uint32_t> joinedGroup_;
+    live::SourceTime lastActivity_{};
     std::vector<char> buffer_;
-    bool sendingFallback_ = false;
 };
 
 } // namespace halvex::app

@@ -141,7 +141,7 @@ TEST_F(DataControllerLifecycle, TheGameSocketOpensOnceAtStart) {
     EXPECT_EQ(data.activeConnectionGame(), GameId::forzaMotorsport);
 
     clock->advance(100ms);
-    QUdpSocket* opened = engine().source().telemetrySocket();
+    auto* opened = engine().source().telemetrySocket();
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(engine().source().boundPort(), gamePort);
 
@@ -182,7 +182,7 @@ TEST_P(UdpPortSetting, OnlyAPortInRangeIsTakenAndRestartsWhenForzaListens) {
     DataController& data = make();
     EXPECT_EQ(data.udpPort(), 5300);
     startUp();
-    QUdpSocket* before = engine().source().telemetrySocket();
+    auto* before = engine().source().telemetrySocket();
     ASSERT_NE(before, nullptr);
 
     prefs.storage().put("updPort", c.stored == "<same>" ? same : stored);
