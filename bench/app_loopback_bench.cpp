@@ -4,8 +4,9 @@
 // game's rate, while the main thread's event loop reads them:
 //
 // - engine: the live engine's game socket, started as a tool starts it
-//   (HeadlessEngine): each datagram read and handled (the loop, the adapter,
-//   the game's handler, the live core, the overlay datagram sent);
+//   (HeadlessEngine, recording on): each datagram read and handled (the
+//   loop, the adapter, the game's handler, the live core, the recorder, the
+//   overlay datagram sent);
 // - floor: a plain non-blocking socket watched by a socket notifier in the
 //   same event loop, each datagram read with recv() and dropped.
 //
@@ -98,12 +99,25 @@ QueueState queueState(std::uint16_t port) {
     return {};
 }
 
+// The game's end: one socket for every run, so that the engine's recording,
+// which takes the datagrams of one sender, hears the same sender throughout.
+class GameSender {
+public:
+    GameSender()
+        : fd_(::socket(AF_INET, SOCK_DGRAM, 0)) {}
+    ~GameSender() { ::close(fd_); }
+    GameSender(const GameSender&) = delete;
+    GameSender& operator=(const GameSender&) = delete;
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
 // Sends `count` of the datagrams to the port, `perSecond` a second (0: flat out).
-void sendDatagrams(std::uint16_t port, const Datagrams& datagrams, std::size_t count, std::size_t perSecond) {
-    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    if (fd < 0) {
-        return;
-    }
+void sendDatagrams(const GameSender& sender, std::uint16_t port, const Datagrams& datagrams,
+                   std::size_t count, std::size_t perSecond) {
+    const int fd = sender.fd();
     sockaddr_in to{};
     to.sin_family = AF_INET;
     to.sin_port = htons(port);
@@ -118,7 +132,6 @@ void sendDatagrams(std::uint16_t port, const Datagrams& datagrams, std::size_t c
         const auto& bytes = datagrams[i % datagrams.size()];
         ::sendto(fd, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof(to));
     }
-    ::close(fd);
 }
 
 struct RunFigures {
@@ -129,13 +142,14 @@ struct RunFigures {
 
 // Sends while the event loop runs, until the queue of the socket on `port`
 // is empty after the last send.
-RunFigures runOnce(std::uint16_t port, const Datagrams& datagrams, std::size_t count, std::size_t perSecond) {
+RunFigures runOnce(const GameSender& game, std::uint16_t port, const Datagrams& datagrams, std::size_t count,
+                   std::size_t perSecond) {
     const QueueState before = queueState(port);
     QEventLoop loop;
     std::atomic<double> seconds{0.0};
     const auto start = std::chrono::steady_clock::now();
     std::thread sender([&] {
-        sendDatagrams(port, datagrams, count, perSecond);
+        sendDatagrams(game, port, datagrams, count, perSecond);
         // A watcher off the main thread, so that its reads of the table cost
         // the main thread nothing.
         while (queueState(port).waitingBytes != 0) {
@@ -249,14 +263,17 @@ void loopback(benchmark::State& state, model::GameId game, const Datagrams& data
         return;
     }
     BareReceiver bare;
+    const GameSender sender;
 
     for (auto _ : state) {
         Summary engine;
         Summary floor;
         for (int round = 0; round < rounds; ++round) {
-            const auto runEngine = [&] { engine.add(runOnce(gamePort, datagrams, count, perSecond), count); };
+            const auto runEngine = [&] {
+                engine.add(runOnce(sender, gamePort, datagrams, count, perSecond), count);
+            };
             const auto runFloor = [&] {
-                floor.add(runOnce(bare.port(), datagrams, count, perSecond), count);
+                floor.add(runOnce(sender, bare.port(), datagrams, count, perSecond), count);
             };
             if (round % 2 == 0) {
                 runEngine();
