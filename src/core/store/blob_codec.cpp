@@ -64,6 +64,13 @@ std::vector<std::uint8_t> encodePackets(const model::PacketList& packets) {
 
 std::vector<std::uint8_t> encodePackets(std::span<const std::uint8_t> bytes,
                                         std::span<const std::uint32_t> sizes) {
+    std::vector<std::uint8_t> blob;
+    encodePackets(bytes, sizes, blob);
+    return blob;
+}
+
+void encodePackets(std::span<const std::uint8_t> bytes, std::span<const std::uint32_t> sizes,
+                   std::vector<std::uint8_t>& into) {
     std::uint64_t total = 0;
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         if (sizes[i] == 0) {
@@ -75,15 +82,16 @@ std::vector<std::uint8_t> encodePackets(std::span<const std::uint8_t> bytes,
         throw StoreError("the lap's packet sizes add up to " + std::to_string(total) +
                          " bytes, its data holds " + std::to_string(bytes.size()));
     }
-    std::vector<std::uint8_t> blob(bytes.size() + sizes.size() * sizeof(std::uint32_t));
+    // Every byte is written below: a buffer grown here is zeroed once, at
+    // its growth, never at each reuse.
+    into.resize(bytes.size() + sizes.size() * sizeof(std::uint32_t));
     const std::uint8_t* in = bytes.data();
-    std::uint8_t* out = blob.data();
+    std::uint8_t* out = into.data();
     for (const std::uint32_t size : sizes) {
         putLength(out, size);
         out = std::copy_n(in, size, out + sizeof(std::uint32_t));
         in += size;
     }
-    return blob;
 }
 
 model::PacketList decodePackets(std::span<const std::uint8_t> blob) {
@@ -105,6 +113,63 @@ model::PacketList decodePackets(std::span<const std::uint8_t> blob) {
         ends.push_back(bytes.size());
     }
     return model::PacketList::fromParts(std::move(bytes), std::move(ends));
+}
+
+PacketBlobDecoder::PacketBlobDecoder(std::size_t blobBytes)
+    : blobBytes_(blobBytes) {
+    // The lengths take 4 of the BLOB's bytes per packet: the bytes never
+    // need more, and a lap of 300-byte packets holds about 1.3 % less.
+    bytes_.reserve(blobBytes);
+}
+
+void PacketBlobDecoder::feed(std::span<const std::uint8_t> piece) {
+    const std::uint8_t* in = piece.data();
+    const std::uint8_t* const last = piece.data() + piece.size();
+    while (in < last) {
+        if (inPacket_) {
+            const std::size_t take = std::min(packetLeft_, static_cast<std::size_t>(last - in));
+            bytes_.insert(bytes_.end(), in, in + take);
+            in += take;
+            packetLeft_ -= take;
+            if (packetLeft_ == 0) {
+                ends_.push_back(bytes_.size());
+                inPacket_ = false;
+            }
+            continue;
+        }
+        // Little-endian, as ByteWriter writes it; a length may be split
+        // between two pieces.
+        if (lengthBytes_ == 0 && last - in >= 4) {
+            length_ = static_cast<std::uint32_t>(in[0]) | static_cast<std::uint32_t>(in[1]) << 8U |
+                      static_cast<std::uint32_t>(in[2]) << 16U | static_cast<std::uint32_t>(in[3]) << 24U;
+            in += 4;
+        } else {
+            length_ |= static_cast<std::uint32_t>(*in++) << (8U * lengthBytes_);
+            if (++lengthBytes_ < sizeof(std::uint32_t)) {
+                continue;
+            }
+        }
+        packetLeft_ = length_;
+        length_ = 0;
+        lengthBytes_ = 0;
+        if (packetLeft_ > 0 && ends_.capacity() == 0) {
+            // The packets of a lap are mostly of one size: the first one's
+            // gives the count to make room for.
+            ends_.reserve(blobBytes_ / (sizeof(std::uint32_t) + packetLeft_) + 1);
+        }
+        if (packetLeft_ == 0) {
+            ends_.push_back(bytes_.size()); // an empty packet
+        } else {
+            inPacket_ = true;
+        }
+    }
+}
+
+model::PacketList PacketBlobDecoder::finish() && {
+    if (inPacket_ || lengthBytes_ != 0) {
+        throw StoreError("stored packet data ends inside packet " + std::to_string(ends_.size() + 1));
+    }
+    return model::PacketList::fromParts(std::move(bytes_), std::move(ends_));
 }
 
 std::uint64_t packetBytes(std::span<const std::uint8_t> blob) {

@@ -22,11 +22,40 @@ std::vector<std::uint8_t> encodePackets(const model::PacketList& packets);
 // to the bytes: a lap is stored whole or not at all.
 std::vector<std::uint8_t> encodePackets(std::span<const std::uint8_t> bytes,
                                         std::span<const std::uint32_t> sizes);
+// The same into `into`, which is resized to the BLOB and keeps its capacity:
+// a writer's one buffer, used lap after lap. Throws as above, `into` then
+// left as it was.
+void encodePackets(std::span<const std::uint8_t> bytes, std::span<const std::uint32_t> sizes,
+                   std::vector<std::uint8_t>& into);
 // The packets in one list of two allocations: the lengths are walked first
 // (checked and added up, nothing copied), then the bytes copied in one go.
 // Throws StoreError when the BLOB ends inside a length or a packet. A length
 // of 0 is an empty packet: the list form stores those, so files hold them.
 model::PacketList decodePackets(std::span<const std::uint8_t> blob);
+
+// decodePackets for a BLOB that arrives in pieces, in order, as a read from
+// the database gives it a piece at a time: each packet is copied once, from
+// its piece into the list, and the whole BLOB is never held in one buffer.
+// Pieces may end anywhere, inside a length or a packet.
+class PacketBlobDecoder {
+public:
+    // `blobBytes`: the whole BLOB's size, so the list is allocated once.
+    explicit PacketBlobDecoder(std::size_t blobBytes);
+    void feed(std::span<const std::uint8_t> piece);
+    // Throws StoreError as decodePackets when the BLOB ended inside a length
+    // or a packet.
+    model::PacketList finish() &&;
+
+private:
+    std::size_t blobBytes_;
+    std::vector<std::uint8_t> bytes_;
+    std::vector<std::size_t> ends_;
+    std::uint32_t length_ = 0;    // the length being read, its bytes so far
+    std::size_t lengthBytes_ = 0; // how many of its 4 bytes are read
+    std::size_t packetLeft_ = 0;  // bytes of the current packet still to come
+    bool inPacket_ = false;
+};
+
 // The bytes of the packets the BLOB holds, added up, without copying them.
 // Throws StoreError as decodePackets.
 std::uint64_t packetBytes(std::span<const std::uint8_t> blob);

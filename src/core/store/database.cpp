@@ -5,6 +5,7 @@
 #include "store/save_failure.h"
 #include "store/schema.h"
 #include "store/session_repository.h"
+#include "store/statement_cache.h"
 #include "store/store_error.h"
 
 #include <cerrno>
@@ -18,7 +19,6 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
-#include <SQLiteCpp/Transaction.h>
 #include <sqlite3.h>
 
 namespace halvex::store {
@@ -36,21 +36,27 @@ std::string hubKey(const std::filesystem::path& file) {
     return error ? std::filesystem::absolute(file).lexically_normal().string() : canonical.string();
 }
 
+// Runs one of the connection's kept statements that returns no rows.
+void run(StatementCache& statements, Query query, const char* sql) {
+    auto statement = statements.lend(query, [sql] { return std::string(sql); });
+    statement->exec();
+}
+
 // Holds one read transaction over several statements so they see the same
 // state, unless the connection is inside a transaction already.
 class ReadSnapshot {
 public:
-    explicit ReadSnapshot(SQLite::Database& db)
-        : db_(db)
+    ReadSnapshot(SQLite::Database& db, StatementCache& statements)
+        : statements_(statements)
         , own_(sqlite3_get_autocommit(db.getHandle()) != 0) {
         if (own_) {
-            db_.exec("BEGIN DEFERRED");
+            run(statements_, Query::readBegin, "BEGIN DEFERRED");
         }
     }
     ~ReadSnapshot() {
         if (own_) {
             try {
-                db_.exec("COMMIT");
+                run(statements_, Query::readCommit, "COMMIT");
             } catch (...) {
                 // Nothing was written; ending a read cannot lose anything.
             }
@@ -60,8 +66,42 @@ public:
     ReadSnapshot& operator=(const ReadSnapshot&) = delete;
 
 private:
-    SQLite::Database& db_;
+    StatementCache& statements_;
     bool own_;
+};
+
+// One write transaction on the kept statements: IMMEDIATE takes the write
+// lock at the start, so a write waits for another connection's write (busy
+// timeout) instead of failing half-way. Rolled back unless committed.
+class WriteTransaction {
+public:
+    WriteTransaction(SQLite::Database& db, StatementCache& statements)
+        : db_(db)
+        , statements_(statements) {
+        run(statements_, Query::writeBegin, "BEGIN IMMEDIATE");
+    }
+    ~WriteTransaction() {
+        // A failed COMMIT may have ended the transaction itself.
+        if (!committed_ && sqlite3_get_autocommit(db_.getHandle()) == 0) {
+            try {
+                run(statements_, Query::writeRollback, "ROLLBACK");
+            } catch (...) {
+                // The connection rolls back on its own when it closes.
+            }
+        }
+    }
+    WriteTransaction(const WriteTransaction&) = delete;
+    WriteTransaction& operator=(const WriteTransaction&) = delete;
+
+    void commit() {
+        run(statements_, Query::writeCommit, "COMMIT");
+        committed_ = true;
+    }
+
+private:
+    SQLite::Database& db_;
+    StatementCache& statements_;
+    bool committed_ = false;
 };
 
 template <typename Record>
@@ -200,6 +240,7 @@ Database::Database(const std::filesystem::path& file, std::shared_ptr<model::Cra
         // program's own code.
         db_->exec("PRAGMA trusted_schema = OFF");
         checkReadOnlyFile(*db_, options.recordTypes);
+        statements_ = std::make_unique<StatementCache>(*db_);
         hub_ = std::make_shared<ChangeHub>();
         return;
     }
@@ -227,12 +268,16 @@ Database::Database(const std::filesystem::path& file, std::shared_ptr<model::Cra
     // WAL lets the lap writer, the main window and the overlay work on the
     // file at once.
     db_->execAndGet("PRAGMA journal_mode = WAL");
+    statements_ = std::make_unique<StatementCache>(*db_);
     // An in-memory database is its own file; every other path shares the hub
     // of its file.
     hub_ = inMemory ? std::make_shared<ChangeHub>() : ChangeHub::forFile(hubKey(file));
 }
 
-Database::~Database() = default;
+Database::~Database() {
+    // The kept statements are finalized before their connection closes.
+    statements_.reset();
+}
 
 int Database::schemaVersion() const {
     return db_->execAndGet("PRAGMA user_version").getInt();
@@ -251,61 +296,59 @@ void Database::write(const std::function<void(Writer&)>& body) {
         ~Reset() { flag = false; }
     } reset{writing_};
 
-    // IMMEDIATE takes the write lock at the start, so a write waits for
-    // another connection's write (busy timeout) instead of failing half-way.
-    SQLite::Transaction transaction(*db_, SQLite::TransactionBehavior::IMMEDIATE);
+    WriteTransaction transaction(*db_, *statements_);
     Writer writer(*this);
     body(writer);
     transaction.commit();
     hub_->publish(writer.changes());
 }
 
-std::optional<model::FMSession> Database::session(const model::ObjectId& id) const {
-    const ReadSnapshot snapshot(*db_);
-    return SessionRepository(*db_, damage_).session(id);
+std::optional<model::FMSession> Database::session(const model::ObjectId& id, LapList laps) const {
+    const ReadSnapshot snapshot(*db_, *statements_);
+    return SessionRepository(*db_, damage_, *statements_).session(id, laps);
 }
 
 std::optional<model::FMLap> Database::lap(const model::ObjectId& id, Packets packets) const {
-    const ReadSnapshot snapshot(*db_);
-    return SessionRepository(*db_, damage_).lap(id, packets);
+    const ReadSnapshot snapshot(*db_, *statements_);
+    return SessionRepository(*db_, damage_, *statements_).lap(id, packets);
 }
 
 std::vector<model::FMLap> Database::lapsOfSession(const model::ObjectId& sessionId, Packets packets) const {
-    const ReadSnapshot snapshot(*db_);
-    return SessionRepository(*db_, damage_).lapsOfSession(sessionId, packets);
+    const ReadSnapshot snapshot(*db_, *statements_);
+    return SessionRepository(*db_, damage_, *statements_).lapsOfSession(sessionId, packets);
 }
 
 std::vector<model::FMSession> Database::sessionsByDate(SessionPage page) const {
-    const ReadSnapshot snapshot(*db_);
-    return SessionRepository(*db_, damage_).sessionsByDate(page);
+    const ReadSnapshot snapshot(*db_, *statements_);
+    return SessionRepository(*db_, damage_, *statements_).sessionsByDate(page);
 }
 
 std::vector<model::FMSession> Database::sessionsWhere(const SessionCondition& condition,
                                                       std::optional<std::size_t> limit) const {
-    const ReadSnapshot snapshot(*db_);
-    return SessionRepository(*db_, damage_).sessionsWhere(condition, limit);
+    const ReadSnapshot snapshot(*db_, *statements_);
+    return SessionRepository(*db_, damage_, *statements_).sessionsWhere(condition, limit);
 }
 
 std::size_t Database::countSessionsWhere(const SessionCondition& condition) const {
-    return SessionRepository(*db_, damage_).countSessionsWhere(condition);
+    return SessionRepository(*db_, damage_, *statements_).countSessionsWhere(condition);
 }
 
 std::optional<model::FMSession> Database::lastCreatedSession() const {
-    const ReadSnapshot snapshot(*db_);
-    return SessionRepository(*db_, damage_).lastCreatedSession();
+    const ReadSnapshot snapshot(*db_, *statements_);
+    return SessionRepository(*db_, damage_, *statements_).lastCreatedSession();
 }
 
 std::optional<std::uint64_t> Database::recordedBytesOfSession(const model::ObjectId& sessionId) const {
-    const ReadSnapshot snapshot(*db_);
-    return SessionRepository(*db_, damage_).recordedBytesOfSession(sessionId);
+    const ReadSnapshot snapshot(*db_, *statements_);
+    return SessionRepository(*db_, damage_, *statements_).recordedBytesOfSession(sessionId);
 }
 
 std::vector<model::ObjectId> Database::sessionsNamed(std::string_view text) const {
-    return SessionRepository(*db_, damage_).sessionsNamed(text);
+    return SessionRepository(*db_, damage_, *statements_).sessionsNamed(text);
 }
 
 std::size_t Database::sessionCount() const {
-    return SessionRepository(*db_, damage_).sessionCount();
+    return SessionRepository(*db_, damage_, *statements_).sessionCount();
 }
 
 std::optional<model::ShiftProfile> Database::shiftProfile(const model::ObjectId& id) const {
@@ -338,17 +381,35 @@ Subscription Database::observeRecord(RecordType type, const model::ObjectId& id,
 }
 
 void Writer::put(const model::FMSession& session) {
-    SessionRepository(*database_.db_, database_.damage_).put(session);
+    SessionRepository(*database_.db_, database_.damage_, *database_.statements_).put(session);
     markChanged(RecordType::session, session.id);
 }
 
 void Writer::put(const model::FMLap& lap) {
-    SessionRepository(*database_.db_, database_.damage_).put(lap);
+    SessionRepository(*database_.db_, database_.damage_, *database_.statements_).put(lap);
     markChanged(RecordType::lap, lap.id);
 }
 
+void Writer::putKeepingLaps(const model::FMSession& session) {
+    SessionRepository(*database_.db_, database_.damage_, *database_.statements_).putKeepingLaps(session);
+    markChanged(RecordType::session, session.id);
+}
+
+void Writer::put(const model::FMLap& lap, std::span<const std::uint8_t> packetBlob) {
+    SessionRepository(*database_.db_, database_.damage_, *database_.statements_).put(lap, packetBlob);
+    markChanged(RecordType::lap, lap.id);
+}
+
+std::size_t Writer::appendLap(const model::ObjectId& sessionId, const model::ObjectId& lapId) {
+    const auto laps = SessionRepository(*database_.db_, database_.damage_, *database_.statements_)
+                          .appendLap(sessionId, lapId);
+    markChanged(RecordType::session, sessionId);
+    return laps;
+}
+
 bool Writer::putKeepingPackets(const model::FMLap& lap) {
-    if (!SessionRepository(*database_.db_, database_.damage_).putKeepingPackets(lap)) {
+    if (!SessionRepository(*database_.db_, database_.damage_, *database_.statements_)
+             .putKeepingPackets(lap)) {
         return false;
     }
     markChanged(RecordType::lap, lap.id);
@@ -369,9 +430,9 @@ bool Writer::remove(RecordType type, const model::ObjectId& id) {
     SQLite::Database& db = *database_.db_;
     switch (type) {
     case RecordType::session:
-        return SessionRepository(db, database_.damage_).removeSession(id, changes_);
+        return SessionRepository(db, database_.damage_, *database_.statements_).removeSession(id, changes_);
     case RecordType::lap:
-        return SessionRepository(db, database_.damage_).removeLap(id, changes_);
+        return SessionRepository(db, database_.damage_, *database_.statements_).removeLap(id, changes_);
     case RecordType::shiftProfile:
     case RecordType::udpTarget: {
         const bool removed = type == RecordType::shiftProfile ? Table<model::ShiftProfile>::remove(db, id)

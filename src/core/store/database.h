@@ -5,10 +5,12 @@
 // open their own Database on the same file; the file is in WAL mode, so
 // readers never wait for the writer, and a busy timeout lets writers queue.
 //
-// A Database is used by one thread at a time. Every write runs inside
-// write(): one transaction that commits when the body returns and rolls back
-// when it throws; after the commit the file's observers in this process hear
-// which records changed (change_hub.h).
+// A Database is used by one thread at a time, and so are the statements it
+// keeps compiled for its frequent reads and writes (statement_cache.h), which
+// belong to its connection. Every write runs inside write(): one transaction
+// that commits when the body returns and rolls back when it throws; after the
+// commit the file's observers in this process hear which records changed
+// (change_hub.h).
 //
 // Transfer and backup files (".hxb") are database files of the same schema.
 // They are only read, so they open read-only (Access::readOnly): nothing in
@@ -40,6 +42,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -49,6 +52,7 @@ class Database;
 
 namespace halvex::store {
 
+class StatementCache;
 class Writer;
 
 enum class Access {
@@ -77,6 +81,10 @@ struct SessionPage {
 // Whether laps are read with their packets, or with an empty packet list for
 // the callers that need only a lap's figures and links.
 enum class Packets { read, skip };
+
+// Whether a session is read with its `laps` list, or without it (left empty)
+// for a caller that needs only the session's own fields.
+enum class LapList { read, skip };
 
 class Database {
 public:
@@ -107,7 +115,7 @@ public:
     // they see the write's own changes. The views of one record and of a
     // session's laps throw DamagedRecordError for a row that cannot be
     // decoded; the listings of sessions leave such a row out.
-    std::optional<model::FMSession> session(const model::ObjectId& id) const;
+    std::optional<model::FMSession> session(const model::ObjectId& id, LapList laps = LapList::read) const;
     // The lap with its session link resolved (the link carries the session).
     std::optional<model::FMLap> lap(const model::ObjectId& id, Packets packets = Packets::read) const;
     // The laps of the session's `laps` list, in list order.
@@ -153,6 +161,9 @@ private:
     // Noted by reads, which are const: the handle's memory of what it reported.
     mutable DamageLog damage_;
     std::unique_ptr<SQLite::Database> db_;
+    // The connection's kept statements, used by its reads, which are const;
+    // after db_, so they are finalized before the connection closes.
+    std::unique_ptr<StatementCache> statements_;
     std::shared_ptr<ChangeHub> hub_;
     bool writing_ = false;
 };
@@ -166,10 +177,24 @@ public:
     // may be put in either order within one write.
     void put(const model::FMSession& session);
     void put(const model::FMLap& lap);
+    // Writes every property of the session but its `laps`, which stay as
+    // stored (none for a session not stored before).
+    void putKeepingLaps(const model::FMSession& session);
+    // The lap with its packets given in their stored BLOB form
+    // (blob_codec.h), bound as they are: the packets go from the caller's
+    // buffer into the row, which is written once. The lap's own `data` is
+    // not looked at.
+    void put(const model::FMLap& lap, std::span<const std::uint8_t> packetBlob);
     // Writes every property of a stored lap but its packets, which stay as
     // stored: edits that renumber, relink or stamp laps leave the large packet
     // column alone. False when the lap is not stored.
     bool putKeepingPackets(const model::FMLap& lap);
+    // Adds the lap at the end of the session's `laps` with one new link, the
+    // links already stored left as they are, so that a lap costs the same
+    // whatever the length of its session's list; a lap the list holds
+    // already stays where it is. Gives the list's length afterwards. Callers
+    // that reorder or shorten a list put() the session instead.
+    std::size_t appendLap(const model::ObjectId& sessionId, const model::ObjectId& lapId);
     void put(const model::ShiftProfile& profile);
     void put(const model::UdpTarget& target);
 

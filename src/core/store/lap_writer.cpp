@@ -17,9 +17,6 @@
 #include <utility>
 #include <vector>
 
-#include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Statement.h>
-
 namespace halvex::store {
 
 namespace {
@@ -34,11 +31,15 @@ model::Timestamp nowUtc() {
 } // namespace
 
 std::size_t writeLapJob(Database& database, const model::LapJob& job) {
+    std::vector<std::uint8_t> encoded;
+    return writeLapJob(database, job, encoded);
+}
+
+std::size_t writeLapJob(Database& database, const model::LapJob& job, std::vector<std::uint8_t>& encoded) {
     // Checked before the transaction, so a malformed lap never gets as far
     // as touching the file.
-    std::vector<std::uint8_t> blob;
     if (job.lap) {
-        blob = encodePackets(job.packetBytes, job.packetSizes);
+        encodePackets(job.packetBytes, job.packetSizes, encoded);
     } else if (!job.packetSizes.empty() || !job.packetBytes.empty()) {
         throw StoreError("a positions-only job carries packets");
     }
@@ -48,7 +49,9 @@ std::size_t writeLapJob(Database& database, const model::LapJob& job) {
 
     std::size_t laps = 0;
     database.write([&](Writer& writer) {
-        auto stored = database.session(job.session.id);
+        // A lap is appended to the session's list on its own, so the list
+        // itself is not read; a job without a lap answers with its length.
+        auto stored = database.session(job.session.id, job.lap ? LapList::skip : LapList::read);
         if (!stored && job.onlyWhenStored) {
             return;
         }
@@ -74,35 +77,25 @@ std::size_t writeLapJob(Database& database, const model::LapJob& job) {
         if (job.session.finishedPosition > 0) {
             session.finishedPosition = job.session.finishedPosition;
         }
-        if (job.lap) {
-            model::FMLap lap = *job.lap;
-            lap.data.clear();
-            lap.linkTo(session);
-            lap.setGameId(session.gameId());
-            session.laps.push_back(lap.id);
-            if (!job.isFirstLap && job.bestSectors) {
-                session.bestSectors = *job.bestSectors;
-            }
+        if (!job.lap) {
             session.lastModified = nowUtc();
-            writer.put(session);
-            writer.put(lap);
-            // The packets go straight from the job's buffer into the column,
-            // in the stored BLOB form, without a list of packets in between
-            // (an empty lap keeps the empty list put() wrote).
-            if (!blob.empty()) {
-                SQLite::Statement update(writer.connection(),
-                                         "UPDATE \"FMLap\" SET \"data\" = ? WHERE \"_id\" = ?");
-                update.bindNoCopy(1, blob.data(), static_cast<int>(blob.size()));
-                update.bind(2, lap.id.bytes().data(), static_cast<int>(lap.id.bytes().size()));
-                if (update.exec() != 1) {
-                    throw StoreError("the lap just added is not in the database");
-                }
-            }
-        } else {
-            session.lastModified = nowUtc();
-            writer.put(session);
+            writer.putKeepingLaps(session);
+            laps = session.laps.size();
+            return;
         }
-        laps = session.laps.size();
+        model::FMLap lap = *job.lap;
+        lap.data.clear();
+        lap.session = model::SessionLink{session.id, nullptr}; // stored by id
+        lap.setGameId(session.gameId());
+        if (!job.isFirstLap && job.bestSectors) {
+            session.bestSectors = *job.bestSectors;
+        }
+        session.lastModified = nowUtc();
+        writer.putKeepingLaps(session);
+        // The row is written once, its packets straight from the encoded
+        // buffer into the column.
+        writer.put(lap, encoded);
+        laps = writer.appendLap(session.id, lap.id);
     });
     return laps;
 }
@@ -305,12 +298,15 @@ void LapWriter::startWorker() {
     }
     shared->worker = std::thread([shared, open = std::move(open), options = options_] {
         std::unique_ptr<Database> database;
+        // The BLOB of the lap being written: one buffer for every job of the
+        // worker, so a lap does not allocate its packets' size anew.
+        std::vector<std::uint8_t> encoded;
         const auto run = [&](const model::LapJob& job) {
             if (!database || database->file() != job.databasePath) {
                 database.reset();
                 database = open(job.databasePath);
             }
-            return writeLapJob(*database, job);
+            return writeLapJob(*database, job, encoded);
         };
         const auto posted = [&] {
             options.post([weak = std::weak_ptr<Shared>(shared)] {

@@ -40,10 +40,12 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace halvex::store {
 
@@ -117,9 +119,13 @@ private:
     std::shared_ptr<Shared> shared_;
 };
 
-// The write of one job on `database`, in one transaction; throws on any
-// failure (nothing is then committed). Gives the number of laps the session
-// holds after the commit.
+// The write of one job on `database`, in one transaction: the session's row,
+// the lap's row written once with its packets, and one link appending the lap
+// to the session's list. Throws on any failure (nothing is then committed).
+// Gives the number of laps the session holds after the commit.
 std::size_t writeLapJob(Database& database, const model::LapJob& job);
+// The same with `encoded` as the buffer of the lap's BLOB: the caller's, kept
+// from job to job (the worker's one buffer).
+std::size_t writeLapJob(Database& database, const model::LapJob& job, std::vector<std::uint8_t>& encoded);
 
 } // namespace halvex::store

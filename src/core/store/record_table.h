@@ -350,16 +350,35 @@ struct RecordTable {
         return record;
     }
 
-    static void put(SQLite::Database& db, const Record& record) {
-        SQLite::Statement statement(db, upsertSql());
-        BoundBlobs blobs;
-        bind(statement, record, blobs);
-        statement.exec();
+    // As bind, with `column` bound to `stored` (the column's stored BLOB
+    // form, bound without a copy) in place of the record's value.
+    static void bindReplacing(SQLite::Statement& statement, const Record& record, BoundBlobs& blobs,
+                              std::string_view column, std::span<const std::uint8_t> stored) {
+        int index = 1;
+        forEachColumn<Record>([&](const auto& property, auto member) {
+            if (property.storedName == column) {
+                BoundBlobs::bindView(statement, index++, stored);
+            } else {
+                bindValue(statement, index++, record.*member, blobs);
+            }
+        });
     }
 
-    // Writes every column of the stored record with the same id except
-    // `kept`, which keeps its stored value. False when no such record exists.
-    static bool updateKeeping(SQLite::Database& db, const Record& record, std::string_view kept) {
+    static void put(SQLite::Database& db, const Record& record) {
+        SQLite::Statement statement(db, upsertSql());
+        put(statement, record);
+    }
+
+    // The record through a prepared upsertSql() statement.
+    static void put(SQLite::Statement& upsert, const Record& record) {
+        BoundBlobs blobs;
+        bind(upsert, record, blobs);
+        upsert.exec();
+    }
+
+    // The UPDATE of every column of the record with the given id except
+    // `kept`, which keeps its stored value; the id is the last parameter.
+    static std::string updateKeepingSql(std::string_view kept) {
         std::string assignments;
         forEachColumn<Record>([&](const auto& property, auto) {
             if (property.index == model::IndexKind::primaryKey || property.storedName == kept) {
@@ -367,17 +386,29 @@ struct RecordTable {
             }
             assignments += (assignments.empty() ? "" : ", ") + sqlName(property.storedName) + " = ?";
         });
-        SQLite::Statement statement(db, "UPDATE " + name() + " SET " + assignments + " WHERE \"_id\" = ?");
+        return "UPDATE " + name() + " SET " + assignments + " WHERE \"_id\" = ?";
+    }
+
+    // Runs a prepared updateKeepingSql(kept) for the record. False when no
+    // such record exists.
+    static bool updateKeeping(SQLite::Statement& update, const Record& record, std::string_view kept) {
         BoundBlobs blobs;
         int index = 1;
         forEachColumn<Record>([&](const auto& property, auto member) {
             if (property.index == model::IndexKind::primaryKey || property.storedName == kept) {
                 return;
             }
-            bindValue(statement, index++, record.*member, blobs);
+            bindValue(update, index++, record.*member, blobs);
         });
-        BoundBlobs::bindView(statement, index, record.id.bytes());
-        return statement.exec() > 0;
+        BoundBlobs::bindView(update, index, record.id.bytes());
+        return update.exec() > 0;
+    }
+
+    // Writes every column of the stored record with the same id except
+    // `kept`, which keeps its stored value. False when no such record exists.
+    static bool updateKeeping(SQLite::Database& db, const Record& record, std::string_view kept) {
+        SQLite::Statement statement(db, updateKeepingSql(kept));
+        return updateKeeping(statement, record, kept);
     }
 
     static std::optional<Record> find(SQLite::Database& db, const model::ObjectId& id) {

@@ -6,9 +6,14 @@
 #include "store/schema.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <string>
+#include <string_view>
 
+#include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
 
 namespace halvex::store {
 
@@ -126,56 +131,221 @@ std::string sessionNameQuery(std::string_view text) {
     return query;
 }
 
+namespace {
+
+std::string sessionByIdSql() {
+    return "SELECT " + SessionTable::columnList() + " FROM \"FMSession\" WHERE \"_id\" = ?";
+}
+
+std::string lapIdsOfSessionSql() {
+    return "SELECT \"lap_id\" FROM " + sqlName(kSessionLapsTable) +
+           " WHERE \"session_id\" = ? ORDER BY \"position\"";
+}
+
+std::string lapLinkInsertSql() {
+    return "INSERT INTO " + sqlName(kSessionLapsTable) +
+           " (\"session_id\", \"position\", \"lap_id\") VALUES (?, ?, ?)";
+}
+
+// A lap's columns without its packets, which PacketColumn reads, and last
+// its "row_id", by which PacketColumn finds them.
+std::string lapColumns(std::string_view alias = {}) {
+    return LapTable::columnListReplacing("data", "X''", alias) + ", " +
+           (alias.empty() ? std::string() : std::string(alias) + ".") + "\"row_id\"";
+}
+
+std::string lapByIdSql() {
+    return "SELECT " + lapColumns() + " FROM \"FMLap\" WHERE \"_id\" = ?";
+}
+
+std::string lapsOfSessionSql() {
+    return "SELECT " + lapColumns("l") + " FROM " + sqlName(kSessionLapsTable) +
+           " k JOIN \"FMLap\" l ON l.\"_id\" = k.\"lap_id\" WHERE k.\"session_id\" = ? "
+           "ORDER BY k.\"position\"";
+}
+
+std::int64_t rowIdAt(const SQLite::Statement& row) {
+    return row.getColumn(row.getColumnCount() - 1).getInt64();
+}
+
+// The packets of laps, read from their column a piece at a time
+// (incremental BLOB I/O) and decoded piece by piece, each piece while it is
+// still in the processor's nearest cache. Read as a column value, the BLOB
+// would first be copied whole into a buffer SQLite allocates for the read
+// (1.6 MB for a lap of 90 s), and the list decoded from there. One handle
+// serves every lap of a read, moved from row to row; it reads within the
+// caller's read transaction.
+class PacketColumn {
+public:
+    explicit PacketColumn(SQLite::Database& db)
+        : db_(db.getHandle()) {}
+    ~PacketColumn() { sqlite3_blob_close(blob_); }
+    PacketColumn(const PacketColumn&) = delete;
+    PacketColumn& operator=(const PacketColumn&) = delete;
+
+    // The packets of the lap in that row; StoreError when they do not decode.
+    model::PacketList read(std::int64_t rowId) {
+        // After a failed reopen the handle only waits to be closed.
+        int rc = blob_ != nullptr ? sqlite3_blob_reopen(blob_, rowId)
+                                  : sqlite3_blob_open(db_, "main", "FMLap", "data", rowId, 0, &blob_);
+        if (rc != SQLITE_OK) {
+            throw SQLite::Exception(db_, rc);
+        }
+        const int size = sqlite3_blob_bytes(blob_);
+        PacketBlobDecoder decoder(static_cast<std::size_t>(size));
+        // Small enough to stay in the nearest cache between its copy from
+        // the pages and its decoding.
+        std::array<std::uint8_t, 16 * 1024> piece;
+        for (int offset = 0; offset < size;) {
+            const int bytes = std::min(static_cast<int>(piece.size()), size - offset);
+            rc = sqlite3_blob_read(blob_, piece.data(), bytes, offset);
+            if (rc != SQLITE_OK) {
+                throw SQLite::Exception(db_, rc);
+            }
+            decoder.feed({piece.data(), static_cast<std::size_t>(bytes)});
+            offset += bytes;
+        }
+        return std::move(decoder).finish();
+    }
+
+private:
+    sqlite3* db_;
+    sqlite3_blob* blob_ = nullptr;
+};
+
+// The lap's packets into its `data`; packets that do not decode are noted
+// and thrown as a damaged lap.
+void readPacketsOf(model::FMLap& lap, std::int64_t rowId, PacketColumn& column, DamageLog& damage) {
+    try {
+        lap.data = column.read(rowId);
+    } catch (const StoreError& error) {
+        const DamagedRecordError damaged(RecordType::lap, lap.id, error.what());
+        damage.note(damaged);
+        throw damaged;
+    }
+}
+
+} // namespace
+
 void SessionRepository::put(const model::FMSession& session) {
-    SessionTable::put(db_, session);
+    putKeepingLaps(session);
 
     SQLite::Statement clear(db_, "DELETE FROM " + sqlName(kSessionLapsTable) + " WHERE \"session_id\" = ?");
     bindId(clear, 1, session.id);
     clear.exec();
 
-    SQLite::Statement insert(db_, "INSERT INTO " + sqlName(kSessionLapsTable) +
-                                      " (\"session_id\", \"position\", \"lap_id\") VALUES (?, ?, ?)");
+    auto insert = statements_.lend(Query::lapLinkInsert, lapLinkInsertSql);
     for (std::size_t position = 0; position < session.laps.size(); ++position) {
-        bindId(insert, 1, session.id);
-        insert.bind(2, static_cast<std::int64_t>(position));
-        bindId(insert, 3, session.laps[position]);
-        insert.exec();
-        insert.reset();
+        bindId(*insert, 1, session.id);
+        insert->bind(2, static_cast<std::int64_t>(position));
+        bindId(*insert, 3, session.laps[position]);
+        insert->exec();
+        insert->reset();
     }
 }
 
+void SessionRepository::putKeepingLaps(const model::FMSession& session) {
+    // The name indexes' trigger runs on every UPDATE that assigns the name,
+    // even to the name it had: a stored session's name is written only when
+    // it changes, so a lap's write does not re-index it.
+    bool stored = false;
+    {
+        auto update = statements_.lend(Query::sessionUpdateKeepingName,
+                                       [] { return SessionTable::updateKeepingSql("name"); });
+        stored = SessionTable::updateKeeping(*update, session, "name");
+    }
+    if (!stored) {
+        auto upsert = statements_.lend(Query::sessionUpsert, SessionTable::upsertSql);
+        SessionTable::put(*upsert, session);
+        return;
+    }
+    auto rename = statements_.lend(Query::sessionRename, [] {
+        return std::string(
+            "UPDATE \"FMSession\" SET \"name\" = ?1 WHERE \"_id\" = ?2 AND \"name\" IS NOT ?1");
+    });
+    rename->bindNoCopy(1, session.name);
+    bindId(*rename, 2, session.id);
+    rename->exec();
+}
+
 void SessionRepository::put(const model::FMLap& lap) {
-    LapTable::put(db_, lap);
+    auto upsert = statements_.lend(Query::lapUpsert, LapTable::upsertSql);
+    LapTable::put(*upsert, lap);
+}
+
+void SessionRepository::put(const model::FMLap& lap, std::span<const std::uint8_t> packetBlob) {
+    auto upsert = statements_.lend(Query::lapUpsert, LapTable::upsertSql);
+    BoundBlobs blobs;
+    LapTable::bindReplacing(*upsert, lap, blobs, "data", packetBlob);
+    upsert->exec();
 }
 
 bool SessionRepository::putKeepingPackets(const model::FMLap& lap) {
     return LapTable::updateKeeping(db_, lap, "data");
 }
 
-std::vector<model::ObjectId> SessionRepository::lapIdsOf(const model::ObjectId& sessionId) const {
-    SQLite::Statement query(db_, "SELECT \"lap_id\" FROM " + sqlName(kSessionLapsTable) +
-                                     " WHERE \"session_id\" = ? ORDER BY \"position\"");
-    bindId(query, 1, sessionId);
-    return idsFrom(query);
+std::size_t SessionRepository::appendLap(const model::ObjectId& sessionId, const model::ObjectId& lapId) {
+    bool listed = false;
+    {
+        auto linked = statements_.lend(Query::lapLinked, [] {
+            return "SELECT 1 FROM " + sqlName(kSessionLapsTable) +
+                   " WHERE \"lap_id\" = ? AND \"session_id\" = ?";
+        });
+        bindId(*linked, 1, lapId);
+        bindId(*linked, 2, sessionId);
+        listed = linked->executeStep();
+    }
+    std::int64_t count = 0;
+    std::int64_t next = 0;
+    {
+        auto tail = statements_.lend(Query::lapLinksTail, [] {
+            return "SELECT count(*), max(\"position\") FROM " + sqlName(kSessionLapsTable) +
+                   " WHERE \"session_id\" = ?";
+        });
+        bindId(*tail, 1, sessionId);
+        tail->executeStep();
+        count = tail->getColumn(0).getInt64();
+        // After the last position, not at the count: deleted laps leave gaps.
+        next = tail->getColumn(1).isNull() ? 0 : tail->getColumn(1).getInt64() + 1;
+    }
+    if (listed) {
+        return static_cast<std::size_t>(count);
+    }
+    auto insert = statements_.lend(Query::lapLinkInsert, lapLinkInsertSql);
+    bindId(*insert, 1, sessionId);
+    insert->bind(2, next);
+    bindId(*insert, 3, lapId);
+    insert->exec();
+    return static_cast<std::size_t>(count) + 1;
 }
 
-std::optional<model::FMSession> SessionRepository::session(const model::ObjectId& id) const {
-    SQLite::Statement query(db_,
-                            "SELECT " + SessionTable::columnList() + " FROM \"FMSession\" WHERE \"_id\" = ?");
-    bindId(query, 1, id);
-    if (!query.executeStep()) {
-        return std::nullopt;
+std::vector<model::ObjectId> SessionRepository::lapIdsOf(const model::ObjectId& sessionId) const {
+    auto query = statements_.lend(Query::lapIdsOfSession, lapIdsOfSessionSql);
+    bindId(*query, 1, sessionId);
+    return idsFrom(*query);
+}
+
+std::optional<model::FMSession> SessionRepository::session(const model::ObjectId& id, LapList laps) const {
+    std::optional<model::FMSession> session;
+    {
+        auto query = statements_.lend(Query::sessionById, sessionByIdSql);
+        bindId(*query, 1, id);
+        if (!query->executeStep()) {
+            return std::nullopt;
+        }
+        session = readRecord<model::FMSession>(*query, RecordType::session, damage_);
     }
-    auto session = readRecord<model::FMSession>(query, RecordType::session, damage_);
-    session.laps = lapIdsOf(id);
+    if (laps == LapList::read) {
+        session->laps = lapIdsOf(id);
+    }
     return session;
 }
 
 void SessionRepository::resolveSessions(std::vector<model::FMLap>& laps,
-                                        const model::FMSession* known) const {
+                                        std::shared_ptr<const model::FMSession> known) const {
     std::vector<std::shared_ptr<const model::FMSession>> read;
     if (known) {
-        read.push_back(std::make_shared<const model::FMSession>(*known));
+        read.push_back(std::move(known));
     }
     for (auto& lap : laps) {
         if (!lap.session) {
@@ -196,38 +366,47 @@ void SessionRepository::resolveSessions(std::vector<model::FMLap>& laps,
 }
 
 std::optional<model::FMLap> SessionRepository::lap(const model::ObjectId& id, Packets packets) const {
-    std::optional<model::FMLap> lap;
-    SQLite::Statement query(db_,
-                            "SELECT " +
-                                (packets == Packets::read ? LapTable::columnList()
-                                                          : LapTable::columnListReplacing("data", "X''")) +
-                                " FROM \"FMLap\" WHERE \"_id\" = ?");
-    bindId(query, 1, id);
-    if (!query.executeStep()) {
-        return std::nullopt;
-    }
-    lap = readRecord<model::FMLap>(query, RecordType::lap, damage_);
     std::vector<model::FMLap> one;
-    one.push_back(std::move(*lap));
+    std::int64_t rowId = 0;
+    {
+        auto query = statements_.lend(Query::lapById, lapByIdSql);
+        bindId(*query, 1, id);
+        if (!query->executeStep()) {
+            return std::nullopt;
+        }
+        one.push_back(readRecord<model::FMLap>(*query, RecordType::lap, damage_));
+        rowId = rowIdAt(*query);
+    }
+    if (packets == Packets::read) {
+        PacketColumn column(db_);
+        readPacketsOf(one.front(), rowId, column, damage_);
+    }
     resolveSessions(one);
     return std::move(one.front());
 }
 
 std::vector<model::FMLap> SessionRepository::lapsOfSession(const model::ObjectId& sessionId,
                                                            Packets packets) const {
-    const std::string columns = packets == Packets::read ? LapTable::columnList("l")
-                                                         : LapTable::columnListReplacing("data", "X''", "l");
-    SQLite::Statement query(db_,
-                            "SELECT " + columns + " FROM " + sqlName(kSessionLapsTable) +
-                                " k JOIN \"FMLap\" l ON l.\"_id\" = k.\"lap_id\" WHERE k.\"session_id\" = ? "
-                                "ORDER BY k.\"position\"");
-    bindId(query, 1, sessionId);
     std::vector<model::FMLap> laps;
-    while (query.executeStep()) {
-        laps.push_back(readRecord<model::FMLap>(query, RecordType::lap, damage_));
+    std::vector<std::int64_t> rowIds;
+    {
+        auto query = statements_.lend(Query::lapsOfSession, lapsOfSessionSql);
+        bindId(*query, 1, sessionId);
+        while (query->executeStep()) {
+            laps.push_back(readRecord<model::FMLap>(*query, RecordType::lap, damage_));
+            rowIds.push_back(rowIdAt(*query));
+        }
     }
-    const auto owner = session(sessionId);
-    resolveSessions(laps, owner ? &*owner : nullptr);
+    if (packets == Packets::read) {
+        PacketColumn column(db_);
+        for (std::size_t i = 0; i < laps.size(); ++i) {
+            readPacketsOf(laps[i], rowIds[i], column, damage_);
+        }
+    }
+    // The session is read once for the whole list, and every lap it lists
+    // shares it.
+    auto owner = session(sessionId);
+    resolveSessions(laps, owner ? std::make_shared<const model::FMSession>(std::move(*owner)) : nullptr);
     return laps;
 }
 

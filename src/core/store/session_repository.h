@@ -5,6 +5,10 @@
 // lap read here carries its session. A row that cannot be decoded is noted in
 // the handle's damage log: left out of the session listings, a
 // DamagedRecordError for the views of one record.
+//
+// The lap write's and the lap read's statements come from the connection's
+// statement cache (statement_cache.h); the rarer queries are compiled where
+// they run.
 
 #include "model/fm_lap.h"
 #include "model/fm_session.h"
@@ -12,9 +16,13 @@
 #include "store/damaged_records.h"
 #include "store/database.h"
 #include "store/session_condition.h"
+#include "store/statement_cache.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -24,15 +32,20 @@ namespace halvex::store {
 
 class SessionRepository {
 public:
-    SessionRepository(SQLite::Database& db, DamageLog& damage)
+    SessionRepository(SQLite::Database& db, DamageLog& damage, StatementCache& statements)
         : db_(db)
-        , damage_(damage) {}
+        , damage_(damage)
+        , statements_(statements) {}
 
     void put(const model::FMSession& session);
+    void putKeepingLaps(const model::FMSession& session);
     void put(const model::FMLap& lap);
+    void put(const model::FMLap& lap, std::span<const std::uint8_t> packetBlob);
     bool putKeepingPackets(const model::FMLap& lap);
+    // Gives the length of the session's list afterwards.
+    std::size_t appendLap(const model::ObjectId& sessionId, const model::ObjectId& lapId);
 
-    std::optional<model::FMSession> session(const model::ObjectId& id) const;
+    std::optional<model::FMSession> session(const model::ObjectId& id, LapList laps = LapList::read) const;
     std::optional<model::FMLap> lap(const model::ObjectId& id, Packets packets = Packets::read) const;
     std::vector<model::FMLap> lapsOfSession(const model::ObjectId& sessionId,
                                             Packets packets = Packets::read) const;
@@ -54,11 +67,14 @@ private:
     std::vector<model::ObjectId> lapIdsOf(const model::ObjectId& sessionId) const;
     // Fills every session's `laps` from the link table.
     void readLapLists(std::vector<model::FMSession>& sessions) const;
-    // Gives every lap's link the session it names, reading each session once.
-    void resolveSessions(std::vector<model::FMLap>& laps, const model::FMSession* known = nullptr) const;
+    // Gives every lap's link the session it names, reading each session once;
+    // `known` is one already read.
+    void resolveSessions(std::vector<model::FMLap>& laps,
+                         std::shared_ptr<const model::FMSession> known = nullptr) const;
 
     SQLite::Database& db_;
     DamageLog& damage_;
+    StatementCache& statements_;
 };
 
 // The FTS5 query that matches every word of `text` literally: each

@@ -1,5 +1,7 @@
 #include "library/session_edits.h"
 #include "library_test_support.h"
+#include "model/lap_job.h"
+#include "store/lap_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +126,39 @@ TEST_F(SessionEditsTest, MergingContinuesTheFirstSessionsNumbering) {
         EXPECT_EQ(laps[i].lastModified, now); // moved laps carry their new session to other copies
     }
     EXPECT_EQ(merged->bestSectors, (std::vector<double>{31, 40, 50}));
+}
+
+// The lap writer appends each lap of a recording with a link of its own; the
+// session it leaves splits and merges as one stored in a single write does.
+TEST_F(SessionEditsTest, ASessionRecordedLapByLapSplitsAndMergesLikeAnyOther) {
+    const auto session = makeSession("u1", kDay, GameId::f125);
+    std::vector<ObjectId> recorded;
+    for (std::int64_t n = 1; n <= 6; ++n) {
+        model::LapJob job;
+        job.databasePath = db().file();
+        job.session = session;
+        job.isFirstLap = n == 1;
+        job.lap = makeLap("u1", n, kDay + std::chrono::minutes(2 * n), 0);
+        job.packetSizes = {10};
+        job.packetBytes.assign(10, static_cast<std::uint8_t>(n));
+        recorded.push_back(job.lap->id);
+        ASSERT_EQ(store::writeLapJob(db(), job), static_cast<std::size_t>(n));
+    }
+
+    const auto split = edits().splitSession(*db().session(session.id), 2, 3);
+    ASSERT_TRUE(split);
+    EXPECT_EQ(db().session(split->id)->laps, (std::vector<ObjectId>{recorded[1], recorded[2]}));
+    EXPECT_EQ(db().session(session.id)->laps,
+              (std::vector<ObjectId>{recorded[0], recorded[3], recorded[4], recorded[5]}));
+    EXPECT_EQ(numbersOf(session.id), (std::vector<std::int64_t>{1, 2, 3, 4}));
+
+    EXPECT_EQ(edits().mergeSessions(*db().session(session.id), *db().session(split->id)),
+              MergeOutcome::started);
+    harness_.clock.runPending();
+    EXPECT_FALSE(db().session(split->id));
+    EXPECT_EQ(db().session(session.id)->laps, (std::vector<ObjectId>{recorded[0], recorded[3], recorded[4],
+                                                                     recorded[5], recorded[1], recorded[2]}));
+    EXPECT_EQ(numbersOf(session.id), (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6}));
 }
 
 TEST_F(SessionEditsTest, MergesThatWouldMixOwnersGamesOrRecordingsAreRefused) {

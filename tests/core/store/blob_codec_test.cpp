@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <limits>
+#include <span>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -57,16 +59,51 @@ TEST(PacketBlob, ALapsBytesAndSizesGiveTheBlobOfItsPacketList) {
     EXPECT_THROW(encodePackets(bytes, tooMany), StoreError);
 }
 
+const std::vector<std::vector<std::uint8_t>> kDamagedPacketBlobs{
+    {2, 0, 0, 0, 0xAA, 0xBB, 1, 0},       // inside the second length
+    {3, 0, 0, 0, 0xAA, 0xBB},             // inside the first packet
+    {0xFF, 0xFF, 0xFF, 0xFF, 1, 2, 3, 4}, // a length far past the end
+    {0, 0, 0},                            // nothing but part of a length
+};
+
 TEST(PacketBlob, ABlobThatEndsInsideALengthOrAPacketIsAnError) {
-    const std::vector<std::vector<std::uint8_t>> damaged{
-        {2, 0, 0, 0, 0xAA, 0xBB, 1, 0},       // inside the second length
-        {3, 0, 0, 0, 0xAA, 0xBB},             // inside the first packet
-        {0xFF, 0xFF, 0xFF, 0xFF, 1, 2, 3, 4}, // a length far past the end
-        {0, 0, 0},                            // nothing but part of a length
-    };
-    for (const auto& blob : damaged) {
+    for (const auto& blob : kDamagedPacketBlobs) {
         EXPECT_THROW(decodePackets(blob), StoreError) << blob.size() << " bytes";
         EXPECT_THROW(packetBytes(blob), StoreError) << blob.size() << " bytes";
+    }
+}
+
+// The BLOB in two pieces, the first `cut` bytes long.
+model::PacketList decodeCut(std::span<const std::uint8_t> blob, std::size_t cut) {
+    PacketBlobDecoder decoder(blob.size());
+    decoder.feed(blob.first(cut));
+    decoder.feed(blob.subspan(cut));
+    return std::move(decoder).finish();
+}
+
+// The lap read decodes a BLOB as the database hands it over, a piece at a
+// time: wherever a piece ends, inside a length or inside a packet, the list
+// is the one the whole BLOB decodes to.
+TEST(PacketBlobDecoder, PiecesThatEndAnywhereGiveTheWholeBlobsPackets) {
+    const model::PacketList packets{{0xAA, 0xBB, 0xCC}, {}, {0x01}, std::vector<std::uint8_t>(300, 0x5A),
+                                    {0x02, 0x03},       {}};
+    const auto blob = encodePackets(packets);
+    for (std::size_t cut = 0; cut <= blob.size(); ++cut) {
+        EXPECT_EQ(decodeCut(blob, cut), packets) << "cut after byte " << cut;
+    }
+    PacketBlobDecoder byteByByte(blob.size());
+    for (const std::uint8_t& byte : blob) {
+        byteByByte.feed({&byte, 1});
+    }
+    EXPECT_EQ(std::move(byteByByte).finish(), packets);
+    EXPECT_TRUE(PacketBlobDecoder(0).finish().empty());
+}
+
+TEST(PacketBlobDecoder, ABlobThatEndsInsideALengthOrAPacketIsAnErrorWhereverItIsCut) {
+    for (const auto& blob : kDamagedPacketBlobs) {
+        for (std::size_t cut = 0; cut <= blob.size(); ++cut) {
+            EXPECT_THROW(decodeCut(blob, cut), StoreError) << blob.size() << " bytes, cut after " << cut;
+        }
     }
 }
 

@@ -577,6 +577,55 @@ TEST_F(DamagedRowTest, ALapThatCannotBeReadFailsItsViewsButNotTheSessionListing)
     EXPECT_EQ(reportsOf(laps[1].id), 1u);
 }
 
+TEST_F(DamagedRowTest, ALapWhosePacketsCannotBeReadFailsOnlyTheViewsWithPackets) {
+    std::vector<FMLap> laps{makeLap(1), makeLap(2)};
+    const FMSession session = writeSessionWithLaps(laps);
+    damage("FMLap", "data", laps[1].id); // a first length far past the end
+
+    EXPECT_EQ(damaged_.lap(laps[0].id)->data, laps[0].data);
+    EXPECT_EQ(damaged_.lap(laps[1].id, Packets::skip)->lapNumber, 2);
+    EXPECT_EQ(damaged_.lapsOfSession(session.id, Packets::skip).size(), 2u);
+    try {
+        (void)damaged_.lap(laps[1].id);
+        FAIL() << "read";
+    } catch (const DamagedRecordError& e) {
+        EXPECT_EQ(e.id(), laps[1].id);
+        EXPECT_EQ(e.type(), RecordType::lap);
+    }
+    EXPECT_THROW((void)damaged_.lapsOfSession(session.id), DamagedRecordError);
+    EXPECT_EQ(reportsOf(laps[1].id), 1u);
+}
+
+// A connection keeps its statements from read to read; a read that has
+// ended, one that failed too, leaves nothing open on the file: another
+// connection checkpoints the whole WAL, and the next read sees what that
+// connection committed since.
+TEST_F(DamagedRowTest, ReadsThatHaveEndedHoldNoSnapshotOfTheFile) {
+    std::vector<FMLap> laps{makeLap(1), makeLap(2)};
+    FMSession session = writeSessionWithLaps(laps);
+    damage("FMLap", "sectors", laps[1].id);
+    EXPECT_TRUE(damaged_.lap(laps[0].id));
+    EXPECT_TRUE(damaged_.lap(laps[0].id, Packets::skip));
+    EXPECT_EQ(damaged_.session(session.id)->laps.size(), 2u);
+    EXPECT_EQ(damaged_.sessionsByDate().size(), 1u);
+    EXPECT_THROW((void)damaged_.lapsOfSession(session.id), DamagedRecordError);
+    EXPECT_THROW((void)damaged_.lap(laps[1].id), DamagedRecordError);
+
+    FMLap third = makeLap(3);
+    third.linkTo(session);
+    session.laps.push_back(third.id);
+    db_.write([&](Writer& w) {
+        w.put(third);
+        w.put(session);
+    });
+    SQLite::Statement checkpoint(db_.connection(), "PRAGMA wal_checkpoint(TRUNCATE)");
+    ASSERT_TRUE(checkpoint.executeStep());
+    EXPECT_EQ(checkpoint.getColumn(0).getInt(), 0) << "a reader still holds an older state of the file";
+
+    EXPECT_EQ(damaged_.session(session.id)->laps, session.laps);
+    EXPECT_EQ(damaged_.lap(third.id)->data, third.data);
+}
+
 TEST_F(DatabaseTest, AReadOnlyHandleReadsTheFileWithoutChangingItAndRefusesWrites) {
     std::vector<FMLap> laps{makeLap(1)};
     const FMSession session = writeSessionWithLaps(laps);

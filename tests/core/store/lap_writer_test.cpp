@@ -641,5 +641,134 @@ TEST_F(LapWriterTest, SessionTypeAndCarReachAStoredSessionOnlyWhenItIsStored) {
     EXPECT_EQ(stored->laps.size(), 2u);
 }
 
+// The write of lap jobs on one connection, one after the other, as the
+// worker does it with its one encode buffer.
+class LapLinksTest : public ::testing::Test {
+protected:
+    std::size_t write(const LapJob& job) { return writeLapJob(db, job, encoded); }
+
+    // The session's stored links, (position, lap) in position order.
+    std::vector<std::pair<std::int64_t, ObjectId>> links(const ObjectId& sessionId) {
+        SQLite::Statement query(db.connection(), "SELECT \"position\", \"lap_id\" FROM \"FMSession_laps\" "
+                                                 "WHERE \"session_id\" = ? ORDER BY \"position\"");
+        query.bind(1, sessionId.bytes().data(), static_cast<int>(sessionId.bytes().size()));
+        std::vector<std::pair<std::int64_t, ObjectId>> rows;
+        while (query.executeStep()) {
+            const auto lap = query.getColumn(1);
+            rows.emplace_back(query.getColumn(0).getInt64(),
+                              *ObjectId::fromBytes({static_cast<const std::uint8_t*>(lap.getBlob()),
+                                                    static_cast<std::size_t>(lap.getBytes())}));
+        }
+        return rows;
+    }
+
+    test_support::TempFolder folder;
+    Database db{folder.path() / "halvex.sqlite", test_support::failOnReportShared()};
+    std::vector<std::uint8_t> encoded;
+};
+
+// Each lap appends one link of its own, however long the list: after 300
+// laps the list holds each lap once, in the order written, at positions
+// 0-299, with each lap's own packets though the buffer they passed through
+// was shared.
+TEST_F(LapLinksTest, ThreeHundredLapsWrittenOneByOneKeepTheirOrderCountAndPositions) {
+    const FMSession session = raceSession();
+    std::vector<LapJob> jobs;
+    for (std::int64_t n = 1; n <= 300; ++n) {
+        // Laps of 1 to 5 packets: the buffer shrinks and grows between them.
+        jobs.push_back(lapJob(db.file(), session, n, static_cast<std::size_t>(1 + n % 5), 40));
+        ASSERT_EQ(write(jobs.back()), static_cast<std::size_t>(n));
+    }
+    // A job tried again after its commit (a failure reported after the
+    // commit) adds no second link.
+    EXPECT_EQ(write(jobs[149]), 300u);
+
+    std::vector<ObjectId> ids;
+    for (const auto& job : jobs) {
+        ids.push_back(job.lap->id);
+    }
+    EXPECT_EQ(db.session(session.id)->laps, ids);
+    const auto stored = links(session.id);
+    ASSERT_EQ(stored.size(), 300u);
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        EXPECT_EQ(stored[i], std::make_pair(static_cast<std::int64_t>(i), ids[i])) << "position " << i;
+    }
+    const auto laps = db.lapsOfSession(session.id);
+    ASSERT_EQ(laps.size(), 300u);
+    for (std::size_t i = 0; i < laps.size(); ++i) {
+        EXPECT_EQ(laps[i].id, ids[i]);
+        EXPECT_EQ(laps[i].lapNumber, static_cast<std::int64_t>(i + 1));
+        EXPECT_EQ(laps[i].data, packetsOf(jobs[i])) << "lap " << i + 1;
+    }
+}
+
+// The callers that rewrite a session's list (a split, a merge, a deletion)
+// put the whole session or remove a lap between the writer's laps; a lap
+// appended afterwards goes after the list as they left it, never onto the
+// position a deleted lap left free.
+TEST_F(LapLinksTest, AListRewrittenOrShortenedBetweenLapsTakesTheNextLapAtItsEnd) {
+    const FMSession session = raceSession();
+    std::vector<ObjectId> ids;
+    std::int64_t number = 0;
+    const auto next = [&] {
+        const auto job = lapJob(db.file(), session, ++number);
+        ids.push_back(job.lap->id);
+        return write(job);
+    };
+    for (int i = 0; i < 5; ++i) {
+        next();
+    }
+
+    db.write([&](Writer& w) { EXPECT_TRUE(w.remove(RecordType::lap, ids[1])); });
+    ids.erase(ids.begin() + 1);
+    EXPECT_EQ(next(), 5u); // positions 0, 2, 3, 4: the lap goes to 5
+    EXPECT_EQ(db.session(session.id)->laps, ids);
+
+    // Reordered and shortened, as a split leaves the list it keeps.
+    auto rewritten = *db.session(session.id);
+    rewritten.laps = {ids[3], ids[0], ids[4]};
+    db.write([&](Writer& w) { w.put(rewritten); });
+    ids = rewritten.laps;
+    EXPECT_EQ(next(), 4u);
+    EXPECT_EQ(db.session(session.id)->laps, ids);
+    const auto stored = links(session.id);
+    ASSERT_EQ(stored.size(), 4u);
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        EXPECT_EQ(stored[i], std::make_pair(static_cast<std::int64_t>(i), ids[i]));
+    }
+
+    // A job without a lap leaves the list as it is.
+    LapJob positions;
+    positions.databasePath = db.file();
+    positions.session = session;
+    positions.session.finishedPosition = 3;
+    EXPECT_EQ(write(positions), 4u);
+    EXPECT_EQ(db.session(session.id)->laps, ids);
+    EXPECT_EQ(db.session(session.id)->finishedPosition, 3);
+}
+
+// The session's row is written at every lap and its name only when it
+// changes: the name indexes follow a rename made between two laps.
+TEST_F(LapLinksTest, TheNameSearchFollowsARenameBetweenLaps) {
+    const FMSession session = raceSession(); // "Test Ring"
+    write(lapJob(db.file(), session, 1));
+    write(lapJob(db.file(), session, 2));
+    EXPECT_EQ(db.sessionsNamed("ring"), std::vector<ObjectId>{session.id});
+
+    auto renamed = *db.session(session.id);
+    renamed.name = "Imola wet";
+    db.write([&](Writer& w) { w.put(renamed); });
+    write(lapJob(db.file(), session, 3)); // the recorder's copy has the old name
+
+    EXPECT_EQ(db.session(session.id)->name, "Imola wet");
+    EXPECT_TRUE(db.sessionsNamed("ring").empty());
+    EXPECT_EQ(db.sessionsNamed("imola"), std::vector<ObjectId>{session.id});
+    for (const char* index : {"FMSession_name_fts", "FMSession_name_fts_trigram"}) {
+        EXPECT_NO_THROW(db.connection().exec("INSERT INTO \"" + std::string(index) + "\" (\"" + index +
+                                             "\") VALUES ('integrity-check')"))
+            << index;
+    }
+}
+
 } // namespace
 } // namespace halvex::store
