@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <memory>
 
+#include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
 
 namespace halvex::store {
 
@@ -62,6 +64,80 @@ std::optional<Record> readListed(const SQLite::Statement& row, RecordType type, 
         return std::nullopt;
     }
 }
+
+// The lap columns a read of `packets` selects: the record's (its packets as
+// an empty BLOB unless they are read), then the row id for a read of the
+// first packets.
+std::string lapColumns(Packets packets, std::string_view alias = {}) {
+    if (packets == Packets::read) {
+        return LapTable::columnList(alias);
+    }
+    std::string columns = LapTable::columnListReplacing("data", "X''", alias);
+    if (packets == Packets::first) {
+        columns += ", " + (alias.empty() ? std::string() : std::string(alias) + ".") + "\"row_id\"";
+    }
+    return columns;
+}
+
+// Where lapColumns() puts the row id.
+int lapRowIdColumn() {
+    return static_cast<int>(LapTable::columnNames().size());
+}
+
+// Laps' first packets through SQLite's incremental BLOB I/O: only the pages
+// that hold a lap's first length and packet are read, not its whole packets
+// column. One handle moves from lap to lap; it is closed before the read's
+// transaction ends.
+class FirstPackets {
+public:
+    FirstPackets(SQLite::Database& db, DamageLog& damage)
+        : db_(db.getHandle())
+        , damage_(damage) {}
+    ~FirstPackets() {
+        if (blob_ != nullptr) {
+            sqlite3_blob_close(blob_);
+        }
+    }
+    FirstPackets(const FirstPackets&) = delete;
+    FirstPackets& operator=(const FirstPackets&) = delete;
+
+    // The first packet of the lap in row `rowId`, none for a lap without
+    // packets. A BLOB that ends inside it is noted and thrown as damaged.
+    model::PacketList of(std::int64_t rowId, const model::ObjectId& id) {
+        check(blob_ != nullptr
+                  ? sqlite3_blob_reopen(blob_, rowId)
+                  : sqlite3_blob_open(db_, "main", model::FMLap::kTypeName.data(), "data", rowId, 0, &blob_));
+        std::optional<std::vector<std::uint8_t>> packet;
+        try {
+            packet =
+                firstPacket(static_cast<std::size_t>(sqlite3_blob_bytes(blob_)),
+                            [this](std::size_t offset, std::span<std::uint8_t> into) {
+                                check(sqlite3_blob_read(blob_, into.data(), static_cast<int>(into.size()),
+                                                        static_cast<int>(offset)));
+                            });
+        } catch (const StoreError& error) {
+            const DamagedRecordError damaged(RecordType::lap, id, error.what());
+            damage_.note(damaged);
+            throw damaged;
+        }
+        model::PacketList list;
+        if (packet) {
+            list.append(*packet);
+        }
+        return list;
+    }
+
+private:
+    void check(int result) const {
+        if (result != SQLITE_OK) {
+            throw SQLite::Exception(db_, result);
+        }
+    }
+
+    sqlite3* db_;
+    DamageLog& damage_;
+    sqlite3_blob* blob_ = nullptr;
+};
 
 const std::string& newestFirst() {
     static const std::string order = " ORDER BY \"date\" DESC, \"row_id\" DESC";
@@ -196,36 +272,41 @@ void SessionRepository::resolveSessions(std::vector<model::FMLap>& laps,
 }
 
 std::optional<model::FMLap> SessionRepository::lap(const model::ObjectId& id, Packets packets) const {
-    std::optional<model::FMLap> lap;
-    SQLite::Statement query(db_,
-                            "SELECT " +
-                                (packets == Packets::read ? LapTable::columnList()
-                                                          : LapTable::columnListReplacing("data", "X''")) +
-                                " FROM \"FMLap\" WHERE \"_id\" = ?");
+    SQLite::Statement query(db_, "SELECT " + lapColumns(packets) + " FROM \"FMLap\" WHERE \"_id\" = ?");
     bindId(query, 1, id);
     if (!query.executeStep()) {
         return std::nullopt;
     }
-    lap = readRecord<model::FMLap>(query, RecordType::lap, damage_);
+    auto lap = readRecord<model::FMLap>(query, RecordType::lap, damage_);
+    if (packets == Packets::first) {
+        lap.data = FirstPackets(db_, damage_).of(query.getColumn(lapRowIdColumn()).getInt64(), lap.id);
+    }
     std::vector<model::FMLap> one;
-    one.push_back(std::move(*lap));
+    one.push_back(std::move(lap));
     resolveSessions(one);
     return std::move(one.front());
 }
 
 std::vector<model::FMLap> SessionRepository::lapsOfSession(const model::ObjectId& sessionId,
                                                            Packets packets) const {
-    const std::string columns = packets == Packets::read ? LapTable::columnList("l")
-                                                         : LapTable::columnListReplacing("data", "X''", "l");
     SQLite::Statement query(db_,
-                            "SELECT " + columns + " FROM " + sqlName(kSessionLapsTable) +
+                            "SELECT " + lapColumns(packets, "l") + " FROM " + sqlName(kSessionLapsTable) +
                                 " k JOIN \"FMLap\" l ON l.\"_id\" = k.\"lap_id\" WHERE k.\"session_id\" = ? "
                                 "ORDER BY k.\"position\"");
     bindId(query, 1, sessionId);
+    std::optional<FirstPackets> first;
+    if (packets == Packets::first) {
+        first.emplace(db_, damage_);
+    }
     std::vector<model::FMLap> laps;
     while (query.executeStep()) {
-        laps.push_back(readRecord<model::FMLap>(query, RecordType::lap, damage_));
+        auto lap = readRecord<model::FMLap>(query, RecordType::lap, damage_);
+        if (first) {
+            lap.data = first->of(query.getColumn(lapRowIdColumn()).getInt64(), lap.id);
+        }
+        laps.push_back(std::move(lap));
     }
+    first.reset();
     const auto owner = session(sessionId);
     resolveSessions(laps, owner ? &*owner : nullptr);
     return laps;
