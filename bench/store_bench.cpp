@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,7 @@ using halvex::model::FMSession;
 using halvex::model::ObjectId;
 using halvex::model::Timestamp;
 using halvex::store::Database;
+using halvex::store::Packets;
 using halvex::store::Writer;
 using halvex::test_support::TempFolder;
 using namespace std::chrono_literals;
@@ -80,6 +82,35 @@ void ReadLapOf5400Packets(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * 5400 * 300);
 }
 BENCHMARK(ReadLapOf5400Packets)->Unit(benchmark::kMillisecond);
+
+// The home page's read of the last session: twenty recorded laps with every
+// packet (what it read before), with the first packet alone (Packets::first,
+// what it reads now), and with none (the floor: the lap's columns after its
+// packets are reached through the packets' overflow pages either way).
+void LapsOfTwentyLapSession(benchmark::State& state, Packets packets) {
+    const TempFolder dir;
+    Database db(dir / std::string(Database::kFileName), std::make_shared<halvex::model::NullCrashReporter>());
+    FMSession owner = session(kDay);
+    std::vector<FMLap> laps;
+    for (int i = 0; i < 20; ++i) {
+        laps.push_back(recordedLap(owner));
+        owner.laps.push_back(laps.back().id);
+    }
+    db.write([&](Writer& w) {
+        w.put(owner);
+        for (const auto& lap : laps) {
+            w.put(lap);
+        }
+    });
+    for (auto _ : state) {
+        auto read = db.lapsOfSession(owner.id, packets);
+        benchmark::DoNotOptimize(read);
+    }
+    state.SetItemsProcessed(state.iterations() * 20);
+}
+BENCHMARK_CAPTURE(LapsOfTwentyLapSession, everyPacket, Packets::read)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LapsOfTwentyLapSession, firstPacketOnly, Packets::first)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LapsOfTwentyLapSession, noPacket, Packets::skip)->Unit(benchmark::kMillisecond);
 
 void ListTenThousandSessionsByDate(benchmark::State& state) {
     const TempFolder dir;

@@ -99,7 +99,7 @@ private:
 
 // Everything the services hold by reference, and the services themselves.
 struct SessionStoreFace::Parts {
-    Parts(const Dependencies& d, Worker& worker)
+    Parts(const Dependencies& d, Worker& worker, Worker& reader, QObject& uiThread)
         : folders(d.folders)
         , resolver(files, folders, std::chrono::system_clock::now,
                    store::ResolverDiagnostics{
@@ -134,6 +134,11 @@ struct SessionStoreFace::Parts {
                       qCDebug(lcShell).noquote()
                           << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
                   },
+              .reader = [&reader](std::function<void()> task) { reader.post(std::move(task)); },
+              .toUiThread =
+                  [&uiThread](std::function<void()> task) {
+                      QMetaObject::invokeMethod(&uiThread, std::move(task), Qt::QueuedConnection);
+                  },
           }) {}
 
     store::SystemFileOps files;
@@ -156,8 +161,10 @@ SessionStoreFace::SessionStoreFace(Dependencies dependencies)
 }
 
 SessionStoreFace::~SessionStoreFace() {
-    // The worker goes first: it may still be opening with the parts.
+    // The workers go first: one may still be opening with the parts, the
+    // other reading with a connection of its own.
     worker_.reset();
+    reader_.reset();
     if (parts_ && !closed_) {
         parts_->services.close();
     }
@@ -174,7 +181,8 @@ void SessionStoreFace::open(const model::HXUser& user, std::function<void(std::e
     }
     opened_ = std::move(opened);
     worker_ = std::make_unique<Worker>(deps_.reporter);
-    parts_ = std::make_unique<Parts>(deps_, *worker_);
+    reader_ = std::make_unique<Worker>(deps_.reporter);
+    parts_ = std::make_unique<Parts>(deps_, *worker_, *reader_, context_);
     opening_ = true;
     worker_->post([this, user] {
         // Until finishOpen runs, the UI thread leaves the services alone.

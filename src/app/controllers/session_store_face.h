@@ -14,6 +14,11 @@
 //
 // Once open, the stored forwarding targets are read and passed on
 // (`targetsChanged`), and their edits are available (udp_target_edits.h).
+// The services' background reads (library/background_reads.h) run on a
+// second worker of the face's, so that none waits behind the clean-ups'
+// pauses, and answer on the UI thread through its event loop; none answers
+// after the face has gone, and destroying the face waits for the read in
+// progress and drops the others.
 
 #include "app/controllers/store_face.h"
 #include "app/controllers/udp_target_edits.h"
@@ -79,9 +84,10 @@ private:
     void finishOpen(std::exception_ptr error, const store::StoredKeptLaps& kept);
 
     Dependencies deps_;
-    QObject context_; // delivers the open's end on the UI thread
+    QObject context_; // delivers the open's end and the reads' on the UI thread
     std::unique_ptr<Parts> parts_;
     std::unique_ptr<Worker> worker_;
+    std::unique_ptr<Worker> reader_; // the background reads
     std::function<void(std::exception_ptr)> opened_;
     std::optional<std::filesystem::path> file_;
     bool openCalled_ = false;

@@ -82,19 +82,29 @@ void DesktopHomePresenter::close() {
 
 void DesktopHomePresenter::load() {
     const std::time_t now = deps_.wallClock();
+    shell::WeekWindows windows;
     try {
-        session_ = deps_.store->lastSession();
+        windows = shell::weekWindows(now);
     } catch (...) {
         deps_.reporter->captureException(std::current_exception());
-        session_.reset();
     }
+    std::weak_ptr<bool> alive = alive_;
+    deps_.store->readHome(windows, [this, alive, now](HomeRead read) {
+        if (alive.lock()) {
+            apply(std::move(read), now);
+        }
+    });
+}
+
+void DesktopHomePresenter::apply(HomeRead read, std::time_t now) {
+    session_ = std::move(read.session);
     if (session_) {
         try {
             const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
                                      std::chrono::system_clock::from_time_t(now) - session_->date)
                                      .count();
             minutesAgo_ = seconds / 60; // toward zero
-            auto laps = deps_.store->lapsOf(*session_);
+            const auto& laps = read.laps;
             const auto& session = *session_;
             const auto figures = shell::lastSessionLapFigures(
                 laps, session.gameId(), session.merged,
@@ -123,15 +133,7 @@ void DesktopHomePresenter::load() {
     }
     emit sessionChanged();
 
-    shell::WeekWindows windows;
-    WeekStats stats;
-    try {
-        windows = shell::weekWindows(now);
-        stats = deps_.store->weekStats(windows, deps_.store->activeGameFilters());
-    } catch (...) {
-        deps_.reporter->captureException(std::current_exception());
-        stats = {};
-    }
+    const WeekStats& stats = read.week;
     weekTiles_.clear();
     for (std::size_t i = 0; i < kTiles.size(); ++i) {
         const auto change = shell::tileChange(stats.thisWeek[i], stats.before[i]);

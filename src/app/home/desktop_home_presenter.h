@@ -3,9 +3,12 @@
 // The home page's logic: once the database is open, the last stored session
 // (its track, car, type, date, fastest and optimal lap, the time still to
 // find; pit and out laps of an unmerged Forza Motorsport session labelled on
-// the way) and this week's race figures against the week before. It loads
-// once per page and does not follow later changes of the store; a page made
-// anew loads afresh. Nothing arrives after close().
+// the way) and this week's race figures against the week before. The store
+// reads them off the UI thread (HomeStore::readHome); the figures are worked
+// out, the labels written and the page filled when the answer is back. It
+// loads once per page and does not follow later changes of the store; a page
+// made anew loads afresh. Nothing arrives after close(), an answer that comes
+// later included.
 
 #include "app/home/home_ports.h"
 #include "app/live/live_clock.h"
@@ -101,6 +104,7 @@ signals:
 
 private:
     void load();
+    void apply(HomeRead read, std::time_t now);
 
     Dependencies deps_;
     std::shared_ptr<bool> alive_;

@@ -34,6 +34,16 @@ struct WeekStats {
     bool operator==(const WeekStats&) const = default;
 };
 
+// What the home page reads of the store in one go: the session stored last,
+// its laps in stored order with each lap's stored fields and first packet
+// only (none for a lap without packets; enough for isPitStopFuel), and the
+// week's figures of the active game filters.
+struct HomeRead {
+    std::optional<model::FMSession> session;
+    std::vector<model::FMLap> laps;
+    WeekStats week;
+};
+
 class HomeStore {
 public:
     virtual ~HomeStore() = default;
@@ -41,10 +51,12 @@ public:
     // failed open); never after the store is gone.
     virtual void whenReady(std::function<void()> then) = 0;
     virtual std::size_t sessionCount() = 0;
-    // The session stored last; none for an empty, closing or failing store.
-    virtual std::optional<model::FMSession> lastSession() = 0;
-    // The session's laps in its stored order.
-    virtual std::vector<model::FMLap> lapsOf(const model::FMSession& session) = 0;
+    // Reads the last session, its laps and the figures of `windows` off the
+    // UI thread; `done` runs later on the UI thread with what was read (a
+    // part that failed left empty, its error reported), at once with nothing
+    // when the store cannot answer now (not open, closing, failed), and never
+    // after close().
+    virtual void readHome(const shell::WeekWindows& windows, std::function<void(HomeRead read)> done) = 0;
     // Labels a lap; the session's best sectors follow in the same write.
     virtual void setLapType(const model::FMLap& lap, model::LapType type) = 0;
     // The session as stored now (its best sectors after the labels).
@@ -52,10 +64,6 @@ public:
     // Whether the fuel rose between the first packets of two laps.
     virtual bool isPitStopFuel(const model::FMSession& session, const model::FMLap& lap,
                                const model::FMLap& next) = 0;
-    // Race and sprint sessions of `games` in the two windows.
-    virtual WeekStats weekStats(const shell::WeekWindows& windows,
-                                const std::vector<model::GameId>& games) = 0;
-    virtual std::vector<model::GameId> activeGameFilters() = 0;
 };
 
 // The record button. A start always asks for first lap 0: the newest raw

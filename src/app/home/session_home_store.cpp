@@ -1,9 +1,11 @@
 #include "app/home/session_home_store.h"
 
 #include "library/lap_preparation.h"
+#include "library/session_conditions.h"
 #include "model/required.h"
 #include "telemetry/telemetry_parser.h"
 
+#include <array>
 #include <chrono>
 
 namespace halvex::app {
@@ -33,6 +35,7 @@ void SessionHomeStore::openEnded() {
 void SessionHomeStore::close() {
     closed_ = true;
     waiting_.clear();
+    alive_.reset();
 }
 
 void SessionHomeStore::whenReady(std::function<void()> then) {
@@ -67,21 +70,55 @@ std::size_t SessionHomeStore::sessionCount() {
     }
 }
 
-std::optional<model::FMSession> SessionHomeStore::lastSession() {
-    auto* services = closed_ ? nullptr : services_();
-    return services != nullptr ? services->queries().lastSession() : std::nullopt;
-}
-
-std::vector<model::FMLap> SessionHomeStore::lapsOf(const model::FMSession& session) {
+void SessionHomeStore::readHome(const shell::WeekWindows& windows, std::function<void(HomeRead read)> done) {
+    if (closed_ || !done) {
+        return;
+    }
+    auto answer = std::make_shared<std::function<void(HomeRead)>>(std::move(done));
     auto* services = usable();
     if (services == nullptr) {
-        return {};
+        (*answer)({});
+        return;
     }
-    try {
-        return services->handle().database().lapsOfSession(session.id);
-    } catch (...) {
-        services->handle().report(std::current_exception());
-        return {};
+    // Taken here, on the UI thread: the filters and the user are its state.
+    const auto at = [](std::time_t t) { return std::chrono::system_clock::from_time_t(t); };
+    const auto& filters = services->filters();
+    const auto games = filters.activeGameFilters();
+    auto thisWeek = library::userStatsCondition(filters, games, at(windows.weekStart), at(windows.now));
+    auto before = library::userStatsCondition(filters, games, at(windows.beforeStart), at(windows.beforeEnd));
+    auto read = std::make_shared<HomeRead>();
+    const bool asked = services->reads().read(
+        [read, thisWeek = std::move(thisWeek), before = std::move(before),
+         user = services->handle().currentUser().userId,
+         reporter = services->handle().reporter()](const store::Database& database) {
+            // Each part on its own: what one of them fails to read is left empty.
+            const auto part = [&reporter](const auto& step) {
+                try {
+                    step();
+                } catch (const store::DamagedRecordError&) {
+                    // Reported by the connection that found it.
+                } catch (...) {
+                    reporter->captureException(std::current_exception());
+                }
+            };
+            const auto fill = [](std::array<double, 4>& into, const library::UserStats& figures) {
+                into = {static_cast<double>(figures.raceStarts), static_cast<double>(figures.wins),
+                        static_cast<double>(figures.podiums), static_cast<double>(figures.poles)};
+            };
+            part([&] { read->session = database.lastCreatedSession(); });
+            if (read->session) {
+                part([&] { read->laps = database.lapsOfSession(read->session->id, store::Packets::first); });
+            }
+            part([&] { fill(read->week.thisWeek, library::countUserStats(database, thisWeek, user)); });
+            part([&] { fill(read->week.before, library::countUserStats(database, before, user)); });
+        },
+        [alive = std::weak_ptr<bool>(alive_), read, answer] {
+            if (alive.lock()) {
+                (*answer)(std::move(*read));
+            }
+        });
+    if (!asked) {
+        (*answer)({});
     }
 }
 
@@ -114,29 +151,6 @@ bool SessionHomeStore::isPitStopFuel(const model::FMSession& session, const mode
     const telemetry::Packet second(*next.data.begin());
     return library::isPitStopFuel(first, second, model::enumName(session.gameId()),
                                   session.storedSessionType());
-}
-
-WeekStats SessionHomeStore::weekStats(const shell::WeekWindows& windows,
-                                      const std::vector<model::GameId>& games) {
-    WeekStats stats;
-    auto* services = closed_ ? nullptr : services_();
-    if (services == nullptr) {
-        return stats;
-    }
-    const auto at = [](std::time_t t) { return std::chrono::system_clock::from_time_t(t); };
-    const auto fill = [](std::array<double, 4>& into, const library::UserStats& figures) {
-        into = {static_cast<double>(figures.raceStarts), static_cast<double>(figures.wins),
-                static_cast<double>(figures.podiums), static_cast<double>(figures.poles)};
-    };
-    auto& queries = services->queries();
-    fill(stats.thisWeek, queries.userStats(at(windows.weekStart), at(windows.now), games));
-    fill(stats.before, queries.userStats(at(windows.beforeStart), at(windows.beforeEnd), games));
-    return stats;
-}
-
-std::vector<model::GameId> SessionHomeStore::activeGameFilters() {
-    auto* services = closed_ ? nullptr : services_();
-    return services != nullptr ? services->filters().activeGameFilters() : std::vector<model::GameId>{};
 }
 
 } // namespace halvex::app

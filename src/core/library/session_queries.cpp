@@ -70,6 +70,28 @@ std::optional<model::FMSession> SessionQueries::lastSession() {
     }
 }
 
+UserStats countUserStats(const store::Database& database, const store::SessionCondition& condition,
+                         const std::string& userId) {
+    // ?1 is the signed-in user: with none, every session is the user's own.
+    SQLite::Statement query(database.connection(),
+                            "SELECT count(*), coalesce(sum(mine AND \"finishedPosition\" = 1), 0), "
+                            "coalesce(sum(mine AND \"finishedPosition\" BETWEEN 1 AND 3), 0), "
+                            "coalesce(sum(mine AND \"startPosition\" = 1), 0) FROM (SELECT (?1 = '' OR "
+                            "\"owner_id\" = ?1) AS mine, \"finishedPosition\", \"startPosition\" FROM "
+                            "\"FMSession\" WHERE " +
+                                condition.sql + ")");
+    query.bind(1, userId);
+    store::bindSessionCondition(query, condition, 2);
+    UserStats stats;
+    if (query.executeStep()) {
+        stats.raceStarts = query.getColumn(0).getInt64();
+        stats.wins = query.getColumn(1).getInt64();
+        stats.podiums = query.getColumn(2).getInt64();
+        stats.poles = query.getColumn(3).getInt64();
+    }
+    return stats;
+}
+
 UserStats SessionQueries::userStats(std::chrono::system_clock::time_point from,
                                     std::chrono::system_clock::time_point until,
                                     const std::vector<model::GameId>& games) {
@@ -77,25 +99,8 @@ UserStats SessionQueries::userStats(std::chrono::system_clock::time_point from,
         return {};
     }
     try {
-        const auto condition = userStatsCondition(filters_, games, from, until);
-        // ?1 is the signed-in user: with none, every session is the user's own.
-        SQLite::Statement query(handle_.database().connection(),
-                                "SELECT count(*), coalesce(sum(mine AND \"finishedPosition\" = 1), 0), "
-                                "coalesce(sum(mine AND \"finishedPosition\" BETWEEN 1 AND 3), 0), "
-                                "coalesce(sum(mine AND \"startPosition\" = 1), 0) FROM (SELECT (?1 = '' OR "
-                                "\"owner_id\" = ?1) AS mine, \"finishedPosition\", \"startPosition\" FROM "
-                                "\"FMSession\" WHERE " +
-                                    condition.sql + ")");
-        query.bind(1, handle_.currentUser().userId);
-        store::bindSessionCondition(query, condition, 2);
-        UserStats stats;
-        if (query.executeStep()) {
-            stats.raceStarts = query.getColumn(0).getInt64();
-            stats.wins = query.getColumn(1).getInt64();
-            stats.podiums = query.getColumn(2).getInt64();
-            stats.poles = query.getColumn(3).getInt64();
-        }
-        return stats;
+        return countUserStats(handle_.database(), userStatsCondition(filters_, games, from, until),
+                              handle_.currentUser().userId);
     } catch (...) {
         handle_.report(std::current_exception());
         return {};

@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,13 @@ struct UserStats {
 
     bool operator==(const UserStats&) const = default;
 };
+
+// The figures of the sessions `condition` selects (userStatsCondition) on
+// `database`, counted by SQLite; a session of another owner than `userId`
+// counts as a start only (with no user, every session is the user's own).
+// Throws what the read throws. A database of any thread's own.
+UserStats countUserStats(const store::Database& database, const store::SessionCondition& condition,
+                         const std::string& userId);
 
 class SessionQueries {
 public:

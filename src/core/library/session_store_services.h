@@ -2,7 +2,8 @@
 
 // The session store services as one object: what the data controller's
 // database face owns and calls. It opens the database after sign-in, answers
-// the library's queries, prepares laps for the analysis screens, applies
+// the library's queries, reads off the UI thread what would hold it up
+// (background_reads.h), prepares laps for the analysis screens, applies
 // edits and undoable deletions, and closes in order.
 //
 // Closing commits the deletions still waiting in their undo window (the user
@@ -10,6 +11,7 @@
 // the pending sets.
 
 #include "catalog/forza_car_catalog.h"
+#include "library/background_reads.h"
 #include "library/lap_preparation.h"
 #include "library/library_filters.h"
 #include "library/session_edits.h"
@@ -38,9 +40,16 @@ struct SessionStoreDependencies {
     StoreScreens& screens;
     BackupServices& backups;
     ShiftProfileSelection& shiftProfileSelection;
+    // The store's worker, for the start-up's clean-ups.
     BackgroundRunner background;
     store::DatabasePathResolver::Wait wait;
     telemetry::DebugLog log;
+    // The background reads' worker (background_reads.h), and what runs their
+    // ends later on the UI thread, from any thread. A worker of its own, so a
+    // read never waits behind a clean-up's pauses. Null: the reads run on the
+    // UI thread (tests).
+    BackgroundRunner reader{};
+    BackgroundRunner toUiThread{};
 };
 
 class SessionStoreServices {
@@ -64,6 +73,7 @@ public:
     StoreRevisions& revisions() { return revisions_; }
     LibraryFilters& filters() { return filters_; }
     SessionQueries& queries() { return queries_; }
+    BackgroundReads& reads() { return reads_; }
     LapPreparation& laps() { return laps_; }
     SessionEdits& edits() { return edits_; }
     UndoManager& undo() { return undo_; }
@@ -74,6 +84,7 @@ private:
     StoreRevisions revisions_;
     LibraryFilters filters_;
     SessionQueries queries_;
+    BackgroundReads reads_;
     LapPreparation laps_;
     SessionEdits edits_;
     UndoManager undo_;

@@ -4,6 +4,7 @@
 #include "store/store_error.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <string>
 #include <utility>
@@ -174,6 +175,26 @@ model::PacketList PacketBlobDecoder::finish() && {
 
 std::uint64_t packetBytes(std::span<const std::uint8_t> blob) {
     return countPackets(blob).bytes;
+}
+
+std::optional<std::vector<std::uint8_t>> firstPacket(std::size_t size, const BlobPieceReader& read) {
+    if (size == 0) {
+        return std::nullopt;
+    }
+    std::array<std::uint8_t, sizeof(std::uint32_t)> head{};
+    if (size < head.size()) {
+        throw StoreError("stored packet data ends inside packet 1");
+    }
+    read(0, head);
+    const auto length = *ByteReader(head).u32(0);
+    if (length > size - head.size()) {
+        throw StoreError("stored packet data ends inside packet 1");
+    }
+    std::vector<std::uint8_t> packet(length);
+    if (length > 0) {
+        read(head.size(), packet);
+    }
+    return packet;
 }
 
 std::vector<std::uint8_t> encodeDoubles(const std::vector<double>& values) {

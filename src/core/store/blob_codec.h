@@ -10,7 +10,10 @@
 #include "model/packet_list.h"
 #include "model/record_schema.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -59,6 +62,16 @@ private:
 // The bytes of the packets the BLOB holds, added up, without copying them.
 // Throws StoreError as decodePackets.
 std::uint64_t packetBytes(std::span<const std::uint8_t> blob);
+
+// Fills `into` with the stored bytes from `offset` on; throws what the
+// storage throws.
+using BlobPieceReader = std::function<void(std::size_t offset, std::span<std::uint8_t> into)>;
+// The first packet of a packet BLOB of `size` bytes, read piece by piece
+// through `read` (SQLite's incremental BLOB I/O, for one): its length, then
+// its bytes, and nothing after them, which is neither read nor checked. None
+// for an empty BLOB. Throws StoreError when the BLOB ends inside the first
+// length or packet.
+std::optional<std::vector<std::uint8_t>> firstPacket(std::size_t size, const BlobPieceReader& read);
 
 std::vector<std::uint8_t> encodeDoubles(const std::vector<double>& values);
 // Throws StoreError when the BLOB is not a whole number of values.

@@ -78,9 +78,13 @@ struct SessionPage {
     std::optional<std::size_t> limit; // none: to the end
 };
 
-// Whether laps are read with their packets, or with an empty packet list for
-// the callers that need only a lap's figures and links.
-enum class Packets { read, skip };
+// Whether laps are read with their packets, with an empty packet list for
+// the callers that need only a lap's figures and links, or with their first
+// packet alone (none for a lap without packets) for the callers that look at
+// how each lap began: the rest of the packets is neither read nor checked.
+// A lap read without all its packets is written back with
+// putKeepingPackets(), never put().
+enum class Packets { read, skip, first };
 
 // Whether a session is read with its `laps` list, or without it (left empty)
 // for a caller that needs only the session's own fields.

@@ -68,6 +68,61 @@ std::optional<Record> readListed(const SQLite::Statement& row, RecordType type, 
     }
 }
 
+// Laps' first packets through SQLite's incremental BLOB I/O: only the pages
+// that hold a lap's first length and packet are read, not its whole packets
+// column. One handle moves from lap to lap; it is closed before the read's
+// transaction ends.
+class FirstPackets {
+public:
+    FirstPackets(SQLite::Database& db, DamageLog& damage)
+        : db_(db.getHandle())
+        , damage_(damage) {}
+    ~FirstPackets() {
+        if (blob_ != nullptr) {
+            sqlite3_blob_close(blob_);
+        }
+    }
+    FirstPackets(const FirstPackets&) = delete;
+    FirstPackets& operator=(const FirstPackets&) = delete;
+
+    // The first packet of the lap in row `rowId`, none for a lap without
+    // packets. A BLOB that ends inside it is noted and thrown as damaged.
+    model::PacketList of(std::int64_t rowId, const model::ObjectId& id) {
+        check(blob_ != nullptr
+                  ? sqlite3_blob_reopen(blob_, rowId)
+                  : sqlite3_blob_open(db_, "main", model::FMLap::kTypeName.data(), "data", rowId, 0, &blob_));
+        std::optional<std::vector<std::uint8_t>> packet;
+        try {
+            packet =
+                firstPacket(static_cast<std::size_t>(sqlite3_blob_bytes(blob_)),
+                            [this](std::size_t offset, std::span<std::uint8_t> into) {
+                                check(sqlite3_blob_read(blob_, into.data(), static_cast<int>(into.size()),
+                                                        static_cast<int>(offset)));
+                            });
+        } catch (const StoreError& error) {
+            const DamagedRecordError damaged(RecordType::lap, id, error.what());
+            damage_.note(damaged);
+            throw damaged;
+        }
+        model::PacketList list;
+        if (packet) {
+            list.append(*packet);
+        }
+        return list;
+    }
+
+private:
+    void check(int result) const {
+        if (result != SQLITE_OK) {
+            throw SQLite::Exception(db_, result);
+        }
+    }
+
+    sqlite3* db_;
+    DamageLog& damage_;
+    sqlite3_blob* blob_ = nullptr;
+};
+
 const std::string& newestFirst() {
     static const std::string order = " ORDER BY \"date\" DESC, \"row_id\" DESC";
     return order;
@@ -380,6 +435,8 @@ std::optional<model::FMLap> SessionRepository::lap(const model::ObjectId& id, Pa
     if (packets == Packets::read) {
         PacketColumn column(db_);
         readPacketsOf(one.front(), rowId, column, damage_);
+    } else if (packets == Packets::first) {
+        one.front().data = FirstPackets(db_, damage_).of(rowId, one.front().id);
     }
     resolveSessions(one);
     return std::move(one.front());
@@ -401,6 +458,11 @@ std::vector<model::FMLap> SessionRepository::lapsOfSession(const model::ObjectId
         PacketColumn column(db_);
         for (std::size_t i = 0; i < laps.size(); ++i) {
             readPacketsOf(laps[i], rowIds[i], column, damage_);
+        }
+    } else if (packets == Packets::first) {
+        FirstPackets first(db_, damage_);
+        for (std::size_t i = 0; i < laps.size(); ++i) {
+            laps[i].data = first.of(rowIds[i], laps[i].id);
         }
     }
     // The session is read once for the whole list, and every lap it lists

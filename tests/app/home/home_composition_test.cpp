@@ -10,6 +10,7 @@
 #include "app/home/home_menu_presenter.h"
 #include "app/home/session_home_store.h"
 #include "live_engine_test_support.h"
+#include "manual_clock.h"
 #include "support/home_fixture_database.h"
 
 #include <cstring>
@@ -26,6 +27,7 @@ using namespace std::chrono_literals;
 using model::GameId;
 using model::LapType;
 using testing::kHomeNow;
+using testing::ManualClock;
 using testing::storeHomeFixture;
 
 std::string englishTexts(std::string_view key, std::initializer_list<model::TextParam> params) {
@@ -65,6 +67,14 @@ protected:
         fixture = storeHomeFixture(harness.db(), "u1");
     }
 
+    // The answer of a read, which the harness gives at once.
+    HomeRead readNow() {
+        std::optional<HomeRead> answer;
+        store.readHome(shell::weekWindows(kHomeNow), [&](HomeRead read) { answer = std::move(read); });
+        EXPECT_TRUE(answer);
+        return answer ? std::move(*answer) : HomeRead{};
+    }
+
     library::testing::ServicesHarness harness;
     testing::HomeFixtureSessions fixture;
     bool open = true;
@@ -91,32 +101,118 @@ TEST_F(HomeStoreTest, WaitsForTheOpenToEndAndNeverRunsAfterClose) {
 
 TEST_F(HomeStoreTest, AnswersFromTheDatabase) {
     EXPECT_EQ(store.sessionCount(), 3u);
-    const auto last = store.lastSession();
-    ASSERT_TRUE(last);
-    EXPECT_EQ(last->id, fixture.last.id);
-    const auto laps = store.lapsOf(*last);
-    ASSERT_EQ(laps.size(), 5u);
-    for (std::size_t i = 0; i < laps.size(); ++i) {
-        EXPECT_EQ(laps[i].lapNumber, static_cast<std::int64_t>(i + 1));
-        EXPECT_FALSE(laps[i].data.empty());
+    auto read = readNow();
+    ASSERT_TRUE(read.session);
+    EXPECT_EQ(read.session->id, fixture.last.id);
+    // The laps' stored fields, each with its first packet alone.
+    ASSERT_EQ(read.laps.size(), 5u);
+    for (std::size_t i = 0; i < read.laps.size(); ++i) {
+        EXPECT_EQ(read.laps[i].id, fixture.lastLaps[i].id);
+        EXPECT_EQ(read.laps[i].lapNumber, static_cast<std::int64_t>(i + 1));
+        EXPECT_DOUBLE_EQ(read.laps[i].tireWearFrontLeft, fixture.lastLaps[i].tireWearFrontLeft);
+        ASSERT_EQ(fixture.lastLaps[i].data.size(), 2u);
+        EXPECT_EQ(read.laps[i].data, model::PacketList({model::Bytes(fixture.lastLaps[i].data[0].begin(),
+                                                                     fixture.lastLaps[i].data[0].end())}));
     }
-    EXPECT_EQ(store.activeGameFilters(), (std::vector<GameId>{GameId::forzaMotorsport, GameId::f125}));
 
     // This week: the sprint win and tonight's second place from pole; the
-    // week before: third from pole.
-    const auto stats = store.weekStats(shell::weekWindows(kHomeNow), store.activeGameFilters());
-    EXPECT_EQ(stats.thisWeek, (std::array<double, 4>{2, 1, 2, 1}));
-    EXPECT_EQ(stats.before, (std::array<double, 4>{1, 0, 1, 1}));
-    const auto forzaOnly = store.weekStats(shell::weekWindows(kHomeNow), {GameId::forzaMotorsport});
+    // week before: third from pole. Of the active game filters.
+    EXPECT_EQ(read.week.thisWeek, (std::array<double, 4>{2, 1, 2, 1}));
+    EXPECT_EQ(read.week.before, (std::array<double, 4>{1, 0, 1, 1}));
+    harness.services().filters().setSelectedGames({GameId::forzaMotorsport});
+    const auto forzaOnly = readNow().week;
     EXPECT_EQ(forzaOnly.thisWeek, (std::array<double, 4>{1, 0, 1, 1}));
     EXPECT_EQ(forzaOnly.before, (std::array<double, 4>{0, 0, 0, 0}));
 
-    store.setLapType(laps[1], LapType::pitstop);
-    const auto stored = harness.db().lapsOfSession(last->id);
+    // A lap read with its first packet is labelled without losing the rest.
+    store.setLapType(read.laps[1], LapType::pitstop);
+    const auto stored = harness.db().lapsOfSession(fixture.last.id);
     EXPECT_EQ(stored[1].lapType(), LapType::pitstop);
-    const auto reloaded = store.reload(*last);
+    EXPECT_EQ(stored[1].data, fixture.lastLaps[1].data);
+    const auto reloaded = store.reload(*read.session);
     ASSERT_TRUE(reloaded);
-    EXPECT_NE(reloaded->bestSectors, last->bestSectors);
+    EXPECT_NE(reloaded->bestSectors, read.session->bestSectors);
+    EXPECT_TRUE(harness.reporter->exceptions().empty());
+}
+
+TEST_F(HomeStoreTest, AnAnswerArrivesLaterAndNotAfterClose) {
+    harness.holdUiTasks = true;
+    std::vector<std::optional<model::ObjectId>> answers;
+    const auto ask = [&](SessionHomeStore& from) {
+        from.readHome(shell::weekWindows(kHomeNow), [&](HomeRead read) {
+            answers.push_back(read.session ? std::optional(read.session->id) : std::nullopt);
+        });
+    };
+    ask(store);
+    EXPECT_TRUE(answers.empty()); // not inside the call
+    harness.runUiTasks();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0], fixture.last.id);
+
+    ask(store);
+    store.close();
+    harness.runUiTasks();
+    EXPECT_EQ(answers.size(), 1u);
+    ask(store); // closed: not even asked
+    EXPECT_TRUE(harness.uiTasks.empty());
+
+    // A store that is gone before its answer.
+    auto gone = std::make_unique<SessionHomeStore>([this] { return &harness.services(); });
+    ask(*gone);
+    gone.reset();
+    harness.runUiTasks();
+    EXPECT_EQ(answers.size(), 1u);
+}
+
+// The refuel test compares the first packets of two laps, and the store hands
+// over those alone: the labels come out as they would from the whole laps.
+TEST_F(HomeStoreTest, PitAndOutLapsAreLabelledFromTheLapsFirstPacketsAlone) {
+    auto race =
+        library::testing::makeSession("u1", testing::homeTime(-1h), GameId::forzaMotorsport, 110, 2352);
+    race.name = "Refuelled race";
+    // Lap 3 starts with more fuel than lap 2: refuelled in lap 2. The wear
+    // is the same throughout, so only the fuel can tell.
+    const float fuel[] = {0.90f, 0.60f, 0.95f, 0.70f, 0.45f};
+    const double times[] = {90.0, 85.0, 84.0, 88.0, 89.0};
+    std::vector<model::FMLap> laps;
+    for (int i = 0; i < 5; ++i) {
+        auto lap = library::testing::makeLap("u1", i + 1, race.date + std::chrono::minutes(2 * (i + 1)), 0);
+        lap.tireWearFrontLeft = 0.3;
+        lap.lapTime = times[i];
+        for (int p = 0; p < 200; ++p) {
+            lap.data.append(fuelPacket(fuel[i] - 0.001f * static_cast<float>(p)));
+        }
+        laps.push_back(lap);
+    }
+    race = library::testing::storeSession(harness.db(), race, laps);
+
+    const auto read = readNow();
+    ASSERT_TRUE(read.session);
+    ASSERT_EQ(read.session->id, race.id);
+    ASSERT_EQ(read.laps.size(), 5u);
+    for (std::size_t i = 0; i < read.laps.size(); ++i) {
+        EXPECT_EQ(read.laps[i].data, model::PacketList({fuelPacket(fuel[i])})) << i;
+    }
+
+    auto clock = std::make_shared<ManualClock>();
+    DesktopHomePresenter page({.clock = clock,
+                               .reporter = harness.reporter,
+                               .store = &store,
+                               .texts = englishTexts,
+                               .displayLanguage = [] { return std::string("en"); },
+                               .wallClock = [] { return kHomeNow; }});
+    store.openEnded();
+    page.start();
+    clock->advance(5ms);
+    ASSERT_TRUE(page.hasLastSession());
+    std::vector<std::optional<LapType>> types;
+    for (const auto& lap : harness.db().lapsOfSession(race.id, store::Packets::skip)) {
+        types.push_back(lap.lapType());
+    }
+    EXPECT_EQ(types, (std::vector<std::optional<LapType>>{std::nullopt, LapType::pitstop, LapType::outlap,
+                                                          std::nullopt, std::nullopt}));
+    // The pit and out laps, the quickest, do not count.
+    EXPECT_DOUBLE_EQ(page.fastestLap(), 88.0);
     EXPECT_TRUE(harness.reporter->exceptions().empty());
 }
 
@@ -151,11 +247,13 @@ TEST_F(HomeStoreTest, TheRefuelTestNeedsAPacketInBothLaps) {
 
 TEST_F(HomeStoreTest, WithoutServicesEveryAnswerIsEmpty) {
     open = false;
+    harness.holdUiTasks = true; // the empty answer comes at once, not later
     EXPECT_EQ(store.sessionCount(), 0u);
-    EXPECT_FALSE(store.lastSession());
-    EXPECT_TRUE(store.lapsOf(fixture.last).empty());
+    const auto read = readNow();
+    EXPECT_FALSE(read.session);
+    EXPECT_TRUE(read.laps.empty());
+    EXPECT_EQ(read.week, WeekStats{});
     EXPECT_FALSE(store.reload(fixture.last));
-    EXPECT_EQ(store.weekStats(shell::weekWindows(kHomeNow), {}), WeekStats{});
     store.setLapType(fixture.lastLaps[1], LapType::pitstop);
     open = true;
     EXPECT_FALSE(harness.db().lapsOfSession(fixture.last.id)[1].lapType());

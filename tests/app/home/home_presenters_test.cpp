@@ -30,7 +30,8 @@ using testing::ManualClock;
 constexpr std::time_t kNow = 1'797'000'000;
 
 // The store as the home page sees it: sessions in the order they were
-// stored, their laps, the labels written.
+// stored, their laps, the labels written. A read is answered when the test
+// says so (answer()), as the store's worker answers on the UI thread later.
 class FakeHomeStore final : public HomeStore {
 public:
     void whenReady(std::function<void()> then) override {
@@ -47,13 +48,22 @@ public:
         }
     }
     std::size_t sessionCount() override { return sessions.size(); }
-    std::optional<FMSession> lastSession() override {
-        if (sessions.empty()) {
-            return std::nullopt;
-        }
-        return sessions.back();
+    void readHome(const shell::WeekWindows& w, std::function<void(HomeRead)> done) override {
+        asked = w;
+        pending.push_back(std::move(done));
     }
-    std::vector<FMLap> lapsOf(const FMSession& session) override { return laps[session.id.toHex()]; }
+    // Answers the reads asked so far with the store as it is now.
+    void answer() {
+        for (auto& done : std::exchange(pending, {})) {
+            HomeRead read;
+            if (!sessions.empty()) {
+                read.session = sessions.back();
+                read.laps = laps[read.session->id.toHex()];
+            }
+            read.week = stats;
+            done(std::move(read));
+        }
+    }
     void setLapType(const FMLap& lap, LapType type) override {
         labels.emplace_back(lap.lapNumber, type);
         bestSectorsAfterLabels = true;
@@ -66,22 +76,16 @@ public:
         return copy;
     }
     bool isPitStopFuel(const FMSession&, const FMLap&, const FMLap&) override { return false; }
-    WeekStats weekStats(const shell::WeekWindows& w, const std::vector<GameId>& games) override {
-        asked = w;
-        askedGames = games;
-        return stats;
-    }
-    std::vector<GameId> activeGameFilters() override { return {GameId::forzaMotorsport, GameId::f125}; }
 
     bool ready = false;
     std::vector<std::function<void()>> waiting;
+    std::vector<std::function<void(HomeRead)>> pending;
     std::vector<FMSession> sessions;
     std::map<std::string, std::vector<FMLap>> laps;
     std::vector<std::pair<std::int64_t, LapType>> labels;
     bool bestSectorsAfterLabels = false;
     WeekStats stats;
     std::optional<shell::WeekWindows> asked;
-    std::vector<GameId> askedGames;
 };
 
 FMSession session(GameId game, std::int64_t minutesBeforeNow, bool merged = false) {
@@ -144,6 +148,11 @@ TEST(DesktopHomePresenter, LoadsTheLastSessionOnceTheDatabaseIsOpen) {
     EXPECT_TRUE(f.presenter.loaded());
     EXPECT_FALSE(f.presenter.hasLastSession());
     f.clock->advance(5ms);
+    // Asked for, not answered yet: the page stays as it was.
+    ASSERT_TRUE(f.store.asked);
+    EXPECT_FALSE(f.presenter.hasLastSession());
+    EXPECT_TRUE(f.presenter.weekTiles().isEmpty());
+    f.store.answer();
 
     ASSERT_TRUE(f.presenter.hasLastSession());
     EXPECT_EQ(f.presenter.lastSession()->id, last.id);
@@ -155,9 +164,7 @@ TEST(DesktopHomePresenter, LoadsTheLastSessionOnceTheDatabaseIsOpen) {
     EXPECT_EQ(f.presenter.optimalLapText(), "01:27.000");
     EXPECT_EQ(f.presenter.timeToFindText(), "+0.500");
 
-    ASSERT_TRUE(f.store.asked);
-    EXPECT_EQ(f.store.asked->now, kNow);
-    EXPECT_EQ(f.store.askedGames, (std::vector<GameId>{GameId::forzaMotorsport, GameId::f125}));
+    EXPECT_EQ(f.store.asked, shell::weekWindows(kNow));
     const auto tiles = f.presenter.weekTiles();
     ASSERT_EQ(tiles.size(), 4);
     const struct {
@@ -185,6 +192,7 @@ TEST(DesktopHomePresenter, AnEmptyStoreShowsNoCardButTheTiles) {
     f.store.open();
     f.presenter.start();
     f.clock->advance(5ms);
+    f.store.answer();
     EXPECT_FALSE(f.presenter.hasLastSession());
     EXPECT_EQ(f.presenter.weekTiles().size(), 4);
     EXPECT_EQ(f.presenter.weekTiles()[0].toMap()["value"].toString(), "0");
@@ -201,12 +209,35 @@ TEST(DesktopHomePresenter, APageClosedWhileWaitingLoadsNothing) {
     EXPECT_FALSE(f.store.asked);
 }
 
+TEST(DesktopHomePresenter, APageClosedBeforeTheAnswerIgnoresIt) {
+    DesktopHomeFixture f;
+    auto last = session(GameId::forzaMotorsport, 30);
+    f.store.laps[last.id.toHex()] = fiveLaps();
+    f.store.sessions.push_back(last);
+    f.store.stats = {{4, 1, 2, 0}, {2, 0, 4, 1}};
+    f.store.open();
+    f.presenter.start();
+    f.clock->advance(5ms);
+    ASSERT_EQ(f.store.pending.size(), 1u);
+
+    QSignalSpy session(&f.presenter, &DesktopHomePresenter::sessionChanged);
+    QSignalSpy tiles(&f.presenter, &DesktopHomePresenter::weekTilesChanged);
+    f.presenter.close();
+    f.store.answer();
+    EXPECT_FALSE(f.presenter.hasLastSession());
+    EXPECT_TRUE(f.presenter.weekTiles().isEmpty());
+    EXPECT_TRUE(f.store.labels.empty()); // nothing written for a page that is gone
+    EXPECT_EQ(session.count(), 0);
+    EXPECT_EQ(tiles.count(), 0);
+}
+
 TEST(DesktopHomePresenter, TheAnalyseButtonIsOffWhileRecording) {
     DesktopHomeFixture f;
     f.store.sessions.push_back(session(GameId::forzaMotorsport, 5));
     f.store.open();
     f.presenter.start();
     f.clock->advance(5ms);
+    f.store.answer();
     QSignalSpy analyze(&f.presenter, &DesktopHomePresenter::analyzeRequested);
     f.presenter.setRecordingActive(true);
     f.presenter.analyze();

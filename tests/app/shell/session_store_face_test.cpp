@@ -1,6 +1,7 @@
 // The database face over the session store services: the user's database
 // in a temporary application-support folder, opened off the UI thread with
 // the result on the UI thread; a refused file; a close while the open runs;
+// the background reads on a worker of their own, answered on the UI thread;
 // and the Qt store timers a callback may destroy.
 
 #include "app/controllers/qt_store_clock.h"
@@ -171,6 +172,46 @@ TEST_F(SessionStoreFaceTest, AFaceDestroyedWithoutCloseClosesTheServices) {
     face.reset();
     store::Database again(stableFile(), reporter);
     EXPECT_EQ(again.sessionCount(), 0U);
+}
+
+TEST_F(SessionStoreFaceTest, ABackgroundReadRunsOffTheUiThreadAndAnswersOnIt) {
+    auto face = makeFace();
+    ASSERT_TRUE(openAndWait(*face, signedIn("rider-1")).has_value());
+    auto& services = *face->services();
+    storeSession(services.handle().database(), makeSession("rider-1", library::testing::kDay));
+
+    // Handed to the answer through the read's own state.
+    struct Seen {
+        std::thread::id thread;
+        std::size_t sessions = 0;
+    };
+    auto seen = std::make_shared<Seen>();
+    std::optional<std::thread::id> answeredOn;
+    ASSERT_TRUE(services.reads().read(
+        [seen](const store::Database& database) {
+            seen->thread = std::this_thread::get_id();
+            seen->sessions = database.sessionCount();
+        },
+        [&answeredOn] { answeredOn = std::this_thread::get_id(); }));
+    EXPECT_FALSE(answeredOn.has_value()); // never inside the call
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answeredOn.has_value(); }, kWaitMs));
+    EXPECT_EQ(*answeredOn, std::this_thread::get_id());
+    EXPECT_NE(seen->thread, std::this_thread::get_id());
+    EXPECT_EQ(seen->sessions, 1U);
+    EXPECT_TRUE(reporter->exceptions().empty());
+}
+
+TEST_F(SessionStoreFaceTest, AFaceDestroyedBeforeAReadsAnswerAnswersNothing) {
+    auto face = makeFace();
+    ASSERT_TRUE(openAndWait(*face, signedIn("rider-1")).has_value());
+    bool answered = false;
+    ASSERT_TRUE(
+        face->services()->reads().read([](const store::Database& database) { (void)database.sessionCount(); },
+                                       [&answered] { answered = true; }));
+    face.reset(); // waits for the read in progress
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(answered);
+    EXPECT_TRUE(reporter->exceptions().empty());
 }
 
 TEST_F(SessionStoreFaceTest, OpensOnceOnly) {

@@ -308,6 +308,16 @@ public:
                 .background = {},
                 .wait = [](std::chrono::milliseconds) {},
                 .log = [this](std::string_view line) { lines.emplace_back(line); },
+                // The background reads run at once; their answers wait for
+                // runUiTasks() while holdUiTasks is set.
+                .toUiThread =
+                    [this](std::function<void()> task) {
+                        if (holdUiTasks) {
+                            uiTasks.push_back(std::move(task));
+                        } else {
+                            task();
+                        }
+                    },
             });
         }
         return *services_;
@@ -320,6 +330,13 @@ public:
 
     store::Database& db() { return services().handle().database(); }
 
+    // Runs the answers held so far, in order.
+    void runUiTasks() {
+        for (auto& task : std::exchange(uiTasks, {})) {
+            task();
+        }
+    }
+
     test_support::TempFolder root;
     std::shared_ptr<test_support::RecordingCrashReporter> reporter;
     ManualStoreClock clock;
@@ -331,6 +348,8 @@ public:
     FakeBackups backups;
     FakeSelection selection;
     std::vector<std::string> lines;
+    bool holdUiTasks = false;
+    std::vector<std::function<void()>> uiTasks;
 
 private:
     std::shared_ptr<const catalog::ForzaCarTable> cars_;

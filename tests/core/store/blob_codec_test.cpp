@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -105,6 +106,45 @@ TEST(PacketBlobDecoder, ABlobThatEndsInsideALengthOrAPacketIsAnErrorWhereverItIs
             EXPECT_THROW(decodeCut(blob, cut), StoreError) << blob.size() << " bytes, cut after " << cut;
         }
     }
+}
+
+// The first packet read a piece at a time, as from SQLite's BLOB handle: the
+// pieces asked for end with the first packet, and only damage inside it
+// counts.
+TEST(PacketBlob, TheFirstPacketIsReadWithoutTheRest) {
+    const std::vector<std::uint8_t> three{2, 0, 0, 0, 0xAA, 0xBB, 0, 0, 0, 0, 1, 0, 0, 0, 0x01};
+    const std::vector<std::uint8_t> restDamaged{3, 0, 0, 0, 1, 2, 3, 0xFF, 0xFF, 0xFF, 0xFF};
+    const std::vector<std::uint8_t> emptyFirst{0, 0, 0, 0, 1, 0, 0, 0, 0x01};
+    const struct {
+        const char* label;
+        const std::vector<std::uint8_t>& blob;
+        std::optional<std::vector<std::uint8_t>> first;
+        std::size_t readUpTo;
+    } cases[] = {
+        {"three packets", three, std::vector<std::uint8_t>{0xAA, 0xBB}, 6},
+        {"damage after the first packet", restDamaged, std::vector<std::uint8_t>{1, 2, 3}, 7},
+        {"an empty first packet", emptyFirst, std::vector<std::uint8_t>{}, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::size_t end = 0;
+        const auto first = firstPacket(c.blob.size(), [&](std::size_t offset, std::span<std::uint8_t> into) {
+            ASSERT_LE(offset + into.size(), c.blob.size());
+            std::copy_n(c.blob.begin() + static_cast<std::ptrdiff_t>(offset), into.size(), into.begin());
+            end = std::max(end, offset + into.size());
+        });
+        EXPECT_EQ(first, c.first);
+        EXPECT_EQ(end, c.readUpTo);
+    }
+
+    const auto never = [](std::size_t, std::span<std::uint8_t>) { FAIL() << "nothing to read"; };
+    EXPECT_EQ(firstPacket(0, never), std::nullopt);
+    EXPECT_THROW(firstPacket(3, never), StoreError); // inside the first length
+    const std::vector<std::uint8_t> cut{3, 0, 0, 0, 0xAA, 0xBB};
+    const auto fromCut = [&](std::size_t offset, std::span<std::uint8_t> into) {
+        std::copy_n(cut.begin() + static_cast<std::ptrdiff_t>(offset), into.size(), into.begin());
+    };
+    EXPECT_THROW(firstPacket(cut.size(), fromCut), StoreError); // inside the first packet
 }
 
 TEST(DoubleBlob, KeepsEveryBitIncludingNaN) {

@@ -457,6 +457,36 @@ TEST_F(DatabaseTest, AnEditOfALapsFiguresLeavesItsPacketsAsStored) {
     EXPECT_FALSE(db_.lap(unknown.id));
 }
 
+TEST_F(DatabaseTest, LapsReadWithTheirFirstPacketAloneKeepTheirFiguresAndLinks) {
+    // Packets of 0..n-1 bytes: the first is empty, so the second lap's first
+    // packet is made one of a few bytes.
+    std::vector<FMLap> laps{makeLap(1, 3), makeLap(2, 4), makeLap(3, 0)};
+    model::PacketList second{{7, 7, 7}};
+    for (const auto packet : laps[1].data) {
+        second.append(packet);
+    }
+    laps[1].data = second;
+    const auto session = writeSessionWithLaps(laps);
+
+    const auto read = db_.lapsOfSession(session.id, Packets::first);
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(read[0].data, (model::PacketList{{}}));
+    EXPECT_EQ(read[1].data, (model::PacketList{{7, 7, 7}}));
+    EXPECT_TRUE(read[2].data.empty());
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(read[i].id, laps[i].id);
+        EXPECT_EQ(read[i].lapTime, laps[i].lapTime);
+        EXPECT_EQ(read[i].sectors, laps[i].sectors);
+        ASSERT_TRUE(read[i].session);
+        ASSERT_TRUE(read[i].session->session);
+        EXPECT_EQ(read[i].session->session->id, session.id);
+    }
+    const auto one = db_.lap(laps[1].id, Packets::first);
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->data, (model::PacketList{{7, 7, 7}}));
+    EXPECT_EQ(db_.lap(laps[1].id)->data, laps[1].data); // stored whole
+}
+
 TEST_F(DatabaseTest, RecordedBytesAddUpThePacketsOfTheSessionsLaps) {
     std::vector<FMLap> laps{makeLap(1, 3), makeLap(2, 5)}; // packets of 0..n-1 bytes
     const auto session = writeSessionWithLaps(laps);
@@ -575,6 +605,27 @@ TEST_F(DamagedRowTest, ALapThatCannotBeReadFailsItsViewsButNotTheSessionListing)
     EXPECT_THROW((void)damaged_.lap(laps[1].id, Packets::skip), DamagedRecordError);
     EXPECT_THROW((void)damaged_.lapsOfSession(session.id), DamagedRecordError);
     EXPECT_EQ(reportsOf(laps[1].id), 1u);
+}
+
+// A read of the first packets looks at nothing past them: damage further on
+// goes unseen, damage inside the first packet fails the lap like a whole read.
+TEST_F(DamagedRowTest, AFirstPacketReadFailsOnlyForDamageInsideTheFirstPacket) {
+    std::vector<FMLap> laps{makeLap(1), makeLap(2)};
+    const FMSession session = writeSessionWithLaps(laps);
+    const auto store = [&](const FMLap& lap, const std::string& hex) {
+        damaged_.connection().exec("UPDATE \"FMLap\" SET \"data\" = x'" + hex + "' WHERE \"_id\" = x'" +
+                                   lap.id.toHex() + "'");
+    };
+    store(laps[0], "02000000AABB"
+                   "FFFFFFFF01");   // the second length runs past the end
+    store(laps[1], "03000000AABB"); // the first packet is cut short
+
+    EXPECT_EQ(damaged_.lap(laps[0].id, Packets::first)->data, (model::PacketList{{0xAA, 0xBB}}));
+    EXPECT_THROW((void)damaged_.lap(laps[0].id), DamagedRecordError);
+    EXPECT_THROW((void)damaged_.lap(laps[1].id, Packets::first), DamagedRecordError);
+    EXPECT_THROW((void)damaged_.lapsOfSession(session.id, Packets::first), DamagedRecordError);
+    EXPECT_EQ(reportsOf(laps[1].id), 1u);
+    EXPECT_EQ(damaged_.lapsOfSession(session.id, Packets::skip).size(), 2u);
 }
 
 TEST_F(DamagedRowTest, ALapWhosePacketsCannotBeReadFailsOnlyTheViewsWithPackets) {
