@@ -11,11 +11,18 @@
 // participants, vehicle telemetry, the marker) in the adapter target's input
 // form, and PMR1 records of every version,
 //   fuzz_write_seeds pmr-datagrams|pmr1-records <folder>
+// For the stored-lap decoder: laps of every game in its input form (the
+// game's byte, then each packet after its u16 length), raw and stored F1
+// packets from the real payloads, cut packets and an empty lap,
+//   fuzz_write_seeds lap-series <folder>
 // The seeds under tests/fuzz/corpus/<target>/ were written with it.
 
+#include "support/f1_fixtures.h"
+#include "support/f1_session_script.h"
 #include "support/forza_datagram.h"
 #include "support/lmu_maps.h"
 #include "support/pmr_datagram.h"
+#include "telemetry/f1/f1_recording_packet.h"
 #include "telemetry/lmu/lmu_telemetry_adapter.h"
 #include "telemetry/lmu/rfactor2_shared_memory.h"
 #include "telemetry/pmr/pmr_telemetry_adapter.h"
@@ -168,6 +175,105 @@ void writePmr1Records(const std::filesystem::path& folder) {
     write(folder, "record_v6_68_bytes.bin", {record.begin(), record.begin() + 68});
 }
 
+// The decoder target's input: the game's byte, then the packets framed.
+std::vector<std::uint8_t> lapInput(halvex::model::GameId game,
+                                   const std::vector<std::vector<std::uint8_t>>& packets) {
+    std::vector<std::uint8_t> all{static_cast<std::uint8_t>(game)};
+    for (const auto& p : packets) {
+        all.push_back(static_cast<std::uint8_t>(p.size() & 0xFF));
+        all.push_back(static_cast<std::uint8_t>(p.size() >> 8));
+        all.insert(all.end(), p.begin(), p.end());
+    }
+    return all;
+}
+
+std::vector<std::uint8_t> cut(const std::vector<std::uint8_t>& packet, std::size_t size) {
+    return {packet.begin(), packet.begin() + static_cast<std::ptrdiff_t>(std::min(size, packet.size()))};
+}
+
+void writeLapSeries(const std::filesystem::path& folder) {
+    using halvex::model::GameId;
+    namespace f1 = halvex::telemetry::test;
+    std::vector<std::vector<std::uint8_t>> forza;
+    std::vector<std::vector<std::uint8_t>> horizon;
+    ForzaDatagram d;
+    for (int i = 0; i < 20; ++i) {
+        d.currentLap = 0.5f * static_cast<float>(i);
+        d.distanceTraveled = 100.0f + 20.0f * static_cast<float>(i);
+        d.gear = static_cast<std::uint8_t>(i % 3 == 0 ? 11 : 3);
+        forza.push_back(d.encode(ForzaFormat::motorsport));
+        horizon.push_back(d.encode(ForzaFormat::horizon));
+    }
+    write(folder, "forza_motorsport_lap.bin", lapInput(GameId::forzaMotorsport, forza));
+    write(folder, "forza_horizon_lap.bin", lapInput(GameId::forzaHorizon5, horizon));
+
+    const auto header = [](std::uint8_t id, double time) {
+        f1::F1Header h;
+        h.packetId = id;
+        h.sessionTime = static_cast<float>(time);
+        return h;
+    };
+    f1::F1Moment m;
+    std::vector<std::vector<std::uint8_t>> f1Raw{f1::f1SessionPacket(7, 1200, 15, 6, header(1, 1.0))};
+    for (int i = 0; i < 6; ++i) {
+        m.sessionTime = 10.0 + i;
+        m.lapTime = i;
+        m.lapDistanceM = 60.0 * i;
+        f1Raw.push_back(f1::realF1Datagram("f1_2025_id00_actual", header(0, m.sessionTime)));
+        f1Raw.push_back(f1::f1CarTelemetry(m, header(6, m.sessionTime)));
+        if (i >= 2) {
+            f1Raw.push_back(f1::f1LapData(m, header(2, m.sessionTime)));
+        }
+    }
+    f1Raw.push_back(f1::realF1Datagram("f1_2025_id07_actual", header(7, 16.0)));
+    f1Raw.push_back(f1::realF1Datagram("f1_2025_id10_actual", header(10, 16.0)));
+    std::vector<std::vector<std::uint8_t>> f1Stored;
+    for (const auto& p : f1Raw) {
+        f1Stored.push_back(halvex::telemetry::buildF1RecordingPacketHxf1V1(p).value_or(p));
+    }
+    write(folder, "f1_raw_lap.bin", lapInput(GameId::f125, f1Raw));
+    write(folder, "f1_hxf1_lap.bin", lapInput(GameId::f125, f1Stored));
+
+    const auto live = livePacket(halvex::testing::racingMaps());
+    halvex::telemetry::LmuTelemetryAdapter adapter;
+    const auto v5 = adapter.buildRecordingPacketV5(live, adapter.buildFrame(live));
+    auto v4 = resized(v5, 744);
+    halvex::testing::putLe<std::uint16_t>(v4, 6, 4);
+    write(folder, "lmu_lap.bin", lapInput(GameId::lmu, {live, v5, v5, v4, resized(live, 530)}));
+
+    using namespace halvex::testing;
+    halvex::telemetry::PmrTelemetryAdapter pmr({.log = {}, .nowMs = [] { return std::int64_t{0}; }});
+    for (const auto& datagram : {pmrRaceInfo(), pmrParticipant(), pmrVehicleTelemetry()}) {
+        pmr.buildFrame(datagram);
+    }
+    const auto record = pmr.serializeCurrentState().value_or(std::vector<std::uint8_t>{});
+    std::vector<std::vector<std::uint8_t>> records;
+    for (std::uint8_t version = 1; version <= 6; ++version) {
+        auto older = cut(record, halvex::telemetry::pmr1::minimumLength[version]);
+        older[4] = version;
+        records.push_back(older);
+    }
+    write(folder, "pmr1_lap.bin", lapInput(GameId::projectMotorRacing, records));
+    write(folder, "pmr_datagrams_lap.bin",
+          lapInput(GameId::projectMotorRacing, {pmrRaceInfo(), pmrParticipant(), pmrVehicleTelemetry(),
+                                                pmrVehicleTelemetry(), pmrMarker()}));
+
+    write(folder, "cut_packets_lap.bin",
+          lapInput(GameId::forzaMotorsport, {cut(forza[0], 330),
+                                             cut(forza[0], 324),
+                                             cut(f1Raw[2], 300),
+                                             cut(f1Stored[2], 60),
+                                             cut(live, 3000),
+                                             cut(v5, 700),
+                                             cut(record, 80),
+                                             cut(pmrVehicleTelemetry(), 50),
+                                             {},
+                                             {3}}));
+    write(folder, "mixed_lap.bin",
+          lapInput(GameId::forzaMotorsport, {forza[0], f1Stored[2], v5, record, horizon[1], f1Raw[3]}));
+    write(folder, "empty_lap.bin", {static_cast<std::uint8_t>(GameId::f125)});
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -191,9 +297,14 @@ int main(int argc, char** argv) {
             writePmr1Records(folder);
             return 0;
         }
+        if (kind == "lap-series") {
+            writeLapSeries(folder);
+            return 0;
+        }
     }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s [lmu-packets|lmu-maps|pmr-datagrams|pmr1-records] <folder>\n",
+        std::fprintf(stderr,
+                     "usage: %s [lmu-packets|lmu-maps|pmr-datagrams|pmr1-records|lap-series] <folder>\n",
                      argv[0]);
         return 2;
     }

@@ -16,20 +16,20 @@ public:
     // None unless the packet has this id and holds the whole record: at least
     // `hxf1Length` bytes in HXF1 form; a stride of `minStride` and
     // `recordBytes` from the player's record in game form.
-    static std::optional<PlayerRecord> locate(F1Packet packet, std::uint8_t packetId, std::size_t hxf1Length,
+    static std::optional<PlayerRecord> locate(F1Packet packet, const F1PacketHeader& header,
+                                              std::uint8_t packetId, std::size_t hxf1Length,
                                               std::size_t minStride, std::size_t recordBytes) {
-        const auto header = F1PacketHeader::tryParse(packet);
-        if (!header || header->packetId != packetId) {
+        if (header.packetId != packetId) {
             return std::nullopt;
         }
-        if (header->isHxf1) {
+        if (header.isHxf1) {
             if (packet.size() < hxf1Length) {
                 return std::nullopt;
             }
             return PlayerRecord(packet, 0, true);
         }
         const auto offset =
-            f1PlayerRecordOffset(*header, packet.size(), header->headerSize, minStride, recordBytes);
+            f1PlayerRecordOffset(header, packet.size(), header.headerSize, minStride, recordBytes);
         if (!offset) {
             return std::nullopt;
         }
@@ -110,8 +110,9 @@ double f1MillisecondsToSeconds(std::uint32_t milliseconds) {
     return (milliseconds == 0 || milliseconds == 0xFFFFFFFFu) ? 0.0 : milliseconds / 1000.0;
 }
 
-std::optional<F1LapDataSample> parseF1LapDataPacket(F1Packet packet) {
-    const auto r = PlayerRecord::locate(packet, f1_packet_id::lapData, 55, kLapDataRecord, kLapDataRecord);
+std::optional<F1LapDataSample> readF1LapData(F1Packet packet, const F1PacketHeader& header) {
+    const auto r =
+        PlayerRecord::locate(packet, header, f1_packet_id::lapData, 55, kLapDataRecord, kLapDataRecord);
     if (!r) {
         return std::nullopt;
     }
@@ -128,8 +129,8 @@ std::optional<F1LapDataSample> parseF1LapDataPacket(F1Packet packet) {
     return sample;
 }
 
-std::optional<F1CarTelemetrySample> parseF1CarTelemetryPacket(F1Packet packet) {
-    const auto r = PlayerRecord::locate(packet, f1_packet_id::carTelemetry, 83, kCarTelemetryRecord,
+std::optional<F1CarTelemetrySample> readF1CarTelemetry(F1Packet packet, const F1PacketHeader& header) {
+    const auto r = PlayerRecord::locate(packet, header, f1_packet_id::carTelemetry, 83, kCarTelemetryRecord,
                                         kCarTelemetryRecord);
     if (!r) {
         return std::nullopt;
@@ -150,8 +151,9 @@ std::optional<F1CarTelemetrySample> parseF1CarTelemetryPacket(F1Packet packet) {
     };
 }
 
-std::optional<F1MotionSample> parseF1MotionPacket(F1Packet packet) {
-    const auto r = PlayerRecord::locate(packet, f1_packet_id::motion, 66, kMotionRecord, kMotionRecord);
+std::optional<F1MotionSample> readF1Motion(F1Packet packet, const F1PacketHeader& header) {
+    const auto r =
+        PlayerRecord::locate(packet, header, f1_packet_id::motion, 66, kMotionRecord, kMotionRecord);
     if (!r) {
         return std::nullopt;
     }
@@ -165,9 +167,9 @@ std::optional<F1MotionSample> parseF1MotionPacket(F1Packet packet) {
     };
 }
 
-std::optional<F1CarStatusSample> parseF1CarStatusPacket(F1Packet packet) {
+std::optional<F1CarStatusSample> readF1CarStatus(F1Packet packet, const F1PacketHeader& header) {
     const auto r =
-        PlayerRecord::locate(packet, f1_packet_id::carStatus, 68, kCarStatusRecord, kCarStatusRecord);
+        PlayerRecord::locate(packet, header, f1_packet_id::carStatus, 68, kCarStatusRecord, kCarStatusRecord);
     if (!r) {
         return std::nullopt;
     }
@@ -185,20 +187,20 @@ std::optional<F1CarStatusSample> parseF1CarStatusPacket(F1Packet packet) {
     };
 }
 
-std::optional<F1CarDamageSample> parseF1CarDamagePacket(F1Packet packet) {
+std::optional<F1CarDamageSample> readF1CarDamage(F1Packet packet, const F1PacketHeader& header) {
     // Any stride that holds the tyre wear is read, so that live packets of
     // both formats (42- and 46-byte records) are, as their HXF1 reductions are.
-    const auto r =
-        PlayerRecord::locate(packet, f1_packet_id::carDamage, 46, kDamageTyreWearBytes, kDamageTyreWearBytes);
+    const auto r = PlayerRecord::locate(packet, header, f1_packet_id::carDamage, 46, kDamageTyreWearBytes,
+                                        kDamageTyreWearBytes);
     if (!r) {
         return std::nullopt;
     }
     return F1CarDamageSample{.tyresWearRlRrFlFr = r->floats4(30, 0)};
 }
 
-std::optional<F1FuelStatusSample> parseF1FuelStatusPacket(F1Packet packet) {
+std::optional<F1FuelStatusSample> readF1FuelStatus(F1Packet packet, const F1PacketHeader& header) {
     const auto r =
-        PlayerRecord::locate(packet, f1_packet_id::carStatus, 68, kFuelFieldsBytes, kFuelFieldsBytes);
+        PlayerRecord::locate(packet, header, f1_packet_id::carStatus, 68, kFuelFieldsBytes, kFuelFieldsBytes);
     if (!r) {
         return std::nullopt;
     }
@@ -210,10 +212,10 @@ std::optional<F1FuelStatusSample> parseF1FuelStatusPacket(F1Packet packet) {
     return F1FuelStatusSample{.fuelInTank = fuel, .fuelCapacity = capacity};
 }
 
-std::optional<F1PitLaneTiming> parseF1PitLaneTiming(F1Packet packet) {
+std::optional<F1PitLaneTiming> readF1PitLaneTiming(F1Packet packet, const F1PacketHeader& header) {
     // The pit fields end at byte 51 of the game's record.
     const auto r =
-        PlayerRecord::locate(packet, f1_packet_id::lapData, kHxf1HeaderSize + 25, kLapDataRecord, 51);
+        PlayerRecord::locate(packet, header, f1_packet_id::lapData, kHxf1HeaderSize + 25, kLapDataRecord, 51);
     if (!r) {
         return std::nullopt;
     }
@@ -221,6 +223,64 @@ std::optional<F1PitLaneTiming> parseF1PitLaneTiming(F1Packet packet) {
         .pitLaneTime = pitMillisecondsToSeconds(r->get<std::uint16_t>(51, 47)),
         .pitStopTime = pitMillisecondsToSeconds(r->get<std::uint16_t>(53, 49)),
     };
+}
+
+std::optional<F1SessionConditions> readF1SessionConditions(F1Packet packet, const F1PacketHeader& header) {
+    if (header.packetId != f1_packet_id::session) {
+        return std::nullopt;
+    }
+    const ByteReader r(packet);
+    const std::size_t h = header.headerSize;
+    const auto weather = r.u8(h);
+    const auto track = r.i8(h + 1);
+    if (!weather || !track) {
+        return std::nullopt;
+    }
+    F1SessionConditions conditions{.weather = *weather, .trackTemperature = *track};
+    if (const auto air = r.i8(h + 2); air && (*air != 0 || !header.isHxf1)) {
+        conditions.airTemperature = *air;
+    }
+    return conditions;
+}
+
+std::optional<F1LapDataSample> parseF1LapDataPacket(F1Packet packet) {
+    const auto header = F1PacketHeader::tryParse(packet);
+    return header ? readF1LapData(packet, *header) : std::nullopt;
+}
+
+std::optional<F1CarTelemetrySample> parseF1CarTelemetryPacket(F1Packet packet) {
+    const auto header = F1PacketHeader::tryParse(packet);
+    return header ? readF1CarTelemetry(packet, *header) : std::nullopt;
+}
+
+std::optional<F1MotionSample> parseF1MotionPacket(F1Packet packet) {
+    const auto header = F1PacketHeader::tryParse(packet);
+    return header ? readF1Motion(packet, *header) : std::nullopt;
+}
+
+std::optional<F1CarStatusSample> parseF1CarStatusPacket(F1Packet packet) {
+    const auto header = F1PacketHeader::tryParse(packet);
+    return header ? readF1CarStatus(packet, *header) : std::nullopt;
+}
+
+std::optional<F1CarDamageSample> parseF1CarDamagePacket(F1Packet packet) {
+    const auto header = F1PacketHeader::tryParse(packet);
+    return header ? readF1CarDamage(packet, *header) : std::nullopt;
+}
+
+std::optional<F1FuelStatusSample> parseF1FuelStatusPacket(F1Packet packet) {
+    const auto header = F1PacketHeader::tryParse(packet);
+    return header ? readF1FuelStatus(packet, *header) : std::nullopt;
+}
+
+std::optional<F1PitLaneTiming> parseF1PitLaneTiming(F1Packet packet) {
+    const auto header = F1PacketHeader::tryParse(packet);
+    return header ? readF1PitLaneTiming(packet, *header) : std::nullopt;
+}
+
+std::optional<F1SessionConditions> parseF1SessionConditions(F1Packet packet) {
+    const auto header = F1PacketHeader::tryParse(packet);
+    return header ? readF1SessionConditions(packet, *header) : std::nullopt;
 }
 
 std::optional<double> f1CurrentRaceTime(F1Packet packet) {

@@ -10,6 +10,7 @@
 // front right.
 
 #include "model/packet_list.h"
+#include "telemetry/f1/f1_packet_header.h"
 
 #include <array>
 #include <cstdint>
@@ -109,6 +110,19 @@ struct F1PitLaneTiming {
     bool operator==(const F1PitLaneTiming&) const = default;
 };
 
+// The weather and temperatures of a session packet (id 1), read as the
+// packet carries them after its header of h bytes: the weather code at h and
+// the track temperature at h + 1 when the packet holds h + 2 bytes, the air
+// temperature at h + 2 when it holds h + 3. An HXF1 packet stores no air
+// temperature (its slot reads 0), so there a 0 gives none.
+struct F1SessionConditions {
+    std::int64_t weather = 0;                     // the game's code: 0 clear .. 5 storm
+    std::int64_t trackTemperature = 0;            // °C
+    std::optional<std::int64_t> airTemperature{}; // °C
+
+    bool operator==(const F1SessionConditions&) const = default;
+};
+
 std::optional<F1LapDataSample> parseF1LapDataPacket(F1Packet packet);
 std::optional<F1CarTelemetrySample> parseF1CarTelemetryPacket(F1Packet packet);
 std::optional<F1MotionSample> parseF1MotionPacket(F1Packet packet);
@@ -119,6 +133,20 @@ std::optional<F1CarDamageSample> parseF1CarDamagePacket(F1Packet packet);
 std::optional<F1FuelStatusSample> parseF1FuelStatusPacket(F1Packet packet);
 // From a lap-data packet.
 std::optional<F1PitLaneTiming> parseF1PitLaneTiming(F1Packet packet);
+std::optional<F1SessionConditions> parseF1SessionConditions(F1Packet packet);
+
+// The readers above for a caller that has already parsed the packet's header
+// (F1PacketHeader::tryParse of these very bytes) to tell what the packet is:
+// the header is not read again. A header of other bytes gives what those
+// bytes' header says, still never a read outside `packet`.
+std::optional<F1LapDataSample> readF1LapData(F1Packet packet, const F1PacketHeader& header);
+std::optional<F1CarTelemetrySample> readF1CarTelemetry(F1Packet packet, const F1PacketHeader& header);
+std::optional<F1MotionSample> readF1Motion(F1Packet packet, const F1PacketHeader& header);
+std::optional<F1CarStatusSample> readF1CarStatus(F1Packet packet, const F1PacketHeader& header);
+std::optional<F1CarDamageSample> readF1CarDamage(F1Packet packet, const F1PacketHeader& header);
+std::optional<F1FuelStatusSample> readF1FuelStatus(F1Packet packet, const F1PacketHeader& header);
+std::optional<F1PitLaneTiming> readF1PitLaneTiming(F1Packet packet, const F1PacketHeader& header);
+std::optional<F1SessionConditions> readF1SessionConditions(F1Packet packet, const F1PacketHeader& header);
 
 // The race time of an F1 packet for the packet-field reader of the current
 // race time: the header's session time when above 1 µs, else the lap-data

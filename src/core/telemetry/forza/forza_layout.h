@@ -42,10 +42,11 @@ inline constexpr std::array<std::size_t, 4> suspensionTravelNormalized{68, 72, 7
 inline constexpr std::array<std::size_t, 4> tireSlipRatio{84, 88, 92, 96};
 inline constexpr std::array<std::size_t, 4> wheelRotationSpeed{100, 104, 108, 112}; // rad/s
 inline constexpr std::array<std::size_t, 4> tireCombinedSlip{180, 184, 188, 192};
-inline constexpr std::size_t carOrdinal = 212;          // s32
-inline constexpr std::size_t carClass = 216;            // s32, 0 "E" .. 8 "X"
-inline constexpr std::size_t carPerformanceIndex = 220; // s32
-inline constexpr std::size_t drivetrainType = 224;      // s32, 0 FWD, 1 RWD, 2 AWD
+inline constexpr std::array<std::size_t, 4> suspensionTravelMeters{196, 200, 204, 208}; // m
+inline constexpr std::size_t carOrdinal = 212;                                          // s32
+inline constexpr std::size_t carClass = 216;                                            // s32, 0 "E" .. 8 "X"
+inline constexpr std::size_t carPerformanceIndex = 220;                                 // s32
+inline constexpr std::size_t drivetrainType = 224; // s32, 0 FWD, 1 RWD, 2 AWD
 inline constexpr std::size_t end = 232;
 } // namespace sled
 

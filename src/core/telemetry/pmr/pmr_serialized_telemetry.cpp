@@ -9,8 +9,8 @@ namespace halvex::telemetry {
 
 namespace {
 
-constexpr double kMetresPerSecondToMph = 2.2369362920544;
-constexpr double kStandardGravity = 9.81;
+constexpr double kMetresPerSecondToMph = pmr1::kMphPerMetrePerSecond;
+constexpr double kStandardGravity = pmr1::kGravity;
 
 // A double as float32. A finite value beyond float's range becomes an
 // infinity of its sign instead of the undefined conversion.

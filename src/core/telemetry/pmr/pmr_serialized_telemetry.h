@@ -25,6 +25,11 @@ namespace pmr1 {
 inline constexpr std::uint8_t kVersion = 6;
 inline constexpr std::size_t kLength = 259;
 
+// The writer's conversions from the game's SI values: speed in mph is m/s
+// times this factor, the g-forces are m/s² divided by kGravity.
+inline constexpr double kMphPerMetrePerSecond = 2.2369362920544;
+inline constexpr double kGravity = 9.81;
+
 // Field offsets.
 inline constexpr std::size_t magic = 0; // "PMR1"
 inline constexpr std::size_t version = 4;

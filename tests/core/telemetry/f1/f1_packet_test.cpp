@@ -381,6 +381,49 @@ TEST(F1CurrentRaceTime, HeaderTimeElseTheLapTime) {
     EXPECT_EQ(getCurrentRaceTime(std::vector<std::uint8_t>(10, 0)), 0.0);
 }
 
+TEST(F1SessionConditions, WeatherAndTemperaturesOfBothForms) {
+    F1Datagram d({.packetId = 1}, test::kSessionBody);
+    d.put<std::uint8_t>(29 + 0, 3).put<std::int8_t>(29 + 1, -4).put<std::int8_t>(29 + 2, 25);
+    EXPECT_EQ(parseF1SessionConditions(d.bytes()),
+              (F1SessionConditions{.weather = 3, .trackTemperature = -4, .airTemperature = 25}));
+    // The stored form keeps no air temperature: its 0 is none there, while a
+    // game packet's 0 is 0 °C.
+    const auto hxf1 = buildF1RecordingPacketHxf1V1(d.bytes());
+    ASSERT_TRUE(hxf1);
+    EXPECT_EQ(parseF1SessionConditions(*hxf1), (F1SessionConditions{.weather = 3, .trackTemperature = -4}));
+    d.put<std::int8_t>(29 + 2, 0);
+    EXPECT_EQ(parseF1SessionConditions(d.bytes())->airTemperature, 0);
+
+    // Cut after the weather and track temperature, and before them.
+    const auto& bytes = d.bytes();
+    const std::vector<std::uint8_t> twoBytes(bytes.begin(), bytes.begin() + 31);
+    EXPECT_EQ(parseF1SessionConditions(twoBytes),
+              (F1SessionConditions{.weather = 3, .trackTemperature = -4}));
+    const std::vector<std::uint8_t> oneByte(bytes.begin(), bytes.begin() + 30);
+    EXPECT_FALSE(parseF1SessionConditions(oneByte));
+    EXPECT_FALSE(parseF1SessionConditions(F1Datagram({.packetId = 6}, test::kSessionBody).bytes()));
+}
+
+// A caller that has read the header passes it on; the readers then give what
+// they give from the bytes alone.
+TEST(F1Readers, AHeaderReadOnceGivesTheSameSamples) {
+    for (const std::uint8_t id : {0, 2, 6, 7, 10}) {
+        const std::size_t strides[] = {60, 0, 57, 0, 0, 0, 60, 55, 0, 0, 46};
+        const F1Datagram raw = F1Datagram::perCar({.packetId = id}, strides[id], 2).fillPattern();
+        for (const auto& packet : {raw.bytes(), *buildF1RecordingPacketHxf1V1(raw.bytes())}) {
+            const auto header = F1PacketHeader::tryParse(packet);
+            ASSERT_TRUE(header);
+            EXPECT_EQ(readF1Motion(packet, *header), parseF1MotionPacket(packet));
+            EXPECT_EQ(readF1LapData(packet, *header), parseF1LapDataPacket(packet));
+            EXPECT_EQ(readF1PitLaneTiming(packet, *header), parseF1PitLaneTiming(packet));
+            EXPECT_EQ(readF1CarTelemetry(packet, *header), parseF1CarTelemetryPacket(packet));
+            EXPECT_EQ(readF1CarStatus(packet, *header), parseF1CarStatusPacket(packet));
+            EXPECT_EQ(readF1FuelStatus(packet, *header), parseF1FuelStatusPacket(packet));
+            EXPECT_EQ(readF1CarDamage(packet, *header), parseF1CarDamagePacket(packet));
+        }
+    }
+}
+
 TEST(F1FormulaType, TheTwoThousandTwentyFourAndFiveTable) {
     const std::vector<std::pair<std::int64_t, std::string>> table{
         {0, "F1 Modern"}, {1, "F1 Classic"},     {2, "F2"},           {3, "F1 Generic"},
