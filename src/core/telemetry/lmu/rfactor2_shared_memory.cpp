@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <span>
 #include <string>
 #include <utility>
@@ -26,6 +27,13 @@ namespace tel = lmu::vehicleTelemetry;
 namespace wh = lmu::wheel;
 namespace hx = lmu::hx;
 namespace v3 = lmu::hx::v3;
+
+constexpr std::align_val_t kCopyAlignment{64};
+
+// Room for `size` bytes, never read before they are written.
+std::uint8_t* alignedBytes(std::size_t size) {
+    return static_cast<std::uint8_t*>(::operator new(size, kCopyAlignment));
+}
 
 std::int64_t systemWallClockMs() {
     const auto since = std::chrono::system_clock::now().time_since_epoch();
@@ -411,9 +419,13 @@ Rfactor2SharedMemoryReader::Rfactor2SharedMemoryReader(SharedMapSource& maps, De
     : maps_(maps)
     , log_(std::move(log))
     , wallClockMs_(wallClockMs ? std::move(wallClockMs) : WallClockMs(systemWallClockMs))
-    , scoringCopy_(std::make_unique_for_overwrite<std::uint8_t[]>(lmu::kScoringShape.size()))
-    , telemetryCopy_(std::make_unique_for_overwrite<std::uint8_t[]>(lmu::kTelemetryShape.size()))
+    , scoringCopy_(alignedBytes(lmu::kScoringShape.size()))
+    , telemetryCopy_(alignedBytes(lmu::kTelemetryShape.size()))
     , packet_(hx::v3ExtendedSize) {}
+
+void Rfactor2SharedMemoryReader::AlignedFree::operator()(std::uint8_t* bytes) const {
+    ::operator delete(bytes, kCopyAlignment);
+}
 
 Rfactor2SharedMemoryReader::~Rfactor2SharedMemoryReader() {
     close();

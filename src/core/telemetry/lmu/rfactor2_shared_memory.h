@@ -87,6 +87,12 @@ private:
                                                                     std::span<const std::uint8_t> second);
     };
 
+    // Frees a copy buffer, which is allocated cache-line aligned like the
+    // maps' views: a copy between ends aligned alike is the fastest.
+    struct AlignedFree {
+        void operator()(std::uint8_t* bytes) const;
+    };
+
     SharedMapSource& maps_;
     DebugLog log_;
     WallClockMs wallClockMs_;
@@ -95,8 +101,8 @@ private:
     const std::uint8_t* scoringView_ = nullptr;
     const std::uint8_t* telemetryView_ = nullptr;
     // Room for whole copies; only the front of each is written and read.
-    std::unique_ptr<std::uint8_t[]> scoringCopy_;
-    std::unique_ptr<std::uint8_t[]> telemetryCopy_;
+    std::unique_ptr<std::uint8_t[], AlignedFree> scoringCopy_;
+    std::unique_ptr<std::uint8_t[], AlignedFree> telemetryCopy_;
     std::vector<std::uint8_t> packet_;
     NameField vehicleName_;
     NameField trackName_;
