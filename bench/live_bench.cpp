@@ -69,7 +69,10 @@ std::vector<TelemetryFrame> lapFrames(GameId game) {
         f.trackDistanceKm = kLapKm;
         f.lapDistance = miles;
         f.carOrdinal = 2352;
-        f.carName = "Test Car";
+        // Forza names the car only by its ordinal; the core looks the name up.
+        if (game != GameId::forzaMotorsport) {
+            f.carName = "Test Car";
+        }
         f.gear = std::to_string(gear);
         f.rpm = 5000.0 + 2500.0 * std::sin(phase * 3.0);
         f.accel = std::cos(phase) > 0.0 ? 100.0 : 20.0;

@@ -4,6 +4,7 @@
 #include "telemetry/forza/forza_telemetry_adapter.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -39,8 +40,9 @@ std::vector<std::vector<std::uint8_t>> lapsOfDatagrams(ForzaFormat format) {
 }
 
 template <typename Adapter>
-void decodeIntoFrameAndSnapshot(benchmark::State& state, ForzaFormat format) {
-    Adapter adapter(benchTracks());
+void decodeIntoFrameAndSnapshot(benchmark::State& state, ForzaFormat format,
+                                TrackLookup tracks = benchTracks()) {
+    Adapter adapter(std::move(tracks));
     const auto datagrams = lapsOfDatagrams(format);
     std::size_t i = 0;
     for (auto _ : state) {
@@ -57,6 +59,14 @@ void BM_ForzaMotorsportDatagram(benchmark::State& state) {
     decodeIntoFrameAndSnapshot<StatefulForzaTelemetryAdapter>(state, ForzaFormat::motorsport);
 }
 BENCHMARK(BM_ForzaMotorsportDatagram);
+
+// The same over the catalogue's own track tables, as the live engine builds
+// the adapters.
+void BM_ForzaMotorsportDatagramCatalogue(benchmark::State& state) {
+    decodeIntoFrameAndSnapshot<StatefulForzaTelemetryAdapter>(state, ForzaFormat::motorsport,
+                                                              catalogTrackLookup());
+}
+BENCHMARK(BM_ForzaMotorsportDatagramCatalogue);
 
 void BM_ForzaHorizonDatagram(benchmark::State& state) {
     decodeIntoFrameAndSnapshot<StatefulForzaHorizonTelemetryAdapter>(state, ForzaFormat::horizon);

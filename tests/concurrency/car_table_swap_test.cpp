@@ -6,6 +6,7 @@
 #include "concurrency/start_together.h"
 
 #include <atomic>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -68,9 +69,19 @@ TEST(CarTableSwap, ReadersSeeWholeTablesWhileTheListIsReplaced) {
             replacing = false;
             return;
         }
+        std::uint64_t lastRevision = 0;
         do {
+            // A revision seen is never older than the table read after it.
+            const std::uint64_t revision = catalog.revision();
+            if (revision < lastRevision) {
+                ++wrongNames;
+            }
+            lastRevision = revision;
             const auto snapshot = catalog.table();
             const std::string division = wholeTableDivision(*snapshot);
+            if (revision == static_cast<std::uint64_t>(kReplacements) + 1 && division != "D") {
+                ++wrongNames;
+            }
             // The snapshot stays the same table after later replacements.
             const std::string name = snapshot->carName(kFirstOrdinal + 3);
             if (name != "2024 " + division + " Car 3") {
@@ -85,6 +96,7 @@ TEST(CarTableSwap, ReadersSeeWholeTablesWhileTheListIsReplaced) {
 
     EXPECT_EQ(wrongNames, 0);
     EXPECT_EQ(wholeTableDivision(*catalog.table()), "D");
+    EXPECT_EQ(catalog.revision(), static_cast<std::uint64_t>(kReplacements) + 1);
 }
 
 TEST(CarTableSwap, RefusedListsChangeNothingWhileReadersRead) {
@@ -117,6 +129,7 @@ TEST(CarTableSwap, RefusedListsChangeNothingWhileReadersRead) {
 
     EXPECT_EQ(accepted, 0);
     EXPECT_EQ(changed, 0);
+    EXPECT_EQ(catalog.revision(), 0U);
 }
 
 } // namespace

@@ -87,7 +87,7 @@ void LmuPoller::schedulePoll() {
 
 void LmuPoller::pollTick() {
     try {
-        auto packet = reader_.tryReadPlayerPacket();
+        const auto packet = reader_.readPlayerPacket();
         if (!packet) {
             staleStep();
             return;
@@ -163,7 +163,7 @@ void LmuPoller::probeTick() {
             !telemetry::Rfactor2SharedMemoryReader::isProducerAvailable(*deps_.maps)) {
             return;
         }
-        const auto packet = reader_.tryReadPlayerPacket();
+        const auto packet = reader_.readPlayerPacket();
         const auto* adapter = deps_.loop->chooser().adapterFor(model::GameId::lmu);
         if (!packet || adapter == nullptr || !adapter->supports(*packet)) {
             return;

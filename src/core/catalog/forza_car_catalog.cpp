@@ -135,6 +135,7 @@ void ForzaCarCatalog::replace(std::vector<ForzaCarRow> rows) {
     auto next = std::make_shared<const ForzaCarTable>(std::move(rows));
     const std::lock_guard lock(mutex_);
     table_.swap(next);
+    revision_.fetch_add(1, std::memory_order_release);
 }
 
 void ForzaCarCatalog::replaceFromContentList(const nlohmann::ordered_json& cars) {

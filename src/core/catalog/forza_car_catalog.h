@@ -8,6 +8,7 @@
 // rows; the content service's published car list may replace it as a whole,
 // once, a little after start-up. Forza Horizon 5's table never changes.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -88,6 +89,12 @@ public:
 
     std::string carName(std::int64_t ordinal) const { return table()->carName(ordinal); }
 
+    // How many times the table was replaced; 0 for the first one. It rises
+    // after the new table is in place, so a reader that sees a revision gets
+    // that table or a later one from table(). Readers that keep a name they
+    // looked up compare it to know when to look again.
+    std::uint64_t revision() const { return revision_.load(std::memory_order_acquire); }
+
     void replace(std::vector<ForzaCarRow> rows);
 
     // Replaces the table by the content service's car list: a JSON array of
@@ -101,6 +108,7 @@ public:
 private:
     mutable std::mutex mutex_;
     std::shared_ptr<const ForzaCarTable> table_;
+    std::atomic<std::uint64_t> revision_{0};
 };
 
 // The typed rows of a content-service car list; throws CarListError as

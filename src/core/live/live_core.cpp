@@ -239,7 +239,18 @@ void LiveCore::takeCarName(const TelemetryFrame& frame) {
     if (frame.carName && !frame.carName->empty()) {
         in.liveCarName = *frame.carName;
     } else if (services_.carName) {
-        in.liveCarName = services_.carName(frame.carOrdinal, frame.carName, frame.gameId);
+        const std::uint64_t revision = services_.carNamesRevision ? services_.carNamesRevision() : 0;
+        const bool reportedEmpty = frame.carName.has_value();
+        auto& kept = lookedUpCarName_;
+        if (!kept || kept->game != frame.gameId || kept->carOrdinal != frame.carOrdinal ||
+            kept->reportedEmpty != reportedEmpty || kept->revision != revision) {
+            kept = LookedUpCarName{.game = frame.gameId,
+                                   .carOrdinal = frame.carOrdinal,
+                                   .reportedEmpty = reportedEmpty,
+                                   .revision = revision,
+                                   .name = services_.carName(frame.carOrdinal, frame.carName, frame.gameId)};
+        }
+        in.liveCarName = kept->name;
     } else {
         in.liveCarName = catalog::unknownNumberName(frame.carOrdinal);
     }

@@ -268,6 +268,17 @@ private:
     // the session best).
     bool holdSettlesLap_ = false;
     std::uint64_t lastStrategyRequest_ = 0;
+    // The last name services_.carName gave and what it was asked, so that a
+    // car the game does not name (Forza's) is looked up once per car, not
+    // once per frame.
+    struct LookedUpCarName {
+        model::GameId game;
+        std::int64_t carOrdinal;
+        bool reportedEmpty; // the frame carried "" rather than no name
+        std::uint64_t revision;
+        std::string name;
+    };
+    std::optional<LookedUpCarName> lookedUpCarName_;
 };
 
 // Forza Motorsport's race distance into the lap, from the game's distance

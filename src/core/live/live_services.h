@@ -84,9 +84,18 @@ using CarNameLookup = std::function<std::string(std::int64_t carOrdinal,
 std::string catalogueCarName(std::int64_t carOrdinal, const std::optional<std::string>& carName,
                              model::GameId game);
 
+// A number that changes whenever a CarNameLookup may answer otherwise for the
+// same question, so that a name looked up can be kept until then.
+using CarNamesRevision = std::function<std::uint64_t()>;
+
+// The catalogue's: its names change only when the content service's car list
+// replaces the Forza Motorsport table.
+std::uint64_t catalogueCarNamesRevision();
+
 struct LiveCoreServices {
     telemetry::TrackLookup tracks{};
-    CarNameLookup carName = catalogueCarName; // empty: "Unknown #<ordinal>"
+    CarNameLookup carName = catalogueCarName;                      // empty: "Unknown #<ordinal>"
+    CarNamesRevision carNamesRevision = catalogueCarNamesRevision; // empty: carName never changes its answers
     // Not owned. Unset: no damage sampling.
     EngineDamageMonitor* engineDamage = nullptr;
     std::shared_ptr<const LapSectorRules> sectorRules{};   // required

@@ -228,11 +228,17 @@ ordered_json car(std::int64_t ordinal, const std::string& name,
 TEST(ForzaCarReplacement, UsesOnlyTheNewRowsAndRebuildsTheLists) {
     ForzaCarCatalog catalog({{"2017 Acura NSX", "Acura NSX", "Modern Sport GT", 2352}});
     const auto before = catalog.table();
+    EXPECT_EQ(catalog.revision(), 0U);
 
     ordered_json list = ordered_json::array(
         {car(10, "Alpha", "B Div"), car(11, "Beta", "A Div"), car(10, "Alpha Again", "C Div")});
     list[1]["extra"] = ordered_json::array({1, 2}); // unknown keys are ignored
     catalog.replaceFromContentList(list);
+    EXPECT_EQ(catalog.revision(), 1U);
+    catalog.replace({});
+    EXPECT_EQ(catalog.revision(), 2U);
+    catalog.replaceFromContentList(list);
+    EXPECT_EQ(catalog.revision(), 3U);
 
     EXPECT_EQ(catalog.carName(10), "2030 Alpha"); // the first row of an ordinal wins
     EXPECT_EQ(catalog.carName(11), "2030 Beta");
@@ -272,6 +278,7 @@ TEST_P(ForzaCarReplacementRefuses, AndKeepsTheTableWhole) {
     const auto before = catalog.table();
     EXPECT_THROW(catalog.replaceFromContentList(GetParam().list), CarListError);
     EXPECT_EQ(catalog.table(), before);
+    EXPECT_EQ(catalog.revision(), 0U);
     EXPECT_EQ(catalog.table()->rows(), original);
     EXPECT_EQ(catalog.carName(2740), "2017 Abarth 124 Spider");
 }
@@ -325,6 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ForzaCarReplacementRefusesMoreRowsThanTheCap, AndKeepsTheTableWhole) {
     ForzaCarCatalog catalog({{"2017 Acura NSX", "Acura NSX", "Modern Sport GT", 2352}});
     const auto before = catalog.table();
+    EXPECT_EQ(catalog.revision(), 0U);
     EXPECT_THROW(catalog.replaceFromContentList(overCap()), CarListError);
     EXPECT_EQ(catalog.table(), before);
 }

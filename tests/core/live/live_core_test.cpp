@@ -275,6 +275,45 @@ TEST(LiveCore, TrackAndCarFallBackToTheTables) {
     EXPECT_EQ(in.liveCarName, "Car 42");
 }
 
+// A car the game does not name is looked up when the car, the game or the
+// names' revision changes, not at every frame.
+TEST(LiveCore, AnUnnamedCarIsLookedUpOncePerCar) {
+    struct Step {
+        const char* what;
+        GameId game;
+        std::int64_t car;
+        std::optional<std::string> reported;
+        std::uint64_t revision;
+        std::string shown;
+        int lookups;
+    };
+    const Step steps[] = {
+        {"first frame", GameId::forzaMotorsport, 42, std::nullopt, 0, "Car 42", 1},
+        {"same car", GameId::forzaMotorsport, 42, std::nullopt, 0, "Car 42", 1},
+        {"another car", GameId::forzaMotorsport, 43, std::nullopt, 0, "Car 43", 2},
+        {"named by the game", GameId::forzaMotorsport, 43, "Team Car", 0, "Team Car", 2},
+        {"unnamed again", GameId::forzaMotorsport, 43, std::nullopt, 0, "Car 43", 2},
+        {"an empty name", GameId::forzaMotorsport, 43, "", 0, "Car 43", 3},
+        {"another game", GameId::forzaHorizon5, 43, "", 0, "Car 43", 4},
+        {"new names", GameId::forzaHorizon5, 43, "", 1, "Car 43 (new)", 5},
+        {"and kept", GameId::forzaHorizon5, 43, "", 1, "Car 43 (new)", 5},
+    };
+    LiveRig rig;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.revision != rig.carNamesRevision) {
+            rig.carNamesRevision = step.revision;
+            rig.carNameSuffix = " (new)";
+        }
+        auto f = drivingFrame(step.game);
+        f.carOrdinal = step.car;
+        f.carName = step.reported;
+        rig.run(f, 1, 0.1);
+        EXPECT_EQ(rig.state().inputs.liveCarName, step.shown);
+        EXPECT_EQ(rig.carNameLookups, step.lookups);
+    }
+}
+
 TEST(LiveCore, TrackNameWaitsForARealTrack) {
     // F1 25 sends car data before its first session packet names the track.
     LiveRig rig;

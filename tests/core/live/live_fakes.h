@@ -147,6 +147,10 @@ struct LiveRig {
     halvex::testing::FakeTelemetryAdapter pmrAdapter{model::GameId::projectMotorRacing};
     halvex::testing::FakeTelemetryAdapter f1Adapter{model::GameId::f125};
     test_support::ManualLiveTimers liveTimers;
+    // The car-name stub's calls, what it adds to its names, and its revision.
+    int carNameLookups = 0;
+    std::string carNameSuffix;
+    std::uint64_t carNamesRevision = 0;
     LiveFrameContext context{};
     LiveCore core{services()};
     RigCorePort port{core, context};
@@ -170,9 +174,11 @@ private:
                                     model::GameId) { return "Track " + std::to_string(ordinal); },
                     .trackDistanceKm = [](std::int64_t ordinal,
                                           model::GameId) { return ordinal == 100 ? 5.0 : 0.0; }};
-        s.carName = [](std::int64_t ordinal, const std::optional<std::string>&, model::GameId) {
-            return "Car " + std::to_string(ordinal);
+        s.carName = [this](std::int64_t ordinal, const std::optional<std::string>&, model::GameId) {
+            ++carNameLookups;
+            return "Car " + std::to_string(ordinal) + carNameSuffix;
         };
+        s.carNamesRevision = [this] { return carNamesRevision; };
         s.engineDamage = &damage;
         s.sectorRules = std::make_shared<recording::LiveSectorRules>(reporter);
         s.lapTimers = &timers;

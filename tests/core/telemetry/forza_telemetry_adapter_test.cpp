@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -94,6 +96,50 @@ TEST(ForzaAdapters, BuildTheFrameOfEachLayout) {
     // Reading only: the per-lap state is untouched.
     EXPECT_EQ(fm.state(), ForzaAdapterState{});
     EXPECT_EQ(fh.state(), ForzaAdapterState{});
+}
+
+// The adapter keeps the track's name and length and the performance index's
+// text of the last datagram: a change of track or car must show at once, and
+// the lookup is asked again only then.
+TEST(ForzaAdapters, TrackAndPerformanceIndexFollowTheDatagram) {
+    int nameLookups = 0;
+    int lengthLookups = 0;
+    auto tracks = testing::stubTracks();
+    tracks.trackName = [&nameLookups, stub = tracks.trackName](std::int64_t ordinal, GameId game) {
+        ++nameLookups;
+        return stub(ordinal, game);
+    };
+    tracks.trackDistanceKm = [&lengthLookups, stub = tracks.trackDistanceKm](std::int64_t ordinal,
+                                                                             GameId game) {
+        ++lengthLookups;
+        return stub(ordinal, game);
+    };
+    StatefulForzaTelemetryAdapter adapter(tracks);
+    struct Step {
+        std::int32_t track;
+        std::int32_t performanceIndex;
+    };
+    const Step steps[] = {{530, 745}, {530, 745}, {860, 745}, {860, 801}, {860, 801}, {530, -3}, {999, -3}};
+    int changes = 0;
+    std::optional<std::int32_t> lastTrack;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.track);
+        ForzaDatagram d;
+        d.trackOrdinal = step.track;
+        d.carPerformanceIndex = step.performanceIndex;
+        const auto datagram = d.encode(ForzaFormat::motorsport);
+        changes += lastTrack != step.track ? 1 : 0;
+        lastTrack = step.track;
+        adapter.buildOverlaySnapshot(datagram);
+        EXPECT_EQ(adapter.state().cachedTrackLength,
+                  testing::stubTracks().distanceOf(step.track, GameId::forzaMotorsport))
+            << "the thirds follow the track";
+        const auto frame = adapter.buildFrame(datagram);
+        EXPECT_EQ(frame, StatefulForzaTelemetryAdapter(testing::stubTracks()).buildFrame(datagram));
+        EXPECT_EQ(frame.carPerformanceIndex, std::to_string(step.performanceIndex));
+        EXPECT_EQ(nameLookups, changes);
+        EXPECT_EQ(lengthLookups, changes);
+    }
 }
 
 TEST(ForzaAdapters, BuildTheSnapshotOfEachLayout) {

@@ -24,11 +24,29 @@ void StatefulForzaTelemetryAdapter::resetSession() {
     state_ = ForzaAdapterState{};
 }
 
+const StatefulForzaTelemetryAdapter::TrackFacts&
+StatefulForzaTelemetryAdapter::trackFacts(std::int64_t ordinal) {
+    if (!track_ || track_->ordinal != ordinal) {
+        const auto game = gameId();
+        track_ = TrackFacts{.ordinal = ordinal,
+                            .name = tracks_.nameOf(ordinal, game),
+                            .lengthKm = tracks_.distanceOf(ordinal, game)};
+    }
+    return *track_;
+}
+
+const std::string& StatefulForzaTelemetryAdapter::performanceIndexText(std::int64_t value) {
+    if (!performanceIndex_ || performanceIndex_->value != value) {
+        performanceIndex_ = PerformanceIndexText{.value = value, .text = std::to_string(value)};
+    }
+    return performanceIndex_->text;
+}
+
 double StatefulForzaTelemetryAdapter::trackLength(std::int64_t ordinal) {
-    // Looked up again whenever the ordinal changes, so that a new track never
+    // Taken again whenever the ordinal changes, so that a new track never
     // keeps the previous track's thirds.
     if (!state_.cachedTrackLength || state_.cachedTrackOrdinal != ordinal) {
-        state_.cachedTrackLength = tracks_.distanceOf(ordinal, gameId());
+        state_.cachedTrackLength = trackFacts(ordinal).lengthKm;
         state_.cachedTrackOrdinal = ordinal;
     }
     return *state_.cachedTrackLength;
@@ -195,9 +213,10 @@ TelemetryFrame StatefulForzaTelemetryAdapter::buildFrame(Datagram datagram) {
     frame.distanceTraveled = getDistanceTraveled(datagram);
     frame.lapNumber = getLapNumber(datagram);
     frame.currentRaceTime = getCurrentRaceTime(datagram);
+    const auto& track = trackFacts(trackOrdinal);
     frame.trackOrdinal = trackOrdinal;
-    frame.trackName = tracks_.nameOf(trackOrdinal, game);
-    frame.trackDistanceKm = tracks_.distanceOf(trackOrdinal, game);
+    frame.trackName = track.name;
+    frame.trackDistanceKm = track.lengthKm;
     frame.lastLap = getLastLap(datagram);
     frame.carOrdinal = getCarOrdinal(datagram);
     frame.gear = getGear(datagram);
@@ -226,7 +245,7 @@ TelemetryFrame StatefulForzaTelemetryAdapter::buildFrame(Datagram datagram) {
     frame.torque = getTorque(datagram);
     frame.isRaceOn = getRaceOn(datagram);
     frame.carClass = getCarClass(datagram);
-    frame.carPerformanceIndex = std::to_string(getCarPerformanceIndex(datagram));
+    frame.carPerformanceIndex = performanceIndexText(getCarPerformanceIndex(datagram));
     return frame;
 }
 

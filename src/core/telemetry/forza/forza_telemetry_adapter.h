@@ -8,6 +8,11 @@
 //
 // All bookkeeping happens in buildOverlaySnapshot, which the engine calls
 // first for every accepted datagram; buildFrame only reads the datagram.
+//
+// The track lookup is taken to answer the same for the same ordinal, as the
+// catalogue's tables do: the track's name and length, and the performance
+// index's text, are made when the datagram's value changes, not for every
+// datagram of the same car on the same track.
 
 #include "telemetry/telemetry_adapter.h"
 #include "telemetry/track_lookup.h"
@@ -15,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace halvex::telemetry {
@@ -59,6 +65,20 @@ public:
     const ForzaAdapterState& state() const { return state_; }
 
 private:
+    // What the lookup and the datagram's number give of the last track
+    // ordinal and performance index seen.
+    struct TrackFacts {
+        std::int64_t ordinal = 0;
+        std::string name;
+        double lengthKm = 0.0;
+    };
+    struct PerformanceIndexText {
+        std::int64_t value = 0;
+        std::string text;
+    };
+
+    const TrackFacts& trackFacts(std::int64_t ordinal);
+    const std::string& performanceIndexText(std::int64_t value);
     double trackLength(std::int64_t ordinal);
     void trackSectors(double distance, double lapTime, double trackLength);
     void countLap(std::int64_t lapNumber, std::array<double, 4> wear);
@@ -66,6 +86,8 @@ private:
 
     TrackLookup tracks_;
     ForzaAdapterState state_;
+    std::optional<TrackFacts> track_;
+    std::optional<PerformanceIndexText> performanceIndex_;
 };
 
 } // namespace halvex::telemetry

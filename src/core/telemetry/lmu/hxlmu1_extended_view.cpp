@@ -111,6 +111,15 @@ std::string Hxlmu1ExtendedView::text(std::size_t offset, std::size_t maxLength) 
     return lmu::readFixedText(reader_, offset, maxLength);
 }
 
+// What `text` reads at most: the field, clipped to the packet.
+std::span<const std::uint8_t> Hxlmu1ExtendedView::textBytes(std::size_t offset, std::size_t maxLength) const {
+    const auto bytes = reader_.bytes();
+    if (offset >= bytes.size()) {
+        return {};
+    }
+    return bytes.subspan(offset, std::min(maxLength, bytes.size() - offset));
+}
+
 // Raw readers.
 
 double Hxlmu1ExtendedView::telemF64(std::size_t offset) const {
@@ -573,6 +582,22 @@ std::string Hxlmu1ExtendedView::scoringVehVehicleClass() const {
 }
 std::string Hxlmu1ExtendedView::scoringInfoTrackName() const {
     return hasExtended() ? text(hx::scoringInfoBlock + info::trackName, lmu::kFixedTextSize) : std::string();
+}
+std::span<const std::uint8_t> Hxlmu1ExtendedView::telemVehicleNameBytes() const {
+    return hasExtended() ? textBytes(hx::vehicleTelemetryBlock + tel::vehicleName, lmu::kFixedTextSize)
+                         : std::span<const std::uint8_t>();
+}
+std::span<const std::uint8_t> Hxlmu1ExtendedView::scoringVehVehicleNameBytes() const {
+    return hasExtended() ? textBytes(hx::vehicleScoringBlock + veh::vehicleName, lmu::kFixedTextSize)
+                         : std::span<const std::uint8_t>();
+}
+std::span<const std::uint8_t> Hxlmu1ExtendedView::scoringVehVehicleClassBytes() const {
+    return hasExtended() ? textBytes(hx::vehicleScoringBlock + veh::vehicleClass, 32)
+                         : std::span<const std::uint8_t>();
+}
+std::span<const std::uint8_t> Hxlmu1ExtendedView::scoringInfoTrackNameBytes() const {
+    return hasExtended() ? textBytes(hx::scoringInfoBlock + info::trackName, lmu::kFixedTextSize)
+                         : std::span<const std::uint8_t>();
 }
 std::int64_t Hxlmu1ExtendedView::scoringInfoSession() const {
     return hasExtended() ? scoringInfoI32(info::session) : 0;

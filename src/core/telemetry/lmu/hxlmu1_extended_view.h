@@ -179,6 +179,13 @@ public:
     std::string scoringVehVehicleName() const;
     std::string scoringVehVehicleClass() const;
     std::string scoringInfoTrackName() const;
+    // The bytes the four texts above are read from, for a caller that keeps
+    // what it made of them: equal bytes read as equal texts. Extended packets
+    // only; empty otherwise.
+    std::span<const std::uint8_t> telemVehicleNameBytes() const;
+    std::span<const std::uint8_t> scoringVehVehicleNameBytes() const;
+    std::span<const std::uint8_t> scoringVehVehicleClassBytes() const;
+    std::span<const std::uint8_t> scoringInfoTrackNameBytes() const;
     std::int64_t scoringInfoSession() const;
     std::int64_t scoringInfoGamePhase() const;
     // The end-update counters the live reader stored in the header.
@@ -244,6 +251,7 @@ private:
     double telemOrCompact(std::size_t telemetryOffset, std::size_t compactOffset) const;
     double wheelValue(int wheel, std::size_t rawOffset, std::size_t compactOffset) const;
     std::string text(std::size_t offset, std::size_t maxLength) const;
+    std::span<const std::uint8_t> textBytes(std::size_t offset, std::size_t maxLength) const;
 
     ByteReader reader_;
 };

@@ -36,41 +36,6 @@ double pedalPercent(double fraction) {
         std::clamp(model::roundOr<std::int64_t>(fraction * 100.0, 0), std::int64_t{0}, std::int64_t{100}));
 }
 
-struct Resolution {
-    const catalog::LmuCarOrdinal* car = nullptr;
-    const catalog::LmuTrackOrdinal* track = nullptr;
-    std::int64_t carOrdinal = -1;
-    std::int64_t trackOrdinal = -1;
-    std::string vehicleName;
-    std::string trackText;
-};
-
-Resolution resolve(const Hxlmu1ExtendedView& view) {
-    Resolution r;
-    const auto storedCar = view.carOrdinal();
-    const auto storedTrack = view.trackOrdinal();
-    if (storedCar >= 0) {
-        r.car = catalog::LmuCarOrdinalRegistry::resolveByOrdinal(storedCar);
-    }
-    if (storedTrack >= 0) {
-        r.track = catalog::LmuTrackOrdinalRegistry::resolveByOrdinal(storedTrack);
-    }
-    r.vehicleName = view.telemVehicleName();
-    if (r.vehicleName.empty()) {
-        r.vehicleName = view.scoringVehVehicleName();
-    }
-    if (r.car == nullptr) {
-        r.car = catalog::LmuCarOrdinalRegistry::resolve(r.vehicleName, view.scoringVehVehicleClass());
-    }
-    r.trackText = view.scoringInfoTrackName();
-    if (r.track == nullptr) {
-        r.track = catalog::LmuTrackOrdinalRegistry::resolve(r.trackText);
-    }
-    r.carOrdinal = std::max<std::int64_t>(r.car != nullptr ? r.car->ordinal : storedCar, -1);
-    r.trackOrdinal = std::max<std::int64_t>(r.track != nullptr ? r.track->ordinal : storedTrack, -1);
-    return r;
-}
-
 bool isRaceOn(const Hxlmu1ExtendedView& view, double lapTime, double lapDistanceKm, double speedMph) {
     const bool moving = std::isfinite(speedMph) && speedMph > 1.0;
     const bool onLap = std::isfinite(lapDistanceKm) && lapDistanceKm > 0.01;
@@ -141,6 +106,60 @@ double LmuTelemetryAdapter::powerHpFromTorqueAndRpm(double torqueNm, double rpm)
     return torqueNm * rpm / 7127.0;
 }
 
+const LmuTelemetryAdapter::Resolution& LmuTelemetryAdapter::resolve(const Hxlmu1ExtendedView& view) {
+    auto& r = resolution_;
+    const auto storedCar = view.carOrdinal();
+    const auto storedTrack = view.trackOrdinal();
+    const std::span<const std::uint8_t> texts[] = {
+        view.telemVehicleNameBytes(), view.scoringVehVehicleNameBytes(), view.scoringVehVehicleClassBytes(),
+        view.scoringInfoTrackNameBytes()};
+    std::size_t textBytes = 0;
+    for (const auto bytes : texts) {
+        textBytes += bytes.size();
+    }
+    if (r.made && r.storedCar == storedCar && r.storedTrack == storedTrack && r.texts.size() == textBytes) {
+        auto kept = r.texts.begin();
+        bool same = true;
+        for (const auto bytes : texts) {
+            same = same && std::equal(bytes.begin(), bytes.end(), kept);
+            kept += static_cast<std::ptrdiff_t>(bytes.size());
+        }
+        if (same) {
+            return r;
+        }
+    }
+    r.made = false; // until the whole resolution stands
+    r.storedCar = storedCar;
+    r.storedTrack = storedTrack;
+    r.texts.clear();
+    for (const auto bytes : texts) {
+        r.texts.insert(r.texts.end(), bytes.begin(), bytes.end());
+    }
+
+    r.car = storedCar >= 0 ? catalog::LmuCarOrdinalRegistry::resolveByOrdinal(storedCar) : nullptr;
+    r.track = storedTrack >= 0 ? catalog::LmuTrackOrdinalRegistry::resolveByOrdinal(storedTrack) : nullptr;
+    std::string vehicleName = view.telemVehicleName();
+    if (vehicleName.empty()) {
+        vehicleName = view.scoringVehVehicleName();
+    }
+    std::string vehicleClass = view.scoringVehVehicleClass();
+    if (r.car == nullptr) {
+        r.car = catalog::LmuCarOrdinalRegistry::resolve(vehicleName, vehicleClass);
+    }
+    std::string trackText = view.scoringInfoTrackName();
+    if (r.track == nullptr) {
+        r.track = catalog::LmuTrackOrdinalRegistry::resolve(trackText);
+    }
+    r.carOrdinal = std::max<std::int64_t>(r.car != nullptr ? r.car->ordinal : storedCar, -1);
+    r.trackOrdinal = std::max<std::int64_t>(r.track != nullptr ? r.track->ordinal : storedTrack, -1);
+    r.trackName = r.track != nullptr ? std::string(r.track->name) : std::move(trackText);
+    r.registryTrackKm = r.track != nullptr ? r.track->lengthKm : 0.0;
+    r.carName = r.car != nullptr ? std::string(r.car->name) : std::move(vehicleName);
+    r.carClass = r.car != nullptr ? std::string(r.car->vehicleClass) : std::move(vehicleClass);
+    r.made = true;
+    return r;
+}
+
 bool LmuTelemetryAdapter::supports(Datagram datagram) const {
     if (datagram.size() < hx::prefixSize || !ByteReader(datagram).matches(0, hx::magic)) {
         return false;
@@ -162,7 +181,7 @@ bool LmuTelemetryAdapter::supports(Datagram datagram) const {
 
 TelemetryFrame LmuTelemetryAdapter::buildFrame(Datagram datagram) {
     const Hxlmu1ExtendedView view(datagram);
-    const auto r = resolve(view);
+    const auto& r = resolve(view);
     const double lapDistanceKm = view.scoringVehLapDistMeters() / 1000.0;
     const double trackLengthMeters = view.scoringInfoLapDistMeters();
     const double speed = view.speedMph();
@@ -178,11 +197,11 @@ TelemetryFrame LmuTelemetryAdapter::buildFrame(Datagram datagram) {
     frame.lapNumber = view.telemLapNumber();
     frame.currentRaceTime = view.currentEt();
     frame.trackOrdinal = r.trackOrdinal;
-    frame.trackName = r.track != nullptr ? std::string(r.track->name) : r.trackText;
+    frame.trackName = r.trackName;
     if (std::isfinite(trackLengthMeters) && trackLengthMeters > 0.0) {
         frame.trackDistanceKm = trackLengthMeters / 1000.0;
     } else {
-        frame.trackDistanceKm = r.track != nullptr ? r.track->lengthKm : 0.0;
+        frame.trackDistanceKm = r.registryTrackKm;
     }
     frame.lapDistance = lapDistanceKm;
     frame.lastLap = view.scoringVehLastLapTime();
@@ -209,15 +228,15 @@ TelemetryFrame LmuTelemetryAdapter::buildFrame(Datagram datagram) {
     frame.drivetrain = "unknown";
     frame.torque = torque;
     frame.isRaceOn = isRaceOn(view, lapTime, lapDistanceKm, speed);
-    frame.carClass = r.car != nullptr ? std::string(r.car->vehicleClass) : view.scoringVehVehicleClass();
-    frame.carName = r.car != nullptr ? std::string(r.car->name) : r.vehicleName;
+    frame.carClass = r.carClass;
+    frame.carName = r.carName;
     frame.inPits = view.scoringVehInPits();
     return frame;
 }
 
 TelemetryOverlaySnapshot LmuTelemetryAdapter::buildOverlaySnapshot(Datagram datagram) {
     const Hxlmu1ExtendedView view(datagram);
-    const auto r = resolve(view);
+    const auto& r = resolve(view);
     const double lapDistanceKm = view.scoringVehLapDistMeters() / 1000.0;
     const double speed = view.speedMph();
     const double lapTime = view.currentLapTime();

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <span>
 #include <string>
 #include <utility>
@@ -26,6 +27,13 @@ namespace tel = lmu::vehicleTelemetry;
 namespace wh = lmu::wheel;
 namespace hx = lmu::hx;
 namespace v3 = lmu::hx::v3;
+
+constexpr std::align_val_t kCopyAlignment{64};
+
+// Room for `size` bytes, never read before they are written.
+std::uint8_t* alignedBytes(std::size_t size) {
+    return static_cast<std::uint8_t*>(::operator new(size, kCopyAlignment));
+}
 
 std::int64_t systemWallClockMs() {
     const auto since = std::chrono::system_clock::now().time_since_epoch();
@@ -52,8 +60,8 @@ std::uint32_t loadCounter(const std::uint8_t* at) {
     return value;
 }
 
-std::int64_t clampedCount(std::optional<std::int32_t> count) {
-    return std::clamp<std::int64_t>(count.value_or(0), 0, static_cast<std::int64_t>(maps::maxVehicles));
+std::int64_t clampedCount(std::optional<std::int32_t> count, std::size_t max = maps::maxVehicles) {
+    return std::clamp<std::int64_t>(count.value_or(0), 0, static_cast<std::int64_t>(max));
 }
 
 double finiteOrZero(double value) {
@@ -80,7 +88,6 @@ struct ScoringSelection {
     double trackLapDistMeters = 0.0;
     double lapDistMeters = 0.0;
     double lastLapTime = 0.0;
-    std::string trackName;
     std::span<const std::uint8_t> scoringInfoBlock;
     std::span<const std::uint8_t> vehicleScoringBlock;
 };
@@ -119,12 +126,10 @@ struct TelemetrySelection {
     double batteryChargeFraction = 0.0;
     double accelX = 0.0;
     double accelZ = 0.0;
-    std::string vehicleName;
-    std::string trackName;
-    std::vector<WheelSummary> wheels;
+    std::array<WheelSummary, 4> wheels{};
     std::span<const std::uint8_t> vehicleTelemetryBlock;
 
-    bool hasVehicle() const { return slotId >= 0 && wheels.size() == 4; }
+    bool hasVehicle() const { return slotId >= 0; }
 };
 
 // The length of the local velocity by ten Newton steps from x = s, as every
@@ -175,7 +180,6 @@ ScoringSelection selectPlayerFromScoring(std::span<const std::uint8_t> copy) {
     selection.slotId = map.readOr<std::int32_t>(block + veh::id, -1);
     selection.place = map.readOr<std::uint8_t>(block + veh::place, 0);
     selection.gamePhase = map.readOr<std::uint8_t>(infoBlock + info::gamePhase, 0);
-    selection.trackName = lmu::readFixedText(map, infoBlock + info::trackName, lmu::kFixedTextSize);
     selection.trackLapDistMeters = map.readOr<double>(infoBlock + info::lapDist, 0.0);
     selection.inPits = map.readOr<std::uint8_t>(block + veh::inPits, 0) != 0;
     selection.lapDistMeters = map.readOr<double>(block + veh::lapDist, 0.0);
@@ -252,113 +256,176 @@ TelemetrySelection selectTelemetryVehicle(std::span<const std::uint8_t> copy, st
     selection.batteryChargeFraction = f64(tel::batteryChargeFraction);
     selection.accelX = f64(tel::localAccel);
     selection.accelZ = f64(tel::localAccel + 16);
-    selection.vehicleName = lmu::readFixedText(map, block + tel::vehicleName, lmu::kFixedTextSize);
-    selection.trackName = lmu::readFixedText(map, block + tel::trackName, lmu::kFixedTextSize);
     for (std::size_t wheel = 0; wheel < 4; ++wheel) {
-        selection.wheels.push_back(summariseWheel(map, block + tel::wheels + tel::wheelSize * wheel));
+        selection.wheels[wheel] = summariseWheel(map, block + tel::wheels + tel::wheelSize * wheel);
     }
     selection.vehicleTelemetryBlock = copy.subspan(block, maps::vehicleTelemetrySize);
     return selection;
 }
 
-std::vector<std::uint8_t> buildHxlmu1Packet(const ScoringSelection& s, const TelemetrySelection& t,
-                                            std::int64_t timestampMs) {
-    const std::size_t length = hx::v3HeaderSize + s.scoringInfoBlock.size() + s.vehicleScoringBlock.size() +
-                               t.vehicleTelemetryBlock.size();
-    ByteWriter w(length);
-    w.zeros(length);
-    w.putAt<std::uint16_t>(hx::version, hx::liveVersion);
-    w.putAt<std::uint16_t>(hx::length, static_cast<std::uint16_t>(length));
-    w.putAt<std::int64_t>(v3::timestampMs, timestampMs);
-    w.putAt<std::int32_t>(v3::slotId, s.slotId);
-    w.putAt<std::int32_t>(v3::lapNumber, t.lapNumber);
-    w.putAt<std::uint8_t>(v3::racePosition, clampToByte(s.place));
-    w.putAt<std::uint8_t>(v3::gamePhase, clampToByte(s.gamePhase));
-    w.putAt<std::uint8_t>(v3::inPits, s.inPits ? 1 : 0);
-    w.putAt(v3::currentEt, t.elapsedTime);
-    w.putAt(v3::lapStartEt, t.lapStartEt);
+// A name field of a record: its kFixedTextSize bytes.
+std::span<const std::uint8_t> textField(std::span<const std::uint8_t> block, std::size_t offset) {
+    return block.subspan(offset, lmu::kFixedTextSize);
+}
+
+// Little-endian `value` at `offset` of the packet, whose header is laid out
+// so that every field fits.
+template <typename T>
+void putAt(std::span<std::uint8_t> packet, std::size_t offset, T value) {
+    std::array<std::uint8_t, sizeof(T)> raw{};
+    std::memcpy(raw.data(), &value, sizeof(T));
+    if constexpr (std::endian::native == std::endian::big) {
+        std::reverse(raw.begin(), raw.end());
+    }
+    std::memcpy(packet.subspan(offset, sizeof(T)).data(), raw.data(), sizeof(T));
+}
+
+static_assert(hx::v3HeaderSize + maps::scoringInfoSize + maps::vehicleScoringSize +
+                  maps::vehicleTelemetrySize ==
+              hx::v3ExtendedSize);
+
+// Writes the whole packet (v3ExtendedSize bytes): the header, which starts
+// from zeros, and the three records behind it. The name fields come ready
+// made.
+void writeHxlmu1Packet(std::span<std::uint8_t> packet, const ScoringSelection& s, const TelemetrySelection& t,
+                       std::int64_t timestampMs,
+                       std::span<const std::uint8_t, lmu::kFixedTextSize> vehicleName,
+                       std::span<const std::uint8_t, lmu::kFixedTextSize> trackName) {
+    std::fill_n(packet.begin(), hx::v3HeaderSize, std::uint8_t{0});
+    std::memcpy(packet.data(), hx::magic.data(), hx::magic.size());
+    const auto put = [packet](std::size_t offset, auto value) { putAt(packet, offset, value); };
+    put(hx::version, hx::liveVersion);
+    put(hx::length, static_cast<std::uint16_t>(packet.size()));
+    put(v3::timestampMs, timestampMs);
+    put(v3::slotId, s.slotId);
+    put(v3::lapNumber, t.lapNumber);
+    put(v3::racePosition, clampToByte(s.place));
+    put(v3::gamePhase, clampToByte(s.gamePhase));
+    put(v3::inPits, static_cast<std::uint8_t>(s.inPits ? 1 : 0));
+    put(v3::currentEt, t.elapsedTime);
+    put(v3::lapStartEt, t.lapStartEt);
     const double lapTime = t.elapsedTime - t.lapStartEt;
-    w.putAt(v3::currentLapTime, std::isfinite(lapTime) ? std::clamp(lapTime, 0.0, 1e9) : 0.0);
-    w.putAt(v3::lastLapTime, s.lastLapTime);
-    w.putAt(v3::lapDistMeters, s.lapDistMeters);
-    w.putAt(v3::trackLapDistMeters, s.trackLapDistMeters);
-    w.putAt(v3::speedMph, t.speedMph);
-    w.putAt<std::int32_t>(v3::rawGear, t.gear);
-    w.putAt(v3::engineRpm, t.engineRpm);
-    w.putAt(v3::engineMaxRpm, t.engineMaxRpm);
-    w.putAt(v3::throttle, t.throttle);
-    w.putAt(v3::brake, t.brake);
-    w.putAt(v3::steering, t.steering);
-    w.putAt(v3::clutch, t.clutch);
-    w.putAt(v3::fuel, t.fuel);
-    w.putAt(v3::fuelCapacity, t.fuelCapacity);
-    w.putAt(v3::deltaBest, t.deltaBest);
-    w.putAt(v3::rearBrakeBias, t.rearBrakeBias);
-    w.putAt(v3::turboBoostPressure, t.turboBoostPressure);
-    w.putAt(v3::batteryChargeFraction, t.batteryChargeFraction);
-    w.putAt(v3::accelX, t.accelX);
-    w.putAt(v3::accelZ, t.accelZ);
-    for (std::size_t wheel = 0; wheel < t.wheels.size() && wheel < 4; ++wheel) {
+    put(v3::currentLapTime, std::isfinite(lapTime) ? std::clamp(lapTime, 0.0, 1e9) : 0.0);
+    put(v3::lastLapTime, s.lastLapTime);
+    put(v3::lapDistMeters, s.lapDistMeters);
+    put(v3::trackLapDistMeters, s.trackLapDistMeters);
+    put(v3::speedMph, t.speedMph);
+    put(v3::rawGear, t.gear);
+    put(v3::engineRpm, t.engineRpm);
+    put(v3::engineMaxRpm, t.engineMaxRpm);
+    put(v3::throttle, t.throttle);
+    put(v3::brake, t.brake);
+    put(v3::steering, t.steering);
+    put(v3::clutch, t.clutch);
+    put(v3::fuel, t.fuel);
+    put(v3::fuelCapacity, t.fuelCapacity);
+    put(v3::deltaBest, t.deltaBest);
+    put(v3::rearBrakeBias, t.rearBrakeBias);
+    put(v3::turboBoostPressure, t.turboBoostPressure);
+    put(v3::batteryChargeFraction, t.batteryChargeFraction);
+    put(v3::accelX, t.accelX);
+    put(v3::accelZ, t.accelZ);
+    std::copy(vehicleName.begin(), vehicleName.end(), packet.begin() + v3::vehicleName);
+    std::copy(trackName.begin(), trackName.end(), packet.begin() + v3::trackName);
+    for (std::size_t wheel = 0; wheel < t.wheels.size(); ++wheel) {
         const auto& summary = t.wheels[wheel];
         const std::size_t at = v3::wheels + v3::wheelSize * wheel;
-        w.putAt(at + v3::wheel::wearPct, summary.wearPct);
-        w.putAt(at + v3::wheel::tempC, summary.tempC);
-        w.putAt(at + v3::wheel::pressureKpa, summary.pressureKpa);
-        w.putAt(at + v3::wheel::brakeTempC, summary.brakeTempC);
-        w.putAt(at + v3::wheel::gripPct, summary.gripPct);
-        w.putAt(at + v3::wheel::surfaceType, clampToByte(summary.surfaceType));
-        w.putAt(at + v3::wheel::staticUndeflectedRadiusCm, clampToByte(summary.staticUndeflectedRadiusCm));
+        put(at + v3::wheel::wearPct, summary.wearPct);
+        put(at + v3::wheel::tempC, summary.tempC);
+        put(at + v3::wheel::pressureKpa, summary.pressureKpa);
+        put(at + v3::wheel::brakeTempC, summary.brakeTempC);
+        put(at + v3::wheel::gripPct, summary.gripPct);
+        put(at + v3::wheel::surfaceType, clampToByte(summary.surfaceType));
+        put(at + v3::wheel::staticUndeflectedRadiusCm, clampToByte(summary.staticUndeflectedRadiusCm));
     }
-    w.putAt(v3::telemetryVersionBegin, t.versionBegin);
-    w.putAt(v3::telemetryVersionEnd, t.versionEnd);
-    w.putAt<std::int32_t>(v3::telemetryNumVehicles, static_cast<std::int32_t>(t.numVehicles));
-    w.putAt(v3::scoringVersionBegin, s.versionBegin);
-    w.putAt(v3::scoringVersionEnd, s.versionEnd);
+    put(v3::telemetryVersionBegin, t.versionBegin);
+    put(v3::telemetryVersionEnd, t.versionEnd);
+    put(v3::telemetryNumVehicles, static_cast<std::int32_t>(t.numVehicles));
+    put(v3::scoringVersionBegin, s.versionBegin);
+    put(v3::scoringVersionEnd, s.versionEnd);
 
-    auto packet = std::move(w).take();
-    std::memcpy(packet.data(), hx::magic.data(), hx::magic.size());
-    const std::span<std::uint8_t> bytes(packet);
-    lmu::writeFixedText(bytes.subspan(v3::vehicleName, lmu::kFixedTextSize), t.vehicleName);
-    lmu::writeFixedText(bytes.subspan(v3::trackName, lmu::kFixedTextSize),
-                        s.trackName.empty() ? t.trackName : s.trackName);
     std::size_t at = hx::v3HeaderSize;
     for (const auto block : {s.scoringInfoBlock, s.vehicleScoringBlock, t.vehicleTelemetryBlock}) {
-        if (!block.empty()) {
-            std::memcpy(packet.data() + at, block.data(), block.size());
-            at += block.size();
-        }
+        std::memcpy(packet.data() + at, block.data(), block.size());
+        at += block.size();
     }
-    return packet;
 }
 
 } // namespace
 
-std::optional<std::vector<std::uint8_t>> lmu::readStableSnapshot(const std::uint8_t* view, std::size_t length,
-                                                                 int attempts) {
-    if (view == nullptr || length < maps::versionEnd + sizeof(std::uint32_t)) {
+std::optional<std::span<const std::uint8_t>> lmu::readStableSnapshot(const std::uint8_t* view,
+                                                                     const MapShape& shape,
+                                                                     std::span<std::uint8_t> buffer,
+                                                                     int attempts) {
+    const std::size_t head = shape.recordsOffset;
+    if (view == nullptr || buffer.size() < shape.size() || head < maps::versionEnd + sizeof(std::uint32_t) ||
+        head < shape.countOffset + sizeof(std::int32_t)) {
         return std::nullopt;
     }
-    std::vector<std::uint8_t> copy(length);
+    // Reading the clock only while an update is in progress keeps the usual
+    // copy, which finds none, free of it.
+    std::optional<std::chrono::steady_clock::time_point> waitEnds;
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        const auto beginBefore = loadCounter(view + maps::versionBegin);
-        const auto endBefore = loadCounter(view + maps::versionEnd);
-        std::memcpy(copy.data(), view, length);
+        auto beginBefore = loadCounter(view + maps::versionBegin);
+        auto endBefore = loadCounter(view + maps::versionEnd);
+        while (beginBefore != endBefore) {
+            const auto now = std::chrono::steady_clock::now();
+            if (!waitEnds) {
+                waitEnds = now + kUpdateWait;
+            }
+            if (now >= *waitEnds) {
+                break;
+            }
+            beginBefore = loadCounter(view + maps::versionBegin);
+            endBefore = loadCounter(view + maps::versionEnd);
+        }
+        // The count, read between the counters like the rest, says how much to
+        // copy; when the copy counts, the copy holds the same count.
+        const auto count = clampedCount(ByteReader(view, head).i32(shape.countOffset), shape.maxRecords);
+        const std::size_t length = head + shape.recordSize * static_cast<std::size_t>(count);
+        std::memcpy(buffer.data(), view, length);
         std::atomic_thread_fence(std::memory_order_acquire);
         const auto beginAfter = loadCounter(view + maps::versionBegin);
         const auto endAfter = loadCounter(view + maps::versionEnd);
         if (beginBefore != 0 && beginBefore == endBefore && beginAfter == beginBefore &&
             endAfter == beginBefore) {
-            return copy;
+            return buffer.first(length);
         }
     }
     return std::nullopt;
+}
+
+const std::array<std::uint8_t, lmu::kFixedTextSize>&
+Rfactor2SharedMemoryReader::NameField::textOf(std::span<const std::uint8_t> first,
+                                              std::span<const std::uint8_t> second) {
+    const std::size_t size = first.size() + second.size();
+    const auto kept = std::span(source).first(sourceSize);
+    if (size == sourceSize && std::equal(first.begin(), first.end(), kept.begin()) &&
+        std::equal(second.begin(), second.end(), kept.begin() + static_cast<std::ptrdiff_t>(first.size()))) {
+        return text;
+    }
+    std::copy(second.begin(), second.end(), std::copy(first.begin(), first.end(), source.begin()));
+    sourceSize = size;
+    std::string name = lmu::readFixedText(ByteReader(first), 0, lmu::kFixedTextSize);
+    if (name.empty()) {
+        name = lmu::readFixedText(ByteReader(second), 0, lmu::kFixedTextSize);
+    }
+    lmu::writeFixedText(text, name);
+    return text;
 }
 
 Rfactor2SharedMemoryReader::Rfactor2SharedMemoryReader(SharedMapSource& maps, DebugLog log,
                                                        WallClockMs wallClockMs)
     : maps_(maps)
     , log_(std::move(log))
-    , wallClockMs_(wallClockMs ? std::move(wallClockMs) : WallClockMs(systemWallClockMs)) {}
+    , wallClockMs_(wallClockMs ? std::move(wallClockMs) : WallClockMs(systemWallClockMs))
+    , scoringCopy_(alignedBytes(lmu::kScoringShape.size()))
+    , telemetryCopy_(alignedBytes(lmu::kTelemetryShape.size()))
+    , packet_(hx::v3ExtendedSize) {}
+
+void Rfactor2SharedMemoryReader::AlignedFree::operator()(std::uint8_t* bytes) const {
+    ::operator delete(bytes, kCopyAlignment);
+}
 
 Rfactor2SharedMemoryReader::~Rfactor2SharedMemoryReader() {
     close();
@@ -419,11 +486,13 @@ bool Rfactor2SharedMemoryReader::ensureOpen() {
     return false;
 }
 
-std::optional<std::vector<std::uint8_t>> Rfactor2SharedMemoryReader::tryReadPlayerPacket() {
+std::optional<std::span<const std::uint8_t>> Rfactor2SharedMemoryReader::readPlayerPacket() {
     if (!ensureOpen()) {
         return std::nullopt;
     }
-    const auto scoringCopy = lmu::readStableSnapshot(scoringView_, maps::scoringMapSize, maxReadAttempts);
+    const auto scoringCopy =
+        lmu::readStableSnapshot(scoringView_, lmu::kScoringShape,
+                                std::span(scoringCopy_.get(), lmu::kScoringShape.size()), maxReadAttempts);
     if (!scoringCopy) {
         return std::nullopt;
     }
@@ -431,8 +500,9 @@ std::optional<std::vector<std::uint8_t>> Rfactor2SharedMemoryReader::tryReadPlay
     if (scoring.slotId < 0) {
         return std::nullopt;
     }
-    const auto telemetryCopy =
-        lmu::readStableSnapshot(telemetryView_, maps::telemetryMapSize, maxReadAttempts);
+    const auto telemetryCopy = lmu::readStableSnapshot(
+        telemetryView_, lmu::kTelemetryShape, std::span(telemetryCopy_.get(), lmu::kTelemetryShape.size()),
+        maxReadAttempts);
     if (!telemetryCopy) {
         return std::nullopt;
     }
@@ -440,7 +510,21 @@ std::optional<std::vector<std::uint8_t>> Rfactor2SharedMemoryReader::tryReadPlay
     if (!telemetry.hasVehicle()) {
         return std::nullopt;
     }
-    return buildHxlmu1Packet(scoring, telemetry, wallClockMs_());
+    const auto& vehicleName =
+        vehicleName_.textOf(textField(telemetry.vehicleTelemetryBlock, tel::vehicleName), {});
+    // The scoring map's track name, else the car's.
+    const auto& trackName = trackName_.textOf(textField(scoring.scoringInfoBlock, info::trackName),
+                                              textField(telemetry.vehicleTelemetryBlock, tel::trackName));
+    writeHxlmu1Packet(packet_, scoring, telemetry, wallClockMs_(), vehicleName, trackName);
+    return std::span<const std::uint8_t>(packet_);
+}
+
+std::optional<std::vector<std::uint8_t>> Rfactor2SharedMemoryReader::tryReadPlayerPacket() {
+    const auto packet = readPlayerPacket();
+    if (!packet) {
+        return std::nullopt;
+    }
+    return std::vector<std::uint8_t>(packet->begin(), packet->end());
 }
 
 bool Rfactor2SharedMemoryReader::isProducerAvailable(SharedMapSource& maps) {

@@ -234,6 +234,58 @@ TEST(LmuAdapter, ResolvesAccentedNamesAndKeepsUnknownOnes) {
     EXPECT_EQ(frame.carClass, "XYZ");
 }
 
+// The adapter keeps its last resolution of car and track; from packet to
+// packet it must answer as a new adapter does, whichever text or ordinal
+// changes.
+TEST(LmuAdapter, OneAdapterAnswersAsAFreshOne) {
+    const auto player = Rf2Maps::telemetryVehicle(RacingPlayer::kTelemetrySlot);
+    const auto scoringPlayer = Rf2Maps::scoringVehicle(RacingPlayer::kScoringSlot);
+    std::vector<std::pair<const char*, Bytes>> packets;
+    auto maps = testing::racingMaps();
+    packets.emplace_back("Toyota at the Sarthe", livePacket(maps));
+    putText(maps.scoring, Rf2Maps::kInfo, 64,
+            "Aut\xF3"
+            "dromo Jos\xE9 Carlos Pace");
+    packets.emplace_back("another track", livePacket(maps));
+    putText(maps.telemetry, player + 32, 64, "LAMBORGHINI HURAC\xC1N LMGT3 EVO2");
+    packets.emplace_back("another car", livePacket(maps));
+    putText(maps.telemetry, player + 32, 64, "");
+    putText(maps.scoring, scoringPlayer + 36, 64, "Mystery Prototype");
+    putText(maps.scoring, scoringPlayer + 200, 32, "XYZ");
+    packets.emplace_back("scoring's vehicle name", livePacket(maps));
+    putText(maps.scoring, scoringPlayer + 200, 32, "LMP2");
+    packets.emplace_back("only the class", livePacket(maps));
+    putText(maps.scoring, Rf2Maps::kInfo, 64, "Nordschleife");
+    packets.emplace_back("an unknown track", livePacket(maps));
+    packets.emplace_back("header only", withSize(livePacket(maps), 529));
+    auto record = hxlmu1(5, 748);
+    putLe<std::int32_t>(record, 14, 0);
+    putLe<std::int32_t>(record, 18, 0);
+    packets.emplace_back("compact record", record);
+    putLe<std::int32_t>(record, 18, 3);
+    packets.emplace_back("compact, another car", record);
+    putLe<std::int32_t>(record, 14, 99);
+    packets.emplace_back("compact, unknown track", record);
+    packets.emplace_back("the first again", packets.front().second);
+
+    LmuTelemetryAdapter adapter;
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [name, packet] : packets) {
+            SCOPED_TRACE(name);
+            LmuTelemetryAdapter fresh;
+            EXPECT_EQ(adapter.buildOverlaySnapshot(packet), fresh.buildOverlaySnapshot(packet));
+            EXPECT_EQ(adapter.buildFrame(packet), LmuTelemetryAdapter().buildFrame(packet));
+        }
+    }
+    // The cases do reach different cars and tracks.
+    EXPECT_NE(adapter.buildFrame(packets[0].second).carName, adapter.buildFrame(packets[3].second).carName);
+    EXPECT_NE(adapter.buildFrame(packets[3].second).carClass, adapter.buildFrame(packets[4].second).carClass);
+    EXPECT_NE(adapter.buildFrame(packets[0].second).trackOrdinal,
+              adapter.buildFrame(packets[1].second).trackOrdinal);
+    EXPECT_NE(adapter.buildFrame(packets[7].second).carOrdinal,
+              adapter.buildFrame(packets[8].second).carOrdinal);
+}
+
 TEST(LmuAdapter, SnapshotSectors) {
     LmuTelemetryAdapter adapter;
     struct Case {

@@ -1,6 +1,7 @@
 #include "support/lmu_maps.h"
 #include "telemetry/lmu/rfactor2_shared_memory.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -255,18 +256,128 @@ TEST(Rfactor2Reader, EachReadSeesTheLatestCompleteUpdate) {
     EXPECT_EQ(getLe<std::uint32_t>(*packet, 526), RacingPlayer::kScoringVersion + 1);
 }
 
-TEST(Rfactor2Reader, StableSnapshotTriesSixTimes) {
+// A small map for the copy alone: a 12-byte head with the count at 8, then
+// up to 13 records of 4 bytes (64 bytes in all).
+constexpr lmu::MapShape kSmallShape{.countOffset = 8, .recordsOffset = 12, .recordSize = 4, .maxRecords = 13};
+
+TEST(Rfactor2Reader, StableSnapshotCopiesWhatTheCountCovers) {
+    struct Case {
+        const char* name;
+        std::int32_t count;
+        std::size_t copied;
+    };
+    const Case cases[] = {
+        {"three records", 3, 24},    {"none", 0, 12}, {"negative", -7, 12}, {"all", 13, 64},
+        {"more than fit", 1000, 64},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes memory(64);
+        for (std::size_t i = 12; i < 64; ++i) {
+            memory[i] = static_cast<std::uint8_t>(i);
+        }
+        putLe<std::uint32_t>(memory, 0, 3);
+        putLe<std::uint32_t>(memory, 4, 3);
+        putLe<std::int32_t>(memory, 8, c.count);
+        Bytes buffer(64, 0xEE);
+        const auto copy = lmu::readStableSnapshot(memory.data(), kSmallShape, buffer, 6);
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(copy->data(), buffer.data());
+        EXPECT_EQ(Bytes(copy->begin(), copy->end()), Bytes(memory.begin(), memory.begin() + c.copied));
+        EXPECT_TRUE(std::all_of(buffer.begin() + static_cast<std::ptrdiff_t>(c.copied), buffer.end(),
+                                [](std::uint8_t b) { return b == 0xEE; }))
+            << "nothing past the records in use is copied";
+    }
+}
+
+TEST(Rfactor2Reader, StableSnapshotRefusesTornCopiesAndBadArguments) {
     Bytes memory(64);
     putLe<std::uint32_t>(memory, 0, 3);
     putLe<std::uint32_t>(memory, 4, 3);
-    memory[63] = 0x5A;
-    const auto copy = lmu::readStableSnapshot(memory.data(), memory.size(), 6);
-    ASSERT_TRUE(copy);
-    EXPECT_EQ(*copy, memory);
-    putLe<std::uint32_t>(memory, 4, 2);
-    EXPECT_FALSE(lmu::readStableSnapshot(memory.data(), memory.size(), 6));
-    EXPECT_FALSE(lmu::readStableSnapshot(nullptr, 64, 6));
-    EXPECT_FALSE(lmu::readStableSnapshot(memory.data(), 7, 6)); // too short for the counters
+    putLe<std::int32_t>(memory, 8, 13);
+    Bytes buffer(64);
+    ASSERT_TRUE(lmu::readStableSnapshot(memory.data(), kSmallShape, buffer, 6));
+
+    Bytes shortBuffer(63);
+    EXPECT_FALSE(lmu::readStableSnapshot(memory.data(), kSmallShape, shortBuffer, 6));
+    EXPECT_FALSE(lmu::readStableSnapshot(nullptr, kSmallShape, buffer, 6));
+    // A head too short for the counters, or for the count.
+    EXPECT_FALSE(lmu::readStableSnapshot(
+        memory.data(), {.countOffset = 0, .recordsOffset = 7, .recordSize = 1, .maxRecords = 57}, buffer, 6));
+    EXPECT_FALSE(lmu::readStableSnapshot(
+        memory.data(), {.countOffset = 8, .recordsOffset = 10, .recordSize = 6, .maxRecords = 9}, buffer, 6));
+    EXPECT_FALSE(lmu::readStableSnapshot(memory.data(), kSmallShape, buffer, 0));
+
+    putLe<std::uint32_t>(memory, 4, 2); // an update in progress
+    EXPECT_FALSE(lmu::readStableSnapshot(memory.data(), kSmallShape, buffer, 6));
+}
+
+// The reader keeps its buffers from read to read; a read never sees what an
+// earlier, longer copy left behind, nor an earlier car's names.
+TEST(Rfactor2Reader, EachReadStandsOnItsOwnCopy) {
+    ReaderRig rig;
+    // The player flag moves to slot 2, the last one in use.
+    rig.maps.setScoringVehicle(1, RacingPlayer::kId, RacingPlayer::kPlace, false);
+    rig.maps.setScoringVehicle(2, 13, 3, true);
+    ASSERT_EQ(rig.slotIdOfPacket(), 13);
+    // Two cars in use: slot 2 still holds the flag in the map and in the
+    // earlier copy, but is no longer read; the leader stands in.
+    rig.maps.setScoringCount(2);
+    EXPECT_EQ(rig.slotIdOfPacket(), 11);
+    // Back to three: slot 2 is copied again, with what the map holds now.
+    rig.maps.setScoringVehicle(2, 14, 3, true);
+    rig.maps.setScoringCount(3);
+    EXPECT_EQ(rig.slotIdOfPacket(), 14);
+    rig.maps.setScoringCount(2);
+    rig.maps.setTelemetryCount(1); // ...and only car 11's telemetry
+    const auto fewer = rig.read();
+    ASSERT_TRUE(fewer);
+    EXPECT_EQ(getLe<std::int32_t>(*fewer, 1662), 11);
+    EXPECT_EQ(getLe<std::int32_t>(*fewer, 518), 1);
+
+    const auto nameIn = [](const Bytes& packet, std::size_t at) {
+        return std::string(reinterpret_cast<const char*>(packet.data() + at), 64);
+    };
+    const auto padded = [](std::string text) {
+        text.resize(64, '\0');
+        return text;
+    };
+    const auto car = Rf2Maps::telemetryVehicle(0);
+    putText(rig.maps.telemetry, car + 32, 64, "  Porsche Penske Motorsport 2025 #6 ");
+    putText(rig.maps.telemetry, car + 96, 64, "Spa");
+    auto packet = rig.read();
+    ASSERT_TRUE(packet);
+    EXPECT_EQ(nameIn(*packet, 206), padded("Porsche Penske Motorsport 2025 #6"));
+    EXPECT_EQ(nameIn(*packet, 270), padded("Circuit de la Sarthe")) << "scoring's track name first";
+
+    putText(rig.maps.telemetry, car + 32, 64, "BMW M Team WRT");
+    putText(rig.maps.scoring, Rf2Maps::kInfo, 64, " ");
+    packet = rig.read();
+    ASSERT_TRUE(packet);
+    EXPECT_EQ(nameIn(*packet, 206), padded("BMW M Team WRT")) << "no rest of the longer name";
+    EXPECT_EQ(nameIn(*packet, 270), padded("Spa")) << "a blank scoring name gives the car's";
+
+    putText(rig.maps.telemetry, car + 96, 64, "Monza");
+    packet = rig.read();
+    ASSERT_TRUE(packet);
+    EXPECT_EQ(nameIn(*packet, 270), padded("Monza"));
+    putText(rig.maps.scoring, Rf2Maps::kInfo, 64, "Fuji Speedway");
+    packet = rig.read();
+    ASSERT_TRUE(packet);
+    EXPECT_EQ(nameIn(*packet, 270), padded("Fuji Speedway"));
+}
+
+TEST(Rfactor2Reader, ThePacketStaysTheReadersUntilTheNextRead) {
+    ReaderRig rig;
+    const auto first = rig.reader.readPlayerPacket();
+    ASSERT_TRUE(first);
+    const Bytes kept(first->begin(), first->end());
+    EXPECT_EQ(kept, *rig.read());
+    putLe<double>(rig.maps.scoring, Rf2Maps::scoringVehicle(RacingPlayer::kScoringSlot) + 104, 77.0);
+    const auto second = rig.reader.readPlayerPacket();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->data(), first->data()) << "one buffer, written again";
+    EXPECT_EQ(getLe<double>(Bytes(second->begin(), second->end()), 62), 77.0);
 }
 
 TEST(Rfactor2Reader, OpeningFailsWithNothingLeftOpen) {
