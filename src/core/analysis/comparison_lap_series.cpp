@@ -1,0 +1,1 @@
+#include "analysis/comparison_lap_series.h"

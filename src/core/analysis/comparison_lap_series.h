@@ -1,0 +1,3 @@
+#pragma once
+
+namespace halvex::analysis {} // namespace halvex::analysis

@@ -1,0 +1,1 @@
+#include "analysis/insights_series.h"

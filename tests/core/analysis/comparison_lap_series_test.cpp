@@ -1,0 +1,3 @@
+#include "analysis/comparison_lap_series.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "analysis/insights_series.h"
+
+#include <gtest/gtest.h>
