@@ -8,6 +8,7 @@
 #include "app/text/qm_language_texts.h"
 #include "catalog/display_tables.h"
 #include "model/enums.h"
+#include "series/channel_table.h"
 #include "text/language_choice.h"
 #include "text/placeholders.h"
 #include "text/text_keys.h"
@@ -151,6 +152,13 @@ TEST_F(TranslationFiles, EnglishHoldsEveryKeyOfTheTableOnceAndNoOther) {
     EXPECT_TRUE(missing.empty()) << "missing, first: " << (missing.empty() ? "" : missing.front());
     EXPECT_TRUE(extra.empty()) << "extra, first: " << (extra.empty() ? "" : extra.front());
     EXPECT_TRUE(english().duplicateIds.empty()) << *english().duplicateIds.begin();
+}
+
+TEST_F(TranslationFiles, EveryChannelOfTheLapSeriesHasItsLabel) {
+    for (const auto& spec : halvex::series::channelSpecs()) {
+        EXPECT_TRUE(english().messages.contains(std::string(spec.labelKey)))
+            << spec.name << " has no text for " << spec.labelKey;
+    }
 }
 
 TEST_F(TranslationFiles, EnglishIsFinishedAndItsSourceIsItsText) {

@@ -7075,5 +7075,41 @@ der Runde</translation>
         <source>Waiting for the other device to start the sync...</source>
         <translation>Warte, bis das andere Gerät die Synchronisierung startet...</translation>
     </message>
+    <message id="channelPositionX">
+        <source>Position X</source>
+        <translation>Position X</translation>
+    </message>
+    <message id="channelPositionY">
+        <source>Position Y</source>
+        <translation>Position Y</translation>
+    </message>
+    <message id="channelPositionZ">
+        <source>Position Z</source>
+        <translation>Position Z</translation>
+    </message>
+    <message id="channelDrivingLine">
+        <source>Driving Line</source>
+        <translation>Fahrlinie</translation>
+    </message>
+    <message id="channelCombinedSlipFL">
+        <source>Combined Slip FL</source>
+        <translation>Kombinierter Schlupf VL</translation>
+    </message>
+    <message id="channelCombinedSlipFR">
+        <source>Combined Slip FR</source>
+        <translation>Kombinierter Schlupf VR</translation>
+    </message>
+    <message id="channelCombinedSlipRL">
+        <source>Combined Slip RL</source>
+        <translation>Kombinierter Schlupf HL</translation>
+    </message>
+    <message id="channelCombinedSlipRR">
+        <source>Combined Slip RR</source>
+        <translation>Kombinierter Schlupf HR</translation>
+    </message>
+    <message id="channelTimestamp">
+        <source>Timestamp</source>
+        <translation>Zeitstempel</translation>
+    </message>
 </context>
 </TS>

@@ -7075,5 +7075,41 @@ la vuelta</translation>
         <source>Waiting for the other device to start the sync...</source>
         <translation>Esperando a que el otro dispositivo inicie la sincronización...</translation>
     </message>
+    <message id="channelPositionX">
+        <source>Position X</source>
+        <translation>Posición X</translation>
+    </message>
+    <message id="channelPositionY">
+        <source>Position Y</source>
+        <translation>Posición Y</translation>
+    </message>
+    <message id="channelPositionZ">
+        <source>Position Z</source>
+        <translation>Posición Z</translation>
+    </message>
+    <message id="channelDrivingLine">
+        <source>Driving Line</source>
+        <translation>Línea de conducción</translation>
+    </message>
+    <message id="channelCombinedSlipFL">
+        <source>Combined Slip FL</source>
+        <translation>Deslizamiento combinado DI</translation>
+    </message>
+    <message id="channelCombinedSlipFR">
+        <source>Combined Slip FR</source>
+        <translation>Deslizamiento combinado DD</translation>
+    </message>
+    <message id="channelCombinedSlipRL">
+        <source>Combined Slip RL</source>
+        <translation>Deslizamiento combinado TI</translation>
+    </message>
+    <message id="channelCombinedSlipRR">
+        <source>Combined Slip RR</source>
+        <translation>Deslizamiento combinado TD</translation>
+    </message>
+    <message id="channelTimestamp">
+        <source>Timestamp</source>
+        <translation>Marca de tiempo</translation>
+    </message>
 </context>
 </TS>

@@ -7075,5 +7075,41 @@ du tour</translation>
         <source>Waiting for the other device to start the sync...</source>
         <translation>En attente du lancement de la synchronisation par l'autre appareil...</translation>
     </message>
+    <message id="channelPositionX">
+        <source>Position X</source>
+        <translation>Position X</translation>
+    </message>
+    <message id="channelPositionY">
+        <source>Position Y</source>
+        <translation>Position Y</translation>
+    </message>
+    <message id="channelPositionZ">
+        <source>Position Z</source>
+        <translation>Position Z</translation>
+    </message>
+    <message id="channelDrivingLine">
+        <source>Driving Line</source>
+        <translation>Trajectoire</translation>
+    </message>
+    <message id="channelCombinedSlipFL">
+        <source>Combined Slip FL</source>
+        <translation>Glissement combiné AVG</translation>
+    </message>
+    <message id="channelCombinedSlipFR">
+        <source>Combined Slip FR</source>
+        <translation>Glissement combiné AVD</translation>
+    </message>
+    <message id="channelCombinedSlipRL">
+        <source>Combined Slip RL</source>
+        <translation>Glissement combiné ARG</translation>
+    </message>
+    <message id="channelCombinedSlipRR">
+        <source>Combined Slip RR</source>
+        <translation>Glissement combiné ARD</translation>
+    </message>
+    <message id="channelTimestamp">
+        <source>Timestamp</source>
+        <translation>Horodatage</translation>
+    </message>
 </context>
 </TS>

@@ -7075,5 +7075,41 @@ del giro</translation>
         <source>Waiting for the other device to start the sync...</source>
         <translation>In attesa che l'altro dispositivo avvii la sincronizzazione...</translation>
     </message>
+    <message id="channelPositionX">
+        <source>Position X</source>
+        <translation>Posizione X</translation>
+    </message>
+    <message id="channelPositionY">
+        <source>Position Y</source>
+        <translation>Posizione Y</translation>
+    </message>
+    <message id="channelPositionZ">
+        <source>Position Z</source>
+        <translation>Posizione Z</translation>
+    </message>
+    <message id="channelDrivingLine">
+        <source>Driving Line</source>
+        <translation>Traiettoria</translation>
+    </message>
+    <message id="channelCombinedSlipFL">
+        <source>Combined Slip FL</source>
+        <translation>Slittamento combinato AS</translation>
+    </message>
+    <message id="channelCombinedSlipFR">
+        <source>Combined Slip FR</source>
+        <translation>Slittamento combinato AD</translation>
+    </message>
+    <message id="channelCombinedSlipRL">
+        <source>Combined Slip RL</source>
+        <translation>Slittamento combinato PS</translation>
+    </message>
+    <message id="channelCombinedSlipRR">
+        <source>Combined Slip RR</source>
+        <translation>Slittamento combinato PD</translation>
+    </message>
+    <message id="channelTimestamp">
+        <source>Timestamp</source>
+        <translation>Marca temporale</translation>
+    </message>
 </context>
 </TS>

@@ -7075,5 +7075,41 @@ da volta</translation>
         <source>Waiting for the other device to start the sync...</source>
         <translation>Aguardando o outro dispositivo iniciar a sincronização...</translation>
     </message>
+    <message id="channelPositionX">
+        <source>Position X</source>
+        <translation>Posição X</translation>
+    </message>
+    <message id="channelPositionY">
+        <source>Position Y</source>
+        <translation>Posição Y</translation>
+    </message>
+    <message id="channelPositionZ">
+        <source>Position Z</source>
+        <translation>Posição Z</translation>
+    </message>
+    <message id="channelDrivingLine">
+        <source>Driving Line</source>
+        <translation>Linha de condução</translation>
+    </message>
+    <message id="channelCombinedSlipFL">
+        <source>Combined Slip FL</source>
+        <translation>Deslizamento combinado DE</translation>
+    </message>
+    <message id="channelCombinedSlipFR">
+        <source>Combined Slip FR</source>
+        <translation>Deslizamento combinado DD</translation>
+    </message>
+    <message id="channelCombinedSlipRL">
+        <source>Combined Slip RL</source>
+        <translation>Deslizamento combinado TE</translation>
+    </message>
+    <message id="channelCombinedSlipRR">
+        <source>Combined Slip RR</source>
+        <translation>Deslizamento combinado TD</translation>
+    </message>
+    <message id="channelTimestamp">
+        <source>Timestamp</source>
+        <translation>Carimbo de data/hora</translation>
+    </message>
 </context>
 </TS>

@@ -7075,5 +7075,41 @@ the lap</source>
         <source>Waiting for the other device to start the sync...</source>
         <translation>正在等待另一台设备开始同步...</translation>
     </message>
+    <message id="channelPositionX">
+        <source>Position X</source>
+        <translation>位置 X</translation>
+    </message>
+    <message id="channelPositionY">
+        <source>Position Y</source>
+        <translation>位置 Y</translation>
+    </message>
+    <message id="channelPositionZ">
+        <source>Position Z</source>
+        <translation>位置 Z</translation>
+    </message>
+    <message id="channelDrivingLine">
+        <source>Driving Line</source>
+        <translation>行车线</translation>
+    </message>
+    <message id="channelCombinedSlipFL">
+        <source>Combined Slip FL</source>
+        <translation>综合滑移 左前</translation>
+    </message>
+    <message id="channelCombinedSlipFR">
+        <source>Combined Slip FR</source>
+        <translation>综合滑移 右前</translation>
+    </message>
+    <message id="channelCombinedSlipRL">
+        <source>Combined Slip RL</source>
+        <translation>综合滑移 左后</translation>
+    </message>
+    <message id="channelCombinedSlipRR">
+        <source>Combined Slip RR</source>
+        <translation>综合滑移 右后</translation>
+    </message>
+    <message id="channelTimestamp">
+        <source>Timestamp</source>
+        <translation>时间戳</translation>
+    </message>
 </context>
 </TS>
