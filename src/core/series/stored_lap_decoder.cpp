@@ -1,5 +1,6 @@
 #include "series/stored_lap_decoder.h"
 
+#include "series/display_units.h"
 #include "series/packet_kind.h"
 #include "telemetry/f1/f1_packet_readers.h"
 #include "telemetry/forza/forza_datagram_view.h"
@@ -25,10 +26,6 @@ using telemetry::F1PacketHeader;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr std::size_t kStopCheckInterval = 256;
-
-constexpr double kKmhPerMetrePerSecond = 3.6;
-constexpr double kStandardGravity = 9.80665; // m/s² per g, F1's g-forces
-constexpr double kPascalPerPsi = 6894.757293168361;
 
 // The four wheels, FL, FR, RL, RR, of a channel group.
 using WheelChannels = std::array<Channel, 4>;

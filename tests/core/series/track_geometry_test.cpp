@@ -1,5 +1,5 @@
-#include "app/live_views/track_map_geometry.h"
 #include "catalog/track_definition.h"
+#include "series/track_geometry.h"
 
 #include <cmath>
 #include <fstream>
@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace halvex::app {
+namespace halvex::series {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -201,4 +201,4 @@ TEST(TrackMapSmoothing, RealOutlineKeepsItsPoints) {
 }
 
 } // namespace
-} // namespace halvex::app
+} // namespace halvex::series

@@ -1,8 +1,8 @@
-#include "app/live_views/track_map_geometry.h"
+#include "series/track_geometry.h"
 
 #include <cmath>
 
-namespace halvex::app {
+namespace halvex::series {
 
 double length(Offset offset) {
     return std::sqrt(offset.dx * offset.dx + offset.dy * offset.dy);
@@ -127,4 +127,4 @@ void applyCatmullRomSpline(std::span<const Offset> points, int segmentsPerPoint,
     out[k] = points.back();
 }
 
-} // namespace halvex::app
+} // namespace halvex::series
