@@ -92,18 +92,21 @@ void GamepadsInputHelper::subscribe(const std::vector<platform::GameController>&
         subscription_ = controllers_->subscribe({
             .onEvent =
                 [this, alive = alive_, number](const platform::ControllerEvent& event) {
-                    if (*alive)
+                    if (*alive) {
                         buttonEvent(number, event);
+                    }
                 },
             .onError =
                 [this, alive = alive_, number](std::exception_ptr error) {
-                    if (*alive)
+                    if (*alive) {
                         streamEnded(number, error);
+                    }
                 },
             .onEnd =
                 [this, alive = alive_, number] {
-                    if (*alive)
+                    if (*alive) {
                         streamEnded(number, nullptr);
+                    }
                 },
         });
     } catch (...) {

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+// SDL's own main() is not wanted: the program has its entry.
+#define SDL_MAIN_HANDLED
 #include <SDL.h>
 #include <gtest/gtest.h>
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+// SDL's own main() is not wanted: the program has its entry.
+#define SDL_MAIN_HANDLED
 #include <SDL.h>
 
 namespace halvex::platform {
