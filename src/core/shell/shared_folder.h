@@ -40,6 +40,10 @@ public:
     // The path of a file in the folder (the lock file's, for instance).
     std::filesystem::path file(std::string_view name) const;
 
+    // Checks the folder again and makes it again when it has gone. Throws
+    // SharedFolderError.
+    void ensure() const;
+
     // Replaces the file `name` (a plain file name) with `bytes`. The folder is
     // checked again first and made again when it has gone. A link standing
     // at `name` is replaced, not followed. Throws SharedFolderError.
@@ -50,6 +54,12 @@ public:
     // file is a link, not a regular file, not the user's own, or larger than
     // `maxBytes`.
     std::optional<std::string> read(std::string_view name, std::size_t maxBytes) const;
+
+    // Removes the file `name`; a link standing there is removed itself, never
+    // what it points to. Nothing when it or the folder does not exist. Throws
+    // SharedFolderError when the folder fails its check or the entry cannot
+    // be removed (a folder under the name, for one).
+    void remove(std::string_view name) const;
 
 private:
     SharedFolder(std::filesystem::path path, std::uint32_t owner)

@@ -132,6 +132,10 @@ std::filesystem::path SharedFolder::file(std::string_view name) const {
     return path_ / std::string(name);
 }
 
+void SharedFolder::ensure() const {
+    Fd folder(openFolder(path_, owner_, true));
+}
+
 void SharedFolder::write(std::string_view name, std::string_view bytes) const {
     checkName(name);
     Fd folder(openFolder(path_, owner_, true));
@@ -213,6 +217,18 @@ std::optional<std::string> SharedFolder::read(std::string_view name, std::size_t
         }
     }
     return bytes;
+}
+
+void SharedFolder::remove(std::string_view name) const {
+    checkName(name);
+    const int folderFd = openFolder(path_, owner_, false);
+    if (folderFd < 0) {
+        return;
+    }
+    Fd folder(folderFd);
+    if (::unlinkat(folder.get(), std::string(name).c_str(), 0) != 0 && errno != ENOENT) {
+        fail("cannot remove", file(name), errno);
+    }
 }
 
 } // namespace halvex::shell

@@ -94,6 +94,41 @@ TEST_F(SharedFolderTest, ChecksTheFolderAgainOnEveryWrite) {
     EXPECT_TRUE(fs::is_empty(temp_ / "planted"));
 }
 
+TEST_F(SharedFolderTest, EnsureMakesAGoneFolderAgainAndRefusesAPlantedLink) {
+    const auto shared = SharedFolder::open(folder_);
+    fs::remove_all(folder_);
+    shared.ensure();
+    EXPECT_EQ(rights(folder_), fs::perms::owner_all);
+
+    fs::remove_all(folder_);
+    fs::create_directory(temp_ / "planted");
+    fs::create_directory_symlink(temp_ / "planted", folder_);
+    EXPECT_THROW(shared.ensure(), SharedFolderError);
+}
+
+TEST_F(SharedFolderTest, RemovesAFileOrALinkButNeverWhatTheLinkPointsTo) {
+    const auto shared = SharedFolder::open(folder_);
+    shared.write("a.json", "1");
+    shared.remove("a.json");
+    EXPECT_FALSE(fs::exists(folder_ / "a.json"));
+    shared.remove("a.json"); // already gone: nothing
+
+    std::ofstream(temp_ / "victim") << "precious";
+    fs::create_symlink(temp_ / "victim", folder_ / "link.json");
+    shared.remove("link.json");
+    EXPECT_FALSE(fs::is_symlink(folder_ / "link.json"));
+    EXPECT_EQ(model::readWholeFile(temp_ / "victim"), "precious");
+
+    fs::create_directory(folder_ / "dir.json");
+    EXPECT_THROW(shared.remove("dir.json"), SharedFolderError);
+    EXPECT_THROW(shared.remove("../victim"), SharedFolderError);
+    EXPECT_TRUE(fs::exists(temp_ / "victim"));
+
+    fs::remove_all(folder_);
+    shared.remove("a.json"); // the folder has gone: nothing
+    EXPECT_FALSE(fs::exists(folder_));
+}
+
 TEST_F(SharedFolderTest, RefusesNamesThatLeaveTheFolder) {
     const auto shared = SharedFolder::open(folder_);
     for (const char* name : {"", ".", "..", "../escape", "sub/file"}) {
