@@ -2,23 +2,31 @@
 // for the three stored forms a lap holds most: an F1 mix (the recorder's HXF1
 // packets of car telemetry, lap data and motion, with car status and damage
 // now and then), Forza Motorsport datagrams and Le Mans Ultimate version-5
-// records. Beside each, in the same run, the floor: a plain loop that reads
-// one float out of every packet of the same lap. The aim is 30 ms a lap.
+// records. Beside each, in the same run, its two floors: a bare SQLite read of
+// the lap's BLOB (the stored form, store/blob_codec.h) into memory, where
+// opening a lap starts, and a plain loop that reads one float out of every
+// packet of the same lap. The aim is 30 ms a lap.
 
 #include "model/packet_list.h"
 #include "series/stored_lap_decoder.h"
+#include "store/blob_codec.h"
 #include "support/f1_fixtures.h"
 #include "support/f1_session_script.h"
 #include "support/forza_datagram.h"
 #include "support/lmu_maps.h"
+#include "support/temp_folder.h"
 #include "telemetry/byte_reader.h"
 #include "telemetry/f1/f1_recording_packet.h"
 #include "telemetry/lmu/lmu_telemetry_adapter.h"
 #include "telemetry/lmu/rfactor2_shared_memory.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include <SQLiteCpp/Column.h>
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -100,7 +108,38 @@ void decode(benchmark::State& state, const model::PacketList& lap, model::GameId
     state.counters["rows"] = static_cast<double>(rows);
 }
 
-// The floor: one bounds-checked float read out of every packet.
+// The first floor: the lap's BLOB written once into a table of a temporary
+// database, then read back into memory by a bare prepared SELECT of its row,
+// as the lap read gets the bytes it decodes. The database has the page cache
+// of the program's (32 MiB), so the BLOB's pages stay in memory between
+// reads: no file read is timed.
+void sqliteRead(benchmark::State& state, const model::PacketList& lap) {
+    const test_support::TempFolder dir;
+    SQLite::Database db((dir / "lap.sqlite").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    db.exec("PRAGMA cache_size = -32768");
+    db.execAndGet("PRAGMA journal_mode = WAL");
+    db.exec("CREATE TABLE lap(id INTEGER PRIMARY KEY, packets BLOB NOT NULL)");
+    const auto blob = store::encodePackets(lap);
+    SQLite::Statement insert(db, "INSERT INTO lap(id, packets) VALUES(1, ?)");
+    insert.bind(1, blob.data(), static_cast<int>(blob.size()));
+    insert.exec();
+    SQLite::Statement select(db, "SELECT packets FROM lap WHERE id = ?");
+    for (auto _ : state) {
+        select.bind(1, 1);
+        std::vector<std::uint8_t> bytes;
+        if (select.executeStep()) {
+            const SQLite::Column column = select.getColumn(0);
+            const auto* data = static_cast<const std::uint8_t*>(column.getBlob());
+            bytes.assign(data, data + column.getBytes());
+        }
+        select.reset();
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.counters["packets"] = static_cast<double>(lap.size());
+    state.counters["blobBytes"] = static_cast<double>(blob.size());
+}
+
+// The second floor: one bounds-checked float read out of every packet.
 void floorLoop(benchmark::State& state, const model::PacketList& lap) {
     for (auto _ : state) {
         double sum = 0.0;
@@ -115,17 +154,26 @@ void floorLoop(benchmark::State& state, const model::PacketList& lap) {
 void BM_SeriesDecodeF1Mix(benchmark::State& state) {
     decode(state, f1Lap(), model::GameId::f125);
 }
+void BM_SeriesSqliteReadF1Mix(benchmark::State& state) {
+    sqliteRead(state, f1Lap());
+}
 void BM_SeriesFloorF1Mix(benchmark::State& state) {
     floorLoop(state, f1Lap());
 }
 void BM_SeriesDecodeForza331(benchmark::State& state) {
     decode(state, forzaLap(), model::GameId::forzaMotorsport);
 }
+void BM_SeriesSqliteReadForza331(benchmark::State& state) {
+    sqliteRead(state, forzaLap());
+}
 void BM_SeriesFloorForza331(benchmark::State& state) {
     floorLoop(state, forzaLap());
 }
 void BM_SeriesDecodeLmuV5(benchmark::State& state) {
     decode(state, lmuLap(), model::GameId::lmu);
+}
+void BM_SeriesSqliteReadLmuV5(benchmark::State& state) {
+    sqliteRead(state, lmuLap());
 }
 void BM_SeriesFloorLmuV5(benchmark::State& state) {
     floorLoop(state, lmuLap());
@@ -138,10 +186,13 @@ void BM_SeriesDecodeForza331FewChannels(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SeriesDecodeF1Mix)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeriesSqliteReadF1Mix)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeriesFloorF1Mix)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeriesDecodeForza331)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeriesSqliteReadForza331)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeriesFloorForza331)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeriesDecodeLmuV5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeriesSqliteReadLmuV5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeriesFloorLmuV5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeriesDecodeForza331FewChannels)->Unit(benchmark::kMillisecond);
 
