@@ -639,6 +639,9 @@ void AppRoot::registerControllers() {
                     (*storeMade)->recorderLowStorage(low);
                 }
             });
+            // The recorder's face outlives the store face: what it runs later
+            // finds no store once the data controller has gone.
+            QObject::connect(data.get(), &QObject::destroyed, [storeMade] { *storeMade = nullptr; });
             // A stopped recording's laps are in the automatic backup 5 s
             // after the writer has stored the last of them.
             QObject::connect(recording, &RecordingFace::recordingActiveChanged, data.get(),
