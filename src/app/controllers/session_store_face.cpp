@@ -97,9 +97,29 @@ private:
     std::thread thread_;
 };
 
+namespace {
+
+// The recording as the services see it: whether one runs. The rest of the
+// recorder's side is not wired to the services yet, and answers "none".
+class FaceRecordingView final : public library::RecordingView {
+public:
+    explicit FaceRecordingView(std::function<bool()> active)
+        : active_(std::move(active)) {}
+    std::optional<model::FMSession> currentSession() const override { return std::nullopt; }
+    bool recordingActive() const override { return active_ && active_(); }
+    std::vector<model::FMLap> recordedLaps() const override { return {}; }
+    model::PacketList lastSavedLapPackets() const override { return {}; }
+    std::optional<std::int64_t> lastSavedLapNumber() const override { return std::nullopt; }
+
+private:
+    std::function<bool()> active_;
+};
+
+} // namespace
+
 // Everything the services hold by reference, and the services themselves.
 struct SessionStoreFace::Parts {
-    Parts(const Dependencies& d, Worker& worker, Worker& reader, QObject& uiThread)
+    Parts(const Dependencies& d, Worker& worker, Worker& reader, Worker& copier, QObject& uiThread)
         : folders(d.folders)
         , resolver(files, folders, std::chrono::system_clock::now,
                    store::ResolverDiagnostics{
@@ -115,6 +135,29 @@ struct SessionStoreFace::Parts {
                            },
                    })
         , cars(catalog::forzaMotorsportCars().table())
+        , recording(d.recordingActive)
+        , screens(d.screens ? d.screens : std::make_shared<library::NullStoreScreens>())
+        , backups(library::BackupDependencies{
+              .clock = *d.clock,
+              .reporter = d.reporter,
+              .files = files,
+              .folders = folders,
+              .settings = *d.settings,
+              .screens = *screens,
+              .recording = recording,
+              .shiftProfiles = shiftProfiles,
+              .copier = [&copier](std::function<void()> task) { copier.post(std::move(task)); },
+              .toUiThread =
+                  [&uiThread](std::function<void()> task) {
+                      QMetaObject::invokeMethod(&uiThread, std::move(task), Qt::QueuedConnection);
+                  },
+              .restore = d.restore,
+              .log =
+                  [](std::string_view line) {
+                      qCInfo(lcShell).noquote()
+                          << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+                  },
+          })
         , services(library::SessionStoreDependencies{
               .clock = *d.clock,
               .reporter = d.reporter,
@@ -124,7 +167,7 @@ struct SessionStoreFace::Parts {
               .settings = *d.settings,
               .cars = *cars,
               .recording = recording,
-              .screens = screens,
+              .screens = *screens,
               .backups = backups,
               .shiftProfileSelection = shiftProfiles,
               .background = [&worker](std::function<void()> task) { worker.post(std::move(task)); },
@@ -139,16 +182,18 @@ struct SessionStoreFace::Parts {
                   [&uiThread](std::function<void()> task) {
                       QMetaObject::invokeMethod(&uiThread, std::move(task), Qt::QueuedConnection);
                   },
-          }) {}
+          }) {
+        backups.attach(services);
+    }
 
     store::SystemFileOps files;
     store::FixedFolders folders;
     store::DatabasePathResolver resolver;
     std::shared_ptr<const catalog::ForzaCarTable> cars;
-    library::NullRecordingView recording;
-    library::NullStoreScreens screens;
-    library::NullBackupServices backups;
+    FaceRecordingView recording;
     library::NullShiftProfileSelection shiftProfiles;
+    std::shared_ptr<library::StoreScreens> screens;
+    library::Backups backups;
     library::SessionStoreServices services;
     std::unique_ptr<UdpTargetEdits> targets;
 };
@@ -161,11 +206,13 @@ SessionStoreFace::SessionStoreFace(Dependencies dependencies)
 }
 
 SessionStoreFace::~SessionStoreFace() {
-    // The workers go first: one may still be opening with the parts, the
-    // other reading with a connection of its own.
+    // The workers go first: one may still be opening with the parts, one
+    // reading with a connection of its own, one copying a backup.
     worker_.reset();
     reader_.reset();
+    copier_.reset();
     if (parts_ && !closed_) {
+        parts_->backups.close();
         parts_->services.close();
     }
     parts_.reset();
@@ -182,7 +229,19 @@ void SessionStoreFace::open(const model::HXUser& user, std::function<void(std::e
     opened_ = std::move(opened);
     worker_ = std::make_unique<Worker>(deps_.reporter);
     reader_ = std::make_unique<Worker>(deps_.reporter);
-    parts_ = std::make_unique<Parts>(deps_, *worker_, *reader_, context_);
+    copier_ = std::make_unique<Worker>(deps_.reporter);
+    // The forwarding targets follow a restore before the application's own
+    // live state does.
+    deps_.restore.reloadLiveState = [this, outer = std::move(deps_.restore.reloadLiveState)] {
+        if (parts_ && parts_->targets) {
+            parts_->targets->reload();
+        }
+        if (outer) {
+            outer();
+        }
+    };
+    parts_ = std::make_unique<Parts>(deps_, *worker_, *reader_, *copier_, context_);
+    parts_->backups.setLowStorageObserver(deps_.lowStorageChanged);
     opening_ = true;
     worker_->post([this, user] {
         // Until finishOpen runs, the UI thread leaves the services alone.
@@ -206,6 +265,7 @@ void SessionStoreFace::open(const model::HXUser& user, std::function<void(std::e
 void SessionStoreFace::finishOpen(std::exception_ptr error, const store::StoredKeptLaps& kept) {
     opening_ = false;
     if (closed_) {
+        parts_->backups.close();
         parts_->services.close();
         return;
     }
@@ -235,8 +295,8 @@ void SessionStoreFace::finishOpen(std::exception_ptr error, const store::StoredK
         qCInfo(lcShell).noquote() << "[DB] opened" << QString::fromStdString(file_->string());
         auto& services = parts_->services;
         parts_->targets = std::make_unique<UdpTargetEdits>(
-            UdpTargetEdits::Dependencies{services.handle(), services.undo(), parts_->screens, parts_->backups,
-                                         deps_.refuseTarget, deps_.targetsChanged});
+            UdpTargetEdits::Dependencies{services.handle(), services.undo(), *parts_->screens,
+                                         parts_->backups, deps_.refuseTarget, deps_.targetsChanged});
         parts_->targets->reload();
     }
     auto opened = std::move(opened_);
@@ -254,12 +314,28 @@ void SessionStoreFace::close() {
     file_.reset();
     opened_ = nullptr;
     if (parts_ && !opening_) {
+        parts_->backups.close();
         parts_->services.close();
     }
 }
 
 UdpTargetEdits* SessionStoreFace::udpTargets() {
     return parts_ && file_ ? parts_->targets.get() : nullptr;
+}
+
+library::Backups* SessionStoreFace::backups() {
+    return parts_ && file_ ? &parts_->backups : nullptr;
+}
+
+void SessionStoreFace::recorderLowStorage(bool low) {
+    if (!parts_ || opening_) {
+        return;
+    }
+    if (low) {
+        parts_->backups.markLowStorage();
+    } else {
+        parts_->backups.clearLowStorage();
+    }
 }
 
 library::SessionStoreServices* SessionStoreFace::services() {

@@ -14,6 +14,14 @@
 //
 // Once open, the stored forwarding targets are read and passed on
 // (`targetsChanged`), and their edits are available (udp_target_edits.h).
+//
+// The backups (library/backups.h) are the services' backup neighbour: every
+// edit arms the automatic backup, every failed write reaches the full-disk
+// check, and the start-up's restore into an empty database lists the real
+// backup files. Their copies run in order on a third worker of the face's
+// own, never behind the open's clean-ups; a restore reads the forwarding
+// targets again afterwards, then the application's own live state
+// (`restore.reloadLiveState`). What the services show goes to `screens`.
 // The services' background reads (library/background_reads.h) run on a
 // second worker of the face's, so that none waits behind the clean-ups'
 // pauses, and answer on the UI thread through its event loop; none answers
@@ -22,6 +30,7 @@
 
 #include "app/controllers/store_face.h"
 #include "app/controllers/udp_target_edits.h"
+#include "library/backups.h"
 #include "library/session_store_services.h"
 #include "library/store_clock.h"
 #include "model/box.h"
@@ -56,6 +65,17 @@ public:
         // What the user is told (text keys): a database refused at its open
         // with its cause, kept laps stored. On the UI thread; may be empty.
         std::function<void(const QString& title, const QString& message)> notice{};
+        // The snackbars and dialogs of the services (undo offers, the
+        // no-space message); null: shown nowhere.
+        std::shared_ptr<library::StoreScreens> screens{};
+        // Whether a recording runs (a restore is refused meanwhile); none:
+        // never.
+        std::function<bool()> recordingActive{};
+        // The restore's neighbours: the sync's running flag, the lap writer's
+        // pending jobs, the live state outside the database.
+        library::RestoreHooks restore{};
+        // Every change of the low-storage flag, on the UI thread; may be empty.
+        std::function<void(bool low)> lowStorageChanged{};
     };
 
     // Throws std::invalid_argument without a required dependency.
@@ -76,6 +96,11 @@ public:
     library::SessionStoreServices* services();
     // The stored forwarding targets' edits, on the same terms.
     UdpTargetEdits* udpTargets();
+    // The backups, on the same terms.
+    library::Backups* backups();
+    // The recorder's full-disk report (the flag and the message) and its
+    // probe's all-clear; nothing before the open.
+    void recorderLowStorage(bool low);
 
 private:
     struct Parts;
@@ -88,6 +113,7 @@ private:
     std::unique_ptr<Parts> parts_;
     std::unique_ptr<Worker> worker_;
     std::unique_ptr<Worker> reader_; // the background reads
+    std::unique_ptr<Worker> copier_; // the backups' copies
     std::function<void(std::exception_ptr)> opened_;
     std::optional<std::filesystem::path> file_;
     bool openCalled_ = false;

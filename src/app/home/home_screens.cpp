@@ -8,7 +8,7 @@
 #include "app/home/content_client_queries.h"
 #include "app/home/feed_updater.h"
 #include "app/home/home_composition.h"
-#include "app/home/unverified_update_backup.h"
+#include "app/home/store_update_backup.h"
 #include "app/screens/screen_context.h"
 #include "app/screens/screen_registry.h"
 #include "catalog/forza_car_catalog.h"
@@ -20,17 +20,18 @@ ScreenParts makeHome(const ScreenContext& context) {
     ScreenParts parts;
     const ServiceSettings& services = context.serviceSettings;
     std::shared_ptr<FeedUpdater> updater;
-    std::shared_ptr<UnverifiedUpdateBackup> backup;
+    std::shared_ptr<StoreUpdateBackup> backup;
     if (!context.mobileUi && context.network != nullptr) {
         // Installing stays off on this platform (FeedUpdater); the check and
-        // the card run, and with no backup writer yet the card never offers.
+        // the card run, and the card offers an update only once the
+        // automatic backup has been written and checked.
         updater = std::make_shared<FeedUpdater>(FeedUpdater::Dependencies{
             .network = context.network,
             .reporter = context.reporter,
             .updateHost = services.updateHost,
             .betaTester = false,
         });
-        backup = std::make_shared<UnverifiedUpdateBackup>();
+        backup = std::make_shared<StoreUpdateBackup>(context.backups);
         parts.keep = {updater, backup};
     }
     std::shared_ptr<ContentClientQueries> content;

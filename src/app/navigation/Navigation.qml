@@ -68,6 +68,14 @@ QtObject {
         })
     }
 
+    // Closes the modal opened last; false when none is open.
+    function closeTopmost() {
+        if (openPresenters.length === 0)
+            return false
+        openPresenters[openPresenters.length - 1].close()
+        return true
+    }
+
     // Closes the modal that shows `item` (the page or anything inside it).
     function closeModal(item) {
         for (let i = openPresenters.length - 1; i >= 0; --i) {

@@ -21,8 +21,9 @@
 class QNetworkAccessManager;
 
 namespace halvex::library {
+class Backups;
 class SessionStoreServices;
-}
+} // namespace halvex::library
 namespace halvex::model {
 class Box;
 class SharedPreferences;
@@ -30,20 +31,35 @@ class SharedPreferences;
 
 namespace halvex::app {
 
+class BackupTransfers;
 class DataController;
+class FilePicker;
+class FolderPicker;
 class RecordingFace;
+class ShareSheet;
+class SnackbarHost;
 
 struct ScreenContext {
     DataController* data = nullptr;     // required
     RecordingFace* recording = nullptr; // null: no recorder (the record buttons do nothing)
     // The signed-in user's store services; null until open and after close.
     std::function<library::SessionStoreServices*()> services; // required
-    model::SharedPreferences* preferences = nullptr;          // required
-    model::Box* settingsBox = nullptr;                        // required: "SharedPreferences"
-    std::shared_ptr<LiveClock> clock;                         // required
-    std::shared_ptr<model::CrashReporter> reporter;           // required
-    model::TextLookup texts;                                  // required
-    std::function<std::string()> displayLanguage;             // null: English
+    // The signed-in user's backups, on the same terms; required.
+    std::function<library::Backups*()> backups;
+    // The window's snackbars (app/navigation/snackbar_host.h); null: none.
+    SnackbarHost* snackbars = nullptr;
+    // The pickers and the share sheet (app/files/file_pickers.h), and the
+    // backups' export and restore from a picked file over them; null: none.
+    FilePicker* filePicker = nullptr;
+    FolderPicker* folderPicker = nullptr;
+    ShareSheet* shareSheet = nullptr;
+    BackupTransfers* backupTransfers = nullptr;
+    model::SharedPreferences* preferences = nullptr; // required
+    model::Box* settingsBox = nullptr;               // required: "SharedPreferences"
+    std::shared_ptr<LiveClock> clock;                // required
+    std::shared_ptr<model::CrashReporter> reporter;  // required
+    model::TextLookup texts;                         // required
+    std::function<std::string()> displayLanguage;    // null: English
     bool mobileUi = false;
     // The hosted services: null network in tests (nothing loads).
     QNetworkAccessManager* network = nullptr;

@@ -5,8 +5,13 @@
 #include "app/controllers/overlay_requests_router.h"
 #include "app/controllers/qt_store_clock.h"
 #include "app/controllers/session_store_face.h"
+#include "app/files/backup_transfers.h"
+#include "app/files/desktop_share_sheet.h"
+#include "app/files/qml_file_dialogs.h"
 #include "app/live/live_clock.h"
 #include "app/logging.h"
+#include "app/navigation/snackbar_host.h"
+#include "app/navigation/store_snackbars.h"
 #include "app/platform/url_scheme.h"
 #include "app/platform/window_metrics.h"
 #include "app/screens/qml_modules.h"
@@ -191,6 +196,12 @@ struct AppRoot::Parts {
     std::unique_ptr<OverlayRequestsRouter> overlayRequests;
     // The recording's question and notices; the recorder's face is its source.
     std::unique_ptr<RecordingPromptsPresenter> recordingPrompts;
+    // The window's snackbars, the pickers and the share sheet, and the
+    // backups' transfers over them; they outlive the controllers.
+    std::unique_ptr<SnackbarHost> snackbars;
+    std::unique_ptr<QmlFileDialogs> fileDialogs;
+    std::unique_ptr<DesktopShareSheet> shareSheet;
+    std::unique_ptr<BackupTransfers> backupTransfers;
     // The user's database face, owned by the data controller.
     SessionStoreFace* storeFace = nullptr;
     // The registered screens' objects; closed and released before the
@@ -404,7 +415,21 @@ void AppRoot::startMainWindow() {
     p.recordingPrompts = std::make_unique<RecordingPromptsPresenter>(p.clock);
     properties.insert(QStringLiteral("recordingPrompts"),
                       QVariant::fromValue<QObject*>(p.recordingPrompts.get()));
+    p.snackbars = std::make_unique<SnackbarHost>(p.clock, p.texts->lookup());
+    properties.insert(QStringLiteral("snackbars"), QVariant::fromValue<QObject*>(p.snackbars.get()));
     p.root = loadRoot(*p.host.engine, window, kMainRoot, properties, *p.crashReports);
+    p.fileDialogs = std::make_unique<QmlFileDialogs>(*p.host.engine,
+                                                     [this]() -> QQuickItem* { return parts_->root.data(); });
+    p.shareSheet = std::make_unique<DesktopShareSheet>();
+    p.backupTransfers = std::make_unique<BackupTransfers>(BackupTransfers::Dependencies{
+        .backups = [this]() -> library::Backups* {
+            return parts_->storeFace != nullptr ? parts_->storeFace->backups() : nullptr;
+        },
+        .folders = p.fileDialogs.get(),
+        .files = p.fileDialogs.get(),
+        .share = p.shareSheet.get(),
+        .mobileUi = shell::AppPlatform::process().useMobileUi(),
+    });
 
     arrangeScreenshot(window);
     p.smokeTour = SmokeTour::fromEnvironment(window);
@@ -518,6 +543,37 @@ void AppRoot::registerControllers() {
                                                                 const QString& message) {
             prompts->showNotice(title, message);
         };
+        // Undo offers and the no-space message on the window's snackbars;
+        // an undo goes to the services' undo manager.
+        storeDeps.screens =
+            std::make_shared<SnackbarStoreScreens>(*q.snackbars, [storeMade](const std::string& undoKey) {
+                auto* services = *storeMade != nullptr ? (*storeMade)->services() : nullptr;
+                if (services != nullptr) {
+                    services->undo().undo(undoKey);
+                }
+            });
+        // Registered just before: the recorder's face, the engine's recorder.
+        auto* recording = q.registry->find<RecordingFace>();
+        storeDeps.recordingActive = [recording] {
+            return recording != nullptr && recording->recordingActive();
+        };
+        storeDeps.restore.whenLapWriterIdle = [recording](std::function<void()> then) {
+            if (recording != nullptr) {
+                recording->whenSaved(std::move(then));
+            } else {
+                then();
+            }
+        };
+        // After a restore: the recorder's placeholder session of the new
+        // database, and the game socket opened again.
+        storeDeps.restore.reloadLiveState = [made, recording] {
+            if (recording != nullptr && !recording->recordingActive()) {
+                recording->recorder().createPlaceholderSession();
+            }
+            if (*made != nullptr && (*made)->engine().sourceStarted()) {
+                (*made)->engine().restartTelemetry();
+            }
+        };
         auto store = std::make_unique<SessionStoreFace>(std::move(storeDeps));
         *storeMade = store.get();
         q.storeFace = store.get();
@@ -567,8 +623,6 @@ void AppRoot::registerControllers() {
         d.live.neighbours.overlayProcess = overlay.get();
         d.forwarder = std::move(forwarder);
         d.overlay = std::move(overlay);
-        // Registered just before: the recorder's face, the engine's recorder.
-        auto* recording = q.registry->find<RecordingFace>();
         if (recording != nullptr) {
             d.live.neighbours.recorder = &recording->recorder();
             d.recording = recording;
@@ -579,6 +633,30 @@ void AppRoot::registerControllers() {
         if (recording != nullptr) {
             recording->attach(data->engine());
             q.recordingPrompts->setSource(new RecordingFacePrompts(*recording));
+            // The recorder's full-disk reports raise the store's one flag.
+            QObject::connect(recording, &RecordingFace::lowStorageChanged, data.get(), [storeMade](bool low) {
+                if (*storeMade != nullptr) {
+                    (*storeMade)->recorderLowStorage(low);
+                }
+            });
+            // The recorder's face outlives the store face: what it runs later
+            // finds no store once the data controller has gone.
+            QObject::connect(data.get(), &QObject::destroyed, [storeMade] { *storeMade = nullptr; });
+            // A stopped recording's laps are in the automatic backup 5 s
+            // after the writer has stored the last of them.
+            QObject::connect(recording, &RecordingFace::recordingActiveChanged, data.get(),
+                             [storeMade, recording](bool active) {
+                                 if (active) {
+                                     return;
+                                 }
+                                 recording->whenSaved([storeMade] {
+                                     auto* backups =
+                                         *storeMade != nullptr ? (*storeMade)->backups() : nullptr;
+                                     if (backups != nullptr) {
+                                         backups->scheduleAutoBackup();
+                                     }
+                                 });
+                             });
         }
         QObject::connect(data.get(), &DataController::userDataOpened, q.screenFlow.get(),
                          &ScreenFlow::showHome);
@@ -642,6 +720,14 @@ void AppRoot::composeHome() {
     context.services = [face = p.storeFace]() -> library::SessionStoreServices* {
         return face != nullptr ? face->services() : nullptr;
     };
+    context.backups = [face = p.storeFace]() -> library::Backups* {
+        return face != nullptr ? face->backups() : nullptr;
+    };
+    context.snackbars = p.snackbars.get();
+    context.filePicker = p.fileDialogs.get();
+    context.folderPicker = p.fileDialogs.get();
+    context.shareSheet = p.shareSheet.get();
+    context.backupTransfers = p.backupTransfers.get();
     context.preferences = p.preferences.get();
     context.settingsBox = p.sharedBox.get();
     context.clock = p.clock;

@@ -1,9 +1,11 @@
 import QtQuick
+import Halvex.Navigation
 import Halvex.Window
 
 // The main window's root item: the first screen filling the window, the
-// program's own title bar over its top (desktop mode only) and the resize
-// edges of the frameless window. With a screen flow, the start's screens
+// recording's prompts and the snackbars over it, the program's own title bar
+// over its top (desktop mode only) and the resize edges of the frameless
+// window. With a screen flow, the start's screens
 // (StartScreens: loading, sign-in, username, then the home shell's place);
 // without one, `firstScreen`.
 Item {
@@ -15,6 +17,8 @@ Item {
     property QtObject auth: null
     // The recording's session-type question and notices.
     property QtObject recordingPrompts: null
+    // The window's snackbars (app/navigation/snackbar_host.h).
+    property QtObject snackbars: null
     // The home shell once the user's data opens (StartScreens.homeScreen).
     property Component homeScreen: null
     // Where the screens start below the program's own title bar.
@@ -46,6 +50,13 @@ Item {
         anchors.topMargin: root.showWindowsChrome ? titleBar.height : 0
         presenter: root.recordingPrompts
         visible: root.recordingPrompts !== null
+    }
+
+    SnackbarLayer {
+        anchors.fill: parent
+        anchors.topMargin: root.contentTop
+        host: root.snackbars
+        visible: root.snackbars !== null
     }
 
     HXTitleBar {

@@ -1,12 +1,6 @@
 #include "library/empty_database_restore.h"
 
-#include "model/shift_profile.h"
-#include "model/udp_target.h"
 #include "store/record_merge.h"
-#include "store/record_table.h"
-#include "store/schema.h"
-
-#include <system_error>
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -14,72 +8,6 @@
 namespace halvex::library {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-template <typename Record>
-using Table = store::detail::RecordTable<Record>;
-
-constexpr std::string_view kFullBackupTables[] = {"FMSession", "FMLap", "FMSession_laps", "ShiftProfile",
-                                                  "UdpTarget"};
-
-// A backup is only read: the store's read-only open, which also refuses a
-// file of another schema version.
-std::unique_ptr<store::Database> openBackup(const fs::path& file,
-                                            std::shared_ptr<model::CrashReporter> reporter) {
-    return std::make_unique<store::Database>(file, std::move(reporter),
-                                             store::OpenOptions{.access = store::Access::readOnly});
-}
-
-BackupVerdict refuse(std::string reason) {
-    return {false, std::move(reason)};
-}
-
-template <typename Record>
-void checkColumns(SQLite::Database& db) {
-    // Compiling the read fails when a column is missing.
-    SQLite::Statement probe(db, "SELECT " + Table<Record>::columnList() + " FROM " + Table<Record>::name() +
-                                    " LIMIT 0");
-}
-
-} // namespace
-
-BackupVerdict verifyBackup(const fs::path& file, std::shared_ptr<model::CrashReporter> reporter) {
-    try {
-        std::error_code error;
-        if (!fs::is_regular_file(file, error) || fs::file_size(file, error) == 0 || error) {
-            return refuse("no such file, or an empty one");
-        }
-        const auto backup = openBackup(file, std::move(reporter));
-        auto* db = &backup->connection();
-        const std::string check = db->execAndGet("PRAGMA integrity_check").getString();
-        if (check != "ok") {
-            return refuse("integrity check: " + check);
-        }
-        for (const auto table : kFullBackupTables) {
-            SQLite::Statement query(*db,
-                                    "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = ?");
-            query.bind(1, std::string(table));
-            query.executeStep();
-            if (query.getColumn(0).getInt() != 1) {
-                return refuse("no table " + std::string(table) + " (not a full backup)");
-            }
-        }
-        SQLite::Statement extras(*db, "SELECT type, name FROM sqlite_schema WHERE type = 'view' OR (type = "
-                                      "'trigger' AND name NOT LIKE 'FMSession\\_name\\_fts%' ESCAPE '\\')");
-        if (extras.executeStep()) {
-            return refuse("unexpected " + extras.getColumn(0).getString() + " " +
-                          extras.getColumn(1).getString());
-        }
-        checkColumns<model::FMSession>(*db);
-        checkColumns<model::FMLap>(*db);
-        checkColumns<model::ShiftProfile>(*db);
-        checkColumns<model::UdpTarget>(*db);
-        return {true, {}};
-    } catch (const std::exception& error) {
-        return refuse(error.what());
-    }
-}
 
 EmptyRestoreOutcome restoreIntoEmptyDatabase(store::Database& database,
                                              const std::vector<model::Backup>& newestFirst,
@@ -90,14 +18,17 @@ EmptyRestoreOutcome restoreIntoEmptyDatabase(store::Database& database,
         return outcome;
     }
     std::optional<fs::path> chosen;
-    for (const auto& backup : newestFirst) {
-        const auto verdict = verifyBackup(backup.path, database.reporter());
-        if (verdict.usable) {
-            chosen = backup.path;
+    // The records are read through the connection that was checked.
+    std::unique_ptr<store::Database> backup;
+    for (const auto& candidate : newestFirst) {
+        BackupVerdict verdict;
+        backup = openVerifiedBackup(candidate.path, database.reporter(), verdict);
+        if (backup) {
+            chosen = candidate.path;
             break;
         }
-        telemetry::writeLine(log, "[restoreBackup] passed over " + backup.path + ": " + verdict.reason);
-        outcome.refused.emplace_back(backup.path, verdict.reason);
+        telemetry::writeLine(log, "[restoreBackup] passed over " + candidate.path + ": " + verdict.reason);
+        outcome.refused.emplace_back(candidate.path, verdict.reason);
     }
     if (!chosen) {
         return outcome;
@@ -113,7 +44,6 @@ EmptyRestoreOutcome restoreIntoEmptyDatabase(store::Database& database,
         outcome.safetyCopy = copy;
     }
 
-    const auto backup = openBackup(*chosen, database.reporter());
     database.write([&](store::Writer& writer) {
         const auto counts = store::addMissingRecords(writer, database, *backup);
         outcome.sessions = counts.sessions;

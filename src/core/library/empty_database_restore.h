@@ -7,10 +7,10 @@
 // it holds already (a stored record with the same id is kept as it is). No
 // file is replaced. Before anything is written the database file is copied
 // to "<file>.before-restore-<ms>", and a backup is used only when it checks
-// out: a readable SQLite file (integrity check), of this schema version, with
-// every table of a full backup (a transfer file of one session is no backup),
-// no views, and no triggers but the name indexes'.
+// out (backup_verification.h: a whole file of this schema, a full backup,
+// nothing in it this program does not make).
 
+#include "library/backup_verification.h"
 #include "model/crash_reporter.h"
 #include "model/value_types.h"
 #include "store/database.h"
@@ -25,15 +25,6 @@
 #include <vector>
 
 namespace halvex::library {
-
-struct BackupVerdict {
-    bool usable = false;
-    std::string reason; // why not, for the diagnostic line
-};
-
-// Opens the file read-only (store::Access::readOnly) and checks it as
-// described above; the handle reports to `reporter`. Never throws.
-BackupVerdict verifyBackup(const std::filesystem::path& file, std::shared_ptr<model::CrashReporter> reporter);
 
 struct EmptyRestoreOutcome {
     std::optional<std::filesystem::path> restoredFrom;

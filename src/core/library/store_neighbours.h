@@ -55,6 +55,8 @@ public:
     // that calls UndoManager::undo(undoKey).
     virtual void showUndoSnackbar(const std::string& messageKey, const std::string& undoKey,
                                   const std::map<std::string, std::string>& messageParams) = 0;
+    // "snackbarNoStorageSpace" at the top of the window, in error colours.
+    virtual void showNoStorageSpace() = 0;
 };
 
 class NullStoreScreens final : public StoreScreens {
@@ -62,6 +64,7 @@ public:
     void closeTopmostRoute() override {}
     void showUndoSnackbar(const std::string&, const std::string&,
                           const std::map<std::string, std::string>&) override {}
+    void showNoStorageSpace() override {}
 };
 
 // The backup side.
@@ -92,12 +95,17 @@ public:
     virtual std::optional<model::ShiftProfile> active() const = 0;
     // Sets the holder and stores the profile's id in hexadecimal, or "" for none.
     virtual void select(const std::optional<model::ShiftProfile>& profile) = 0;
+    // Sets the holder alone; the setting stays as it is. A restore lets go of
+    // the profile and then holds the one the setting names in the restored
+    // database.
+    virtual void hold(const std::optional<model::ShiftProfile>& profile) = 0;
 };
 
 class NullShiftProfileSelection final : public ShiftProfileSelection {
 public:
     std::optional<model::ShiftProfile> active() const override { return std::nullopt; }
     void select(const std::optional<model::ShiftProfile>&) override {}
+    void hold(const std::optional<model::ShiftProfile>&) override {}
 };
 
 } // namespace halvex::library

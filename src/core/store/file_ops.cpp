@@ -50,8 +50,7 @@ FileKind kindOf(mode_t mode) {
 } // namespace
 
 FileOpError::FileOpError(std::string_view operation, const fs::path& path, std::error_code error)
-    : std::runtime_error(std::string(operation) + " " + path.string() + ": " + error.message())
-    , error_(error) {}
+    : std::system_error(error, std::string(operation) + " " + path.string()) {}
 
 FileStatus SystemFileOps::status(const fs::path& path) {
     struct stat info {};
@@ -121,6 +120,12 @@ void SystemFileOps::rename(const fs::path& from, const fs::path& to) {
     }
 }
 
+void SystemFileOps::replace(const fs::path& from, const fs::path& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        throw FileOpError("replace " + to.string() + " with", from, lastError());
+    }
+}
+
 void SystemFileOps::copyFile(const fs::path& from, const fs::path& to) {
     FileDescriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
     if (!source.valid()) {
@@ -130,7 +135,7 @@ void SystemFileOps::copyFile(const fs::path& from, const fs::path& to) {
     if (!destination.valid()) {
         throw FileOpError("create", to, lastError());
     }
-    std::vector<char> buffer(1 << 20);
+    std::vector<char> buffer(kCopyChunkBytes);
     for (;;) {
         const auto got = ::read(source.get(), buffer.data(), buffer.size());
         if (got < 0) {
@@ -190,6 +195,14 @@ void SystemFileOps::syncFolder(const fs::path& folder) {
         throw FileOpError("open", folder, lastError());
     }
     syncAndClose(descriptor, folder);
+}
+
+void SystemFileOps::syncFile(const fs::path& file) {
+    FileDescriptor descriptor(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!descriptor.valid()) {
+        throw FileOpError("open", file, lastError());
+    }
+    syncAndClose(descriptor, file);
 }
 
 std::unique_ptr<FileLock> SystemFileOps::lockExclusive(const fs::path& lockFile) {

@@ -7,6 +7,7 @@
 #include "model/file_io.h"
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -18,14 +19,15 @@
 
 namespace halvex::store {
 
-class FileOpError : public std::runtime_error {
+// A system_error, so that the full-disk test (recording/storage_probe.h)
+// reads its code like any other system call's.
+class FileOpError : public std::system_error {
 public:
     FileOpError(std::string_view operation, const std::filesystem::path& path, std::error_code error);
-    const std::error_code& code() const { return error_; }
-
-private:
-    std::error_code error_;
 };
+
+// The pieces a file copy reads and writes at a time.
+inline constexpr std::size_t kCopyChunkBytes = std::size_t{4} * 1024 * 1024;
 
 enum class FileKind { none, file, folder, other };
 
@@ -57,8 +59,14 @@ public:
     // Never replaces an existing destination: a rename onto an existing entry
     // fails, as it does on Windows, so that nothing is overwritten by accident.
     virtual void rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
-    // Creates or truncates `to`, copies every byte of `from` and flushes `to` to
-    // the disk before returning. When it fails `to` may hold a partial file.
+    // Puts `from` in the place of `to` in one step: an existing file `to` is
+    // replaced, and either the old or the new file is there at every moment
+    // (rename(2); MoveFileEx with MOVEFILE_REPLACE_EXISTING on Windows). For
+    // files written under a temporary name and then put in place.
+    virtual void replace(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    // Creates or truncates `to`, copies every byte of `from` (kCopyChunkBytes at
+    // a time, one chunk in memory) and flushes `to` to the disk before
+    // returning. When it fails `to` may hold a partial file.
     virtual void copyFile(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     // A file, or an empty folder; an absent path is not an error.
     virtual void remove(const std::filesystem::path& path) = 0;
@@ -70,6 +78,9 @@ public:
     virtual void appendToFile(const std::filesystem::path& path, std::string_view text) = 0;
     // Flushes a folder's entries to the disk, so that a rename into it survives a power cut.
     virtual void syncFolder(const std::filesystem::path& folder) = 0;
+    // Flushes a file's bytes to the disk (a file another writer made, before
+    // it is put in place).
+    virtual void syncFile(const std::filesystem::path& file) = 0;
     // Blocks until this process holds the exclusive lock on `lockFile`
     // (created when absent): the settings boxes' lock, shared with every
     // other process and every other open of the file in this process. The
@@ -85,12 +96,14 @@ public:
     std::vector<FolderEntry> list(const std::filesystem::path& folder) override;
     void createFolders(const std::filesystem::path& folder) override;
     void rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+    void replace(const std::filesystem::path& from, const std::filesystem::path& to) override;
     void copyFile(const std::filesystem::path& from, const std::filesystem::path& to) override;
     void remove(const std::filesystem::path& path) override;
     void removeAll(const std::filesystem::path& path) override;
     std::string readFile(const std::filesystem::path& path) override;
     void appendToFile(const std::filesystem::path& path, std::string_view text) override;
     void syncFolder(const std::filesystem::path& folder) override;
+    void syncFile(const std::filesystem::path& file) override;
     std::unique_ptr<FileLock> lockExclusive(const std::filesystem::path& lockFile) override;
 };
 

@@ -149,6 +149,7 @@ struct Snackbar {
 
 struct FakeScreens final : StoreScreens {
     int routesClosed = 0;
+    int noStorageSpace = 0;
     std::vector<Snackbar> snackbars;
 
     void closeTopmostRoute() override { ++routesClosed; }
@@ -156,6 +157,7 @@ struct FakeScreens final : StoreScreens {
                           const std::map<std::string, std::string>& params) override {
         snackbars.push_back({messageKey, undoKey, params});
     }
+    void showNoStorageSpace() override { ++noStorageSpace; }
 };
 
 struct FakeBackups final : BackupServices {
@@ -177,6 +179,11 @@ struct FakeSelection final : ShiftProfileSelection {
         selected = profile;
         settingWrites.push_back(profile ? profile->id.toHex() : "");
     }
+    void hold(const std::optional<model::ShiftProfile>& profile) override {
+        selected = profile;
+        ++holds;
+    }
+    int holds = 0;
 };
 
 inline const Timestamp kDay{1'718'000'000'000ms};
@@ -303,7 +310,7 @@ public:
                 .cars = *cars_,
                 .recording = recording,
                 .screens = screens,
-                .backups = backups,
+                .backups = backupsOverride != nullptr ? *backupsOverride : backups,
                 .shiftProfileSelection = selection,
                 .background = {},
                 .wait = [](std::chrono::milliseconds) {},
@@ -346,6 +353,8 @@ public:
     FakeRecording recording;
     FakeScreens screens;
     FakeBackups backups;
+    // The backups the services call instead of the fake; set before services().
+    BackupServices* backupsOverride = nullptr;
     FakeSelection selection;
     std::vector<std::string> lines;
     bool holdUiTasks = false;

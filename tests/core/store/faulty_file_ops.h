@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
@@ -22,12 +23,14 @@ enum class Op {
     list,
     createFolders,
     rename,
+    replace,
     copyFile,
     remove,
     removeAll,
     readFile,
     appendToFile,
     syncFolder,
+    syncFile,
     lock
 };
 
@@ -38,10 +41,11 @@ public:
         std::filesystem::path path; // the first path argument
     };
 
-    // Every later call of `op` whose first path is `path` fails.
-    void failOn(Op op, const std::filesystem::path& path) {
+    // Every later call of `op` whose first path is `path` fails, with
+    // `error` (a full disk: std::errc::no_space_on_device).
+    void failOn(Op op, const std::filesystem::path& path, std::errc error = std::errc::permission_denied) {
         std::lock_guard guard(mutex_);
-        faults_.insert({op, path.lexically_normal().string()});
+        faults_[{op, path.lexically_normal().string()}] = error;
     }
     void heal() {
         std::lock_guard guard(mutex_);
@@ -81,6 +85,10 @@ public:
         enter(Op::rename, from);
         real_.rename(from, to);
     }
+    void replace(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        enter(Op::replace, from);
+        real_.replace(from, to);
+    }
     void copyFile(const std::filesystem::path& from, const std::filesystem::path& to) override {
         enter(Op::copyFile, from);
         if (isPartialCopy(from)) {
@@ -111,6 +119,10 @@ public:
         enter(Op::syncFolder, folder);
         real_.syncFolder(folder);
     }
+    void syncFile(const std::filesystem::path& file) override {
+        enter(Op::syncFile, file);
+        real_.syncFile(file);
+    }
     std::unique_ptr<FileLock> lockExclusive(const std::filesystem::path& lockFile) override {
         enter(Op::lock, lockFile);
         return real_.lockExclusive(lockFile);
@@ -123,8 +135,9 @@ private:
         }
         std::lock_guard guard(mutex_);
         calls_.push_back({op, path});
-        if (faults_.count({op, path.lexically_normal().string()}) != 0) {
-            throw FileOpError("injected failure", path, std::make_error_code(std::errc::permission_denied));
+        const auto fault = faults_.find({op, path.lexically_normal().string()});
+        if (fault != faults_.end()) {
+            throw FileOpError("injected failure", path, std::make_error_code(fault->second));
         }
     }
     bool isPartialCopy(const std::filesystem::path& from) {
@@ -135,7 +148,7 @@ private:
     SystemFileOps real_;
     mutable std::mutex mutex_;
     std::vector<Call> calls_;
-    std::set<std::pair<Op, std::string>> faults_;
+    std::map<std::pair<Op, std::string>, std::errc> faults_;
     std::set<std::string> partialCopies_;
 };
 

@@ -38,6 +38,21 @@ TEST_F(SystemFileOpsTest, RenameNeverReplacesAnExistingEntry) {
     EXPECT_FALSE(fs::exists(at("from")));
 }
 
+TEST_F(SystemFileOpsTest, ReplacePutsTheFileInPlaceOfTheOldOneInOneStep) {
+    testing::writeFile(at("new.tmp"), "new");
+    testing::writeFile(at("backup"), "old");
+
+    files.replace(at("new.tmp"), at("backup"));
+    EXPECT_EQ(testing::readFile(at("backup")), "new");
+    EXPECT_FALSE(fs::exists(at("new.tmp")));
+
+    files.replace(at("backup"), at("fresh"));
+    EXPECT_EQ(testing::readFile(at("fresh")), "new");
+    // A failed replace leaves the destination as it was.
+    EXPECT_THROW(files.replace(at("absent"), at("fresh")), FileOpError);
+    EXPECT_EQ(testing::readFile(at("fresh")), "new");
+}
+
 TEST_F(SystemFileOpsTest, CopyReplacesTheDestinationWithEveryByte) {
     std::string bytes(3 * 1024 * 1024 + 17, '\0');
     for (std::size_t i = 0; i < bytes.size(); ++i) {

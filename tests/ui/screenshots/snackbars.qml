@@ -1,0 +1,58 @@
+import QtQuick
+import Halvex.Navigation
+import Halvex.Widgets
+
+// The window's snackbars over a page, from fixed hosts: a plain message at
+// the bottom, an undo offer at the bottom with its button, and the no-space
+// message at the top in error colours with its icon.
+Row {
+    width: 640 * 3
+    height: 400
+
+    component FakeHost: QtObject {
+        property bool showing: true
+        property string title: ""
+        property string message: ""
+        property string actionText: ""
+        property bool atTop: false
+        property int maxWidth: 420
+        property string tone: "plain"
+        property string icon: ""
+        signal closeTopmostModalRequested()
+        function triggerAction() {}
+        function dismiss() {}
+    }
+
+    component Page: Item {
+        width: 640
+        height: 400
+        property alias host: layer.host
+        GradientScaffold {
+            anchors.fill: parent
+            Text { x: 24; y: 24; text: "Sessions"; color: "white"; font.pixelSize: 28; font.weight: 700 }
+        }
+        SnackbarLayer { id: layer; anchors.fill: parent }
+    }
+
+    Page {
+        host: FakeHost {
+            title: qsTrId("hxbExportTitle")
+            message: "Saved to /home/rider/Documents/Halvex Backups/Halvex_Backup_20250302_140309.hxb"
+        }
+    }
+    Page {
+        host: FakeHost {
+            title: qsTrId("snackbarSessionDeleted")
+            actionText: qsTrId("undoChanges")
+        }
+    }
+    Page {
+        host: FakeHost {
+            title: qsTrId("snackbarNoStorageSpace")
+            atTop: true
+            maxWidth: 500
+            tone: "error"
+            icon: "storage"
+        }
+    }
+}
