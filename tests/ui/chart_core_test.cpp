@@ -258,6 +258,16 @@ TEST(ChartGeometry, StepsHoldEachValueUntilTheNextPoint) {
     EXPECT_EQ(line, (QPolygonF{{0, 5}, {2, 5}, {2, 7}, {3, 7}, {3, 1}}));
 }
 
+TEST(ChartGeometry, PointsOnAStraightWayOnAreDropped) {
+    QPolygonF line{{0, 5}, {1, 5}, {2, 5}, {2, 7}, {2, 9}, {3, 10}, {4, 11}, {5, 11}, {4, 11}};
+    dropStraightPoints(line);
+    // Turning back is no straight way on: (4, 11) stays.
+    EXPECT_EQ(line, (QPolygonF{{0, 5}, {2, 5}, {2, 9}, {4, 11}, {5, 11}, {4, 11}}));
+    QPolygonF two{{0, 0}, {1, 1}};
+    dropStraightPoints(two);
+    EXPECT_EQ(two.size(), 2);
+}
+
 TEST(ChartGeometry, TheTwoColourAreasAreCutAtTheCrossings) {
     // Canvas y grows downwards: y 5 is above the zero line at 10.
     const std::vector<QPointF> line{{0, 5}, {2, 15}, {4, 15}, {6, 5}};

@@ -78,25 +78,56 @@ CurvePiece curvePiece(QPointF before, QPointF from, QPointF to, QPointF after, d
     return {first, second};
 }
 
-void appendCurve(QPainterPath& path, std::span<const QPointF> points, double smoothness, bool clampOvershoot,
-                 double straightBelow) {
+void appendCurve(QPolygonF& line, std::span<const QPointF> points, double smoothness, bool clampOvershoot,
+                 double straightBelow, double pieceWidth) {
     if (points.empty()) {
         return;
     }
-    path.moveTo(points[0]);
+    line.append(points[0]);
     const std::size_t count = points.size();
     for (std::size_t i = 1; i < count; ++i) {
         const QPointF from = points[i - 1];
         const QPointF to = points[i];
-        if (to.x() - from.x() < straightBelow) {
-            path.lineTo(to);
+        const double width = to.x() - from.x();
+        if (width < straightBelow) {
+            line.append(to);
             continue;
         }
         const QPointF before = i >= 2 ? points[i - 2] : from;
         const QPointF after = i + 1 < count ? points[i + 1] : to;
         const auto piece = curvePiece(before, from, to, after, smoothness, clampOvershoot);
-        path.cubicTo(piece.first, piece.second, to);
+        const int steps =
+            static_cast<int>(std::clamp(std::ceil(width / std::max(pieceWidth, 1e-3)), 2.0, 64.0));
+        for (int k = 1; k <= steps; ++k) {
+            const double t = static_cast<double>(k) / steps;
+            const double u = 1.0 - t;
+            line.append(from * (u * u * u) + piece.first * (3.0 * u * u * t) +
+                        piece.second * (3.0 * u * t * t) + to * (t * t * t));
+        }
     }
+}
+
+void dropStraightPoints(QPolygonF& line) {
+    if (line.size() < 3) {
+        return;
+    }
+    qsizetype kept = 1;
+    for (qsizetype i = 1; i + 1 < line.size(); ++i) {
+        const QPointF a = line[kept - 1];
+        const QPointF b = line[i];
+        const QPointF c = line[i + 1];
+        const QPointF in = b - a;
+        const QPointF out = c - b;
+        const double cross = in.x() * out.y() - in.y() * out.x();
+        const double dot = QPointF::dotProduct(in, out);
+        const double scale = std::hypot(in.x(), in.y()) * std::hypot(out.x(), out.y());
+        if (dot >= 0.0 && std::abs(cross) <= 1e-9 * scale) {
+            continue;
+        }
+        line[kept++] = b;
+    }
+    line[kept++] = line.back();
+    line.resize(kept);
 }
 
 void appendSteps(QPolygonF& line, std::span<const QPointF> points) {
@@ -105,6 +136,43 @@ void appendSteps(QPolygonF& line, std::span<const QPointF> points) {
             line.append(QPointF(points[i].x(), points[i - 1].y()));
         }
         line.append(points[i]);
+    }
+}
+
+void appendDashes(std::span<const QPointF> line, std::span<const double> pattern, std::vector<QLineF>& out) {
+    double total = 0.0;
+    for (const double length : pattern) {
+        total += std::max(length, 0.0);
+    }
+    if (line.size() < 2) {
+        return;
+    }
+    if (!(total > 0.0)) {
+        for (std::size_t i = 1; i < line.size(); ++i) {
+            out.emplace_back(line[i - 1], line[i]);
+        }
+        return;
+    }
+    std::size_t dash = 0;
+    double left = std::max(pattern[0], 0.0); // of the current dash or gap
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const QPointF from = line[i - 1];
+        const QPointF to = line[i];
+        const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
+        double at = 0.0;
+        while (at < length) {
+            const double step = std::min(left, length - at);
+            if (dash % 2 == 0 && step > 0.0) {
+                out.emplace_back(from + (to - from) * (at / length),
+                                 from + (to - from) * ((at + step) / length));
+            }
+            at += step;
+            left -= step;
+            if (left <= 0.0) {
+                dash = (dash + 1) % pattern.size();
+                left = std::max(pattern[dash], 0.0);
+            }
+        }
     }
 }
 

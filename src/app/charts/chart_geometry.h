@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include <QPainterPath>
+#include <QLineF>
 #include <QPointF>
 #include <QPolygonF>
 
@@ -56,14 +56,25 @@ struct CurvePiece {
 CurvePiece curvePiece(QPointF before, QPointF from, QPointF to, QPointF after, double smoothness,
                       bool clampOvershoot);
 
-// `points` as one curved path; pieces narrower than `straightBelow` (x
-// distance) are straight, since a curve there cannot be seen.
-void appendCurve(QPainterPath& path, std::span<const QPointF> points, double smoothness, bool clampOvershoot,
-                 double straightBelow);
+// `points` as a curved line, flattened into straight pieces no wider than
+// `pieceWidth` (x distance) appended to `line`; a piece narrower than
+// `straightBelow` stays straight, since a curve there cannot be seen.
+void appendCurve(QPolygonF& line, std::span<const QPointF> points, double smoothness, bool clampOvershoot,
+                 double straightBelow, double pieceWidth);
+
+// Drops every point of `line` that lies on the straight way on from the one
+// before it to the one after (a step's or a flat stretch's inner points):
+// the drawing is the same, with fewer and longer segments.
+void dropStraightPoints(QPolygonF& line);
 
 // `points` as a step line: each value holds until the next point's x, then
 // the line rises or falls there.
 void appendSteps(QPolygonF& line, std::span<const QPointF> points);
+
+// The "on" stretches of `line` under a dash pattern (on and off lengths,
+// along the line), appended to `out`; the pattern runs on across the line's
+// corners.
+void appendDashes(std::span<const QPointF> line, std::span<const double> pattern, std::vector<QLineF>& out);
 
 // The areas between the line through `points` (canvas coordinates, x
 // increasing) and the horizontal at `zeroY`, cut where the line crosses it:

@@ -69,7 +69,8 @@ public:
     void setWidth(qreal width) { update(width_, width); }
     bool curved() const { return curved_; }
     void setCurved(bool curved) { update(curved_, curved); }
-    // Each curve tangent is the step between a point's neighbours times this.
+    // Each curve tangent is the step between a point's neighbours times this;
+    // a curve is drawn as straight pieces 2 device pixels wide.
     qreal smoothness() const { return smoothness_; }
     void setSmoothness(qreal smoothness) { update(smoothness_, smoothness); }
     bool preventOvershoot() const { return preventOvershoot_; }
@@ -79,6 +80,9 @@ public:
     // On and off lengths in logical pixels; empty for a solid line.
     QList<qreal> dashPattern() const { return dashPattern_; }
     void setDashPattern(const QList<qreal>& pattern) { update(dashPattern_, pattern); }
+    // Round ends and corners where the line is stroked whole (translucent,
+    // or wider than 3 px); a thin opaque line's segments meet with square
+    // ends, which look the same at that width.
     bool roundCap() const { return roundCap_; }
     void setRoundCap(bool round) { update(roundCap_, round); }
     qreal scale() const { return scale_; }

@@ -21,6 +21,10 @@ namespace {
 constexpr double kCanvasLimit = 1e5;
 // Curve pieces narrower than this (device pixels) are drawn straight.
 constexpr double kStraightBelowDevicePixels = 1.5;
+// A curve is drawn as straight pieces this wide (device pixels).
+constexpr double kCurvePieceDevicePixels = 2.0;
+// Lines up to this wide (logical pixels) are drawn segment by segment.
+constexpr double kSegmentedWidth = 3.0;
 constexpr double kIndicatorDotRadius = 6.0;
 constexpr double kIndicatorWidth = 1.5;
 constexpr double kLabelGap = 6.0;
@@ -451,6 +455,7 @@ void LineChartItem::renderLayer(QPainter& painter, const Plot& plot, double devi
         const ChartLine& line = *lines_[i];
         LineCache& cache = caches_[i];
         cache.drawn.clear();
+        cache.shapes.clear();
         if (!line.visible()) {
             continue;
         }
@@ -482,6 +487,23 @@ void LineChartItem::renderLayer(QPainter& painter, const Plot& plot, double devi
             cache.drawn.push_back(std::move(run));
             start = end;
         }
+        // What is drawn of each run: its steps, its curve or its points.
+        cache.shapes.resize(cache.drawn.size());
+        for (std::size_t r = 0; r < cache.drawn.size(); ++r) {
+            QPolygonF& shape = cache.shapes[r];
+            shape.clear();
+            const auto points = spanOf(cache.drawn[r]);
+            if (line.step()) {
+                appendSteps(shape, points);
+            } else if (line.curved()) {
+                appendCurve(shape, points, line.smoothness(), line.preventOvershoot(),
+                            kStraightBelowDevicePixels / devicePixelRatio,
+                            kCurvePieceDevicePixels / devicePixelRatio);
+            } else {
+                shape = cache.drawn[r];
+            }
+            dropStraightPoints(shape);
+        }
     }
     if (progress_ >= 1.0) {
         for (auto& cache : caches_) {
@@ -499,40 +521,25 @@ void LineChartItem::renderLayer(QPainter& painter, const Plot& plot, double devi
             continue;
         }
         painter.setPen(Qt::NoPen);
-        for (const auto& run : caches_[i].drawn) {
-            if (run.size() < 2) {
+        for (const auto& shape : caches_[i].shapes) {
+            if (shape.size() < 2) {
                 continue;
-            }
-            polygon_.clear();
-            if (line.step()) {
-                appendSteps(polygon_, spanOf(run));
-            } else {
-                polygon_ = run;
             }
             if (line.areaFill() == ChartLine::GradientFill) {
                 QLinearGradient gradient(0.0, plot.area.top(), 0.0, plot.area.bottom());
                 gradient.setColorAt(0.0, withOpacity(line.fillColor(), line.fillOpacityFrom()));
                 gradient.setColorAt(1.0, withOpacity(line.fillColor(), line.fillOpacityTo()));
                 painter.setBrush(gradient);
-                if (line.curved() && !line.step()) {
-                    QPainterPath path;
-                    appendCurve(path, spanOf(run), line.smoothness(), line.preventOvershoot(),
-                                kStraightBelowDevicePixels / devicePixelRatio);
-                    path.lineTo(run.back().x(), plot.area.bottom());
-                    path.lineTo(run.front().x(), plot.area.bottom());
-                    path.closeSubpath();
-                    painter.drawPath(path);
-                } else {
-                    polygon_.append(QPointF(polygon_.back().x(), plot.area.bottom()));
-                    polygon_.append(QPointF(polygon_.front().x(), plot.area.bottom()));
-                    painter.drawPolygon(polygon_);
-                }
+                polygon_ = shape;
+                polygon_.append(QPointF(shape.back().x(), plot.area.bottom()));
+                polygon_.append(QPointF(shape.front().x(), plot.area.bottom()));
+                painter.drawPolygon(polygon_);
                 continue;
             }
             const double zeroY = plot.canvasY(0.0);
             above_.clear();
             below_.clear();
-            zeroCrossingAreas(spanOf(polygon_), zeroY, above_, below_);
+            zeroCrossingAreas(spanOf(shape), zeroY, above_, below_);
             const auto fillAreas = [&](const std::vector<QPolygonF>& areas, const QColor& color,
                                        double edge) {
                 if (areas.empty()) {
@@ -605,9 +612,40 @@ void LineChartItem::drawGrid(QPainter& painter, const Plot& plot) {
     }
 }
 
-void LineChartItem::drawLine(QPainter& painter, const Plot&, std::size_t index, double devicePixelRatio) {
+void LineChartItem::drawLine(QPainter& painter, const Plot&, std::size_t index, double) {
     const ChartLine& line = *lines_[index];
     if (!line.visible() || !(line.width() > 0.0)) {
+        return;
+    }
+    const auto& shapes = caches_[index].shapes;
+    // An opaque, thin line is drawn as its separate segments with square
+    // caps, which meet at every corner: Qt's raster engine draws those five
+    // times faster than the same points stroked as one path (a 1.5 px line
+    // of 1,200 points: 0.45 ms against 2.4 ms). A translucent or wide line
+    // would show where its segments overlap, so it is stroked whole.
+    if (line.color().alpha() == 255 && line.width() <= kSegmentedWidth) {
+        segments_.clear();
+        const auto dashes = line.dashPattern();
+        std::vector<double> pattern(dashes.begin(), dashes.end());
+        if (pattern.size() % 2 != 0) {
+            pattern.insert(pattern.end(), dashes.begin(), dashes.end());
+        }
+        for (const auto& shape : shapes) {
+            if (shape.size() < 2) {
+                continue;
+            }
+            if (pattern.empty()) {
+                for (qsizetype k = 1; k < shape.size(); ++k) {
+                    segments_.emplace_back(shape[k - 1], shape[k]);
+                }
+            } else {
+                appendDashes(spanOf(shape), pattern, segments_);
+            }
+        }
+        QPen pen(line.color(), line.width());
+        pen.setCapStyle(pattern.empty() ? Qt::SquareCap : Qt::FlatCap);
+        painter.setPen(pen);
+        painter.drawLines(segments_.data(), static_cast<int>(segments_.size()));
         return;
     }
     QPen pen(line.color(), line.width());
@@ -618,21 +656,9 @@ void LineChartItem::drawLine(QPainter& painter, const Plot&, std::size_t index, 
     }
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    for (const auto& run : caches_[index].drawn) {
-        if (run.size() < 2) {
-            continue;
-        }
-        if (line.step()) {
-            polygon_.clear();
-            appendSteps(polygon_, spanOf(run));
-            painter.drawPolyline(polygon_);
-        } else if (line.curved()) {
-            QPainterPath path;
-            appendCurve(path, spanOf(run), line.smoothness(), line.preventOvershoot(),
-                        kStraightBelowDevicePixels / devicePixelRatio);
-            painter.drawPath(path);
-        } else {
-            painter.drawPolyline(run);
+    for (const auto& shape : shapes) {
+        if (shape.size() >= 2) {
+            painter.drawPolyline(shape);
         }
     }
 }

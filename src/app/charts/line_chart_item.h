@@ -38,8 +38,8 @@
 
 #include <QFont>
 #include <QImage>
+#include <QLineF>
 #include <QList>
-#include <QPainterPath>
 #include <QPolygonF>
 #include <QQmlListProperty>
 #include <QQuickPaintedItem>
@@ -176,6 +176,8 @@ private:
         // The last drawn runs (canvas coordinates), where an animation starts.
         std::vector<QPolygonF> drawn;
         std::vector<QPolygonF> before;
+        // What is drawn of each run: steps, curve or the points themselves.
+        std::vector<QPolygonF> shapes;
     };
 
     static void appendLine(QQmlListProperty<ChartLine>* list, ChartLine* line);
@@ -230,6 +232,7 @@ private:
     QPolygonF polygon_;
     std::vector<QPolygonF> above_;
     std::vector<QPolygonF> below_;
+    std::vector<QLineF> segments_;
 };
 
 } // namespace halvex::app
