@@ -1,6 +1,7 @@
 // Qt Quick Test for the app's QML, with the app's modules on the import path.
 
 #include "app/screens/qml_modules.h"
+#include "chart_fixtures.h"
 
 #include <QObject>
 #include <QQmlEngine>
@@ -10,6 +11,7 @@ class QuickTestSetup : public QObject {
     Q_OBJECT
 
 public slots:
+    void applicationAvailable() { halvex::app::testing::registerChartFixtures(); }
     void qmlEngineAvailable(QQmlEngine* engine) { halvex::app::addQmlImportPath(*engine); }
 };
 

@@ -15,6 +15,7 @@
 #include "app/screens/qml_modules.h"
 #include "app/text/qm_language_texts.h"
 #include "app/widgets/session_labels.h"
+#include "chart_fixtures.h"
 #include "text/translation_table.h"
 
 #include <cstdio>
@@ -95,6 +96,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QUICK_BACKEND", "software");
     QGuiApplication app(argc, argv);
     qInstallMessageHandler(recordProblems);
+    // The chart cases' made-up lap, axes and grids.
+    halvex::app::testing::registerChartFixtures();
 
     const QStringList args = QGuiApplication::arguments();
     const bool texts = args.size() == 5 && args[3] == QLatin1String("--texts");
