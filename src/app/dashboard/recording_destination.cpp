@@ -53,7 +53,7 @@ QObject* RecordingDestination::newPage(QObject* owner) {
     auto page = std::make_unique<Page>();
     page->source = std::make_unique<LiveRecordingPageSource>(*data, *face);
     page->recording = std::make_unique<LiveDashboardRecording>(*face);
-    page->insights = std::make_unique<StoreLapInsights>(deps_.services, deps_.reporter);
+    page->insights = std::make_unique<StoreLapInsights>(deps_.services, deps_.reporter, deps_.insights);
     page->presenter = std::make_unique<RecordingPagePresenter>(RecordingPagePresenter::Dependencies{
         .source = page->source.get(),
         .recording = page->recording.get(),

@@ -18,8 +18,13 @@
 
 #include <QUrl>
 
+class QObject;
+
 class QNetworkAccessManager;
 
+namespace halvex::catalog {
+class TrackLoader;
+}
 namespace halvex::library {
 class Backups;
 class SessionStoreServices;
@@ -31,6 +36,7 @@ class SharedPreferences;
 
 namespace halvex::app {
 
+class AnalysisRunner;
 class BackupTransfers;
 class DataController;
 class FilePicker;
@@ -71,8 +77,16 @@ struct ScreenContext {
     std::function<void()> startOverlayEditing;
     // The running program: "2.3.0+412".
     std::string versionText;
+    // The analysis screens' background jobs (app/analysis/analysis_runner.h)
+    // and the track definitions; null: none (an analysis screen needs the
+    // runner).
+    AnalysisRunner* analysis = nullptr;
+    catalog::TrackLoader* tracks = nullptr;
     // The rail's destinations as registered (filled by the screen host).
     std::vector<RailDestination> rail;
+    // Another route's screen object, looked up when called (filled by the
+    // screen host); null for a route without one.
+    std::function<QObject*(const std::string& route)> screenOf;
 };
 
 } // namespace halvex::app

@@ -17,6 +17,7 @@ ScreenHost::ScreenHost(const ScreenRegistry& registry, ScreenContext context, QO
     , registry_(registry)
     , context_(std::move(context)) {
     context_.rail = registry_.rail();
+    context_.screenOf = [this](const std::string& route) { return screen(QString::fromStdString(route)); };
     try {
         for (const ScreenRegistration* screen : registry_.screens()) {
             if (screen->make) {
@@ -51,6 +52,15 @@ QVariantList ScreenHost::overShell() const {
                                 {QStringLiteral("titleKey"), qs(screen->titleKey)},
                                 {QStringLiteral("subtitleKey"), qs(screen->subtitleKey)},
                                 {QStringLiteral("icon"), qs(screen->icon)},
+                                {QStringLiteral("page"), qs(screen->page)}});
+    }
+    return list;
+}
+
+QVariantList ScreenHost::coveringPages() const {
+    QVariantList list;
+    for (const ScreenRegistration* screen : registry_.coveringPages()) {
+        list.append(QVariantMap{{QStringLiteral("route"), qs(screen->route)},
                                 {QStringLiteral("page"), qs(screen->page)}});
     }
     return list;

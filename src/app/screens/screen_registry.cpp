@@ -35,6 +35,10 @@ void ScreenRegistry::add(ScreenRegistration registration) {
     if (registration.entry != ScreenEntry::none && registration.icon.empty()) {
         refuse(registration, "an entry without an icon");
     }
+    if (registration.coversShell &&
+        (registration.entry != ScreenEntry::none || registration.page.empty() || !registration.make)) {
+        refuse(registration, "a page over the shell without an entry needs a page and an object, and no entry");
+    }
     auto same = std::find_if(screens_.begin(), screens_.end(),
                              [&](const ScreenRegistration& s) { return s.route == registration.route; });
     if (same != screens_.end()) {
@@ -114,6 +118,16 @@ std::vector<const ScreenRegistration*> ScreenRegistry::overShell() const {
     std::vector<const ScreenRegistration*> list;
     for (const ScreenRegistration* screen : screens()) {
         if (screen->entry == ScreenEntry::overShell) {
+            list.push_back(screen);
+        }
+    }
+    return list;
+}
+
+std::vector<const ScreenRegistration*> ScreenRegistry::coveringPages() const {
+    std::vector<const ScreenRegistration*> list;
+    for (const ScreenRegistration* screen : screens()) {
+        if (screen->entry == ScreenEntry::overShell || screen->coversShell) {
             list.push_back(screen);
         }
     }

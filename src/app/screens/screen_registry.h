@@ -50,6 +50,10 @@ struct ScreenRegistration {
     int railOrder = 0;   // rail destinations: their place, from the top
     std::string icon{};  // the entry's icon: qrc:/halvex/qml/Halvex/Home/icons/<icon>.svg
     bool nested = false; // the destination's pages slide in beside the rail
+    // No entry: the page covers the whole shell, as a card's page does, while
+    // the screen's object holds it open (`pageOpen`, `close()`); the screen
+    // opens it itself when another screen hands it something to show.
+    bool coversShell = false;
     std::string page{};  // qrc URL of the page; empty: the empty page with the title
     // The route whose object the page binds to; empty: this screen's own.
     std::string screenOf{};
@@ -84,6 +88,9 @@ public:
     const ScreenRegistration* find(std::string_view route) const;
     std::vector<RailDestination> rail() const;
     std::vector<const ScreenRegistration*> overShell() const;
+    // Every page shown over the whole shell: the cards' and the screens that
+    // cover the shell without an entry, by route.
+    std::vector<const ScreenRegistration*> coveringPages() const;
 
     // What the program's feature folders registered, and the registrations
     // that were refused (each message names the route); the shell starts
