@@ -34,7 +34,7 @@ public:
             const std::size_t index = loads_.size();
             loads_.push_back({.thread = std::this_thread::get_id()});
             changed_.notify_all();
-            changed_.wait_for(lock, kBound, [&] { return loads_[index].released; });
+            changed_.wait_for(lock, kBound, [&] { return loads_[index].released || releasedAll_; });
             const bool fail = loads_[index].fail;
             const bool finishAnyway = loads_[index].finishAnyway;
             loads_[index].sawStop = stop.stop_requested();
@@ -70,12 +70,11 @@ public:
         std::unique_lock lock(mutex_);
         return changed_.wait_for(lock, kBound, [&] { return index < loads_.size() && loads_[index].ended; });
     }
-    // Releases every load still waiting, so that none outlives the test.
+    // Releases every load, those still to start too, so that none outlives
+    // the test.
     void releaseAll() {
         const std::lock_guard lock(mutex_);
-        for (auto& load : loads_) {
-            load.released = true;
-        }
+        releasedAll_ = true;
         changed_.notify_all();
     }
 
@@ -105,6 +104,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::vector<Load> loads_;
+    bool releasedAll_ = false;
 };
 
 // The test tells the stored lap's changes and answers its re-reads.
