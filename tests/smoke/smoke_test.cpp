@@ -3,9 +3,13 @@
 // the default 1024x768, against the hosted services' stand-in on a free port.
 // Its smoke tour (HALVEX_SMOKE_TOUR) signs in through the stand-in's pages,
 // answers the username screen, opens every destination of the home shell's
-// rail and the live dashboard, and writes a screenshot of each.
+// rail and the live dashboard, and writes a screenshot of each. Then, as a
+// game would, the test sends synthetic Forza Motorsport laps to the port the
+// settings give, the recording records them, and the tour opens a recorded
+// lap's insights from the recording page.
 
 #include "support/temp_folder.h"
+#include "synthetic_laps.h"
 
 #include <algorithm>
 #include <fstream>
@@ -13,10 +17,14 @@
 #include <string>
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QHostAddress>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
+#include <QUdpSocket>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -47,6 +55,52 @@ bool hasWhite(const QImage& image, const QRect& area) {
     return false;
 }
 
+// A free UDP port of this machine, for the game's telemetry.
+quint16 freeUdpPort() {
+    QUdpSocket probe;
+    return probe.bind(QHostAddress(QHostAddress::AnyIPv4), 0) ? probe.localPort() : 0;
+}
+
+// Sends a game's datagrams to 127.0.0.1:port at the stream's own pace, once
+// started, until the stream ends.
+class TelemetrySender {
+public:
+    TelemetrySender(quint16 port, std::vector<replay::TimedDatagram> stream)
+        : port_(port)
+        , stream_(std::move(stream)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { sendDue(); });
+    }
+
+    void start() {
+        if (!timer_.isActive()) {
+            clock_.start();
+            timer_.start(10);
+        }
+    }
+    bool started() const { return clock_.isValid(); }
+    std::size_t sent() const { return next_; }
+
+private:
+    void sendDue() {
+        const auto now = std::chrono::microseconds(clock_.nsecsElapsed() / 1000);
+        for (; next_ < stream_.size() && stream_[next_].at <= now; ++next_) {
+            const auto& bytes = stream_[next_].bytes;
+            socket_.writeDatagram(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()),
+                                  QHostAddress(QHostAddress::LocalHost), port_);
+        }
+        if (next_ >= stream_.size()) {
+            timer_.stop();
+        }
+    }
+
+    quint16 port_;
+    std::vector<replay::TimedDatagram> stream_;
+    std::size_t next_ = 0;
+    QUdpSocket socket_;
+    QElapsedTimer clock_;
+    QTimer timer_;
+};
+
 class Smoke : public testing::Test {
 protected:
     void SetUp() override {
@@ -58,10 +112,12 @@ protected:
         // The window a first start gets on a small screen, so that the rail
         // is taller than the window and has to scroll.
         std::filesystem::create_directories(folder / "data");
+        // Forza Motorsport's telemetry on a port of the test's own.
         std::ofstream(folder / "data" / "SharedPreferences.json") << json{
             {"windowMaximized", false},
             {"windowSize", {{"width", 1024.0}, {"height", 768.0}}},
-            {"windowPosition", {{"x", 100.0}, {"y", 100.0}}}}.dump();
+            {"windowPosition", {{"x", 100.0}, {"y", 100.0}}},
+            {"updPort", std::to_string(gamePort)}}.dump();
         QDir(QStringLiteral(HALVEX_SMOKE_SCREENSHOTS)).removeRecursively();
     }
 
@@ -118,6 +174,7 @@ protected:
     }
 
     test_support::TempFolder folder;
+    quint16 gamePort = freeUdpPort();
     QProcess standin;
     QProcess program;
 };
@@ -130,10 +187,16 @@ TEST_F(Smoke, ANewUserSignsInAndReachesEveryScreenOfTheHomeShell) {
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(QStringLiteral(HALVEX_PROGRAM), {});
     ASSERT_TRUE(program.waitForStarted(kStartMs));
+    ASSERT_NE(gamePort, 0);
+    // Laps of 5 s, sent once the tour goes to open a recorded lap's insights.
+    TelemetrySender game(gamePort, replay::syntheticLaps(model::GameId::forzaMotorsport, {20, 5.0, 0}));
     QByteArray log;
     const bool ended = QTest::qWaitFor(
         [&] {
             log += program.readAll();
+            if (!game.started() && log.contains("[Smoke] opening lapInsights")) {
+                game.start();
+            }
             return program.state() == QProcess::NotRunning;
         },
         kTourMs);
@@ -149,7 +212,8 @@ TEST_F(Smoke, ANewUserSignsInAndReachesEveryScreenOfTheHomeShell) {
     EXPECT_EQ(tour["warnings"], json::array()) << "QML warnings: " << tour["warnings"].dump(2);
 
     // Every registered destination of the rail, then every screen over the
-    // shell (the live dashboard among them), one screenshot each.
+    // shell (the live dashboard, then a recorded lap's insights among them),
+    // one screenshot each.
     std::vector<std::string> expected;
     for (const auto& route : tour["routes"]) {
         const std::size_t index = expected.size();
@@ -177,16 +241,29 @@ TEST_F(Smoke, ANewUserSignsInAndReachesEveryScreenOfTheHomeShell) {
     const std::string filed((std::istreambuf_iterator<char>(reports)), std::istreambuf_iterator<char>());
     EXPECT_EQ(filed, "") << "crash reports were filed";
 
-    // The dashboard waits for the active game's telemetry on its port
-    // (Forza Motorsport's 5300 on a first start).
-    const auto dashboardShot = std::find(expected.begin(), expected.end(), "09-dashboard");
-    ASSERT_NE(dashboardShot, expected.end());
-    const json& dashboard = tour["screenshots"][static_cast<std::size_t>(dashboardShot - expected.begin())];
-    bool port = false;
-    for (const auto& text : dashboard["texts"]) {
-        port = port || text.get<std::string>().find("5300") != std::string::npos;
-    }
-    EXPECT_TRUE(port) << dashboard["texts"].dump(2);
+    // The texts of a screenshot, and whether one of them holds `part`.
+    const auto shotTexts = [&](const std::string& name) -> const json& {
+        const auto found = std::find(expected.begin(), expected.end(), name);
+        static const json none = json::array();
+        return found == expected.end() ? none
+                                       : tour["screenshots"][static_cast<std::size_t>(found - expected.begin())]["texts"];
+    };
+    const auto shows = [](const json& texts, const std::string& part) {
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const json& text) { return text.get<std::string>().find(part) != std::string::npos; });
+    };
+
+    // The dashboard waits for the active game's telemetry on the port its
+    // settings give, before any was sent.
+    const json& dashboard = shotTexts("09-dashboard");
+    EXPECT_TRUE(shows(dashboard, std::to_string(gamePort))) << dashboard.dump(2);
+
+    // A lap recorded from the test's telemetry, opened from the recording
+    // page: its figures, not the busy indicator or the failure text.
+    EXPECT_TRUE(game.sent() > 0);
+    const json& insights = shotTexts("10-lapInsights");
+    EXPECT_TRUE(shows(insights, "Speed Trap")) << insights.dump(2);
+    EXPECT_FALSE(shows(insights, "An error has occurred")) << insights.dump(2);
 }
 
 } // namespace

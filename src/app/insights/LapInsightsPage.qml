@@ -14,6 +14,10 @@ GradientScaffold {
     property QtObject presenter: null
     property bool animate: true
 
+    // The page's gradient runs under the title bar too: the page hides what
+    // it covers.
+    extendBodyBehindAppBar: true
+
     signal backRequested()
 
     readonly property bool busy: presenter ? presenter.busy : true
@@ -63,89 +67,95 @@ GradientScaffold {
         }
     }
 
-    LoadingCircle {
-        objectName: "lapInsightsBusy"
-        anchors.centerIn: parent
-        visible: page.busy
-        diameter: 50
-        running: visible && page.animate
-    }
-
-    Column {
-        objectName: "lapInsightsFailed"
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 48, 560)
-        visible: page.failed
-        spacing: 20
-        Text {
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            textFormat: Text.PlainText
-            text: qsTrId("errorWidgetMessage")
-            color: "white"
-            font.family: Theme.faceReadexPro
-            font.pixelSize: 14
-        }
-        BackButton {
-            anchors.horizontalCenter: parent.horizontalCenter
-            onClicked: page.backRequested()
-        }
-    }
-
-    Flickable {
-        objectName: "lapInsightsFigures"
+    Item {
+        id: body
         anchors.fill: parent
-        visible: page.shown
-        contentHeight: figures.height + 40
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
+        anchors.topMargin: page.appBarHeight
 
-        Flow {
-            id: figures
-            x: 20
-            y: 20
-            width: parent.width - 40
-            spacing: 16
-            Repeater {
-                model: page.shown ? page.presenter.figures : []
-                GradientCard {
-                    id: tile
-                    required property var modelData
-                    width: Math.max(180, (figures.width - 2 * figures.spacing) / 3)
-                    padding: 16
-                    Column {
-                        width: parent.width
-                        spacing: 6
-                        Text {
+        LoadingCircle {
+            objectName: "lapInsightsBusy"
+            anchors.centerIn: parent
+            visible: page.busy
+            diameter: 50
+            running: visible && page.animate
+        }
+
+        Column {
+            objectName: "lapInsightsFailed"
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 48, 560)
+            visible: page.failed
+            spacing: 20
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+                text: qsTrId("errorWidgetMessage")
+                color: "white"
+                font.family: Theme.faceReadexPro
+                font.pixelSize: 14
+            }
+            BackButton {
+                anchors.horizontalCenter: parent.horizontalCenter
+                onClicked: page.backRequested()
+            }
+        }
+
+        Flickable {
+            objectName: "lapInsightsFigures"
+            anchors.fill: parent
+            visible: page.shown
+            contentHeight: figures.height + 40
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            Flow {
+                id: figures
+                x: 20
+                y: 20
+                width: parent.width - 40
+                spacing: 16
+                Repeater {
+                    model: page.shown ? page.presenter.figures : []
+                    GradientCard {
+                        id: tile
+                        required property var modelData
+                        width: Math.max(180, (figures.width - 2 * figures.spacing) / 3)
+                        padding: 16
+                        Column {
                             width: parent.width
-                            textFormat: Text.PlainText
-                            text: qsTrId(tile.modelData.labelKey)
-                            color: "#C4C4C4"
-                            font.family: Theme.faceNotoSans
-                            font.pixelSize: 12
-                            elide: Text.ElideRight
-                        }
-                        Item {
-                            width: parent.width
-                            height: value.height
+                            spacing: 6
                             Text {
-                                id: value
+                                width: parent.width
                                 textFormat: Text.PlainText
-                                text: tile.modelData.value
-                                color: "white"
-                                font.family: Theme.faceReadexPro
-                                font.pixelSize: 22
-                                font.weight: Font.Bold
-                            }
-                            Text {
-                                x: value.width + 6
-                                y: value.baselineOffset - baselineOffset
-                                textFormat: Text.PlainText
-                                text: tile.modelData.unit
-                                color: Theme.accent
+                                text: qsTrId(tile.modelData.labelKey)
+                                color: "#C4C4C4"
                                 font.family: Theme.faceNotoSans
                                 font.pixelSize: 12
+                                elide: Text.ElideRight
+                            }
+                            Item {
+                                width: parent.width
+                                height: value.height
+                                Text {
+                                    id: value
+                                    textFormat: Text.PlainText
+                                    text: tile.modelData.value
+                                    color: "white"
+                                    font.family: Theme.faceReadexPro
+                                    font.pixelSize: 22
+                                    font.weight: Font.Bold
+                                }
+                                Text {
+                                    x: value.width + 6
+                                    y: value.baselineOffset - baselineOffset
+                                    textFormat: Text.PlainText
+                                    text: tile.modelData.unit
+                                    color: Theme.accent
+                                    font.family: Theme.faceNotoSans
+                                    font.pixelSize: 12
+                                }
                             }
                         }
                     }

@@ -33,6 +33,7 @@ const ScreenRegistrar registrar{{
      .titleKey = "compareLapsLapInsights",
      .entry = ScreenEntry::none,
      .coversShell = true,
+     .reachedFrom = "recording",
      .page = "qrc:/halvex/qml/Halvex/Insights/LapInsightsScreen.qml",
      .make = makeLapInsights},
 }};

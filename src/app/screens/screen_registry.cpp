@@ -35,9 +35,11 @@ void ScreenRegistry::add(ScreenRegistration registration) {
     if (registration.entry != ScreenEntry::none && registration.icon.empty()) {
         refuse(registration, "an entry without an icon");
     }
-    if (registration.coversShell &&
-        (registration.entry != ScreenEntry::none || registration.page.empty() || !registration.make)) {
-        refuse(registration, "a page over the shell without an entry needs a page and an object, and no entry");
+    if (registration.coversShell && (registration.entry != ScreenEntry::none || registration.page.empty() ||
+                                     !registration.make || registration.reachedFrom.empty())) {
+        refuse(registration,
+               "a page over the shell without an entry needs a page, an object, the route it is reached from "
+               "and no entry");
     }
     auto same = std::find_if(screens_.begin(), screens_.end(),
                              [&](const ScreenRegistration& s) { return s.route == registration.route; });
@@ -65,6 +67,13 @@ void ScreenRegistry::add(ScreenRegistration registration) {
 std::vector<std::string> ScreenRegistry::unresolved() const {
     std::vector<std::string> errors;
     for (const auto& screen : screens_) {
+        if (!screen.reachedFrom.empty()) {
+            const ScreenRegistration* from = find(screen.reachedFrom);
+            if (from == nullptr || from->entry != ScreenEntry::rail || from->page.empty()) {
+                errors.push_back("screen \"" + screen.route + "\": it is reached from \"" + screen.reachedFrom +
+                                 "\", which is no rail destination with a page");
+            }
+        }
         if (screen.screenOf.empty()) {
             continue;
         }

@@ -54,6 +54,9 @@ struct ScreenRegistration {
     // the screen's object holds it open (`pageOpen`, `close()`); the screen
     // opens it itself when another screen hands it something to show.
     bool coversShell = false;
+    // A page that covers the shell: the rail destination whose page opens it,
+    // through its items named "open_" + this route.
+    std::string reachedFrom{};
     std::string page{};  // qrc URL of the page; empty: the empty page with the title
     // The route whose object the page binds to; empty: this screen's own.
     std::string screenOf{};

@@ -270,11 +270,86 @@ void SmokeTour::addSteps() {
                                      findVisible(QStringLiteral("homeMenu")) != nullptr;
                           }});
     }
+    // Every page that covers the shell without a card, opened where a user
+    // opens it: from its rail destination's item named "open_" + its route
+    // (the recording page's lap rows, once a recording started from the
+    // page's start button has recorded a lap of the telemetry), a recording's
+    // session-type question answered on the way; shot once it is no longer
+    // busy, then closed by Escape.
+    std::vector<const ScreenRegistration*> covering;
+    for (const ScreenRegistration* screen : registry.coveringPages()) {
+        if (screen->coversShell) {
+            covering.push_back(screen);
+        }
+    }
+    for (const ScreenRegistration* screen : covering) {
+        const int index = shot++;
+        const QString route = QString::fromStdString(screen->route);
+        const QString from = QString::fromStdString(screen->reachedFrom);
+        auto announced = std::make_shared<bool>(false);
+        auto lastRailClick = std::make_shared<qint64>(-1);
+        auto lastAnswer = std::make_shared<qint64>(-1);
+        auto lastOpen = std::make_shared<qint64>(-1);
+        auto lastRecord = std::make_shared<qint64>(-1);
+        steps_.push_back(
+            {QStringLiteral("%1 from %2").arg(route, from),
+             [this, index, route, from, announced, lastRailClick, lastAnswer, lastOpen, lastRecord] {
+                 if (!*announced) {
+                     // The smoke test sends telemetry from here on.
+                     qCInfo(lcShell).noquote() << "[Smoke] opening" << route << "from" << from;
+                     *announced = true;
+                 }
+                 if (QQuickItem* page = findVisible(QStringLiteral("overShellPage_") + route)) {
+                     const auto* item = page->property("item").value<QQuickItem*>();
+                     if (item == nullptr || item->property("busy").toBool()) {
+                         return false;
+                     }
+                     return settled() &&
+                            shoot(QStringLiteral("%1-%2").arg(index, 2, 10, QLatin1Char('0')).arg(route));
+                 }
+                 if (QQuickItem* answer = findVisible(QStringLiteral("sessionTypeChoice"))) {
+                     clickAgainAfterAWhile(answer, *lastAnswer);
+                     return false;
+                 }
+                 QQuickItem* menu = findVisible(QStringLiteral("homeMenu"));
+                 if (menu == nullptr) {
+                     return false;
+                 }
+                 if (menu->property("selectedDestination").toMap().value(QStringLiteral("route")).toString() !=
+                     from) {
+                     if (QQuickItem* entry = findVisible(QStringLiteral("railDestination_") + from)) {
+                         clickAgainAfterAWhile(entry, *lastRailClick);
+                     }
+                     return false;
+                 }
+                 if (QQuickItem* opener = findVisible(QStringLiteral("open_") + route)) {
+                     clickAgainAfterAWhile(opener, *lastOpen);
+                 } else if (QQuickItem* record = findVisible(QStringLiteral("startRecordingButton"))) {
+                     // The recording page lists laps once a recording runs.
+                     clickAgainAfterAWhile(record, *lastRecord);
+                 }
+                 return false;
+             }});
+        auto escaped = std::make_shared<bool>(false);
+        steps_.push_back({QStringLiteral("%1 closed by Escape").arg(route), [this, route, escaped] {
+                              if (!*escaped) {
+                                  pressKey(Qt::Key_Escape);
+                                  *escaped = true;
+                                  return false;
+                              }
+                              return findVisible(QStringLiteral("overShellPage_") + route) == nullptr &&
+                                     findVisible(QStringLiteral("homeMenu")) != nullptr;
+                          }});
+    }
     // The routes the tour walked, for the report.
     for (const RailDestination& destination : registry.rail()) {
         routes_ << destination.route;
     }
     for (const ScreenRegistration* screen : registry.overShell()) {
+        routes_ << QString::fromStdString(screen->route);
+        overShell_ << QString::fromStdString(screen->route);
+    }
+    for (const ScreenRegistration* screen : covering) {
         routes_ << QString::fromStdString(screen->route);
         overShell_ << QString::fromStdString(screen->route);
     }

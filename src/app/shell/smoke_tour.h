@@ -14,7 +14,15 @@
 //      and opens every registered screen over the shell, closing it again
 //      with Escape, and writes a PNG of each into the folder, named
 //      "<nn>-<route>";
-//   4. closes the window as its close button does.
+//   4. opens every page that covers the shell without a card from the rail
+//      destination it is reached from, by a click on that page's item named
+//      "open_" + its route (it logs "[Smoke] opening <route> from <from>"
+//      first: the recording page's lap rows need telemetry, which the smoke
+//      test sends from then on, and a recording, which the tour starts with
+//      the page's "startRecordingButton"), answering a recording's
+//      session-type question on the way; writes its PNG once the page is no
+//      longer busy, and closes it with Escape;
+//   5. closes the window as its close button does.
 //
 // Every QML warning or error of the run is kept. At the end, or when a step
 // does not finish within its bound, "tour.json" in the folder tells what was
