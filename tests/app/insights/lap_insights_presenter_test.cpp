@@ -322,6 +322,45 @@ TEST_F(LapInsightsPresenterTest, AStoredChangeFromAnotherThreadReloadsOnTheUiThr
     EXPECT_TRUE(harness.reporter->exceptions().empty());
 }
 
+// The store port on its own: a deletion is told as such, a restore's new
+// handle is told as a change and watched from then on, and a watch that has
+// gone hears nothing.
+TEST(StoreLapRecordsTest, TellsChangesDeletionsAndANewHandle) {
+    library::testing::ServicesHarness harness;
+    harness.start();
+    std::vector<model::FMLap> laps{forzaLap(40.0f), forzaLap(50.0f)};
+    library::testing::storeSession(harness.db(), forzaSession(), laps);
+    StoreLapRecords records([&]() -> library::SessionStoreServices* { return &harness.services(); });
+    std::vector<bool> heard;
+    auto watch = records.watch(laps[0].id, [&](bool deleted) { heard.push_back(deleted); });
+    ASSERT_NE(watch, nullptr);
+    const auto flush = [] { QCoreApplication::processEvents(); };
+
+    // Another lap's change is not this lap's.
+    harness.db().write([&](store::Writer& w) { w.put(laps[1]); });
+    flush();
+    EXPECT_TRUE(heard.empty());
+
+    // A restore attached another handle on the file: told, and watched there.
+    harness.services().handle().attach(std::make_unique<store::Database>(harness.databasePath(), harness.reporter));
+    flush();
+    EXPECT_EQ(heard, std::vector<bool>{false});
+    harness.db().write([&](store::Writer& w) { w.remove(store::RecordType::lap, laps[0].id); });
+    flush();
+    EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+
+    std::optional<std::optional<model::FMLap>> reread;
+    records.reread(laps[0].id, [&](std::optional<model::FMLap> lap) { reread = std::move(lap); });
+    flush();
+    ASSERT_TRUE(reread.has_value());
+    EXPECT_FALSE(reread->has_value()) << "the lap is gone";
+
+    watch.reset();
+    harness.db().write([&](store::Writer& w) { w.put(laps[1]); });
+    flush();
+    EXPECT_EQ(heard.size(), 2U);
+}
+
 // The recording page's hand-off: the store's lap preparation makes the
 // detached copy, and opening it shows that lap on the insights screen,
 // as opened from the recording, never watched.

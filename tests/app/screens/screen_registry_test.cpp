@@ -31,6 +31,10 @@ ScreenRegistration placeholder(std::string route, int order) {
     return rail(std::move(route), order, "");
 }
 
+ScreenParts made(const ScreenContext&) {
+    return {};
+}
+
 TEST(ScreenRegistry, RefusesWhatTheShellCouldNotShow) {
     struct Case {
         const char* name;
@@ -47,6 +51,25 @@ TEST(ScreenRegistry, RefusesWhatTheShellCouldNotShow) {
         {"a taken place on the rail", {rail("a", 0)}, rail("b", 0), "place 0 is taken"},
         {"the screen of a placeholder", {placeholder("a", 0)}, rail("a", 0), nullptr},
         {"a page of no entry", {}, {.route = "a", .titleKey = "t", .page = "qrc:/a.qml"}, nullptr},
+        {"a page over the shell without an object",
+         {},
+         {.route = "a", .titleKey = "t", .coversShell = true, .reachedFrom = "r", .page = "qrc:/a.qml"},
+         "needs a page, an object"},
+        {"a page over the shell reached from nowhere",
+         {},
+         {.route = "a", .titleKey = "t", .coversShell = true, .page = "qrc:/a.qml", .make = made},
+         "the route it is reached from"},
+        {"a page over the shell with a card",
+         {},
+         {.route = "a",
+          .titleKey = "t",
+          .entry = ScreenEntry::overShell,
+          .icon = "i",
+          .coversShell = true,
+          .reachedFrom = "r",
+          .page = "qrc:/a.qml",
+          .make = made},
+         "and no entry"},
     };
     for (const Case& c : cases) {
         ScreenRegistry registry;
@@ -122,6 +145,52 @@ TEST(ScreenRegistry, APageBoundToAnotherRoutesObjectNeedsThatObject) {
              return ScreenParts{};
          }});
     EXPECT_TRUE(complete.unresolved().empty());
+}
+
+TEST(ScreenRegistry, APageOverTheShellIsReachedFromARailDestinationWithAPage) {
+    const ScreenRegistration insights{.route = "insights",
+                                      .titleKey = "t",
+                                      .coversShell = true,
+                                      .reachedFrom = "recording",
+                                      .page = "qrc:/insights.qml",
+                                      .make = made};
+    ScreenRegistry registry;
+    registry.add(insights);
+    ASSERT_EQ(registry.unresolved().size(), 1U) << "no such route";
+    registry.add(placeholder("recording", 2));
+    EXPECT_EQ(registry.unresolved().size(), 1U) << "a placeholder has no page";
+    registry.add(rail("recording", 2));
+    EXPECT_TRUE(registry.unresolved().empty());
+
+    // The pages over the shell: the cards' and those without one.
+    registry.add({.route = "card", .titleKey = "t", .entry = ScreenEntry::overShell, .icon = "i"});
+    std::vector<std::string> covering;
+    for (const auto* screen : registry.coveringPages()) {
+        covering.push_back(screen->route);
+    }
+    EXPECT_EQ(covering, (std::vector<std::string>{"card", "insights"}));
+    ASSERT_EQ(registry.overShell().size(), 1U);
+}
+
+TEST(ScreenHost, AFactoryReachesAnotherRoutesObjectWhenItAsks) {
+    ScreenRegistry registry;
+    std::function<QObject*(const std::string&)> lookup;
+    auto first = rail("first", 0);
+    first.make = [&lookup](const ScreenContext& context) {
+        lookup = context.screenOf;
+        return ScreenParts{.object = std::make_unique<QObject>()};
+    };
+    auto later = rail("later", 1);
+    later.make = [](const ScreenContext&) { return ScreenParts{.object = std::make_unique<QObject>()}; };
+    registry.add(first);
+    registry.add(later);
+    ScreenHost host(registry, ScreenContext{});
+    ASSERT_TRUE(lookup);
+    // Made after the one that asks: found all the same.
+    EXPECT_EQ(lookup("later"), host.screen(QStringLiteral("later")));
+    EXPECT_NE(lookup("later"), nullptr);
+    EXPECT_EQ(lookup("nowhere"), nullptr);
+    EXPECT_EQ(host.coveringPages().size(), 0);
 }
 
 // A screen object that logs its closing and its going.
@@ -200,6 +269,11 @@ TEST(ProgramScreens, EveryFeatureRegisteredWithoutARefusal) {
     }
     ASSERT_EQ(program.overShell().size(), 1U);
     EXPECT_EQ(program.overShell()[0]->route, "dashboard");
+    // A recorded lap's insights open over the shell from the recording page.
+    const auto* insights = program.find("lapInsights");
+    ASSERT_NE(insights, nullptr);
+    EXPECT_TRUE(insights->coversShell);
+    EXPECT_EQ(insights->reachedFrom, "recording");
 }
 
 } // namespace
