@@ -85,8 +85,9 @@ private:
         const auto now = std::chrono::microseconds(clock_.nsecsElapsed() / 1000);
         for (; next_ < stream_.size() && stream_[next_].at <= now; ++next_) {
             const auto& bytes = stream_[next_].bytes;
-            socket_.writeDatagram(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()),
-                                  QHostAddress(QHostAddress::LocalHost), port_);
+            socket_.writeDatagram(reinterpret_cast<const char*>(bytes.data()),
+                                  static_cast<qint64>(bytes.size()), QHostAddress(QHostAddress::LocalHost),
+                                  port_);
         }
         if (next_ >= stream_.size()) {
             timer_.stop();
@@ -245,12 +246,14 @@ TEST_F(Smoke, ANewUserSignsInAndReachesEveryScreenOfTheHomeShell) {
     const auto shotTexts = [&](const std::string& name) -> const json& {
         const auto found = std::find(expected.begin(), expected.end(), name);
         static const json none = json::array();
-        return found == expected.end() ? none
-                                       : tour["screenshots"][static_cast<std::size_t>(found - expected.begin())]["texts"];
+        return found == expected.end()
+                   ? none
+                   : tour["screenshots"][static_cast<std::size_t>(found - expected.begin())]["texts"];
     };
     const auto shows = [](const json& texts, const std::string& part) {
-        return std::any_of(texts.begin(), texts.end(),
-                           [&](const json& text) { return text.get<std::string>().find(part) != std::string::npos; });
+        return std::any_of(texts.begin(), texts.end(), [&](const json& text) {
+            return text.get<std::string>().find(part) != std::string::npos;
+        });
     };
 
     // The dashboard waits for the active game's telemetry on the port its

@@ -91,10 +91,10 @@ public:
     // `done`, what it throws to `failed`; a work that gives none (it saw its
     // stop) gives nothing. `progress` hears the reports.
     template <typename Result>
-    void start(Work<Result> work, std::function<void(Result)> done, std::function<void(std::exception_ptr)> failed,
-               std::function<void(double)> progress = {}) {
+    void start(Work<Result> work, std::function<void(Result)> done,
+               std::function<void(std::exception_ptr)> failed, std::function<void(double)> progress = {}) {
         Deliver deliver = [done = std::move(done), failed = std::move(failed)](std::shared_ptr<void> result,
-                                                                              std::exception_ptr error) {
+                                                                               std::exception_ptr error) {
             if (error) {
                 if (failed) {
                     failed(error);

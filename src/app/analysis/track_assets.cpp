@@ -1,9 +1,9 @@
 #include "app/analysis/track_assets.h"
 
+#include <string_view>
+
 #include <QFile>
 #include <QString>
-
-#include <string_view>
 
 namespace halvex::app {
 

@@ -26,7 +26,8 @@ void LapInsightsDestination::openRecordedLap(const library::LapInsightsPayload& 
 }
 
 void LapInsightsDestination::openStoredLap(const model::FMLap& lap, const model::FMSession& session,
-                                           const std::vector<model::FMLap>& sessionLaps, int sessionLapCount) {
+                                           const std::vector<model::FMLap>& sessionLaps,
+                                           int sessionLapCount) {
     show(LapInsightsEntry::fromLapList(lap, session, sessionLaps, sessionLapCount));
 }
 

@@ -35,7 +35,10 @@ LapInsightsEntry LapInsightsEntry::fromLapList(model::FMLap lap, model::FMSessio
 }
 
 analysis::LapInsightsInput LapInsightsEntry::input() const {
-    return {.lap = lap, .game = session.gameId(), .trackOrdinal = session.trackOrdinal, .sessionLaps = sessionLaps};
+    return {.lap = lap,
+            .game = session.gameId(),
+            .trackOrdinal = session.trackOrdinal,
+            .sessionLaps = sessionLaps};
 }
 
 } // namespace halvex::app

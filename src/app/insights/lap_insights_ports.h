@@ -22,7 +22,8 @@ public:
     // thread committed it (`deleted` true once it is gone), and after a
     // restore replaced the database file (as a change). Null when the store
     // is not open: nothing is heard.
-    virtual std::shared_ptr<void> watch(const model::ObjectId& id, std::function<void(bool deleted)> changed) = 0;
+    virtual std::shared_ptr<void> watch(const model::ObjectId& id,
+                                        std::function<void(bool deleted)> changed) = 0;
 
     // The lap as stored now, with its packets, read off the main thread;
     // `done` runs later on the main thread (none when the lap is gone or could

@@ -132,7 +132,9 @@ void LapInsightsPresenter::startLoad() {
     ++loadsStarted_;
     auto input = std::make_shared<const analysis::LapInsightsInput>(entry_.input());
     job_.start<analysis::LapInsights>(
-        [load = deps_.load, input](const AnalysisJob::Context& context) { return load(*input, context.stop); },
+        [load = deps_.load, input](const AnalysisJob::Context& context) {
+            return load(*input, context.stop);
+        },
         [this](analysis::LapInsights insights) { loaded(std::move(insights)); },
         [this](std::exception_ptr error) { loadFailed(std::move(error)); });
 }
@@ -210,7 +212,8 @@ QVariantList LapInsightsPresenter::makeFigures() const {
     const QString tempUnitName = QString::fromUtf8(deps_.settings->tempUnitsName().data());
 
     QVariantList list;
-    list.append(figure("lapInsightsLapTime", QString::fromStdString(catalog::getLapTimeFormat(entry_.lap.lapTime))));
+    list.append(
+        figure("lapInsightsLapTime", QString::fromStdString(catalog::getLapTimeFormat(entry_.lap.lapTime))));
     list.append(figure("lapInsightsSessionBest",
                        insights_->sessionBestLapTime
                            ? QString::fromStdString(catalog::getLapTimeFormat(*insights_->sessionBestLapTime))
@@ -220,8 +223,8 @@ QVariantList LapInsightsPresenter::makeFigures() const {
     list.append(figure("lapInsightsThrottle", percentText(f.fullThrottlePercent), QStringLiteral("%")));
     list.append(figure("lapInsightsBrake", percentText(f.heavyBrakePercent), QStringLiteral("%")));
     list.append(figure("lapInsightsCornering", percentText(f.corneringPercent), QStringLiteral("%")));
-    list.append(figure("lapInsightsGears",
-                       f.gearChangeCount >= 1 ? QString::number(f.gearChangeCount) : kNone));
+    list.append(
+        figure("lapInsightsGears", f.gearChangeCount >= 1 ? QString::number(f.gearChangeCount) : kNone));
     list.append(figure("lapInsightsTireTemp",
                        f.tyreTemperatureSamples.empty()
                            ? kNone
@@ -230,10 +233,10 @@ QVariantList LapInsightsPresenter::makeFigures() const {
                                             return whole(series::temperatureInUnit(celsius, tempUnit));
                                         }),
                        tempUnitName));
-    list.append(figure("lapInsightsTireWear",
-                       f.tyreWear[0].empty() ? kNone
-                                             : wheelsText(f.tyreWearOverLap, [](double w) { return fixed(w, 1); }),
-                       QStringLiteral("%")));
+    list.append(figure(
+        "lapInsightsTireWear",
+        f.tyreWear[0].empty() ? kNone : wheelsText(f.tyreWearOverLap, [](double w) { return fixed(w, 1); }),
+        QStringLiteral("%")));
     if (f.f1FuelUsedKg) {
         list.append(figure("lapInsightsFuel", fixed(*f.f1FuelUsedKg, 2), QStringLiteral("kg")));
     }

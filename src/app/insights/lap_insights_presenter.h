@@ -59,9 +59,9 @@ public:
                                                                     std::stop_token stop)>;
 
     struct Dependencies {
-        AnalysisRunner* runner = nullptr;             // required
-        model::SharedPreferences* settings = nullptr; // required
-        std::shared_ptr<LiveClock> clock;             // required: the display frame
+        AnalysisRunner* runner = nullptr;               // required
+        model::SharedPreferences* settings = nullptr;   // required
+        std::shared_ptr<LiveClock> clock;               // required: the display frame
         std::shared_ptr<model::CrashReporter> reporter; // required
         // The track definitions; null: none.
         catalog::TrackLoader* tracks = nullptr;

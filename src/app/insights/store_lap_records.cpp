@@ -35,8 +35,10 @@ private:
         }
         // Runs on the thread that committed the change, never after the
         // subscription has gone, which goes before the receiver.
-        subscription_ = handle_.database().observeRecord(
-            store::RecordType::lap, id_, [this](store::ChangeKind kind) { tell(kind == store::ChangeKind::deleted); });
+        subscription_ =
+            handle_.database().observeRecord(store::RecordType::lap, id_, [this](store::ChangeKind kind) {
+                tell(kind == store::ChangeKind::deleted);
+            });
     }
 
     void tell(bool deleted) {
@@ -63,7 +65,8 @@ StoreLapRecords::StoreLapRecords(Services services)
     }
 }
 
-std::shared_ptr<void> StoreLapRecords::watch(const model::ObjectId& id, std::function<void(bool deleted)> changed) {
+std::shared_ptr<void> StoreLapRecords::watch(const model::ObjectId& id,
+                                             std::function<void(bool deleted)> changed) {
     auto* services = services_();
     if (services == nullptr || !services->handle().isOpen()) {
         return nullptr;
@@ -71,7 +74,8 @@ std::shared_ptr<void> StoreLapRecords::watch(const model::ObjectId& id, std::fun
     return std::make_shared<LapWatch>(services->handle(), id, std::move(changed));
 }
 
-void StoreLapRecords::reread(const model::ObjectId& id, std::function<void(std::optional<model::FMLap>)> done) {
+void StoreLapRecords::reread(const model::ObjectId& id,
+                             std::function<void(std::optional<model::FMLap>)> done) {
     auto* services = services_();
     auto lap = std::make_shared<std::optional<model::FMLap>>();
     const bool reading =

@@ -26,7 +26,8 @@ public:
 
     explicit StoreLapRecords(Services services);
 
-    std::shared_ptr<void> watch(const model::ObjectId& id, std::function<void(bool deleted)> changed) override;
+    std::shared_ptr<void> watch(const model::ObjectId& id,
+                                std::function<void(bool deleted)> changed) override;
     void reread(const model::ObjectId& id, std::function<void(std::optional<model::FMLap>)> done) override;
 
 private:

@@ -70,8 +70,8 @@ std::vector<std::string> ScreenRegistry::unresolved() const {
         if (!screen.reachedFrom.empty()) {
             const ScreenRegistration* from = find(screen.reachedFrom);
             if (from == nullptr || from->entry != ScreenEntry::rail || from->page.empty()) {
-                errors.push_back("screen \"" + screen.route + "\": it is reached from \"" + screen.reachedFrom +
-                                 "\", which is no rail destination with a page");
+                errors.push_back("screen \"" + screen.route + "\": it is reached from \"" +
+                                 screen.reachedFrom + "\", which is no rail destination with a page");
             }
         }
         if (screen.screenOf.empty()) {

@@ -57,7 +57,7 @@ struct ScreenRegistration {
     // A page that covers the shell: the rail destination whose page opens it,
     // through its items named "open_" + this route.
     std::string reachedFrom{};
-    std::string page{};  // qrc URL of the page; empty: the empty page with the title
+    std::string page{}; // qrc URL of the page; empty: the empty page with the title
     // The route whose object the page binds to; empty: this screen's own.
     std::string screenOf{};
     // The screen's object; empty: none of its own.

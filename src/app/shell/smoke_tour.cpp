@@ -315,8 +315,10 @@ void SmokeTour::addSteps() {
                  if (menu == nullptr) {
                      return false;
                  }
-                 if (menu->property("selectedDestination").toMap().value(QStringLiteral("route")).toString() !=
-                     from) {
+                 if (menu->property("selectedDestination")
+                         .toMap()
+                         .value(QStringLiteral("route"))
+                         .toString() != from) {
                      if (QQuickItem* entry = findVisible(QStringLiteral("railDestination_") + from)) {
                          clickAgainAfterAWhile(entry, *lastRailClick);
                      }

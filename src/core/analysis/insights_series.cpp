@@ -369,8 +369,7 @@ private:
             const double p = pressures[w];
             s_.tyrePressure[w].push_back(std::isfinite(p) && p > 0.0 ? series::psi(p) : kNaN);
         }
-        s_.engineTemperature.push_back(
-            shownTemperature(at(Channel::engineTemperature, r), units));
+        s_.engineTemperature.push_back(shownTemperature(at(Channel::engineTemperature, r), units));
 
         readTyreWear(r, source);
         if (forza || source == SampleSource::pmr1) {

@@ -56,7 +56,8 @@ std::optional<double> minOfFinite(std::span<const double> values) {
 std::vector<double> finiteOnly(std::span<const double> values) {
     std::vector<double> out;
     out.reserve(values.size());
-    std::copy_if(values.begin(), values.end(), std::back_inserter(out), [](double v) { return std::isfinite(v); });
+    std::copy_if(values.begin(), values.end(), std::back_inserter(out),
+                 [](double v) { return std::isfinite(v); });
     return out;
 }
 
@@ -196,7 +197,8 @@ void f1Status(const InsightsSeries& series, LapFigures& f) {
 
 void speedsAndShares(const InsightsSeries& series, const StoredLapFigures& stored, LapFigures& f) {
     const auto& s = series.samples();
-    f.topSpeed = finiteOrZero(maxOfFinite(s.speed).value_or(storedSpeed(stored.maxSpeedMph, series.options())));
+    f.topSpeed =
+        finiteOrZero(maxOfFinite(s.speed).value_or(storedSpeed(stored.maxSpeedMph, series.options())));
     f.averageSpeed =
         finiteOrZero(meanOfFinite(s.speed).value_or(storedSpeed(stored.averageSpeedMph, series.options())));
     f.fullThrottlePercent =
@@ -205,8 +207,8 @@ void speedsAndShares(const InsightsSeries& series, const StoredLapFigures& store
         finiteOrZero(shareOf(s.brake, [](double v) { return v > 5.0; }).value_or(stored.fullBrake));
     // The stored grip (0..1) as a share, as the grip figures take it.
     const double storedGrip = stored.averageGrip > 0.0 ? stored.averageGrip * 100.0 : 0.0;
-    f.corneringPercent = finiteOrZero(
-        shareOf(s.steering, [](double v) { return std::abs(v) >= 25.0; }).value_or(storedGrip));
+    f.corneringPercent =
+        finiteOrZero(shareOf(s.steering, [](double v) { return std::abs(v) >= 25.0; }).value_or(storedGrip));
 
     const auto front = meanOfFinite(s.frontGrip);
     const auto rear = meanOfFinite(s.rearGrip);
@@ -232,7 +234,8 @@ StoredLapFigures StoredLapFigures::of(const model::FMLap& lap) {
             .averageGrip = lap.averageGrip};
 }
 
-LapFigures computeLapFigures(const InsightsSeries& series, const StoredLapFigures& stored, model::GameId game) {
+LapFigures computeLapFigures(const InsightsSeries& series, const StoredLapFigures& stored,
+                             model::GameId game) {
     const auto& s = series.samples();
     LapFigures f;
     f.hasF1Telemetry = series.hasF1Telemetry();
@@ -312,7 +315,8 @@ std::optional<double> timedRaceFactor(std::span<const double> sampleTimes, doubl
         return std::nullopt;
     }
     const auto longest = maxOfFinite(sampleTimes);
-    if (!longest || *longest < kTimedRaceSampleTime || !std::isfinite(storedLapTime) || storedLapTime <= 0.0) {
+    if (!longest || *longest < kTimedRaceSampleTime || !std::isfinite(storedLapTime) ||
+        storedLapTime <= 0.0) {
         return std::nullopt;
     }
     return *longest / storedLapTime;

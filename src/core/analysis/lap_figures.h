@@ -143,7 +143,8 @@ struct LapFigures {
 
 // The figures of `series`, a lap of a `game` session, with `stored` to fall
 // back on.
-LapFigures computeLapFigures(const InsightsSeries& series, const StoredLapFigures& stored, model::GameId game);
+LapFigures computeLapFigures(const InsightsSeries& series, const StoredLapFigures& stored,
+                             model::GameId game);
 
 // The session's best lap time: the smallest lap time above 0 of its laps
 // without a lap type; none when no lap gives one.

@@ -110,7 +110,8 @@ private:
 // The test tells the stored lap's changes and answers its re-reads.
 class FakeLapStore final : public LapRecordStore {
 public:
-    std::shared_ptr<void> watch(const model::ObjectId& id, std::function<void(bool deleted)> changed) override {
+    std::shared_ptr<void> watch(const model::ObjectId& id,
+                                std::function<void(bool deleted)> changed) override {
         watched.push_back(id);
         auto token = std::make_shared<std::function<void(bool)>>(std::move(changed));
         watch_ = token;

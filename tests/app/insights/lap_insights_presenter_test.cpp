@@ -25,8 +25,8 @@
 
 #include <QCoreApplication>
 #include <QSignalSpy>
-#include <QTest>
 #include <QString>
+#include <QTest>
 #include <QVariantMap>
 
 #include <gtest/gtest.h>
@@ -342,7 +342,8 @@ TEST(StoreLapRecordsTest, TellsChangesDeletionsAndANewHandle) {
     EXPECT_TRUE(heard.empty());
 
     // A restore attached another handle on the file: told, and watched there.
-    harness.services().handle().attach(std::make_unique<store::Database>(harness.databasePath(), harness.reporter));
+    harness.services().handle().attach(
+        std::make_unique<store::Database>(harness.databasePath(), harness.reporter));
     flush();
     EXPECT_EQ(heard, std::vector<bool>{false});
     harness.db().write([&](store::Writer& w) { w.remove(store::RecordType::lap, laps[0].id); });
@@ -371,14 +372,16 @@ TEST_F(LapInsightsPresenterTest, TheRecordingPagesPreparedLapOpensOnTheScreen) {
     std::vector<model::FMLap> laps{forzaLap(40.0f, 93.0), forzaLap(41.0f, 91.0)};
     library::testing::storeSession(harness.db(), session, laps);
 
-    LapInsightsDestination destination({.runner = &runner,
-                                        .settings = &settings,
-                                        .clock = clock,
-                                        .reporter = reporter,
-                                        .store = std::shared_ptr<LapRecordStore>(&store, [](LapRecordStore*) {}),
-                                        .load = loads.load()});
+    LapInsightsDestination destination(
+        {.runner = &runner,
+         .settings = &settings,
+         .clock = clock,
+         .reporter = reporter,
+         .store = std::shared_ptr<LapRecordStore>(&store, [](LapRecordStore*) {}),
+         .load = loads.load()});
     QSignalSpy opened(&destination, &LapInsightsDestination::pageOpenChanged);
-    StoreLapInsights insights([&]() -> library::SessionStoreServices* { return &harness.services(); }, reporter,
+    StoreLapInsights insights([&]() -> library::SessionStoreServices* { return &harness.services(); },
+                              reporter,
                               [&](const library::LapInsightsPayload& payload, bool recording) {
                                   destination.openRecordedLap(payload, recording);
                               });

@@ -120,7 +120,10 @@ TEST(LapFigureRules, F1TyreTemperaturesAreTheInnerOnesUnlessThePlaceholder) {
         Temps inner;
         std::optional<Temps> chosen;
     } cases[] = {
-        {"inner 55 on every wheel, the surface usable", {80, 81, 82, 83}, {55, 55, 55, 55}, Temps{80, 81, 82, 83}},
+        {"inner 55 on every wheel, the surface usable",
+         {80, 81, 82, 83},
+         {55, 55, 55, 55},
+         Temps{80, 81, 82, 83}},
         {"inner 90 on every wheel", {80, 81, 82, 83}, {90, 90, 90, 90}, Temps{90, 90, 90, 90}},
         {"inner that differ", {80, 81, 82, 83}, {55, 56, 55, 55}, Temps{55, 56, 55, 55}},
         {"inner 55 and no usable surface", {0, 0, 0, 0}, {55, 55, 55, 55}, Temps{55, 55, 55, 55}},
@@ -281,9 +284,9 @@ TEST(LapFigures, ALapWithoutSamplesShowsTheStoredFigures) {
 }
 
 TEST(LapFigures, StoredSpeedsFallBackInTheSeriesUnit) {
-    const auto kmh = computeLapFigures(test::insightsOf({}, GameId::forzaMotorsport,
-                                                        {.speedUnit = model::SpeedUnit::kilometer}),
-                                       storedLap(), GameId::forzaMotorsport);
+    const auto kmh = computeLapFigures(
+        test::insightsOf({}, GameId::forzaMotorsport, {.speedUnit = model::SpeedUnit::kilometer}),
+        storedLap(), GameId::forzaMotorsport);
     EXPECT_NEAR(kmh.topSpeed, 150 * 1.609344, 1e-9);
     const auto mph = computeLapFigures(test::insightsOf({}, GameId::forzaMotorsport), storedLap(),
                                        GameId::forzaMotorsport);
@@ -294,14 +297,41 @@ TEST(LapFigures, StoredSpeedsFallBackInTheSeriesUnit) {
 // in °C, wear gained, grip and slip, the forces and the gears.
 TEST(LapFigures, ForzaSamplesGiveSharesSpeedsTyresAndGrip) {
     const std::vector<Bytes> packets{
-        forzaAt({.currentLap = 10, .accel = 255, .steer = 0, .gear = 2, .speed = 30, .rpm = 5000,
-                 .tireTempF = {212, 212, 212, 212}, .wear = {0.02f, 0.02f, 0.03f, 0.03f}}),
-        forzaAt({.currentLap = 11, .accel = 242, .brake = 20, .steer = 25, .gear = 3, .speed = 50,
-                 .rpm = 7200, .tireTempF = {230, 194, 212, 212}, .wear = {0.03f, 0.025f, 0.03f, 0.04f}}),
-        forzaAt({.currentLap = 12, .accel = 0, .brake = 13, .steer = -40, .gear = 11, .speed = 20,
-                 .rpm = 3000, .tireTempF = {212, 212, 248, 176}, .wear = {0.05f, 0.03f, 0.02f, 0.05f}}),
-        forzaAt({.currentLap = 13, .accel = 255, .brake = 12, .steer = 24, .gear = 4, .speed = 60,
-                 .rpm = 8000, .tireTempF = {212, 212, 212, 212}, .wear = {0.05f, 0.03f, 0.02f, 0.05f}}),
+        forzaAt({.currentLap = 10,
+                 .accel = 255,
+                 .steer = 0,
+                 .gear = 2,
+                 .speed = 30,
+                 .rpm = 5000,
+                 .tireTempF = {212, 212, 212, 212},
+                 .wear = {0.02f, 0.02f, 0.03f, 0.03f}}),
+        forzaAt({.currentLap = 11,
+                 .accel = 242,
+                 .brake = 20,
+                 .steer = 25,
+                 .gear = 3,
+                 .speed = 50,
+                 .rpm = 7200,
+                 .tireTempF = {230, 194, 212, 212},
+                 .wear = {0.03f, 0.025f, 0.03f, 0.04f}}),
+        forzaAt({.currentLap = 12,
+                 .accel = 0,
+                 .brake = 13,
+                 .steer = -40,
+                 .gear = 11,
+                 .speed = 20,
+                 .rpm = 3000,
+                 .tireTempF = {212, 212, 248, 176},
+                 .wear = {0.05f, 0.03f, 0.02f, 0.05f}}),
+        forzaAt({.currentLap = 13,
+                 .accel = 255,
+                 .brake = 12,
+                 .steer = 24,
+                 .gear = 4,
+                 .speed = 60,
+                 .rpm = 8000,
+                 .tireTempF = {212, 212, 212, 212},
+                 .wear = {0.05f, 0.03f, 0.02f, 0.05f}}),
     };
     const auto series = siInsightsOf(packets);
     ASSERT_EQ(series.samples().size(), 4u);
@@ -374,7 +404,8 @@ TEST(LapFigures, F1TyresAreSmoothedAndStatusAndFuelComeFromTheCarStatus) {
     std::vector<Bytes> packets{f1Status(10.0, 50.0f, 1'000'000.0f)};
     for (int i = 0; i < 5; ++i) {
         packets.push_back(series::test::f1LapData(11.0 + i, 1.0 + i, 100.0 * (i + 1)));
-        packets.push_back(test::f1CarTelemetry({.sessionTime = 11.0 + i, .gear = static_cast<std::int8_t>(i)}));
+        packets.push_back(
+            test::f1CarTelemetry({.sessionTime = 11.0 + i, .gear = static_cast<std::int8_t>(i)}));
     }
     packets.push_back(f1Status(16.0, 48.25f, 3'000'000.0f));
     const auto series = siInsightsOf(packets, GameId::f125);
@@ -411,7 +442,8 @@ TEST(LapFigures, TheF1FuelRuleOverTheSeriesMatchesTheOneOverThePackets) {
         const auto packets = series::test::lapOf(c.packets);
         const auto lap = series::decodeStoredLap(GameId::f125, packets);
         ASSERT_TRUE(lap);
-        EXPECT_EQ(series::f1FuelUsedKg(*lap), telemetry::computeF1FuelConsumedKgFromLapPackets(packets)) << c.name;
+        EXPECT_EQ(series::f1FuelUsedKg(*lap), telemetry::computeF1FuelConsumedKgFromLapPackets(packets))
+            << c.name;
     }
 }
 
