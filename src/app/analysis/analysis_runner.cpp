@@ -35,7 +35,7 @@ bool AnalysisRunner::submit(std::function<void()> task) {
 // The slot's side that queued calls reach: they hold it weakly, so a call
 // that arrives after the slot has gone does nothing.
 struct AnalysisJob::State {
-    analysis::JobGenerations generations;
+    model::JobGenerations generations;
     Deliver deliver;
     std::function<void(double)> progress;
 };
@@ -58,12 +58,12 @@ bool AnalysisJob::running() const {
 
 void AnalysisJob::startErased(std::function<std::shared_ptr<void>(const Context&)> work, Deliver deliver,
                               std::function<void(double)> progress) {
-    const analysis::JobTicket ticket = state_->generations.begin();
+    const model::JobTicket ticket = state_->generations.begin();
     state_->deliver = std::move(deliver);
     state_->progress = std::move(progress);
     std::weak_ptr<State> slot = state_;
     QObject* receiver = runner_.receiver();
-    auto throttle = std::make_shared<analysis::ProgressThrottle>(runner_.clock());
+    auto throttle = std::make_shared<model::ProgressThrottle>(runner_.clock());
     const bool submitted = runner_.submit([ticket, work = std::move(work), slot, receiver, throttle] {
         const std::uint64_t generation = ticket.generation;
         Context context{.stop = ticket.stop, .progress = [&](double reported) {

@@ -16,7 +16,7 @@
 // data): it runs on another thread. The callbacks run on the UI thread only,
 // and never after their AnalysisJob has gone.
 
-#include "analysis/analysis_job.h"
+#include "model/job_generations.h"
 
 #include <exception>
 #include <functional>
@@ -36,7 +36,7 @@ public:
         // Jobs running at once; the others wait in order.
         int maxThreads = 2;
         // The progress throttle's clock.
-        analysis::ProgressThrottle::Clock clock = std::chrono::steady_clock::now;
+        model::ProgressThrottle::Clock clock = std::chrono::steady_clock::now;
     };
 
     // Made on the UI thread, which its queued calls reach.
@@ -56,7 +56,7 @@ private:
     // False after close(): nothing runs.
     bool submit(std::function<void()> task);
     QObject* receiver() { return &receiver_; }
-    const analysis::ProgressThrottle::Clock& clock() const { return options_.clock; }
+    const model::ProgressThrottle::Clock& clock() const { return options_.clock; }
 
     Options options_;
     // Declared before the pool, so the pool has finished before it goes.

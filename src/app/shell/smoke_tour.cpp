@@ -259,16 +259,7 @@ void SmokeTour::addSteps() {
                  return settled() &&
                         shoot(QStringLiteral("%1-%2").arg(index, 2, 10, QLatin1Char('0')).arg(route));
              }});
-        auto escaped = std::make_shared<bool>(false);
-        steps_.push_back({QStringLiteral("%1 closed by Escape").arg(route), [this, route, escaped] {
-                              if (!*escaped) {
-                                  pressKey(Qt::Key_Escape);
-                                  *escaped = true;
-                                  return false;
-                              }
-                              return findVisible(QStringLiteral("overShellPage_") + route) == nullptr &&
-                                     findVisible(QStringLiteral("homeMenu")) != nullptr;
-                          }});
+        addEscapeStep(route);
     }
     // Every page that covers the shell without a card, opened where a user
     // opens it: from its rail destination's item named "open_" + its route
@@ -332,16 +323,7 @@ void SmokeTour::addSteps() {
                  }
                  return false;
              }});
-        auto escaped = std::make_shared<bool>(false);
-        steps_.push_back({QStringLiteral("%1 closed by Escape").arg(route), [this, route, escaped] {
-                              if (!*escaped) {
-                                  pressKey(Qt::Key_Escape);
-                                  *escaped = true;
-                                  return false;
-                              }
-                              return findVisible(QStringLiteral("overShellPage_") + route) == nullptr &&
-                                     findVisible(QStringLiteral("homeMenu")) != nullptr;
-                          }});
+        addEscapeStep(route);
     }
     // The routes the tour walked, for the report.
     for (const RailDestination& destination : registry.rail()) {
@@ -355,6 +337,19 @@ void SmokeTour::addSteps() {
         routes_ << QString::fromStdString(screen->route);
         overShell_ << QString::fromStdString(screen->route);
     }
+}
+
+void SmokeTour::addEscapeStep(const QString& route) {
+    auto escaped = std::make_shared<bool>(false);
+    steps_.push_back({QStringLiteral("%1 closed by Escape").arg(route), [this, route, escaped] {
+                          if (!*escaped) {
+                              pressKey(Qt::Key_Escape);
+                              *escaped = true;
+                              return false;
+                          }
+                          return findVisible(QStringLiteral("overShellPage_") + route) == nullptr &&
+                                 findVisible(QStringLiteral("homeMenu")) != nullptr;
+                      }});
 }
 
 void SmokeTour::tick() {

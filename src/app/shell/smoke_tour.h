@@ -76,6 +76,8 @@ private:
     };
 
     void addSteps();
+    // The page over the shell of `route` closes with Escape.
+    void addEscapeStep(const QString& route);
     void tick();
     void finish(bool completed, const QString& failure = {});
 

@@ -1,11 +1,10 @@
-#include "analysis/analysis_job.h"
+#include "model/job_generations.h"
 
-#include "analysis/lap_figures.h"
-
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
-namespace halvex::analysis {
+namespace halvex::model {
 
 JobTicket JobGenerations::begin() {
     std::lock_guard lock(mutex_);
@@ -51,7 +50,8 @@ std::optional<double> ProgressThrottle::offer(double progress) {
         return std::nullopt;
     }
     last_ = now;
-    return std::isnan(progress) ? 0.0 : clamp01(progress);
+    // + 0.0: never -0.
+    return std::isnan(progress) ? 0.0 : std::clamp(progress, 0.0, 1.0) + 0.0;
 }
 
-} // namespace halvex::analysis
+} // namespace halvex::model

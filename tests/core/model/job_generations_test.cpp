@@ -1,11 +1,11 @@
-#include "analysis/analysis_job.h"
+#include "model/job_generations.h"
 
 #include <chrono>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-namespace halvex::analysis {
+namespace halvex::model {
 namespace {
 
 using namespace std::chrono_literals;
@@ -60,4 +60,4 @@ TEST(ProgressThrottle, DeliversAtMostOnceAnInterval) {
 }
 
 } // namespace
-} // namespace halvex::analysis
+} // namespace halvex::model

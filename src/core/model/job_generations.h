@@ -1,7 +1,8 @@
 #pragma once
 
-// The bookkeeping of an analysis screen's background jobs, plain C++ so that
-// it runs under ThreadSanitizer without the application:
+// The bookkeeping of a screen's background jobs (the analysis screens'
+// above all), plain C++ so that it runs under ThreadSanitizer without the
+// application:
 //
 //   JobGenerations  one screen's slot: begin() stops the job before (its stop
 //                   token, the decoder's DecodeOptions::stop) and hands out the
@@ -19,7 +20,7 @@
 #include <optional>
 #include <stop_token>
 
-namespace halvex::analysis {
+namespace halvex::model {
 
 // What one job is given: its generation, carried with its result, and the
 // token it checks to end early.
@@ -70,4 +71,4 @@ private:
     std::optional<std::chrono::steady_clock::time_point> last_;
 };
 
-} // namespace halvex::analysis
+} // namespace halvex::model

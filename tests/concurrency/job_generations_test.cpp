@@ -3,8 +3,8 @@
 // newer job. Only the newest job's result is ever applied; a cancelled job's
 // never is, whichever thread gets there first.
 
-#include "analysis/analysis_job.h"
 #include "concurrency/start_together.h"
+#include "model/job_generations.h"
 
 #include <cstdint>
 #include <mutex>
@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-namespace halvex::analysis {
+namespace halvex::model {
 namespace {
 
 // Stands for the queued call to the UI thread: results in the order posted.
@@ -38,7 +38,7 @@ void runJob(const JobTicket& ticket, int value, Mailbox& mailbox) {
     }
 }
 
-TEST(AnalysisJobRace, AResultPostedWhileANewerJobStartsIsNeverApplied) {
+TEST(JobGenerationsRace, AResultPostedWhileANewerJobStartsIsNeverApplied) {
     for (int round = 0; round < 200; ++round) {
         JobGenerations jobs;
         Mailbox mailbox;
@@ -68,7 +68,7 @@ TEST(AnalysisJobRace, AResultPostedWhileANewerJobStartsIsNeverApplied) {
     }
 }
 
-TEST(AnalysisJobRace, ACancelledJobIsNeverAppliedWhateverItsWorkerDoes) {
+TEST(JobGenerationsRace, ACancelledJobIsNeverAppliedWhateverItsWorkerDoes) {
     for (int round = 0; round < 200; ++round) {
         JobGenerations jobs;
         Mailbox mailbox;
@@ -87,4 +87,4 @@ TEST(AnalysisJobRace, ACancelledJobIsNeverAppliedWhateverItsWorkerDoes) {
 }
 
 } // namespace
-} // namespace halvex::analysis
+} // namespace halvex::model
