@@ -137,15 +137,4 @@ double normalizeForzaBoost(double boost);
 // A speed in mph as text in the user's unit, without decimals.
 std::string getSpeedFormat(model::SpeedUnit unit, double mph);
 
-// Reducers over one lap's series, for the recorder's lap summary. Each
-// gives 0 for an empty series.
-double getTireWear(std::span<const double> samples);        // last minus first
-double getFuelConsumption(std::span<const double> samples); // first minus last, not clamped
-double getFullBrake(std::span<const double> samples);       // % of samples at 5 or more
-double getFullThrottle(std::span<const double> samples);    // % of samples at 100 or more
-double getMinSpeed(std::span<const double> samples);
-double getMaxSpeed(std::span<const double> samples);
-double getAverageSpeed(std::span<const double> samples);
-double getAverageGrip(std::span<const double> samples);
-
 } // namespace halvex::telemetry

@@ -314,42 +314,6 @@ TEST(Readers, InsightReadersGiveZeroForOtherPackets) {
     EXPECT_NE(getSuspensionTravelFL(other), 0.0);
 }
 
-struct SeriesCase {
-    const char* name;
-    double (*reduce)(std::span<const double>);
-    std::vector<double> samples;
-    double expected;
-};
-
-void PrintTo(const SeriesCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class SeriesReducer : public ::testing::TestWithParam<SeriesCase> {};
-
-TEST_P(SeriesReducer, Reduces) {
-    const auto& c = GetParam();
-    EXPECT_EQ(c.reduce(c.samples), c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Lap, SeriesReducer,
-    ::testing::Values(SeriesCase{"FullBrake", getFullBrake, {0, 4.9, 5, 80}, 50.0},
-                      SeriesCase{"FullThrottle", getFullThrottle, {99.9, 100, 100}, 66.66666666666666},
-                      SeriesCase{"TireWearSingle", getTireWear, {12.5}, 0.0},
-                      SeriesCase{"TireWear", getTireWear, {10, 11, 12.5}, 2.5},
-                      SeriesCase{"FuelConsumption", getFuelConsumption, {40, 38.5}, 1.5},
-                      SeriesCase{"FuelConsumptionRefuelled", getFuelConsumption, {10, 60}, -50.0},
-                      SeriesCase{"MinSpeed", getMinSpeed, {120, 80.5, 95}, 80.5},
-                      SeriesCase{"MaxSpeed", getMaxSpeed, {120, 180.5, 95}, 180.5},
-                      SeriesCase{"AverageSpeed", getAverageSpeed, {100, 110, 120}, 110.0},
-                      SeriesCase{"AverageGrip", getAverageGrip, {0.5, 1.5}, 1.0},
-                      SeriesCase{"EmptyBrake", getFullBrake, {}, 0.0},
-                      SeriesCase{"EmptyMax", getMaxSpeed, {}, 0.0},
-                      SeriesCase{"EmptyAverage", getAverageSpeed, {}, 0.0},
-                      SeriesCase{"EmptyFuel", getFuelConsumption, {}, 0.0}),
-    [](const auto& param) { return std::string(param.param.name); });
-
 // Le Mans Ultimate packets: a live packet as the reader builds it, and a
 // stored version-5 record written at its documented offsets.
 

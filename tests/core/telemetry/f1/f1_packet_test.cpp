@@ -356,11 +356,9 @@ TEST(F1FuelReaders, LapFiguresComeFromTheCarStatusPackets) {
     EXPECT_EQ(computeF1FuelConsumedKgFromLapPackets(falling), 1.5);
     EXPECT_EQ(inferF1FuelCapacityKgFromLapPackets(falling), 100.0);
 
-    // A tank that rose over the lap used nothing, while the plain series
-    // reducer gives the negative difference.
+    // A tank that rose over the lap used nothing.
     const model::PacketList rising{status(40.0f, 110.0f), status(41.0f, 110.0f)};
     EXPECT_EQ(computeF1FuelConsumedKgFromLapPackets(rising), 0.0);
-    EXPECT_EQ(getFuelConsumption(std::vector{40.0, 41.0}), -1.0);
 
     // Samples with a negative tank or no capacity are absent.
     const model::PacketList none{lap, status(-1.0f, 110.0f), status(10.0f, 0.0f)};
