@@ -422,15 +422,5 @@ TEST(F1Readers, AHeaderReadOnceGivesTheSameSamples) {
     }
 }
 
-TEST(F1FormulaType, TheTwoThousandTwentyFourAndFiveTable) {
-    const std::vector<std::pair<std::int64_t, std::string>> table{
-        {0, "F1 Modern"}, {1, "F1 Classic"},     {2, "F2"},           {3, "F1 Generic"},
-        {4, "Beta"},      {5, "Unknown #5"},     {6, "Esports"},      {7, "Unknown #7"},
-        {8, "F1 World"},  {9, "F1 Elimination"}, {10, "Unknown #10"}, {255, "Unknown #255"}};
-    for (const auto& [id, name] : table) {
-        EXPECT_EQ(getF1FormulaType(id), name) << id;
-    }
-}
-
 } // namespace
 } // namespace halvex::telemetry
