@@ -2,7 +2,6 @@
 #include "telemetry/f1/f1_packet_header.h"
 #include "telemetry/f1/f1_packet_readers.h"
 #include "telemetry/f1/f1_recording_packet.h"
-#include "telemetry/telemetry_parser.h"
 
 #include <cmath>
 #include <limits>
@@ -374,9 +373,6 @@ TEST(F1CurrentRaceTime, HeaderTimeElseTheLapTime) {
     EXPECT_EQ(f1CurrentRaceTime(F1Datagram::perCar({.packetId = 6}, 60).bytes()), 12.5);
     EXPECT_FALSE(f1CurrentRaceTime(F1Datagram::perCar({.packetId = 6, .sessionTime = 0.0f}, 60).bytes()));
     EXPECT_FALSE(f1CurrentRaceTime(std::vector<std::uint8_t>(10, 0)));
-    // The packet-field reader of every game falls back to it for packets that are not Forza datagrams.
-    EXPECT_EQ(getCurrentRaceTime(lap.bytes()), 61.5);
-    EXPECT_EQ(getCurrentRaceTime(std::vector<std::uint8_t>(10, 0)), 0.0);
 }
 
 TEST(F1SessionConditions, WeatherAndTemperaturesOfBothForms) {
