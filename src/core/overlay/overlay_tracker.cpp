@@ -2,12 +2,12 @@
 
 #include "catalog/display_helpers.h"
 #include "live/f1_live_rules.h"
+#include "model/lap_reducers.h"
 #include "model/numeric.h"
 #include "model/required.h"
 #include "overlay/overlay_race.h"
 #include "strategy/tire_model.h"
 #include "strategy/track_time_loss.h"
-#include "telemetry/telemetry_parser.h"
 
 #include <algorithm>
 #include <cmath>
@@ -311,8 +311,7 @@ void OverlayTracker::completeLap(OverlayTime now) {
     s.avgWear = {getAvgTireWearForOneTire(s, "FL"), getAvgTireWearForOneTire(s, "FR"),
                  getAvgTireWearForOneTire(s, "RL"), getAvgTireWearForOneTire(s, "RR")};
 
-    const double used =
-        model::finiteOr(telemetry::getFuelConsumption(s.currentLapTelemetry.fuelSamples), 0.0);
+    const double used = model::finiteOr(model::getFuelConsumption(s.currentLapTelemetry.fuelSamples), 0.0);
     s.pitStopDetected = s.fuel > previousFuel_ || s.tireWear[0] < previousFrontLeftWear_;
     s.rivalsMode = used == 0.0;
 
