@@ -3,7 +3,6 @@
 #include "model/object_id.h"
 
 #include <cstdio>
-#include <fstream>
 #include <iomanip>
 #include <sstream>
 #include <stdexcept>
@@ -27,30 +26,7 @@ std::string megabytes(std::uintmax_t bytes) {
 
 // The read stream of a picked file, written whole to `target`.
 void copyFromStream(model::ByteStream& stream, const fs::path& target) {
-    std::vector<char> chunk(store::kCopyChunkBytes);
-    std::uintmax_t written = 0;
-    {
-        std::ofstream out(target, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            throw std::runtime_error("the picked file cannot be copied to " + target.string());
-        }
-        for (;;) {
-            const std::size_t got = stream.read(chunk.data(), chunk.size());
-            if (got == 0) {
-                break;
-            }
-            out.write(chunk.data(), static_cast<std::streamsize>(got));
-            if (!out) {
-                throw std::runtime_error("the picked file could not be written to " + target.string());
-            }
-            written += got;
-        }
-        out.flush();
-        if (!out) {
-            throw std::runtime_error("the picked file could not be written to " + target.string());
-        }
-    }
-    if (written == 0) {
+    if (copyStreamToFile(stream, target) == 0) {
         std::error_code ignored;
         fs::remove(target, ignored);
         throw BackupRefused("Stream copy resulted in empty file");

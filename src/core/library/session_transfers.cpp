@@ -1,0 +1,529 @@
+#include "library/session_transfers.h"
+
+#include "library/backup_files.h"
+#include "library/session_snapshot.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace halvex::library {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Tone = TransferMessage::Tone;
+
+bool isOneOf(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const TransferRefused&) {
+        return true;
+    } catch (const TransferCancelled&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+store::Database readOnly(const fs::path& file, std::shared_ptr<model::CrashReporter> reporter) {
+    return store::Database(file, std::move(reporter), store::OpenOptions{.access = store::Access::readOnly});
+}
+
+// A task's files in the private folder, gone when it ends however it ends.
+struct RemovedAtEnd {
+    store::FileOps& files;
+    std::vector<fs::path> paths;
+    ~RemovedAtEnd() {
+        for (const auto& path : paths) {
+            safeDeleteDatabaseAt(files, path);
+        }
+    }
+};
+
+} // namespace
+
+// One build or import as the worker sees it: whether to stop, and where its
+// progress goes.
+struct SessionTransfers::Job {
+    StoreHandle::WorkToken store;
+    std::shared_ptr<const std::atomic<bool>> closed;
+    std::function<void(double)> post; // on the worker: to the UI thread
+    int lastPercent = -1;             // the worker's alone
+
+    void check() const {
+        if (closed->load() || store->load()) {
+            throw TransferCancelled();
+        }
+    }
+    void progress(std::size_t done, std::size_t total) {
+        const int percent = total == 0 ? 100 : static_cast<int>(done * 100 / total);
+        if (percent != lastPercent) {
+            lastPercent = percent;
+            post(percent / 100.0);
+        }
+    }
+};
+
+SessionTransfers::SessionTransfers(TransferDependencies dependencies)
+    : deps_(std::move(dependencies)) {
+    if (deps_.workFolder.empty()) {
+        throw std::invalid_argument("the transfers need a private work folder");
+    }
+}
+
+SessionTransfers::~SessionTransfers() {
+    close();
+}
+
+void SessionTransfers::close() {
+    closed_->store(true);
+    // Answers of work under way find nobody.
+    alive_ = std::make_shared<Alive>();
+    progressObserver_ = nullptr;
+}
+
+fs::path SessionTransfers::workFile(std::string_view prefix, std::string_view extension) const {
+    const auto micros =
+        std::chrono::duration_cast<std::chrono::microseconds>(deps_.clock.now().time_since_epoch()).count();
+    return deps_.workFolder / (std::string(prefix) + std::to_string(micros) + std::string(extension));
+}
+
+void SessionTransfers::message(const char* titleKey, std::string messageKey,
+                               std::map<std::string, std::string> params, Tone tone) {
+    try {
+        deps_.screens.showMessage({titleKey, std::move(messageKey), std::move(params), tone});
+    } catch (...) {
+        deps_.handle.report(std::current_exception());
+    }
+}
+
+void SessionTransfers::setProgress(std::optional<double> progress) {
+    if (progress_ == progress) {
+        return;
+    }
+    progress_ = progress;
+    if (progressObserver_) {
+        progressObserver_(progress_);
+    }
+}
+
+std::shared_ptr<SessionTransfers::Job> SessionTransfers::startJob() {
+    ++jobs_;
+    setProgress(0.0);
+    auto job = std::make_shared<Job>();
+    job->store = deps_.handle.workToken();
+    job->closed = closed_;
+    job->post = [this, alive = std::weak_ptr<Alive>(alive_), toUi = deps_.toUiThread](double share) {
+        auto tell = [this, alive, share] {
+            if (alive.lock() && jobs_ > 0) {
+                setProgress(share);
+            }
+        };
+        if (toUi) {
+            toUi(std::move(tell));
+        } else {
+            tell();
+        }
+    };
+    return job;
+}
+
+void SessionTransfers::endJob() {
+    if (--jobs_ == 0) {
+        setProgress(std::nullopt);
+    }
+}
+
+void SessionTransfers::onWorker(std::function<void()> task, std::function<void(std::exception_ptr)> then) {
+    auto run = [alive = std::weak_ptr<Alive>(alive_), toUi = deps_.toUiThread, task = std::move(task),
+                then = std::move(then)]() mutable {
+        std::exception_ptr error;
+        try {
+            task();
+        } catch (...) {
+            error = std::current_exception();
+        }
+        auto answer = [alive, then = std::move(then), error] {
+            if (alive.lock()) {
+                then(error);
+            }
+        };
+        if (toUi) {
+            toUi(std::move(answer));
+        } else {
+            answer();
+        }
+    };
+    if (deps_.worker) {
+        deps_.worker(std::move(run));
+    } else {
+        run();
+    }
+}
+
+void SessionTransfers::remove(fs::path file) {
+    onWorker([&files = deps_.files, file] { safeDeleteDatabaseAt(files, file); }, [](std::exception_ptr) {});
+}
+
+void SessionTransfers::fail(Export kind, std::exception_ptr error) {
+    if (!isOneOf(error)) {
+        deps_.handle.reportWrite(error);
+    }
+    message(kExportTitle, kind == Export::session ? "hxbExportSessionFailed" : "hxbExportLapFailed",
+            {{"error", model::describeError(error)}}, Tone::error);
+}
+
+// ---- Export ----
+
+void SessionTransfers::exportSessionHxb(const model::FMSession& session, std::function<void()> done) {
+    const auto finish = [done] {
+        if (done) {
+            done();
+        }
+    };
+    if (deps_.edits.isRestrictedImportedSession(session)) {
+        message(kExportTitle, "hxbExportRestrictedSession", {}, Tone::error);
+        finish();
+        return;
+    }
+    if (!deps_.handle.canUseNow()) {
+        message(kExportTitle, "hxbExportSessionFailed", {{"error", "the database is not open"}}, Tone::error);
+        finish();
+        return;
+    }
+    struct Built {
+        std::optional<fs::path> file;
+        std::string name;
+    };
+    auto built = std::make_shared<Built>();
+    auto job = startJob();
+    onWorker(
+        [file = deps_.handle.database().file(), reporter = deps_.handle.reporter(), &files = deps_.files,
+         id = session.id, now = deps_.clock.now(), temporary = workFile("temp_session_transfer_", ".sqlite"),
+         copy = workFile("session_transfer_", std::string(kTransferExtension)), job, built] {
+            const auto source = readOnly(file, reporter);
+            const auto stored = source.session(id);
+            if (!stored) {
+                return;
+            }
+            built->name = sessionTransferFileName(*stored, now);
+            built->file = createSessionTransferFile(
+                source, *stored,
+                {.temporaryDatabase = temporary,
+                 .copy = copy,
+                 .files = files,
+                 .reporter = reporter,
+                 .progress = [job](std::size_t doneLaps, std::size_t total) { job->progress(doneLaps, total); },
+                 .checkCancelled = [job] { job->check(); }});
+        },
+        [this, built, done, finish](std::exception_ptr error) {
+            endJob();
+            if (error) {
+                fail(Export::session, error);
+                finish();
+            } else if (!built->file) {
+                message(kExportTitle, "hxbExportNoTelemetrySession", {}, Tone::error);
+                finish();
+            } else {
+                saveTransferFile(Export::session, *built->file, built->name, done);
+            }
+        });
+}
+
+void SessionTransfers::exportLapHxb(const model::FMLap& lap, std::function<void()> done) {
+    const auto finish = [done] {
+        if (done) {
+            done();
+        }
+    };
+    // Before the packets: a record of someone else is refused whatever it holds.
+    if (deps_.edits.isRestrictedImportedLap(lap)) {
+        message(kExportTitle, "hxbExportRestrictedLap", {}, Tone::error);
+        finish();
+        return;
+    }
+    if (!deps_.handle.canUseNow()) {
+        message(kExportTitle, "hxbExportLapFailed", {{"error", "the database is not open"}}, Tone::error);
+        finish();
+        return;
+    }
+    struct Built {
+        bool noPackets = false;
+        std::optional<fs::path> file;
+        std::string name;
+    };
+    auto built = std::make_shared<Built>();
+    auto job = startJob();
+    onWorker(
+        [file = deps_.handle.database().file(), reporter = deps_.handle.reporter(), &files = deps_.files,
+         folder = deps_.workFolder, packages = deps_.lapPackages, id = lap.id, now = deps_.clock.now(),
+         temporary = workFile("temp_lap_transfer_", ".sqlite"),
+         copy = workFile("lap_transfer_", std::string(kTransferExtension)), job, built] {
+            const auto source = readOnly(file, reporter);
+            // Stored with packets, whatever the caller's copy holds.
+            const auto stored = source.lap(id, store::Packets::first);
+            if (!stored || stored->data.empty()) {
+                built->noPackets = true;
+                return;
+            }
+            const auto session = stored->session ? source.session(stored->session->id) : std::nullopt;
+            built->name = lapTransferFileName(*stored, session ? &*session : nullptr, now);
+            job->check();
+            built->file = packages != nullptr
+                              ? packages->buildSingleLapPackage(source, *stored, folder)
+                              : createSingleLapTransferFileFallback(
+                                    source, *stored,
+                                    {.temporaryDatabase = temporary,
+                                     .copy = copy,
+                                     .files = files,
+                                     .reporter = reporter,
+                                     .progress = [job](std::size_t doneLaps,
+                                                       std::size_t total) { job->progress(doneLaps, total); },
+                                     .checkCancelled = [job] { job->check(); }});
+        },
+        [this, built, done, finish](std::exception_ptr error) {
+            endJob();
+            if (error) {
+                fail(Export::lap, error);
+                finish();
+            } else if (built->noPackets) {
+                message(kExportTitle, "hxbExportNoTelemetryLap", {}, Tone::error);
+                finish();
+            } else if (!built->file) {
+                message(kExportTitle, "hxbExportLapPackageFailed", {}, Tone::error);
+                finish();
+            } else {
+                saveTransferFile(Export::lap, *built->file, built->name, done);
+            }
+        });
+}
+
+void SessionTransfers::saveTransferFile(Export kind, fs::path built, std::string fileName,
+                                        std::function<void()> done) {
+    const auto finish = [done] {
+        if (done) {
+            done();
+        }
+    };
+    const char* success = kind == Export::session ? "hxbExportSessionSuccess" : "hxbExportLapSuccess";
+    if (deps_.mobileUi) {
+        // The file stays in the private folder for the share sheet's taker.
+        const fs::path shared = deps_.workFolder / fileName;
+        onWorker([&files = deps_.files, built, shared] { files.replace(built, shared); },
+                 [this, kind, built, shared, success, finish](std::exception_ptr error) {
+                     if (error) {
+                         remove(built);
+                         fail(kind, error);
+                         finish();
+                         return;
+                     }
+                     deps_.screens.shareFile(shared, std::string(kTransferMimeType),
+                                             [this, alive = std::weak_ptr<Alive>(alive_), success, finish] {
+                                                 if (alive.lock()) {
+                                                     message(kExportTitle, success, {}, Tone::success);
+                                                     finish();
+                                                 }
+                                             });
+                 });
+        return;
+    }
+    deps_.screens.pickFolder(kExportFolderTitle, [this, alive = std::weak_ptr<Alive>(alive_), kind, built,
+                                                  fileName, success,
+                                                  finish](std::optional<fs::path> folder) {
+        if (!alive.lock()) {
+            return;
+        }
+        if (!folder || folder->empty()) {
+            remove(built);
+            finish();
+            return;
+        }
+        const fs::path target = *folder / fileName;
+        onWorker(
+            [&files = deps_.files, built, target] {
+                const RemovedAtEnd removed{files, {built}};
+                // Written beside it first: a file of that name is replaced
+                // whole or not at all.
+                const fs::path written = target.string() + std::string(kBackupWriteSuffix);
+                try {
+                    streamCopyFile(files, built, written);
+                    files.replace(written, target);
+                } catch (...) {
+                    safeDeleteDatabaseAt(files, written);
+                    throw;
+                }
+            },
+            [this, kind, success, finish](std::exception_ptr error) {
+                if (error) {
+                    fail(kind, error);
+                } else {
+                    message(kExportTitle, success, {}, Tone::success);
+                }
+                finish();
+            });
+    });
+}
+
+// ---- Import ----
+
+void SessionTransfers::importSessionOrLapFromFile(std::function<void()> done) {
+    // The recording's laps are being written: an import waits for its end.
+    if (importing_ || deps_.recording.recordingActive()) {
+        if (done) {
+            done();
+        }
+        return;
+    }
+    importing_ = true;
+    deps_.screens.pickFile(deps_.mobileUi, [this, alive = std::weak_ptr<Alive>(alive_),
+                                            done](std::optional<PickedBackupFile> picked) {
+        if (alive.lock()) {
+            pickAndImport(std::move(picked), done);
+        }
+    });
+}
+
+void SessionTransfers::pickAndImport(std::optional<PickedBackupFile> picked, std::function<void()> done) {
+    const auto finish = [this, done] {
+        importing_ = false;
+        if (done) {
+            done();
+        }
+    };
+    if (!picked) {
+        finish();
+        return;
+    }
+    const std::string name = picked->name.empty() ? picked->path.filename().string() : picked->name;
+    if (!hasTransferFileName(name)) {
+        message(kImportTitle, "hxbImportInvalidFile", {}, Tone::error);
+        finish();
+        return;
+    }
+    if (!deps_.handle.canUseNow()) {
+        message(kImportTitle, "hxbImportFailed", {{"error", "the database is not open"}}, Tone::error);
+        finish();
+        return;
+    }
+    struct Outcome {
+        bool unreadable = false;
+        store::TransferMergeCounts counts;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    auto job = startJob();
+    onWorker(
+        [&files = deps_.files, picked = std::move(*picked), copy = workFile("import_transfer_", ".hxb"),
+         import = TransferImport{.copy = {},
+                                 .database = deps_.handle.database().file(),
+                                 .userId = deps_.handle.currentUser().userId,
+                                 .reporter = deps_.handle.reporter(),
+                                 .limits = deps_.limits},
+         job, outcome]() mutable {
+            const RemovedAtEnd removed{files, {copy}};
+            std::uint64_t copied = 0;
+            try {
+                copied = copyPickedTransferFile(files, picked, copy, import.limits.maxFileBytes);
+            } catch (const TransferRefused&) {
+                throw;
+            } catch (...) {
+                if (isNoSpaceLeftError(std::current_exception())) {
+                    throw;
+                }
+                copied = 0; // the user's file cannot be read
+            }
+            if (copied == 0) {
+                outcome->unreadable = true;
+                return;
+            }
+            import.copy = copy;
+            import.progress = [job](std::size_t doneLaps, std::size_t total) { job->progress(doneLaps, total); };
+            import.checkCancelled = [job] { job->check(); };
+            job->check();
+            outcome->counts = importTransferFile(import);
+        },
+        [this, outcome, finish](std::exception_ptr error) {
+            endJob();
+            if (!error && outcome->unreadable) {
+                message(kImportTitle, "hxbImportUnreadableFile", {}, Tone::error);
+            } else {
+                finishImport(error, outcome->counts, finish);
+                return;
+            }
+            finish();
+        });
+}
+
+void SessionTransfers::finishImport(std::exception_ptr error, const store::TransferMergeCounts& counts,
+                                    const std::function<void()>& done) {
+    if (error) {
+        if (!isOneOf(error)) {
+            deps_.handle.reportWrite(error);
+        }
+        message(kImportTitle, "hxbImportFailed", {{"error", model::describeError(error)}}, Tone::error);
+        done();
+        return;
+    }
+    if (counts.changed()) {
+        deps_.revisions.notifySessionsChanged(std::chrono::milliseconds(0));
+        deps_.backups.scheduleAutoBackup();
+        const std::size_t sessions = counts.sessions + counts.updatedSessions;
+        const std::size_t skipped = counts.skippedNoData + counts.conflicts;
+        std::map<std::string, std::string> params{{"sessions", std::to_string(sessions)},
+                                                  {"laps", std::to_string(counts.laps)}};
+        if (skipped == 0) {
+            message(kImportTitle, "hxbImportSummary", std::move(params), Tone::success);
+        } else {
+            params.emplace("skipped", std::to_string(skipped));
+            message(kImportTitle, "hxbImportSummaryWithSkipped", std::move(params), Tone::success);
+        }
+    } else {
+        message(kImportTitle, counts.skippedNoData == 0 ? "hxbImportNoCompatible" : "hxbImportSkippedNoTelemetry");
+    }
+    done();
+}
+
+// ---- Debug snapshot ----
+
+void SessionTransfers::dumpLatestSessionSnapshot(std::function<void(std::optional<fs::path>)> done) {
+    const auto answer = [done](std::optional<fs::path> path) {
+        if (done) {
+            done(std::move(path));
+        }
+    };
+    recording::PersistenceDebugLog* log = deps_.debugLog ? deps_.debugLog() : nullptr;
+    // Forced: the folder is there even while the setting is off (the log
+    // reports its own failure).
+    if (log == nullptr || !log->ensureOpen(true) || !deps_.handle.canUseNow()) {
+        answer(std::nullopt);
+        return;
+    }
+    auto written = std::make_shared<std::optional<SessionSnapshot>>();
+    const auto generatedAt = deps_.clock.now();
+    const auto stampedAt = deps_.clock.now();
+    onWorker(
+        [file = deps_.handle.database().file(), reporter = deps_.handle.reporter(), folder = log->folder(),
+         generatedAt, stampedAt, written] {
+            *written = writeLatestSessionSnapshot(readOnly(file, reporter), folder, generatedAt, stampedAt);
+        },
+        [this, written, answer](std::exception_ptr error) {
+            if (error) {
+                deps_.handle.report(error);
+                answer(std::nullopt);
+                return;
+            }
+            if (!*written) {
+                answer(std::nullopt);
+                return;
+            }
+            const auto& snapshot = **written;
+            if (auto* now = deps_.debugLog ? deps_.debugLog() : nullptr) {
+                now->log(kSessionSnapshotEvent, {{"sessionId", snapshot.sessionId.toHex()},
+                                                 {"lapCount", snapshot.lapCount},
+                                                 {"outputPath", snapshot.file.string()}});
+            }
+            answer(snapshot.file);
+        });
+}
+
+} // namespace halvex::library
