@@ -89,10 +89,10 @@ fs::path SessionTransfers::workFile(std::string_view prefix, std::string_view ex
     return deps_.workFolder / (std::string(prefix) + std::to_string(micros) + std::string(extension));
 }
 
-void SessionTransfers::message(const char* titleKey, std::string messageKey,
+void SessionTransfers::message(std::string_view titleKey, std::string_view messageKey,
                                std::map<std::string, std::string> params, Tone tone) {
     try {
-        deps_.screens.showMessage({titleKey, std::move(messageKey), std::move(params), tone});
+        deps_.screens.showMessage({std::string(titleKey), std::string(messageKey), std::move(params), tone});
     } catch (...) {
         deps_.handle.report(std::current_exception());
     }
@@ -170,7 +170,7 @@ void SessionTransfers::fail(Export kind, std::exception_ptr error) {
     if (!isOneOf(error)) {
         deps_.handle.reportWrite(error);
     }
-    message(kExportTitle, kind == Export::session ? "hxbExportSessionFailed" : "hxbExportLapFailed",
+    message(kExportTitle, kind == Export::session ? model::textKey("hxbExportSessionFailed") : model::textKey("hxbExportLapFailed"),
             {{"error", model::describeError(error)}}, Tone::error);
 }
 
@@ -183,12 +183,12 @@ void SessionTransfers::exportSessionHxb(const model::FMSession& session, std::fu
         }
     };
     if (deps_.edits.isRestrictedImportedSession(session)) {
-        message(kExportTitle, "hxbExportRestrictedSession", {}, Tone::error);
+        message(kExportTitle, model::textKey("hxbExportRestrictedSession"), {}, Tone::error);
         finish();
         return;
     }
     if (!deps_.handle.canUseNow()) {
-        message(kExportTitle, "hxbExportSessionFailed", {{"error", "the database is not open"}}, Tone::error);
+        message(kExportTitle, model::textKey("hxbExportSessionFailed"), {{"error", "the database is not open"}}, Tone::error);
         finish();
         return;
     }
@@ -223,7 +223,7 @@ void SessionTransfers::exportSessionHxb(const model::FMSession& session, std::fu
                 fail(Export::session, error);
                 finish();
             } else if (!built->file) {
-                message(kExportTitle, "hxbExportNoTelemetrySession", {}, Tone::error);
+                message(kExportTitle, model::textKey("hxbExportNoTelemetrySession"), {}, Tone::error);
                 finish();
             } else {
                 saveTransferFile(Export::session, *built->file, built->name, done);
@@ -239,12 +239,12 @@ void SessionTransfers::exportLapHxb(const model::FMLap& lap, std::function<void(
     };
     // Before the packets: a record of someone else is refused whatever it holds.
     if (deps_.edits.isRestrictedImportedLap(lap)) {
-        message(kExportTitle, "hxbExportRestrictedLap", {}, Tone::error);
+        message(kExportTitle, model::textKey("hxbExportRestrictedLap"), {}, Tone::error);
         finish();
         return;
     }
     if (!deps_.handle.canUseNow()) {
-        message(kExportTitle, "hxbExportLapFailed", {{"error", "the database is not open"}}, Tone::error);
+        message(kExportTitle, model::textKey("hxbExportLapFailed"), {{"error", "the database is not open"}}, Tone::error);
         finish();
         return;
     }
@@ -288,10 +288,10 @@ void SessionTransfers::exportLapHxb(const model::FMLap& lap, std::function<void(
                 fail(Export::lap, error);
                 finish();
             } else if (built->noPackets) {
-                message(kExportTitle, "hxbExportNoTelemetryLap", {}, Tone::error);
+                message(kExportTitle, model::textKey("hxbExportNoTelemetryLap"), {}, Tone::error);
                 finish();
             } else if (!built->file) {
-                message(kExportTitle, "hxbExportLapPackageFailed", {}, Tone::error);
+                message(kExportTitle, model::textKey("hxbExportLapPackageFailed"), {}, Tone::error);
                 finish();
             } else {
                 saveTransferFile(Export::lap, *built->file, built->name, done);
@@ -306,7 +306,8 @@ void SessionTransfers::saveTransferFile(Export kind, fs::path built, std::string
             done();
         }
     };
-    const char* success = kind == Export::session ? "hxbExportSessionSuccess" : "hxbExportLapSuccess";
+    const std::string_view success =
+        kind == Export::session ? model::textKey("hxbExportSessionSuccess") : model::textKey("hxbExportLapSuccess");
     if (deps_.mobileUi) {
         // The file stays in the private folder for the share sheet's taker.
         const fs::path shared = deps_.workFolder / fileName;
@@ -328,7 +329,7 @@ void SessionTransfers::saveTransferFile(Export kind, fs::path built, std::string
                  });
         return;
     }
-    deps_.screens.pickFolder(kExportFolderTitle, [this, alive = std::weak_ptr<Alive>(alive_), kind, built,
+    deps_.screens.pickFolder(std::string(kExportFolderTitle), [this, alive = std::weak_ptr<Alive>(alive_), kind, built,
                                                   fileName, success,
                                                   finish](std::optional<fs::path> folder) {
         if (!alive.lock()) {
@@ -397,12 +398,12 @@ void SessionTransfers::pickAndImport(std::optional<PickedBackupFile> picked, std
     }
     const std::string name = picked->name.empty() ? picked->path.filename().string() : picked->name;
     if (!hasTransferFileName(name)) {
-        message(kImportTitle, "hxbImportInvalidFile", {}, Tone::error);
+        message(kImportTitle, model::textKey("hxbImportInvalidFile"), {}, Tone::error);
         finish();
         return;
     }
     if (!deps_.handle.canUseNow()) {
-        message(kImportTitle, "hxbImportFailed", {{"error", "the database is not open"}}, Tone::error);
+        message(kImportTitle, model::textKey("hxbImportFailed"), {{"error", "the database is not open"}}, Tone::error);
         finish();
         return;
     }
@@ -445,7 +446,7 @@ void SessionTransfers::pickAndImport(std::optional<PickedBackupFile> picked, std
         [this, outcome, finish](std::exception_ptr error) {
             endJob();
             if (!error && outcome->unreadable) {
-                message(kImportTitle, "hxbImportUnreadableFile", {}, Tone::error);
+                message(kImportTitle, model::textKey("hxbImportUnreadableFile"), {}, Tone::error);
             } else {
                 finishImport(error, outcome->counts, finish);
                 return;
@@ -460,7 +461,7 @@ void SessionTransfers::finishImport(std::exception_ptr error, const store::Trans
         if (!isOneOf(error)) {
             deps_.handle.reportWrite(error);
         }
-        message(kImportTitle, "hxbImportFailed", {{"error", model::describeError(error)}}, Tone::error);
+        message(kImportTitle, model::textKey("hxbImportFailed"), {{"error", model::describeError(error)}}, Tone::error);
         done();
         return;
     }
@@ -472,13 +473,13 @@ void SessionTransfers::finishImport(std::exception_ptr error, const store::Trans
         std::map<std::string, std::string> params{{"sessions", std::to_string(sessions)},
                                                   {"laps", std::to_string(counts.laps)}};
         if (skipped == 0) {
-            message(kImportTitle, "hxbImportSummary", std::move(params), Tone::success);
+            message(kImportTitle, model::textKey("hxbImportSummary"), std::move(params), Tone::success);
         } else {
             params.emplace("skipped", std::to_string(skipped));
-            message(kImportTitle, "hxbImportSummaryWithSkipped", std::move(params), Tone::success);
+            message(kImportTitle, model::textKey("hxbImportSummaryWithSkipped"), std::move(params), Tone::success);
         }
     } else {
-        message(kImportTitle, counts.skippedNoData == 0 ? "hxbImportNoCompatible" : "hxbImportSkippedNoTelemetry");
+        message(kImportTitle, counts.skippedNoData == 0 ? model::textKey("hxbImportNoCompatible") : model::textKey("hxbImportSkippedNoTelemetry"));
     }
     done();
 }

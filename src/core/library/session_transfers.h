@@ -40,6 +40,7 @@
 #include "model/crash_reporter.h"
 #include "model/fm_lap.h"
 #include "model/fm_session.h"
+#include "model/text_lookup.h"
 #include "recording/persistence_debug_log.h"
 #include "store/file_ops.h"
 
@@ -50,6 +51,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace halvex::library {
 
@@ -116,9 +118,9 @@ struct TransferDependencies {
 
 class SessionTransfers {
 public:
-    static constexpr const char* kExportTitle = "hxbExportTitle";
-    static constexpr const char* kImportTitle = "hxbImportTitle";
-    static constexpr const char* kExportFolderTitle = "hxbExportSelectFolderDialog";
+    static constexpr std::string_view kExportTitle = model::textKey("hxbExportTitle");
+    static constexpr std::string_view kImportTitle = model::textKey("hxbImportTitle");
+    static constexpr std::string_view kExportFolderTitle = model::textKey("hxbExportSelectFolderDialog");
 
     // The references must outlive the transfers. Throws std::invalid_argument
     // without a work folder.
@@ -158,7 +160,8 @@ private:
     void finishImport(std::exception_ptr error, const store::TransferMergeCounts& counts,
                       const std::function<void()>& done);
     void fail(Export kind, std::exception_ptr error);
-    void message(const char* titleKey, std::string messageKey, std::map<std::string, std::string> params = {},
+    void message(std::string_view titleKey, std::string_view messageKey,
+                 std::map<std::string, std::string> params = {},
                  TransferMessage::Tone tone = TransferMessage::Tone::plain);
     std::filesystem::path workFile(std::string_view prefix, std::string_view extension) const;
     // The job's stop test and progress, for the worker.
