@@ -121,7 +121,8 @@ private:
 
 // Everything the services hold by reference, and the services themselves.
 struct SessionStoreFace::Parts {
-    Parts(const Dependencies& d, Worker& worker, Worker& reader, Worker& copier, Worker& mover, QObject& uiThread)
+    Parts(const Dependencies& d, Worker& worker, Worker& reader, Worker& copier, Worker& mover,
+          QObject& uiThread)
         : folders(d.folders)
         , resolver(files, folders, std::chrono::system_clock::now,
                    store::ResolverDiagnostics{
@@ -191,9 +192,11 @@ struct SessionStoreFace::Parts {
         }
         // Owner-only (mkdtemp): no other user of the machine can put or
         // swap a file in it.
-        workFolder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/halvex-transfers-XXXXXX"));
+        workFolder =
+            std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/halvex-transfers-XXXXXX"));
         if (!workFolder->isValid()) {
-            d.reporter->captureMessage("no folder for the transfer files: " + workFolder->errorString().toStdString(),
+            d.reporter->captureMessage("no folder for the transfer files: " +
+                                           workFolder->errorString().toStdString(),
                                        model::CrashLevel::error);
             return;
         }

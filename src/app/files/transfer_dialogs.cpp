@@ -9,18 +9,19 @@ TransferDialogs::TransferDialogs(Dependencies dependencies)
     : deps_(std::move(dependencies)) {
     if (deps_.folders == nullptr || deps_.files == nullptr || deps_.share == nullptr ||
         deps_.snackbars == nullptr) {
-        throw std::invalid_argument("the transfer screens need both pickers, the share sheet and the snackbars");
+        throw std::invalid_argument(
+            "the transfer screens need both pickers, the share sheet and the snackbars");
     }
 }
 
 void TransferDialogs::pickFolder(const std::string& titleKey,
-                                       std::function<void(std::optional<std::filesystem::path>)> picked) {
+                                 std::function<void(std::optional<std::filesystem::path>)> picked) {
     const std::string title = deps_.texts ? deps_.texts(titleKey, {}) : titleKey;
     deps_.folders->pickFolder(QString::fromStdString(title), std::move(picked));
 }
 
 void TransferDialogs::pickFile(bool withReadStream,
-                                     std::function<void(std::optional<library::PickedBackupFile>)> picked) {
+                               std::function<void(std::optional<library::PickedBackupFile>)> picked) {
     deps_.files->pickFile({}, withReadStream, [picked = std::move(picked)](std::optional<PickedFile> file) {
         if (!file) {
             picked(std::nullopt);
@@ -31,8 +32,9 @@ void TransferDialogs::pickFile(bool withReadStream,
 }
 
 void TransferDialogs::shareFile(const std::filesystem::path& file, const std::string& mimeType,
-                                      std::function<void()> done) {
-    deps_.share->shareFile(file, QString::fromStdString(mimeType), [done = std::move(done)](bool) { done(); });
+                                std::function<void()> done) {
+    deps_.share->shareFile(file, QString::fromStdString(mimeType),
+                           [done = std::move(done)](bool) { done(); });
 }
 
 void TransferDialogs::showMessage(const library::TransferMessage& message) {

@@ -16,11 +16,11 @@ namespace halvex::app {
 class TransferDialogs final : public library::TransferScreens {
 public:
     struct Dependencies {
-        FolderPicker* folders = nullptr;  // required
-        FilePicker* files = nullptr;      // required
-        ShareSheet* share = nullptr;      // required
+        FolderPicker* folders = nullptr;   // required
+        FilePicker* files = nullptr;       // required
+        ShareSheet* share = nullptr;       // required
         SnackbarHost* snackbars = nullptr; // required
-        model::TextLookup texts{};        // none: the keys show
+        model::TextLookup texts{};         // none: the keys show
     };
 
     // Throws std::invalid_argument without a required dependency.

@@ -100,7 +100,8 @@ std::optional<std::string> foreignSchemaEntry(SQLite::Database& db, RequiredTabl
     for (const auto table : needed) {
         if (!tables.contains(std::string(table))) {
             return "no table " + std::string(table) +
-                   (required == RequiredTables::fullBackup ? " (not a full backup)" : " (not a transfer file)");
+                   (required == RequiredTables::fullBackup ? " (not a full backup)"
+                                                           : " (not a transfer file)");
         }
     }
     return std::nullopt;

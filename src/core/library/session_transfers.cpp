@@ -170,7 +170,9 @@ void SessionTransfers::fail(Export kind, std::exception_ptr error) {
     if (!isOneOf(error)) {
         deps_.handle.reportWrite(error);
     }
-    message(kExportTitle, kind == Export::session ? model::textKey("hxbExportSessionFailed") : model::textKey("hxbExportLapFailed"),
+    message(kExportTitle,
+            kind == Export::session ? model::textKey("hxbExportSessionFailed")
+                                    : model::textKey("hxbExportLapFailed"),
             {{"error", model::describeError(error)}}, Tone::error);
 }
 
@@ -188,7 +190,8 @@ void SessionTransfers::exportSessionHxb(const model::FMSession& session, std::fu
         return;
     }
     if (!deps_.handle.canUseNow()) {
-        message(kExportTitle, model::textKey("hxbExportSessionFailed"), {{"error", "the database is not open"}}, Tone::error);
+        message(kExportTitle, model::textKey("hxbExportSessionFailed"),
+                {{"error", "the database is not open"}}, Tone::error);
         finish();
         return;
     }
@@ -214,7 +217,8 @@ void SessionTransfers::exportSessionHxb(const model::FMSession& session, std::fu
                  .copy = copy,
                  .files = files,
                  .reporter = reporter,
-                 .progress = [job](std::size_t doneLaps, std::size_t total) { job->progress(doneLaps, total); },
+                 .progress = [job](std::size_t doneLaps,
+                                   std::size_t total) { job->progress(doneLaps, total); },
                  .checkCancelled = [job] { job->check(); }});
         },
         [this, built, done, finish](std::exception_ptr error) {
@@ -244,7 +248,8 @@ void SessionTransfers::exportLapHxb(const model::FMLap& lap, std::function<void(
         return;
     }
     if (!deps_.handle.canUseNow()) {
-        message(kExportTitle, model::textKey("hxbExportLapFailed"), {{"error", "the database is not open"}}, Tone::error);
+        message(kExportTitle, model::textKey("hxbExportLapFailed"), {{"error", "the database is not open"}},
+                Tone::error);
         finish();
         return;
     }
@@ -306,8 +311,8 @@ void SessionTransfers::saveTransferFile(Export kind, fs::path built, std::string
             done();
         }
     };
-    const std::string_view success =
-        kind == Export::session ? model::textKey("hxbExportSessionSuccess") : model::textKey("hxbExportLapSuccess");
+    const std::string_view success = kind == Export::session ? model::textKey("hxbExportSessionSuccess")
+                                                             : model::textKey("hxbExportLapSuccess");
     if (deps_.mobileUi) {
         // The file stays in the private folder for the share sheet's taker.
         const fs::path shared = deps_.workFolder / fileName;
@@ -329,9 +334,9 @@ void SessionTransfers::saveTransferFile(Export kind, fs::path built, std::string
                  });
         return;
     }
-    deps_.screens.pickFolder(std::string(kExportFolderTitle), [this, alive = std::weak_ptr<Alive>(alive_), kind, built,
-                                                  fileName, success,
-                                                  finish](std::optional<fs::path> folder) {
+    deps_.screens.pickFolder(std::string(kExportFolderTitle), [this, alive = std::weak_ptr<Alive>(alive_),
+                                                               kind, built, fileName, success,
+                                                               finish](std::optional<fs::path> folder) {
         if (!alive.lock()) {
             return;
         }
@@ -403,7 +408,8 @@ void SessionTransfers::pickAndImport(std::optional<PickedBackupFile> picked, std
         return;
     }
     if (!deps_.handle.canUseNow()) {
-        message(kImportTitle, model::textKey("hxbImportFailed"), {{"error", "the database is not open"}}, Tone::error);
+        message(kImportTitle, model::textKey("hxbImportFailed"), {{"error", "the database is not open"}},
+                Tone::error);
         finish();
         return;
     }
@@ -421,37 +427,38 @@ void SessionTransfers::pickAndImport(std::optional<PickedBackupFile> picked, std
                                  .reporter = deps_.handle.reporter(),
                                  .limits = deps_.limits},
          job, outcome]() mutable {
-            const RemovedAtEnd removed{files, {copy}};
-            std::uint64_t copied = 0;
-            try {
-                copied = copyPickedTransferFile(files, picked, copy, import.limits.maxFileBytes);
-            } catch (const TransferRefused&) {
+        const RemovedAtEnd removed{files, {copy}};
+        std::uint64_t copied = 0;
+        try {
+            copied = copyPickedTransferFile(files, picked, copy, import.limits.maxFileBytes);
+        } catch (const TransferRefused&) {
+            throw;
+        } catch (...) {
+            if (isNoSpaceLeftError(std::current_exception())) {
                 throw;
-            } catch (...) {
-                if (isNoSpaceLeftError(std::current_exception())) {
-                    throw;
-                }
-                copied = 0; // the user's file cannot be read
             }
-            if (copied == 0) {
-                outcome->unreadable = true;
-                return;
-            }
-            import.copy = copy;
-            import.progress = [job](std::size_t doneLaps, std::size_t total) { job->progress(doneLaps, total); };
-            import.checkCancelled = [job] { job->check(); };
+            copied = 0; // the user's file cannot be read
+        }
+        if (copied == 0) {
+            outcome->unreadable = true;
+            return;
+        }
+        import.copy = copy;
+        import.progress = [job](std::size_t doneLaps, std::size_t total) { job->progress(doneLaps, total); };
+            import.checkCancelled = [job] {
+        job->check(); };
             job->check();
             outcome->counts = importTransferFile(import);
-        },
+},
         [this, outcome, finish](std::exception_ptr error) {
-            endJob();
-            if (!error && outcome->unreadable) {
-                message(kImportTitle, model::textKey("hxbImportUnreadableFile"), {}, Tone::error);
-            } else {
-                finishImport(error, outcome->counts, finish);
-                return;
-            }
-            finish();
+    endJob();
+    if (!error && outcome->unreadable) {
+        message(kImportTitle, model::textKey("hxbImportUnreadableFile"), {}, Tone::error);
+    } else {
+        finishImport(error, outcome->counts, finish);
+        return;
+    }
+    finish();
         });
 }
 
@@ -461,7 +468,8 @@ void SessionTransfers::finishImport(std::exception_ptr error, const store::Trans
         if (!isOneOf(error)) {
             deps_.handle.reportWrite(error);
         }
-        message(kImportTitle, model::textKey("hxbImportFailed"), {{"error", model::describeError(error)}}, Tone::error);
+        message(kImportTitle, model::textKey("hxbImportFailed"), {{"error", model::describeError(error)}},
+                Tone::error);
         done();
         return;
     }
@@ -476,10 +484,12 @@ void SessionTransfers::finishImport(std::exception_ptr error, const store::Trans
             message(kImportTitle, model::textKey("hxbImportSummary"), std::move(params), Tone::success);
         } else {
             params.emplace("skipped", std::to_string(skipped));
-            message(kImportTitle, model::textKey("hxbImportSummaryWithSkipped"), std::move(params), Tone::success);
+            message(kImportTitle, model::textKey("hxbImportSummaryWithSkipped"), std::move(params),
+                    Tone::success);
         }
     } else {
-        message(kImportTitle, counts.skippedNoData == 0 ? model::textKey("hxbImportNoCompatible") : model::textKey("hxbImportSkippedNoTelemetry"));
+        message(kImportTitle, counts.skippedNoData == 0 ? model::textKey("hxbImportNoCompatible")
+                                                        : model::textKey("hxbImportSkippedNoTelemetry"));
     }
     done();
 }

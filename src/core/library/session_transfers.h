@@ -73,7 +73,8 @@ public:
     virtual void pickFolder(const std::string& titleKey,
                             std::function<void(std::optional<std::filesystem::path>)> picked) = 0;
     // One file of any type, with a read stream when asked; none when cancelled.
-    virtual void pickFile(bool withReadStream, std::function<void(std::optional<PickedBackupFile>)> picked) = 0;
+    virtual void pickFile(bool withReadStream,
+                          std::function<void(std::optional<PickedBackupFile>)> picked) = 0;
     // `done` once the sheet has closed, whatever the user chose in it.
     virtual void shareFile(const std::filesystem::path& file, const std::string& mimeType,
                            std::function<void()> done) = 0;
@@ -86,9 +87,9 @@ public:
 class LapPackageBuilder {
 public:
     virtual ~LapPackageBuilder() = default;
-    virtual std::optional<std::filesystem::path> buildSingleLapPackage(const store::Database& source,
-                                                                       const model::FMLap& lap,
-                                                                       const std::filesystem::path& folder) = 0;
+    virtual std::optional<std::filesystem::path>
+    buildSingleLapPackage(const store::Database& source, const model::FMLap& lap,
+                          const std::filesystem::path& folder) = 0;
 };
 
 struct TransferDependencies {

@@ -103,9 +103,9 @@ std::optional<fs::path> buildTransferFile(const TransferBuild& build,
                                           const std::function<void(store::Writer&)>& fill) {
     try {
         {
-            store::Database temporary(build.temporaryDatabase, build.reporter,
-                                      store::OpenOptions{.recordTypes = {store::RecordType::session,
-                                                                         store::RecordType::lap}});
+            store::Database temporary(
+                build.temporaryDatabase, build.reporter,
+                store::OpenOptions{.recordTypes = {store::RecordType::session, store::RecordType::lap}});
             temporary.write(fill);
             check(build);
             safeDeleteDatabaseAt(build.files, build.copy);
@@ -125,7 +125,8 @@ std::optional<fs::path> buildTransferFile(const TransferBuild& build,
     return build.copy;
 }
 
-void tell(const std::function<void(std::size_t, std::size_t)>& progress, std::size_t done, std::size_t total) {
+void tell(const std::function<void(std::size_t, std::size_t)>& progress, std::size_t done,
+          std::size_t total) {
     if (progress) {
         progress(done, total);
     }
@@ -165,7 +166,8 @@ std::string sanitizeTransferFileName(std::string_view text) {
     return name;
 }
 
-std::string sessionTransferFileName(const model::FMSession& session, std::chrono::system_clock::time_point now) {
+std::string sessionTransferFileName(const model::FMSession& session,
+                                    std::chrono::system_clock::time_point now) {
     std::string base = trimmed(session.name);
     if (base.empty()) {
         base = "session_" + idPrefix(session.id);
@@ -179,8 +181,8 @@ std::string lapTransferFileName(const model::FMLap& lap, const model::FMSession*
     if (base.empty()) {
         base = "lap_" + idPrefix(lap.id);
     }
-    return sanitizeTransferFileName(base) + "_lap_" + std::to_string(lap.lapNumber) + "_" + localFileStamp(now) +
-           std::string(kTransferExtension);
+    return sanitizeTransferFileName(base) + "_lap_" + std::to_string(lap.lapNumber) + "_" +
+           localFileStamp(now) + std::string(kTransferExtension);
 }
 
 bool hasTransferFileName(std::string_view name) {
@@ -195,7 +197,8 @@ model::FMLap cloneLapForTransfer(const model::FMLap& lap, const model::FMSession
     return clone;
 }
 
-std::optional<fs::path> createSessionTransferFile(const store::Database& source, const model::FMSession& session,
+std::optional<fs::path> createSessionTransferFile(const store::Database& source,
+                                                  const model::FMSession& session,
                                                   const TransferBuild& build) {
     const model::FMSession* stored = &session;
     std::vector<model::ObjectId> carried;
@@ -227,7 +230,8 @@ std::optional<fs::path> createSessionTransferFile(const store::Database& source,
 }
 
 std::optional<fs::path> createSingleLapTransferFileFallback(const store::Database& source,
-                                                            const model::FMLap& lap, const TransferBuild& build) {
+                                                            const model::FMLap& lap,
+                                                            const TransferBuild& build) {
     const auto stored = source.lap(lap.id, store::Packets::read);
     if (!stored || stored->data.empty() || !stored->session) {
         return std::nullopt;
@@ -245,8 +249,8 @@ std::optional<fs::path> createSingleLapTransferFileFallback(const store::Databas
     });
 }
 
-std::uint64_t copyPickedTransferFile(store::FileOps& files, const PickedBackupFile& picked, const fs::path& target,
-                                     std::uint64_t maxBytes) {
+std::uint64_t copyPickedTransferFile(store::FileOps& files, const PickedBackupFile& picked,
+                                     const fs::path& target, std::uint64_t maxBytes) {
     const auto tooLarge = [maxBytes] {
         return TransferRefused("the file is larger than " + std::to_string(maxBytes / (1024 * 1024)) +
                                " MiB, more than a transfer file may be");
@@ -299,20 +303,21 @@ store::TransferMergeCounts importTransferFile(const TransferImport& import) {
         file->connection()
             .execAndGet("SELECT count(*) FROM " + store::detail::sqlName(store::kSessionLapsTable))
             .getInt64());
-    store::Database main(import.database, import.reporter,
-                         store::OpenOptions{.recordTypes = {store::RecordType::session, store::RecordType::lap},
-                                            .busyTimeout = import.busyTimeout});
+    store::Database main(
+        import.database, import.reporter,
+        store::OpenOptions{.recordTypes = {store::RecordType::session, store::RecordType::lap},
+                           .busyTimeout = import.busyTimeout});
     store::TransferMergeCounts counts;
     std::size_t done = 0;
     try {
         main.write([&](store::Writer& writer) {
-            counts = store::mergeTransferRecords(writer, main, *file,
-                                                 {.userId = import.userId, .beforeLap = [&] {
-                                                      if (import.checkCancelled) {
-                                                          import.checkCancelled();
-                                                      }
-                                                      tell(import.progress, done++, total);
-                                                  }});
+            counts =
+                store::mergeTransferRecords(writer, main, *file, {.userId = import.userId, .beforeLap = [&] {
+                                                                      if (import.checkCancelled) {
+                                                                          import.checkCancelled();
+                                                                      }
+                                                                      tell(import.progress, done++, total);
+                                                                  }});
             const std::set<model::ObjectId> relinked(counts.relinked.begin(), counts.relinked.end());
             for (const auto& sessionId : relinked) {
                 edits::recomputeBestSectors(main, writer, sessionId);

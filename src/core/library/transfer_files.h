@@ -75,7 +75,8 @@ std::string sanitizeTransferFileName(std::string_view text);
 
 // base + "_" + local "yyyyMMdd_HHmmss" + ".hxb"; base: the session's name
 // trimmed, or "session_" + the first 8 hex digits of its id when blank.
-std::string sessionTransferFileName(const model::FMSession& session, std::chrono::system_clock::time_point now);
+std::string sessionTransferFileName(const model::FMSession& session,
+                                    std::chrono::system_clock::time_point now);
 // base + "_lap_" + lap number + "_" + stamp + ".hxb"; base: the name of the
 // lap's session trimmed (null: none), or "lap_" + the first 8 hex digits of
 // the lap's id when blank.
@@ -125,9 +126,9 @@ std::uint64_t copyPickedTransferFile(store::FileOps& files, const PickedBackupFi
                                      const std::filesystem::path& target, std::uint64_t maxBytes);
 
 struct TransferImport {
-    std::filesystem::path copy;     // the picked file's copy, in the private folder
-    std::filesystem::path database; // the main database file
-    std::string userId;             // the signed-in user's
+    std::filesystem::path copy;                     // the picked file's copy, in the private folder
+    std::filesystem::path database;                 // the main database file
+    std::string userId;                             // the signed-in user's
     std::shared_ptr<model::CrashReporter> reporter; // required
     TransferLimits limits{};
     std::chrono::milliseconds busyTimeout{10'000};

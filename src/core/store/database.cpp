@@ -230,8 +230,8 @@ std::vector<std::string> columnForms(SQLite::Database& db, std::string_view tabl
 bool hasCurrentColumns(SQLite::Database& db, const std::vector<RecordType>& types) {
     static const std::map<std::string, std::vector<std::string>, std::less<>> reference = [] {
         SQLite::Database made(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        applySchema(made, {RecordType::session, RecordType::lap, RecordType::shiftProfile,
-                           RecordType::udpTarget});
+        applySchema(made,
+                    {RecordType::session, RecordType::lap, RecordType::shiftProfile, RecordType::udpTarget});
         std::map<std::string, std::vector<std::string>, std::less<>> forms;
         for (const RecordType type :
              {RecordType::session, RecordType::lap, RecordType::shiftProfile, RecordType::udpTarget}) {

@@ -31,8 +31,9 @@ bool sessionStoredAlready(const Database& database, const model::ObjectId& id) {
 
 } // namespace
 
-void forEachSession(const Database& source,
-                    const std::function<void(const model::ObjectId& id, const model::FMSession* session)>& visit) {
+void forEachSession(
+    const Database& source,
+    const std::function<void(const model::ObjectId& id, const model::FMSession* session)>& visit) {
     SQLite::Statement ids(source.connection(), "SELECT \"_id\" FROM \"FMSession\" ORDER BY \"row_id\"");
     while (ids.executeStep()) {
         const auto id = detail::objectIdAt(ids, 0);
@@ -126,8 +127,10 @@ model::FMLap normalised(model::FMLap lap) {
 }
 
 // The session of the file, merged; none when its id is another owner's here.
-std::optional<model::FMSession> mergeSession(Writer& writer, const Database& target, const model::FMSession& file,
-                                             const TransferMergeOptions& options, TransferMergeCounts& counts) {
+std::optional<model::FMSession> mergeSession(Writer& writer, const Database& target,
+                                             const model::FMSession& file,
+                                             const TransferMergeOptions& options,
+                                             TransferMergeCounts& counts) {
     const bool foreign = file.ownerId != options.userId;
     const auto local = target.session(file.id);
     if (!local) {

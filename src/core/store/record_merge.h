@@ -40,8 +40,9 @@ struct MergeCounts {
 // Calls `visit` for each session of `source`, in the order they were stored,
 // reading each (with its `laps` list) only when its turn comes. A session row
 // that cannot be read (reported by the source's handle) comes as null.
-void forEachSession(const Database& source,
-                    const std::function<void(const model::ObjectId& id, const model::FMSession* session)>& visit);
+void forEachSession(
+    const Database& source,
+    const std::function<void(const model::ObjectId& id, const model::FMSession* session)>& visit);
 
 // Adds, through `writer` (a write of `target`), every record of `source` the
 // target lacks. The sessions' figures and lists are read first, the laps with

@@ -12,8 +12,8 @@
 
 #include "model/fm_lap.h"
 #include "model/fm_session.h"
-#include "store/change_set.h"
 #include "store/blob_codec.h"
+#include "store/change_set.h"
 #include "store/damaged_records.h"
 #include "store/database.h"
 #include "store/session_condition.h"

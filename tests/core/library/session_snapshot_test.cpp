@@ -95,10 +95,10 @@ TEST(SessionSnapshotTest, TheNewestSessionIsWrittenInOrderWithNullsForWhatJsonCa
     const auto written = writeLatestSessionSnapshot(here.db(), here.work, generatedAt, stampedAt);
     ASSERT_TRUE(written.has_value());
     EXPECT_EQ(written->file, here.work / ("session_dump_" + [&] {
-                                  auto stamp = model::formatIso8601Utc(stampedAt);
-                                  std::replace(stamp.begin(), stamp.end(), ':', '-');
-                                  return stamp;
-                              }() + ".json"));
+                                 auto stamp = model::formatIso8601Utc(stampedAt);
+                                 std::replace(stamp.begin(), stamp.end(), ':', '-');
+                                 return stamp;
+                             }() + ".json"));
     EXPECT_EQ(written->file.filename().string().find(':'), std::string::npos);
     EXPECT_NE(written->file.filename().string().find(".123456Z.json"), std::string::npos);
     EXPECT_EQ(written->sessionId, newest.id);
@@ -113,8 +113,8 @@ TEST(SessionSnapshotTest, TheNewestSessionIsWrittenInOrderWithNullsForWhatJsonCa
     EXPECT_EQ(keysOf(session),
               (std::vector<std::string>{"id", "name", "gameId", "sessionType", "date", "lastModified",
                                         "trackOrdinal", "carOrdinal", "carClass", "carPerformanceIndex",
-                                        "carDriveTrainType", "startPosition", "finishedPosition", "bestSectors",
-                                        "lapCount", "lapNumbers", "laps"}));
+                                        "carDriveTrainType", "startPosition", "finishedPosition",
+                                        "bestSectors", "lapCount", "lapNumbers", "laps"}));
     EXPECT_EQ(session["id"], newest.id.toHex());
     EXPECT_EQ(session["gameId"], "f125");
     EXPECT_TRUE(session["sessionType"].is_null());
@@ -124,10 +124,10 @@ TEST(SessionSnapshotTest, TheNewestSessionIsWrittenInOrderWithNullsForWhatJsonCa
     EXPECT_EQ(session["lapNumbers"], Json::parse("[4, 5]"));
 
     const auto& lap = session["laps"][0];
-    EXPECT_EQ(keysOf(lap), (std::vector<std::string>{"id", "timestamp", "lapNumber", "lapTime", "lapType",
-                                                     "sectors", "distanceTraveled", "averageSpeed", "maxSpeed",
-                                                     "minSpeed", "fuelConsumption", "racePosition",
-                                                     "packetCount", "packets"}));
+    EXPECT_EQ(keysOf(lap),
+              (std::vector<std::string>{"id", "timestamp", "lapNumber", "lapTime", "lapType", "sectors",
+                                        "distanceTraveled", "averageSpeed", "maxSpeed", "minSpeed",
+                                        "fuelConsumption", "racePosition", "packetCount", "packets"}));
     EXPECT_TRUE(lap["lapTime"].is_null());
     EXPECT_EQ(lap["lapType"], "pitstop");
     EXPECT_EQ(lap["packetCount"], 2);
@@ -194,9 +194,9 @@ TEST_F(SnapshotDumpTest, WithTheSettingOnItsLineNamesTheSessionTheLapsAndThePath
     const auto lines = logLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["event"], "session.dump.latest");
-    EXPECT_EQ(lines[0]["details"], Json({{"sessionId", session.id.toHex()},
-                                         {"lapCount", 3},
-                                         {"outputPath", (*answer)->string()}}));
+    EXPECT_EQ(
+        lines[0]["details"],
+        Json({{"sessionId", session.id.toHex()}, {"lapCount", 3}, {"outputPath", (*answer)->string()}}));
 }
 
 TEST_F(SnapshotDumpTest, AnEmptyDatabaseAnswersNoneAndLogsNothing) {

@@ -58,13 +58,15 @@ Recorded recordThreeLaps(store::Database& db, const std::string& owner = "u1") {
     recorded.session.name = "Race: Spa / Wet";
     recorded.session.notes = "wet, then drying";
     recorded.session.bestSectors = {31.0, 40.0, 50.0};
-    recorded.laps = {makeLap(owner, 1, kDay + 2min, 3), lapWithoutPackets(owner, 2), makeLap(owner, 3, kDay + 6min, 4)};
+    recorded.laps = {makeLap(owner, 1, kDay + 2min, 3), lapWithoutPackets(owner, 2),
+                     makeLap(owner, 3, kDay + 6min, 4)};
     recorded.laps[0].setLapType(model::LapType::outlap);
     recorded.session = storeSession(db, recorded.session, recorded.laps);
     return recorded;
 }
 
-std::map<std::string, std::string> params(std::initializer_list<std::pair<const std::string, std::string>> list) {
+std::map<std::string, std::string>
+params(std::initializer_list<std::pair<const std::string, std::string>> list) {
     return list;
 }
 
@@ -109,9 +111,12 @@ TEST(TransferFileNamesTest, ExportsAreNamedAfterTheSessionTheLapAndTheLocalTime)
     EXPECT_EQ(sessionTransferFileName(session, at), "Monza_20250302_140309.hxb");
 
     session.name = " \t ";
-    EXPECT_EQ(sessionTransferFileName(session, at), "session_" + session.id.toHex().substr(0, 8) + "_20250302_140309.hxb");
-    EXPECT_EQ(lapTransferFileName(lap, &session, at), "lap_" + lap.id.toHex().substr(0, 8) + "_lap_7_20250302_140309.hxb");
-    EXPECT_EQ(lapTransferFileName(lap, nullptr, at), "lap_" + lap.id.toHex().substr(0, 8) + "_lap_7_20250302_140309.hxb");
+    EXPECT_EQ(sessionTransferFileName(session, at),
+              "session_" + session.id.toHex().substr(0, 8) + "_20250302_140309.hxb");
+    EXPECT_EQ(lapTransferFileName(lap, &session, at),
+              "lap_" + lap.id.toHex().substr(0, 8) + "_lap_7_20250302_140309.hxb");
+    EXPECT_EQ(lapTransferFileName(lap, nullptr, at),
+              "lap_" + lap.id.toHex().substr(0, 8) + "_lap_7_20250302_140309.hxb");
 }
 
 TEST(TransferFileNamesTest, APickedFileIsATransferFileByItsExtensionInAnyLetterCase) {
@@ -329,15 +334,17 @@ TEST_P(OlderNewerTest, TheNewerFieldsWinAndAPacketlessLocalLapIsRefilled) {
     EXPECT_EQ(here.screens.messages.back().params, GetParam().params);
     EXPECT_EQ(here.db().session(local.id)->name, GetParam().sessionName);
     EXPECT_EQ(here.db().lap(localLaps[1].id)->data, fileLaps[1].data);
-    EXPECT_EQ(here.db().lap(localLaps[0].id)->lapTime, GetParam().fileLater > 0ms ? 99.0 : localLaps[0].lapTime);
+    EXPECT_EQ(here.db().lap(localLaps[0].id)->lapTime,
+              GetParam().fileLater > 0ms ? 99.0 : localLaps[0].lapTime);
     EXPECT_EQ(here.db().session(local.id)->laps, local.laps);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Times, OlderNewerTest,
-    ::testing::Values(OlderNewerCase{"older", -1h, "Local", "hxbImportSummary", {{"sessions", "0"}, {"laps", "1"}}},
-                      OlderNewerCase{"equal", 0ms, "Local", "hxbImportSummary", {{"sessions", "0"}, {"laps", "1"}}},
-                      OlderNewerCase{"newer", 1h, "File", "hxbImportSummary", {{"sessions", "1"}, {"laps", "2"}}}),
+    ::testing::Values(
+        OlderNewerCase{"older", -1h, "Local", "hxbImportSummary", {{"sessions", "0"}, {"laps", "1"}}},
+        OlderNewerCase{"equal", 0ms, "Local", "hxbImportSummary", {{"sessions", "0"}, {"laps", "1"}}},
+        OlderNewerCase{"newer", 1h, "File", "hxbImportSummary", {{"sessions", "1"}, {"laps", "2"}}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(TransferFilesTest, AnImportThatOnlyUpdatesASessionCountsAsAChange) {
@@ -349,7 +356,8 @@ TEST(TransferFilesTest, AnImportThatOnlyUpdatesASessionCountsAsAChange) {
     here.importFile(writeTransferFile(here.harness.root.path() / "in" / "s.hxb", file, recorded.laps));
 
     EXPECT_EQ(here.screens.lastMessage(), "hxbImportSummaryWithSkipped");
-    EXPECT_EQ(here.screens.messages.back().params, params({{"sessions", "1"}, {"laps", "0"}, {"skipped", "1"}}));
+    EXPECT_EQ(here.screens.messages.back().params,
+              params({{"sessions", "1"}, {"laps", "0"}, {"skipped", "1"}}));
     EXPECT_EQ(here.db().session(recorded.session.id)->notes, "edited elsewhere");
     EXPECT_EQ(here.harness.backups.autoBackups, 1);
 }
@@ -423,11 +431,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         HostileCase{"trigger",
                     [](const fs::path& file, const FMSession&) {
-                        writeTransferFile(file, makeSession("u1", kDay + 3h), {makeLap("u1", 1)},
-                                          [](SQLite::Database& db) {
-                                              db.exec("CREATE TRIGGER FMSession_name_fts_wipe AFTER INSERT ON "
-                                                      "FMSession BEGIN DELETE FROM FMLap; END");
-                                          });
+                        writeTransferFile(
+                            file, makeSession("u1", kDay + 3h), {makeLap("u1", 1)}, [](SQLite::Database& db) {
+                                db.exec("CREATE TRIGGER FMSession_name_fts_wipe AFTER INSERT ON "
+                                        "FMSession BEGIN DELETE FROM FMLap; END");
+                            });
                     },
                     "hxbImportFailed", "trigger FMSession_name_fts_wipe"},
         HostileCase{"view",
@@ -460,9 +468,10 @@ INSTANTIATE_TEST_SUITE_P(
                         fs::resize_file(file, size / 2);
                     },
                     "hxbImportFailed", "no transfer file"},
-        HostileCase{"notADatabase",
-                    [](const fs::path& file, const FMSession&) { std::ofstream(file) << std::string(8192, 'z'); },
-                    "hxbImportFailed", "no transfer file"},
+        HostileCase{
+            "notADatabase",
+            [](const fs::path& file, const FMSession&) { std::ofstream(file) << std::string(8192, 'z'); },
+            "hxbImportFailed", "no transfer file"},
         HostileCase{"claimsMySessionForAnotherOwner",
                     [](const fs::path& file, const FMSession& mine) {
                         auto claim = mine;
@@ -514,8 +523,9 @@ TEST(TransferFilesTest, AFileAtTheLimitsGetsIn) {
 TEST(TransferFilesTest, AFileWithoutASchemaVersionIsReadWhenItHasTheCurrentTables) {
     Installation here;
     const auto session = makeSession("u1", kDay);
-    const auto file = writeTransferFile(here.harness.root.path() / "in" / "v0.hxb", session, {makeLap("u1", 1)},
-                                        [](SQLite::Database& db) { db.exec("PRAGMA user_version = 0"); });
+    const auto file =
+        writeTransferFile(here.harness.root.path() / "in" / "v0.hxb", session, {makeLap("u1", 1)},
+                          [](SQLite::Database& db) { db.exec("PRAGMA user_version = 0"); });
     here.importFile(file);
     EXPECT_EQ(here.screens.lastMessage(), "hxbImportSummary");
     EXPECT_TRUE(here.db().session(session.id).has_value());
