@@ -4,8 +4,9 @@
 // opened read-only and checked, merged lap by lap in one write transaction on
 // a connection of its own. Beside it in the same run, its floor: a bare
 // INSERT ... SELECT of the same rows from the same file into the same kind of
-// database. The import's peak memory growth is reported (Linux: the peak
-// resident size reset before each run through /proc/self/clear_refs).
+// database. The import's peak memory growth is reported (Linux: freed memory
+// handed back first, then the peak resident size reset before each run
+// through /proc/self/clear_refs).
 
 #include "library/transfer_files.h"
 #include "store/database.h"
@@ -17,6 +18,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -123,6 +128,11 @@ void BM_ImportTransferFile(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         const auto main = freshDatabase(transfer);
+#ifdef __GLIBC__
+        // What earlier work freed goes back to the system, so that the
+        // import's own memory shows as growth rather than being reused.
+        malloc_trim(0);
+#endif
         std::ofstream("/proc/self/clear_refs") << "5";
         const auto before = statusKiB("VmRSS");
         state.ResumeTiming();
