@@ -1,5 +1,6 @@
 #include "library/backups.h"
 
+#include "library/worker_tasks.h"
 #include "model/object_id.h"
 
 #include <cstdio>
@@ -126,32 +127,8 @@ void Backups::onUiThread(std::function<void()> task) {
 }
 
 void Backups::onWorker(std::function<void()> task, std::function<void(std::exception_ptr)> then) {
-    // The worker holds no reference to the backups: they may be gone when
-    // it ends, and then nobody is answered.
-    auto run = [alive = std::weak_ptr<Alive>(alive_), toUi = deps_.toUiThread, task = std::move(task),
-                then = std::move(then)]() mutable {
-        std::exception_ptr error;
-        try {
-            task();
-        } catch (...) {
-            error = std::current_exception();
-        }
-        auto answer = [alive, then = std::move(then), error] {
-            if (alive.lock()) {
-                then(error);
-            }
-        };
-        if (toUi) {
-            toUi(std::move(answer));
-        } else {
-            answer();
-        }
-    };
-    if (deps_.copier) {
-        deps_.copier(std::move(run));
-    } else {
-        run();
-    }
+    // The backups may be gone when the copy ends; then nobody is answered.
+    runThenAnswer(deps_.copier, deps_.toUiThread, alive_, std::move(task), std::move(then));
 }
 
 // ---- Low storage ----

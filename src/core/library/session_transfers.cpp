@@ -2,6 +2,7 @@
 
 #include "library/backup_files.h"
 #include "library/session_snapshot.h"
+#include "library/worker_tasks.h"
 
 #include <stdexcept>
 #include <utility>
@@ -28,6 +29,12 @@ bool isOneOf(const std::exception_ptr& error) {
 
 store::Database readOnly(const fs::path& file, std::shared_ptr<model::CrashReporter> reporter) {
     return store::Database(file, std::move(reporter), store::OpenOptions{.access = store::Access::readOnly});
+}
+
+void answer(const std::function<void()>& done) {
+    if (done) {
+        done();
+    }
 }
 
 // A task's files in the private folder, gone when it ends however it ends.
@@ -136,30 +143,7 @@ void SessionTransfers::endJob() {
 }
 
 void SessionTransfers::onWorker(std::function<void()> task, std::function<void(std::exception_ptr)> then) {
-    auto run = [alive = std::weak_ptr<Alive>(alive_), toUi = deps_.toUiThread, task = std::move(task),
-                then = std::move(then)]() mutable {
-        std::exception_ptr error;
-        try {
-            task();
-        } catch (...) {
-            error = std::current_exception();
-        }
-        auto answer = [alive, then = std::move(then), error] {
-            if (alive.lock()) {
-                then(error);
-            }
-        };
-        if (toUi) {
-            toUi(std::move(answer));
-        } else {
-            answer();
-        }
-    };
-    if (deps_.worker) {
-        deps_.worker(std::move(run));
-    } else {
-        run();
-    }
+    runThenAnswer(deps_.worker, deps_.toUiThread, alive_, std::move(task), std::move(then));
 }
 
 void SessionTransfers::remove(fs::path file) {
@@ -179,128 +163,93 @@ void SessionTransfers::fail(Export kind, std::exception_ptr error) {
 // ---- Export ----
 
 void SessionTransfers::exportSessionHxb(const model::FMSession& session, std::function<void()> done) {
-    const auto finish = [done] {
-        if (done) {
-            done();
-        }
-    };
     if (deps_.edits.isRestrictedImportedSession(session)) {
         message(kExportTitle, model::textKey("hxbExportRestrictedSession"), {}, Tone::error);
-        finish();
+        answer(done);
         return;
     }
-    if (!deps_.handle.canUseNow()) {
-        message(kExportTitle, model::textKey("hxbExportSessionFailed"),
-                {{"error", "the database is not open"}}, Tone::error);
-        finish();
-        return;
-    }
-    struct Built {
-        std::optional<fs::path> file;
-        std::string name;
-    };
-    auto built = std::make_shared<Built>();
-    auto job = startJob();
-    onWorker(
-        [file = deps_.handle.database().file(), reporter = deps_.handle.reporter(), &files = deps_.files,
-         id = session.id, now = deps_.clock.now(), temporary = workFile("temp_session_transfer_", ".sqlite"),
-         copy = workFile("session_transfer_", std::string(kTransferExtension)), job, built] {
-            const auto source = readOnly(file, reporter);
+    runExport(
+        Export::session,
+        [id = session.id, now = deps_.clock.now()](const store::Database& source, const TransferBuild& build,
+                                                   Built& built) {
             const auto stored = source.session(id);
             if (!stored) {
                 return;
             }
-            built->name = sessionTransferFileName(*stored, now);
-            built->file = createSessionTransferFile(
-                source, *stored,
-                {.temporaryDatabase = temporary,
-                 .copy = copy,
-                 .files = files,
-                 .reporter = reporter,
-                 .progress = [job](std::size_t doneLaps,
-                                   std::size_t total) { job->progress(doneLaps, total); },
-                 .checkCancelled = [job] { job->check(); }});
+            built.name = sessionTransferFileName(*stored, now);
+            built.file = createSessionTransferFile(source, *stored, build);
         },
-        [this, built, done, finish](std::exception_ptr error) {
-            endJob();
-            if (error) {
-                fail(Export::session, error);
-                finish();
-            } else if (!built->file) {
-                message(kExportTitle, model::textKey("hxbExportNoTelemetrySession"), {}, Tone::error);
-                finish();
-            } else {
-                saveTransferFile(Export::session, *built->file, built->name, done);
-            }
-        });
+        std::move(done));
 }
 
 void SessionTransfers::exportLapHxb(const model::FMLap& lap, std::function<void()> done) {
-    const auto finish = [done] {
-        if (done) {
-            done();
-        }
-    };
     // Before the packets: a record of someone else is refused whatever it holds.
     if (deps_.edits.isRestrictedImportedLap(lap)) {
         message(kExportTitle, model::textKey("hxbExportRestrictedLap"), {}, Tone::error);
-        finish();
+        answer(done);
         return;
     }
+    runExport(
+        Export::lap,
+        [id = lap.id, now = deps_.clock.now(), packages = deps_.lapPackages,
+         folder = deps_.workFolder](const store::Database& source, const TransferBuild& build, Built& built) {
+            // Stored with packets, whatever the caller's copy holds.
+            const auto stored = source.lap(id, store::Packets::first);
+            if (!stored || stored->data.empty()) {
+                built.noPackets = true;
+                return;
+            }
+            const auto session = stored->session ? source.session(stored->session->id) : std::nullopt;
+            built.name = lapTransferFileName(*stored, session ? &*session : nullptr, now);
+            build.checkCancelled();
+            built.file = packages != nullptr ? packages->buildSingleLapPackage(source, *stored, folder)
+                                             : createSingleLapTransferFileFallback(source, *stored, build);
+        },
+        std::move(done));
+}
+
+void SessionTransfers::runExport(Export kind, BuildStep step, std::function<void()> done) {
+    const bool session = kind == Export::session;
+    const std::string_view failed =
+        session ? model::textKey("hxbExportSessionFailed") : model::textKey("hxbExportLapFailed");
     if (!deps_.handle.canUseNow()) {
-        message(kExportTitle, model::textKey("hxbExportLapFailed"), {{"error", "the database is not open"}},
-                Tone::error);
-        finish();
+        message(kExportTitle, failed, {{"error", "the database is not open"}}, Tone::error);
+        answer(done);
         return;
     }
-    struct Built {
-        bool noPackets = false;
-        std::optional<fs::path> file;
-        std::string name;
-    };
     auto built = std::make_shared<Built>();
     auto job = startJob();
     onWorker(
         [file = deps_.handle.database().file(), reporter = deps_.handle.reporter(), &files = deps_.files,
-         folder = deps_.workFolder, packages = deps_.lapPackages, id = lap.id, now = deps_.clock.now(),
-         temporary = workFile("temp_lap_transfer_", ".sqlite"),
-         copy = workFile("lap_transfer_", std::string(kTransferExtension)), job, built] {
-            const auto source = readOnly(file, reporter);
-            // Stored with packets, whatever the caller's copy holds.
-            const auto stored = source.lap(id, store::Packets::first);
-            if (!stored || stored->data.empty()) {
-                built->noPackets = true;
-                return;
-            }
-            const auto session = stored->session ? source.session(stored->session->id) : std::nullopt;
-            built->name = lapTransferFileName(*stored, session ? &*session : nullptr, now);
-            job->check();
-            built->file = packages != nullptr
-                              ? packages->buildSingleLapPackage(source, *stored, folder)
-                              : createSingleLapTransferFileFallback(
-                                    source, *stored,
-                                    {.temporaryDatabase = temporary,
-                                     .copy = copy,
-                                     .files = files,
-                                     .reporter = reporter,
-                                     .progress = [job](std::size_t doneLaps,
-                                                       std::size_t total) { job->progress(doneLaps, total); },
-                                     .checkCancelled = [job] { job->check(); }});
+         temporary = workFile(session ? "temp_session_transfer_" : "temp_lap_transfer_", ".sqlite"),
+         copy = workFile(session ? "session_transfer_" : "lap_transfer_", kTransferExtension), job, built,
+         step = std::move(step)] {
+            step(readOnly(file, reporter),
+                 {.temporaryDatabase = temporary,
+                  .copy = copy,
+                  .files = files,
+                  .reporter = reporter,
+                  .progress = [job](std::size_t doneLaps,
+                                    std::size_t total) { job->progress(doneLaps, total); },
+                  .checkCancelled = [job] { job->check(); }},
+                 *built);
         },
-        [this, built, done, finish](std::exception_ptr error) {
+        [this, kind, session, built, done](std::exception_ptr error) {
             endJob();
             if (error) {
-                fail(Export::lap, error);
-                finish();
-            } else if (built->noPackets) {
-                message(kExportTitle, model::textKey("hxbExportNoTelemetryLap"), {}, Tone::error);
-                finish();
+                fail(kind, error);
+            } else if (built->noPackets || (session && !built->file)) {
+                message(kExportTitle,
+                        session ? model::textKey("hxbExportNoTelemetrySession")
+                                : model::textKey("hxbExportNoTelemetryLap"),
+                        {}, Tone::error);
             } else if (!built->file) {
                 message(kExportTitle, model::textKey("hxbExportLapPackageFailed"), {}, Tone::error);
-                finish();
             } else {
-                saveTransferFile(Export::lap, *built->file, built->name, done);
+                saveTransferFile(kind, *built->file, built->name, done);
+                return;
             }
+            answer(done);
         });
 }
 

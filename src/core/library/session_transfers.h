@@ -154,7 +154,17 @@ private:
     struct Alive {};
     struct Job;
     enum class Export { session, lap };
+    // What a build leaves for the UI thread.
+    struct Built {
+        bool noPackets = false; // the stored lap has none
+        std::optional<std::filesystem::path> file;
+        std::string name; // the exported file's
+    };
+    // On the worker: the build of one transfer file from the database.
+    using BuildStep =
+        std::function<void(const store::Database& source, const TransferBuild& build, Built& built)>;
 
+    void runExport(Export kind, BuildStep step, std::function<void()> done);
     void saveTransferFile(Export kind, std::filesystem::path built, std::string fileName,
                           std::function<void()> done);
     void pickAndImport(std::optional<PickedBackupFile> picked, std::function<void()> done);

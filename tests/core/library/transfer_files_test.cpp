@@ -25,23 +25,11 @@ using model::FMLap;
 using model::FMSession;
 using testing::Installation;
 using testing::kDay;
+using testing::localTime;
 using testing::makeLap;
 using testing::makeSession;
 using testing::storeSession;
 using testing::writeTransferFile;
-
-std::chrono::system_clock::time_point localTime(int year, int month, int day, int hour, int minute,
-                                                int second) {
-    std::tm local{};
-    local.tm_year = year - 1900;
-    local.tm_mon = month - 1;
-    local.tm_mday = day;
-    local.tm_hour = hour;
-    local.tm_min = minute;
-    local.tm_sec = second;
-    local.tm_isdst = -1;
-    return std::chrono::system_clock::from_time_t(std::mktime(&local));
-}
 
 FMLap lapWithoutPackets(const std::string& owner, std::int64_t number) {
     return makeLap(owner, number, kDay + std::chrono::minutes(number), 0);
