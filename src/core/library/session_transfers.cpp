@@ -4,6 +4,7 @@
 #include "library/session_snapshot.h"
 #include "library/worker_tasks.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -90,10 +91,13 @@ void SessionTransfers::close() {
     progressObserver_ = nullptr;
 }
 
-fs::path SessionTransfers::workFile(std::string_view prefix, std::string_view extension) const {
-    const auto micros =
-        std::chrono::duration_cast<std::chrono::microseconds>(deps_.clock.now().time_since_epoch()).count();
-    return deps_.workFolder / (std::string(prefix) + std::to_string(micros) + std::string(extension));
+fs::path SessionTransfers::workFile(std::string_view prefix, std::string_view extension) {
+    // Never the number of a file before, so that two transfers queued within
+    // one tick of the clock never share a file.
+    lastMicros_ = std::max(
+        lastMicros_ + 1,
+        std::chrono::duration_cast<std::chrono::microseconds>(deps_.clock.now().time_since_epoch()).count());
+    return deps_.workFolder / (std::string(prefix) + std::to_string(lastMicros_) + std::string(extension));
 }
 
 void SessionTransfers::message(std::string_view titleKey, std::string_view messageKey,

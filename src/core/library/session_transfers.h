@@ -45,6 +45,7 @@
 #include "store/file_ops.h"
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -174,7 +175,9 @@ private:
     void message(std::string_view titleKey, std::string_view messageKey,
                  std::map<std::string, std::string> params = {},
                  TransferMessage::Tone tone = TransferMessage::Tone::plain);
-    std::filesystem::path workFile(std::string_view prefix, std::string_view extension) const;
+    // A new file's path in the private folder: the prefix, the current time
+    // in microseconds since the epoch, the extension.
+    std::filesystem::path workFile(std::string_view prefix, std::string_view extension);
     // The job's stop test and progress, for the worker.
     std::shared_ptr<Job> startJob();
     void endJob();
@@ -189,6 +192,7 @@ private:
     std::shared_ptr<std::atomic<bool>> closed_ = std::make_shared<std::atomic<bool>>(false);
     bool importing_ = false;
     int jobs_ = 0;
+    std::int64_t lastMicros_ = 0;
     std::optional<double> progress_;
     std::function<void(std::optional<double>)> progressObserver_;
 };

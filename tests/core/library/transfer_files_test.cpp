@@ -187,6 +187,33 @@ TEST(TransferFilesTest, ALapExportHoldsTheLapAndItsSession) {
     EXPECT_EQ(copy.schemaVersion(), store::kSchemaVersion);
 }
 
+TEST(TransferFilesTest, ExportsQueuedWithinOneTickOfTheClockKeepTheirOwnFiles) {
+    Installation here;
+    auto first = makeSession("u1", kDay);
+    first.name = "First";
+    first = storeSession(here.db(), first, 1);
+    auto second = makeSession("u1", kDay + 1h);
+    second.name = "Second";
+    second = storeSession(here.db(), second, 1);
+
+    here.holdWork = true;
+    here.transfers->exportSessionHxb(first);
+    here.transfers->exportSessionHxb(second);
+    here.runWork();
+    ASSERT_EQ(here.screens.messages.size(), 2u);
+    for (const auto& message : here.screens.messages) {
+        EXPECT_EQ(message.messageKey, "hxbExportSessionSuccess");
+    }
+    for (const auto& session : {first, second}) {
+        const auto file = here.exports / sessionTransferFileName(session, here.harness.clock.now());
+        ASSERT_TRUE(fs::exists(file)) << file;
+        store::Database copy(file, here.harness.reporter,
+                             {.recordTypes = {store::RecordType::session, store::RecordType::lap},
+                              .access = store::Access::readOnly});
+        EXPECT_EQ(copy.sessionsByDate().at(0).name, session.name);
+    }
+}
+
 TEST(TransferFilesTest, RestrictedRecordsAndRecordsWithoutPacketsAreNotExported) {
     Installation here;
     const auto recorded = recordThreeLaps(here.db());
