@@ -8,6 +8,7 @@
 #include "app/files/backup_transfers.h"
 #include "app/files/desktop_share_sheet.h"
 #include "app/files/qml_file_dialogs.h"
+#include "app/files/transfer_dialogs.h"
 #include "app/live/live_clock.h"
 #include "app/logging.h"
 #include "app/navigation/snackbar_host.h"
@@ -202,6 +203,8 @@ struct AppRoot::Parts {
     std::unique_ptr<QmlFileDialogs> fileDialogs;
     std::unique_ptr<DesktopShareSheet> shareSheet;
     std::unique_ptr<BackupTransfers> backupTransfers;
+    // What the transfer files show and ask, over the same.
+    std::shared_ptr<TransferDialogs> transferScreens;
     // The user's database face, owned by the data controller.
     SessionStoreFace* storeFace = nullptr;
     // The registered screens' objects; closed and released before the
@@ -430,6 +433,13 @@ void AppRoot::startMainWindow() {
         .share = p.shareSheet.get(),
         .mobileUi = shell::AppPlatform::process().useMobileUi(),
     });
+    p.transferScreens = std::make_shared<TransferDialogs>(TransferDialogs::Dependencies{
+        .folders = p.fileDialogs.get(),
+        .files = p.fileDialogs.get(),
+        .share = p.shareSheet.get(),
+        .snackbars = p.snackbars.get(),
+        .texts = p.texts->lookup(),
+    });
 
     arrangeScreenshot(window);
     p.smokeTour = SmokeTour::fromEnvironment(window);
@@ -574,6 +584,13 @@ void AppRoot::registerControllers() {
                 (*made)->engine().restartTelemetry();
             }
         };
+        // The transfer files over the window's pickers and snackbars; the
+        // debug snapshot in the recorder's persistence debug folder.
+        storeDeps.transferScreens = q.transferScreens;
+        storeDeps.debugLog = [recording]() -> recording::PersistenceDebugLog* {
+            return recording != nullptr ? &recording->persistenceDebugLog() : nullptr;
+        };
+        storeDeps.mobileUi = shell::AppPlatform::process().useMobileUi();
         auto store = std::make_unique<SessionStoreFace>(std::move(storeDeps));
         *storeMade = store.get();
         q.storeFace = store.get();
@@ -722,6 +739,9 @@ void AppRoot::composeHome() {
     };
     context.backups = [face = p.storeFace]() -> library::Backups* {
         return face != nullptr ? face->backups() : nullptr;
+    };
+    context.transfers = [face = p.storeFace]() -> library::SessionTransfers* {
+        return face != nullptr ? face->transfers() : nullptr;
     };
     context.snackbars = p.snackbars.get();
     context.filePicker = p.fileDialogs.get();

@@ -64,13 +64,27 @@ store::Database& StoreHandle::database() const {
     return *database_;
 }
 
+void StoreHandle::stopWork() {
+    workToken_->store(true);
+    workToken_ = std::make_shared<std::atomic<bool>>(false);
+}
+
+void StoreHandle::setRestoring(bool restoring) {
+    if (restoring && !restoring_) {
+        stopWork();
+    }
+    restoring_ = restoring;
+}
+
 void StoreHandle::attach(std::unique_ptr<store::Database> database) {
     database_ = std::move(database);
     ++generation_;
+    stopWork();
 }
 
 void StoreHandle::close() {
     closing_ = true;
+    stopWork();
     queue_.clear();
     queueTimer_->stop();
     database_.reset();
