@@ -1,7 +1,6 @@
 #include "app/shell/overlay_window.h"
 
 #include "app/logging.h"
-#include "shell/overlay_process_log.h"
 #include "shell/overlay_window_style.h"
 
 #include <QQuickWindow>
@@ -12,11 +11,11 @@
 
 namespace halvex::app {
 
-OverlayWindow::OverlayWindow(QQuickWindow& window, bool editing, std::filesystem::path dataFolder,
+OverlayWindow::OverlayWindow(QQuickWindow& window, bool editing, shell::OverlayLog& log,
                              std::shared_ptr<LiveClock> clock)
     : window_(&window)
     , editing_(editing)
-    , dataFolder_(std::move(dataFolder))
+    , log_(log)
     , clock_(std::move(clock))
     , styleTimer_(clock_->createTimer())
     , monitorTimer_(clock_->createTimer()) {}
@@ -43,8 +42,7 @@ void OverlayWindow::applyStyles() {
     if (handle != 0) {
 #ifdef _WIN32
         const shell::WindowStyles readBack = platform::applyOverlayWindowStyles(handle, editing_);
-        shell::appendOverlayProcessLog(dataFolder_, editing_, shell::overlayStyleInitLine(handle, readBack),
-                                       std::chrono::system_clock::now());
+        log_.append(shell::overlayStyleInitLine(handle, readBack));
 #endif
     }
     if (!editing_) {
@@ -116,7 +114,7 @@ void OverlayWindow::setAlwaysOnTop(bool onTop) {
 }
 
 void OverlayWindow::log(const std::string& line) {
-    shell::appendOverlayProcessLog(dataFolder_, false, line, std::chrono::system_clock::now());
+    log_.append(line);
 }
 
 } // namespace halvex::app

@@ -67,7 +67,8 @@ protected:
                                     planRequests.push_back(std::move(input));
                                     planGenerations.push_back(generation);
                                 },
-                            .raceStarted = {}}};
+                            .raceStarted = {},
+                            .preRaceInputs = {}}};
     OverlayTime now{std::chrono::hours(1)};
 };
 
@@ -390,7 +391,7 @@ TEST_F(OverlayTrackerTest, BestSectorsDuringTheLapOnlyOnForzaMotorsport) {
     EXPECT_EQ(state().sessionBestSectors[0], 31.0);
     EXPECT_EQ(state().bestSectors[0], 31.0);
 
-    OverlayTracker other{{.reporter = reporter, .requestPlan = {}, .raceStarted = {}}};
+    OverlayTracker other{{.reporter = reporter, .requestPlan = {}, .raceStarted = {}, .preRaceInputs = {}}};
     const Frame fh{.game = GameId::forzaHorizon5, .lap = 1, .sector = 2, .sectors = {31.0, 0.0, 0.0}};
     other.processDataPacket(testing::datagram(fh), now);
     EXPECT_EQ(other.state().sessionBestSectors[0], 0.0);
@@ -486,7 +487,8 @@ TEST_F(OverlayTrackerTest, F1TailRaceLengthTyreAndTrackLength) {
     EXPECT_EQ(state().startingTire, TireType::Medium);
     EXPECT_DOUBLE_EQ(state().trackLengthKm, 5.412);
 
-    OverlayTracker practice{{.reporter = reporter, .requestPlan = {}, .raceStarted = {}}};
+    OverlayTracker practice{
+        {.reporter = reporter, .requestPlan = {}, .raceStarted = {}, .preRaceInputs = {}}};
     f.f1->sessionType = 10;
     f.f1->visualTyreCompound = 8;
     practice.processDataPacket(testing::datagram(f), now);
