@@ -11,12 +11,15 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <type_traits>
 
 #include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTest>
+#include <QUdpSocket>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -45,6 +48,19 @@ bool hasWhite(const QImage& image, const QRect& area) {
         }
     }
     return false;
+}
+
+// A loopback port no one listens on now.
+template <typename Socket>
+quint16 freePort() {
+    Socket probe;
+    if constexpr (std::is_same_v<Socket, QTcpServer>) {
+        EXPECT_TRUE(probe.listen(QHostAddress(QHostAddress::LocalHost), 0));
+        return probe.serverPort();
+    } else {
+        EXPECT_TRUE(probe.bind(QHostAddress(QHostAddress::LocalHost), 0));
+        return probe.localPort();
+    }
 }
 
 class Smoke : public testing::Test {
@@ -114,6 +130,11 @@ protected:
         env.insert(QStringLiteral("HALVEX_SMOKE_STANDIN"), QStringLiteral(HALVEX_STANDIN_PROGRAM));
         env.insert(QStringLiteral("HALVEX_SMOKE_PROGRAM"), QStringLiteral(HALVEX_PROGRAM));
         env.insert(QStringLiteral("HALVEX_SMOKE_TOUR"), QStringLiteral(HALVEX_SMOKE_SCREENSHOTS));
+        // The overlay the signed-in window starts listens on free ports, so
+        // that a running Halvex or another test keeps its own.
+        env.insert(QStringLiteral("HALVEX_OVERLAY_ENDPOINT"),
+                   QStringLiteral("127.0.0.1:%1").arg(freePort<QUdpSocket>()));
+        env.insert(QStringLiteral("HALVEX_OVERLAY_HANDOFF_PORT"), QString::number(freePort<QTcpServer>()));
         return env;
     }
 

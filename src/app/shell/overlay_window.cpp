@@ -4,6 +4,7 @@
 #include "shell/overlay_window_style.h"
 
 #include <QQuickWindow>
+#include <QSurfaceFormat>
 
 #ifdef _WIN32
 #include "app/platform/overlay_window_calls.h"
@@ -29,6 +30,12 @@ void OverlayWindow::show() {
         flags |= Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus;
     }
     window_->setFlags(flags);
+    // See-through needs an alpha channel in the window's surface, asked for
+    // before the platform window is made; a transparent colour alone draws
+    // black.
+    QSurfaceFormat format = window_->requestedFormat();
+    format.setAlphaBufferSize(8);
+    window_->setFormat(format);
     window_->setColor(Qt::transparent);
     window_->setTitle(QStringLiteral("Halvex \u2013 Overlay"));
     // Not showFullScreen(): it would also ask for the focus the normal overlay refuses.

@@ -111,6 +111,18 @@ TEST_F(EditingOverlayPresenterTest, TheLogStartsInTheEditingFileAndItsWritersKee
     EXPECT_FALSE(std::filesystem::exists(rig.folder.path() / "logs" / "overlay_runtime.log"));
 }
 
+TEST_F(MainOverlayPresenterTest, TheOverlayWindowIsSeeThroughAndLetsTheMouseThrough) {
+    start();
+    QQuickWindow window;
+    OverlayWindow overlayWindow(window, false, log, rig.clock);
+    overlayWindow.show();
+    // Without an alpha channel the transparent window would cover the game in black.
+    EXPECT_EQ(window.requestedFormat().alphaBufferSize(), 8);
+    EXPECT_EQ(window.color(), QColor(Qt::transparent));
+    EXPECT_TRUE(window.flags().testFlag(Qt::WindowTransparentForInput));
+    EXPECT_TRUE(window.flags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
 TEST_F(EditingOverlayPresenterTest, EditingModeShowsTheSampleLapsAndFeedsTheGraphWithoutTelemetry) {
     start();
     ASSERT_EQ(presenter->exampleList().size(), 10u);

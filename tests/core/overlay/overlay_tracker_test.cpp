@@ -397,6 +397,26 @@ TEST_F(OverlayTrackerTest, BestSectorsDuringTheLapOnlyOnForzaMotorsport) {
     EXPECT_EQ(other.state().sessionBestSectors[0], 0.0);
 }
 
+TEST_F(OverlayTrackerTest, PreRaceInputsFollowTheStartLineAndTheStartSendsTheChoices) {
+    std::vector<std::string> calls;
+    OverlayTracker grid{{.reporter = reporter,
+                         .requestPlan = {},
+                         .raceStarted = [&] { calls.push_back("race started"); },
+                         .preRaceInputs = [&](bool behind) { calls.push_back(behind ? "arm" : "disarm"); }}};
+    const auto feedGrid = [&](const Frame& f) { grid.processDataPacket(testing::datagram(f), now); };
+    feedGrid(Frame{.raceOn = false, .distance = -0.3}); // behind the line, no race: nothing
+    feedGrid(Frame{.distance = -0.2});
+    feedGrid(Frame{.distance = -0.1});
+    feedGrid(Frame{.distance = 0.0});
+    feedGrid(Frame{.distance = 0.1});
+    EXPECT_EQ(calls, (std::vector<std::string>{"arm", "arm", "race started", "disarm", "disarm"}));
+    EXPECT_EQ(grid.decodedDatagrams(), 5u);
+    auto cut = testing::datagram(Frame{});
+    cut.resize(300);
+    grid.processDataPacket(cut, now);
+    EXPECT_EQ(grid.decodedDatagrams(), 5u) << "a datagram that does not decode is not counted";
+}
+
 TEST_F(OverlayTrackerTest, SectorChangeShowsTheNoticeFor4500Ms) {
     feed(Frame{.sector = 1});
     feed(Frame{.sector = 2});
