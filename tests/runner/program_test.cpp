@@ -2,6 +2,7 @@
 // Qt's offscreen platform with a 1920x1080 screen, its data, runtime and
 // desktop folders in a temporary folder of the test's own.
 
+#include "support/standin_process.h"
 #include "support/temp_folder.h"
 
 #include <cerrno>
@@ -308,26 +309,6 @@ protected:
         return pid.match(QString::fromUtf8(log)).captured(1).toLongLong();
     }
 
-    // Starts the hosted services' stand-in on a free port; answers its address.
-    QString startStandin() {
-        standin.setProcessChannelMode(QProcess::MergedChannels);
-        standin.start(QStringLiteral(HALVEX_STANDIN_PROGRAM),
-                      {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data"),
-                       QString::fromStdString((folder / "standin").string())});
-        QByteArray log;
-        const QRegularExpression listening(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+)"));
-        QRegularExpressionMatch match;
-        (void)QTest::qWaitFor(
-            [&] {
-                log += standin.readAll();
-                match = listening.match(QString::fromUtf8(log));
-                return match.hasMatch() || standin.state() == QProcess::NotRunning;
-            },
-            kStartMs);
-        EXPECT_TRUE(match.hasMatch()) << log.toStdString();
-        return match.captured(1);
-    }
-
     quint16 overlayPort = freeUdpPort();
     quint16 handoffPort = freeTcpPort();
     std::filesystem::path screenshot = folder / "overlay.png";
@@ -338,7 +319,8 @@ protected:
 };
 
 TEST_F(OverlayProgramTest, TheSignedInMainWindowsOverlayShowsTheLapItForwardsAndEndsWithIt) {
-    const QString standinUrl = startStandin();
+    const QString standinUrl = test_support::startStandin(standin, QStringLiteral(HALVEX_STANDIN_PROGRAM),
+                                                          folder / "standin", kStartMs);
     ASSERT_FALSE(standinUrl.isEmpty());
     const auto data = folder / "data";
     const quint16 gamePort = freeUdpPort();

@@ -5,6 +5,7 @@
 // answers the username screen, opens every destination of the home shell's
 // rail and the live dashboard, and writes a screenshot of each.
 
+#include "support/standin_process.h"
 #include "support/temp_folder.h"
 
 #include <algorithm>
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QImage>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTest>
 #include <QUdpSocket>
@@ -92,22 +92,8 @@ protected:
 
     // Starts the stand-in on a free port; answers its address.
     QString startStandin() {
-        standin.setProcessChannelMode(QProcess::MergedChannels);
-        standin.start(QStringLiteral(HALVEX_STANDIN_PROGRAM),
-                      {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data"),
-                       QString::fromStdString((folder / "standin").string())});
-        QByteArray log;
-        const QRegularExpression listening(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+)"));
-        QRegularExpressionMatch match;
-        (void)QTest::qWaitFor(
-            [&] {
-                log += standin.readAll();
-                match = listening.match(QString::fromUtf8(log));
-                return match.hasMatch() || standin.state() == QProcess::NotRunning;
-            },
-            kStartMs);
-        EXPECT_TRUE(match.hasMatch()) << log.toStdString();
-        return match.captured(1);
+        return test_support::startStandin(standin, QStringLiteral(HALVEX_STANDIN_PROGRAM), folder / "standin",
+                                          kStartMs);
     }
 
     QProcessEnvironment environment(const QString& standinUrl) const {

@@ -187,8 +187,8 @@ TEST_F(MainOverlayPresenterTest, ThePanelsStayThroughSixSecondsOfRaceOffAndGoAtS
 
 TEST_F(MainOverlayPresenterTest, TheBoxBoxCallSoundsOnceAndIsArmedAgainWhenTheNotificationCloses) {
     start();
-    EXPECT_EQ(boxSound->prepared, std::optional<std::string>("sounds/box_this_lap.wav"));
-    EXPECT_EQ(shiftSound->prepared, std::nullopt) << "the shift sound is off by default";
+    EXPECT_EQ(boxSound->prepared, "sounds/box_this_lap.wav");
+    EXPECT_EQ(shiftSound->prepared, "") << "the shift sound is off by default";
     onThePitLap();
     rig.clock->advance(1s);
     EXPECT_EQ(boxSound->plays, 1);
@@ -218,8 +218,8 @@ TEST_F(MainOverlayPresenterTest, WithTheBoxBoxSoundOffNothingIsPreparedOrPlayed)
     rig.settings.setBoxBoxSound(false);
     rig.settings.setOptimalShiftSound(true);
     start();
-    EXPECT_EQ(boxSound->prepared, std::nullopt);
-    EXPECT_EQ(shiftSound->prepared, std::optional<std::string>("sounds/shift_sound.wav"));
+    EXPECT_EQ(boxSound->prepared, "");
+    EXPECT_EQ(shiftSound->prepared, "sounds/shift_sound.wav");
     onThePitLap();
     rig.clock->advance(5s);
     EXPECT_EQ(boxSound->plays, 0);

@@ -6,11 +6,11 @@
 // that follows the manual clock, and overlay datagrams sent to the
 // controller's listener on a free loopback port.
 
-#include "app/audio/sound_port.h"
 #include "app/controllers/input_binding_manager.h"
 #include "app/overlay/overlay_controller.h"
 #include "app/overlay/shift_profile_observer.h"
 #include "core/overlay/overlay_frames.h"
+#include "fake_sound.h"
 #include "live_engine_test_support.h"
 #include "manual_clock.h"
 #include "support/recording_crash_reporter.h"
@@ -109,40 +109,6 @@ public:
 
 private:
     EventLog& events_;
-};
-
-class FakeSound final : public SoundPort {
-public:
-    void prepare(const std::string& asset, std::function<void()> onComplete) override {
-        prepared = asset;
-        onComplete_ = std::move(onComplete);
-    }
-    void play() override {
-        ++plays;
-        playing = true;
-    }
-    void pause() override { playing = false; }
-    void stop() override {
-        ++stops;
-        playing = false;
-    }
-    bool isPlaying() const override { return playing; }
-    bool isPaused() const override { return false; }
-    // The play reached its end.
-    void complete() {
-        playing = false;
-        if (onComplete_) {
-            onComplete_();
-        }
-    }
-
-    std::optional<std::string> prepared;
-    int plays = 0;
-    int stops = 0;
-    bool playing = false;
-
-private:
-    std::function<void()> onComplete_;
 };
 
 // The epoch milliseconds the wall clock gives at the manual clock's start.
