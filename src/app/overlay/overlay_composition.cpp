@@ -43,7 +43,7 @@ OverlayComposition::OverlayComposition(Dependencies d) {
         .wallClockMs = d.wallClockMs,
         .makeInputBindingManager = d.makeInputBindingManager,
         .makeShiftProfileObserver = d.makeShiftProfileObserver,
-        .stopFollowing = {},
+        .stopFollowing = d.stopFollowing,
         .boxesToFlush = {d.layoutStore, d.settingsBox},
         .exitProcess = d.exitProcess,
     }));

@@ -66,6 +66,9 @@ public:
         InputBindingManagerFactory makeInputBindingManager;
         ShiftProfileObserverFactory makeShiftProfileObserver;
         std::function<std::unique_ptr<SoundPort>()> makeSound;
+        // The game-window follower's stop, run first by the controller's
+        // close; none while there is no follower.
+        std::function<void()> stopFollowing;
     };
 
     explicit OverlayComposition(Dependencies dependencies);

@@ -4,9 +4,12 @@
 #include "model/required.h"
 #include "strategy/live_strategy.h"
 
+#include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace halvex::app {
 

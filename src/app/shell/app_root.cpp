@@ -856,6 +856,7 @@ void AppRoot::startOverlay() {
         .makeInputBindingManager = {},
         .makeShiftProfileObserver = {},
         .makeSound = {},
+        .stopFollowing = {},
     });
     QVariantMap properties;
     properties.insert(QStringLiteral("overlay"), QVariant::fromValue<QObject*>(&p.overlay->presenter()));

@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
         .makeInputBindingManager = {},
         .makeShiftProfileObserver = {},
         .makeSound = {},
+        .stopFollowing = {},
     });
     QTimer::singleShot(0, [&] {
         std::printf("ready\n");
