@@ -49,12 +49,10 @@ void MainOverlayPresenter::start() {
     deps_.log->open(deps_.simulatedViewport, deps_.platformName);
     setSounds();
     scheduleBlink();
-    for (auto& [key, visible] : panelVisibility_) {
-        for (const auto& panel : overlay::kPanelSwitches) {
-            if (panel.key == key) {
-                visible = overlayPanelSettingOn(*deps_.settings, panel.setting);
-            }
-        }
+    // The map holds the panels in the table's order.
+    for (std::size_t i = 0; i < panelVisibility_.size(); ++i) {
+        panelVisibility_[i].second =
+            overlayPanelSettingOn(*deps_.settings, overlay::kPanelSwitches[i].setting);
     }
     emit panelVisibilityChanged();
     scheduleBoxBox();

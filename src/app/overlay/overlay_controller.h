@@ -150,7 +150,6 @@ public:
     InputBindingManager* inputBindingManager() const { return inputs_.get(); }
     ShiftProfileObserverController* shiftProfileObserver() const { return observer_.get(); }
     const OverlayUserIdClient* userIdClient() const { return userIdClient_.get(); }
-    bool closed() const { return closed_; }
 
 signals:
     void overlayVisibleChanged(bool visible);

@@ -260,6 +260,17 @@ TEST_F(OverlayControllerTest, NativeCaptureIsAskedForOnceTelemetryIsValid) {
     EXPECT_EQ(rig.inputs->captureRequests, 2);
 }
 
+TEST_F(OverlayControllerTest, TheObserversChangesRebuildTheSlowPanelsAtOnce) {
+    controller.onInit();
+    QSignalSpy refresh(&controller, &OverlayController::refresh);
+    rig.observer->referenceLap = model::ReferenceLapType::lastLap;
+    rig.observer->referenceLapTypeChanged();
+    rig.observer->selectedShiftProfileChanged();
+    ASSERT_EQ(refresh.count(), 4) << "the fast and the slow panels, twice";
+    EXPECT_EQ(refresh.at(1).at(0).toStringList(), (QStringList{"overlayMenu", "lapTimes"}));
+    EXPECT_EQ(refresh.at(3).at(0).toStringList(), (QStringList{"overlayMenu", "lapTimes"}));
+}
+
 TEST_F(OverlayControllerTest, ExitPutsTheLayoutAndSettingsOnDiskThenEndsWithZero) {
     controller.onInit();
     rig.layoutBox->put("menuWidgetPosition_x", 120.5);
