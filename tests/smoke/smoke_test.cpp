@@ -5,18 +5,21 @@
 // answers the username screen, opens every destination of the home shell's
 // rail and the live dashboard, and writes a screenshot of each.
 
+#include "support/standin_process.h"
 #include "support/temp_folder.h"
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <type_traits>
 
 #include <QDir>
 #include <QImage>
 #include <QProcess>
-#include <QRegularExpression>
+#include <QTcpServer>
 #include <QTest>
+#include <QUdpSocket>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -45,6 +48,19 @@ bool hasWhite(const QImage& image, const QRect& area) {
         }
     }
     return false;
+}
+
+// A loopback port no one listens on now.
+template <typename Socket>
+quint16 freePort() {
+    Socket probe;
+    if constexpr (std::is_same_v<Socket, QTcpServer>) {
+        EXPECT_TRUE(probe.listen(QHostAddress(QHostAddress::LocalHost), 0));
+        return probe.serverPort();
+    } else {
+        EXPECT_TRUE(probe.bind(QHostAddress(QHostAddress::LocalHost), 0));
+        return probe.localPort();
+    }
 }
 
 class Smoke : public testing::Test {
@@ -76,22 +92,8 @@ protected:
 
     // Starts the stand-in on a free port; answers its address.
     QString startStandin() {
-        standin.setProcessChannelMode(QProcess::MergedChannels);
-        standin.start(QStringLiteral(HALVEX_STANDIN_PROGRAM),
-                      {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data"),
-                       QString::fromStdString((folder / "standin").string())});
-        QByteArray log;
-        const QRegularExpression listening(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+)"));
-        QRegularExpressionMatch match;
-        (void)QTest::qWaitFor(
-            [&] {
-                log += standin.readAll();
-                match = listening.match(QString::fromUtf8(log));
-                return match.hasMatch() || standin.state() == QProcess::NotRunning;
-            },
-            kStartMs);
-        EXPECT_TRUE(match.hasMatch()) << log.toStdString();
-        return match.captured(1);
+        return test_support::startStandin(standin, QStringLiteral(HALVEX_STANDIN_PROGRAM), folder / "standin",
+                                          kStartMs);
     }
 
     QProcessEnvironment environment(const QString& standinUrl) const {
@@ -114,6 +116,11 @@ protected:
         env.insert(QStringLiteral("HALVEX_SMOKE_STANDIN"), QStringLiteral(HALVEX_STANDIN_PROGRAM));
         env.insert(QStringLiteral("HALVEX_SMOKE_PROGRAM"), QStringLiteral(HALVEX_PROGRAM));
         env.insert(QStringLiteral("HALVEX_SMOKE_TOUR"), QStringLiteral(HALVEX_SMOKE_SCREENSHOTS));
+        // The overlay the signed-in window starts listens on free ports, so
+        // that a running Halvex or another test keeps its own.
+        env.insert(QStringLiteral("HALVEX_OVERLAY_ENDPOINT"),
+                   QStringLiteral("127.0.0.1:%1").arg(freePort<QUdpSocket>()));
+        env.insert(QStringLiteral("HALVEX_OVERLAY_HANDOFF_PORT"), QString::number(freePort<QTcpServer>()));
         return env;
     }
 

@@ -304,7 +304,7 @@ void LiveCore::updateLapFigures(const telemetry::TelemetryFrame& frame, GameRule
     const auto& laps = lap.completedLaps.summaries();
     // Each game's own best lap, the same the frames show (bestLapTime).
     lap.referenceBestLapTime = model::finiteOr(rules.bestLapTime(*this), 0.0);
-    lap.averageLapTime = model::finiteOr(getAverageLap(laps), 0.0);
+    lap.averageLapTime = getAverageLap(laps);
     lap.theoreticalBestLapTime = lap.theoreticalBestFromLaps
                                      ? sum(services_.sectorRules->bestSectorsOfLaps(laps))
                                      : sum(sec.liveBestSectors);

@@ -2,6 +2,7 @@
 
 #include "catalog/display_helpers.h"
 #include "live/f1_live_rules.h"
+#include "live/live_aggregates.h"
 #include "model/lap_reducers.h"
 #include "model/numeric.h"
 #include "model/required.h"
@@ -74,6 +75,7 @@ bool OverlayTracker::processDataPacket(std::span<const std::uint8_t> bytes, Over
     if (!decodeOverlayDatagramInto(bytes, packet_)) {
         return false;
     }
+    ++decoded_;
     try {
         storeLiveValues();
         gameChanged_ = packet_.game != previousGame_;
@@ -240,6 +242,14 @@ void OverlayTracker::process(OverlayTime now) {
 
     sessionResets();
 
+    if (options_.preRaceInputs) {
+        if (!isNegativeDistance(p.distance)) {
+            options_.preRaceInputs(false);
+        } else if (p.raceOn) {
+            options_.preRaceInputs(true);
+        }
+    }
+
     s.distance = p.distance;
     s.lapNumber = p.lapNumber;
 
@@ -347,7 +357,7 @@ void OverlayTracker::completeLap(OverlayTime now) {
     }
 
     s.previousBestLapTime = s.bestLapTime;
-    s.averageLapTime = getAverageLap(s.laps);
+    s.averageLapTime = live::getAverageLap(s.laps);
     s.optimalLapTime = sum(s.sessionBestSectors);
 
     s.completedLapWasBest = s.bestLapTime > 0.0 && s.lastLapTime > 0.0 &&
