@@ -69,7 +69,8 @@ void BM_ProcessOverlayDatagram(benchmark::State& state) {
     const auto bytes = datagram(game);
     halvex::overlay::OverlayTracker tracker({.reporter = std::make_shared<halvex::model::NullCrashReporter>(),
                                              .requestPlan = {},
-                                             .raceStarted = {}});
+                                             .raceStarted = {},
+                                             .preRaceInputs = {}});
     auto now = halvex::overlay::OverlayTime{} + std::chrono::hours(1);
     tracker.processDataPacket(bytes, now); // the game's first datagram resets the session
     for (auto _ : state) {

@@ -1,12 +1,16 @@
-// Opening a stored lap of 5,400 packets (90 s at 60 Hz) into its LapSeries,
-// for the three stored forms a lap holds most: an F1 mix (the recorder's HXF1
-// packets of car telemetry, lap data and motion, with car status and damage
-// now and then), Forza Motorsport datagrams and Le Mans Ultimate version-5
-// records. Beside each, in the same run, its two floors: a bare SQLite read of
-// the lap's BLOB (the stored form, store/blob_codec.h) into memory, where
-// opening a lap starts, and a plain loop that reads one float out of every
-// packet of the same lap. The aim is 30 ms a lap.
+// Opening a stored lap of 5,400 packets (90 s at 60 Hz) into its LapSeries
+// and both analysis views (InsightsSeries, ComparisonLapSeries), and the
+// decode alone, for the three stored forms a lap holds most: an F1 mix (the
+// recorder's HXF1 packets of car telemetry, lap data and motion, with car
+// status and damage now and then), Forza Motorsport datagrams and Le Mans
+// Ultimate version-5 records. Beside each, in the same run, its two floors: a
+// bare SQLite read of the lap's BLOB (the stored form, store/blob_codec.h)
+// into memory, where opening a lap starts, and a plain loop that reads one
+// float out of every packet of the same lap. The aim is 30 ms a lap.
 
+#include "analysis/comparison_lap_series.h"
+#include "analysis/insights_series.h"
+#include "model/fm_lap.h"
 #include "model/packet_list.h"
 #include "series/stored_lap_decoder.h"
 #include "store/blob_codec.h"
@@ -108,6 +112,23 @@ void decode(benchmark::State& state, const model::PacketList& lap, model::GameId
     state.counters["rows"] = static_cast<double>(rows);
 }
 
+// A lap opened as the analysis screens open it: its series decoded once with
+// every channel, then the insights view and the comparison view of it.
+void open(benchmark::State& state, const model::PacketList& lap, model::GameId game) {
+    auto stored = model::FMLap::empty();
+    stored.lapTime = 90.0;
+    std::size_t samples = 0;
+    for (auto _ : state) {
+        const auto series = series::decodeStoredLap(game, lap);
+        const analysis::InsightsSeries insights(series, {.recordedLapTime = stored.lapTime});
+        const analysis::ComparisonLapSeries comparison(series, stored, model::SpeedUnit::kilometer);
+        samples = insights.samples().size() + comparison.size();
+        benchmark::DoNotOptimize(samples);
+    }
+    state.counters["packets"] = static_cast<double>(lap.size());
+    state.counters["viewSamples"] = static_cast<double>(samples);
+}
+
 // The first floor: the lap's BLOB written once into a table of a temporary
 // database, then read back into memory by a bare prepared SELECT of its row,
 // as the lap read gets the bytes it decodes. The database has the page cache
@@ -151,6 +172,9 @@ void floorLoop(benchmark::State& state, const model::PacketList& lap) {
     state.counters["packets"] = static_cast<double>(lap.size());
 }
 
+void BM_SeriesOpenF1Mix(benchmark::State& state) {
+    open(state, f1Lap(), model::GameId::f125);
+}
 void BM_SeriesDecodeF1Mix(benchmark::State& state) {
     decode(state, f1Lap(), model::GameId::f125);
 }
@@ -160,6 +184,9 @@ void BM_SeriesSqliteReadF1Mix(benchmark::State& state) {
 void BM_SeriesFloorF1Mix(benchmark::State& state) {
     floorLoop(state, f1Lap());
 }
+void BM_SeriesOpenForza331(benchmark::State& state) {
+    open(state, forzaLap(), model::GameId::forzaMotorsport);
+}
 void BM_SeriesDecodeForza331(benchmark::State& state) {
     decode(state, forzaLap(), model::GameId::forzaMotorsport);
 }
@@ -168,6 +195,9 @@ void BM_SeriesSqliteReadForza331(benchmark::State& state) {
 }
 void BM_SeriesFloorForza331(benchmark::State& state) {
     floorLoop(state, forzaLap());
+}
+void BM_SeriesOpenLmuV5(benchmark::State& state) {
+    open(state, lmuLap(), model::GameId::lmu);
 }
 void BM_SeriesDecodeLmuV5(benchmark::State& state) {
     decode(state, lmuLap(), model::GameId::lmu);
@@ -185,12 +215,15 @@ void BM_SeriesDecodeForza331FewChannels(benchmark::State& state) {
                                            series::Channel::brake}});
 }
 
+BENCHMARK(BM_SeriesOpenF1Mix)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeriesDecodeF1Mix)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeriesSqliteReadF1Mix)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeriesFloorF1Mix)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeriesOpenForza331)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeriesDecodeForza331)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeriesSqliteReadForza331)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeriesFloorForza331)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeriesOpenLmuV5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeriesDecodeLmuV5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeriesSqliteReadLmuV5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeriesFloorLmuV5)->Unit(benchmark::kMillisecond);

@@ -20,7 +20,8 @@ halvex::overlay::OverlayTracker& tracker() {
     static halvex::overlay::OverlayTracker model(
         {.reporter = std::make_shared<halvex::model::NullCrashReporter>(),
          .requestPlan = {},
-         .raceStarted = {}});
+         .raceStarted = {},
+         .preRaceInputs = {}});
     return model;
 }
 

@@ -2,15 +2,21 @@
 // Qt's offscreen platform with a 1920x1080 screen, its data, runtime and
 // desktop folders in a temporary folder of the test's own.
 
+#include "support/standin_process.h"
 #include "support/temp_folder.h"
 
+#include <cerrno>
+#include <csignal>
 #include <fstream>
 #include <set>
 #include <string>
 
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTcpServer>
 #include <QTest>
+#include <QUdpSocket>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -246,6 +252,170 @@ TEST_F(ProgramTest, AStartUpFailureTellsTheUserAndEndsWithAnError) {
     log = again.readAll();
     EXPECT_EQ(again.exitCode(), 1);
     EXPECT_TRUE(log.contains("cannot be created")) << log.toStdString();
+}
+
+// A port no one listens on now (UDP, or TCP for the hand-off).
+quint16 freeUdpPort() {
+    QUdpSocket probe;
+    EXPECT_TRUE(probe.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    return probe.localPort();
+}
+
+quint16 freeTcpPort() {
+    QTcpServer probe;
+    EXPECT_TRUE(probe.listen(QHostAddress(QHostAddress::LocalHost), 0));
+    return probe.serverPort();
+}
+
+bool processGone(qint64 pid) {
+    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+// The overlay process of the program: its datagrams and its user-id hand-off
+// on free ports, and its window written to a PNG once its panels show data.
+class OverlayProgramTest : public ProgramTest {
+protected:
+    void TearDown() override {
+        for (QProcess* process : {&replay, &main, &standin}) {
+            if (process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished(kStartMs);
+            }
+        }
+        if (overlayPid > 0 && !processGone(overlayPid)) {
+            ::kill(static_cast<pid_t>(overlayPid), SIGKILL);
+        }
+    }
+
+    QProcessEnvironment overlayEnvironment(const std::filesystem::path& data) const {
+        QProcessEnvironment env = environment(data);
+        env.insert(QStringLiteral("HALVEX_OVERLAY_ENDPOINT"),
+                   QStringLiteral("127.0.0.1:%1").arg(overlayPort));
+        env.insert(QStringLiteral("HALVEX_OVERLAY_HANDOFF_PORT"), QString::number(handoffPort));
+        env.insert(QStringLiteral("HALVEX_OVERLAY_SCREENSHOT"), QString::fromStdString(screenshot.string()));
+        return env;
+    }
+
+    // The overlay's line that names where it listens; its process id.
+    qint64 overlayListening(QProcess& process, QByteArray& log) {
+        const QString line =
+            QStringLiteral("[Overlay] listening for the overlay datagrams on 127.0.0.1:%1 (pid ")
+                .arg(overlayPort);
+        if (!waitForOutput(process, log, line.toUtf8().constData())) {
+            ADD_FAILURE() << "the overlay does not listen on its port\n" << log.toStdString();
+            return 0;
+        }
+        const QRegularExpression pid(QRegularExpression::escape(line) + QStringLiteral("(\\d+)\\)"));
+        return pid.match(QString::fromUtf8(log)).captured(1).toLongLong();
+    }
+
+    quint16 overlayPort = freeUdpPort();
+    quint16 handoffPort = freeTcpPort();
+    std::filesystem::path screenshot = folder / "overlay.png";
+    QProcess standin;
+    QProcess main;
+    QProcess replay;
+    qint64 overlayPid = 0;
+};
+
+TEST_F(OverlayProgramTest, TheSignedInMainWindowsOverlayShowsTheLapItForwardsAndEndsWithIt) {
+    const QString standinUrl = test_support::startStandin(standin, QStringLiteral(HALVEX_STANDIN_PROGRAM),
+                                                          folder / "standin", kStartMs);
+    ASSERT_FALSE(standinUrl.isEmpty());
+    const auto data = folder / "data";
+    const quint16 gamePort = freeUdpPort();
+    seedSettings(data, {{"windowMaximized", false},
+                        {"windowSize", {{"width", 1024.0}, {"height", 768.0}}},
+                        {"windowPosition", {{"x", 100.0}, {"y", 100.0}}},
+                        {"autoDetectGame", false},
+                        {"activeConnectionGameId", "forzaMotorsport"},
+                        {"connection.forzaMotorsport",
+                         R"({"gameId":"forzaMotorsport","port":)" + std::to_string(gamePort) + "}"}});
+    QProcessEnvironment env = overlayEnvironment(data);
+    // Signed in through the stand-in's pages, as the smoke test is; the
+    // window then stays open.
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    env.insert(QStringLiteral("HOME"), QString::fromStdString((folder / "home").string()));
+    env.insert(QStringLiteral("HALVEX_STANDIN_URL"), standinUrl);
+    env.insert(QStringLiteral("HALVEX_BROWSER_COMMAND"), QStringLiteral(HALVEX_SIGN_IN_BROWSER));
+    env.insert(QStringLiteral("HALVEX_SMOKE_STANDIN"), QStringLiteral(HALVEX_STANDIN_PROGRAM));
+    env.insert(QStringLiteral("HALVEX_SMOKE_PROGRAM"), QStringLiteral(HALVEX_PROGRAM));
+    env.insert(QStringLiteral("HALVEX_SMOKE_TOUR"), QString::fromStdString((folder / "tour").string()));
+    env.insert(QStringLiteral("HALVEX_SMOKE_TOUR_SIGN_IN_ONLY"), QStringLiteral("1"));
+
+    QByteArray log;
+    start(main, {}, env);
+    ASSERT_TRUE(waitForOutput(main, log, "[Smoke] signed in; the window stays open")) << log.toStdString();
+    overlayPid = overlayListening(main, log);
+    ASSERT_GT(overlayPid, 0);
+
+    // A synthetic Forza Motorsport lap into the main window's game port: the
+    // overlay receives the main window's datagrams.
+    replay.setProcessChannelMode(QProcess::ForwardedChannels);
+    replay.start(QStringLiteral(HALVEX_REPLAY_PROGRAM),
+                 {QStringLiteral("--game"), QStringLiteral("forzaMotorsport"), QStringLiteral("--laps"),
+                  QStringLiteral("1"), QStringLiteral("--lap-seconds"), QStringLiteral("60"),
+                  QStringLiteral("--port"), QString::number(gamePort)});
+    ASSERT_TRUE(replay.waitForStarted(kStartMs));
+    EXPECT_TRUE(waitForOutput(main, log, "[Overlay] first datagram: game forzaMotorsport, lap"))
+        << log.toStdString();
+    EXPECT_TRUE(waitForOutput(main, log, "[Overlay] the panels show live data")) << log.toStdString();
+    const std::string written = "screenshot " + screenshot.string() + " 1920x1080 written";
+    EXPECT_TRUE(waitForOutput(main, log, written.c_str())) << log.toStdString();
+    replay.kill();
+    replay.waitForFinished(kStartMs);
+
+    // Closing the main window ends its overlay.
+    main.terminate();
+    finishes(main, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return processGone(overlayPid); }, kStartMs))
+        << "the overlay still runs";
+}
+
+TEST_F(OverlayProgramTest, AnOverlayOnItsOwnShowsWhatOverlaySendSendsIt) {
+    QProcess parent;
+    parent.start(QStringLiteral("sleep"), {QStringLiteral("600")});
+    ASSERT_TRUE(parent.waitForStarted(kStartMs));
+    const auto data = folder / "data";
+    QByteArray log;
+    start(main,
+          {QStringLiteral("--overlay"), QStringLiteral("--parent-pid"), QString::number(parent.processId())},
+          overlayEnvironment(data));
+    overlayPid = overlayListening(main, log);
+    ASSERT_GT(overlayPid, 0);
+
+    QProcess send;
+    send.setProcessChannelMode(QProcess::MergedChannels);
+    send.start(QStringLiteral(HALVEX_OVERLAY_SEND_PROGRAM),
+               {QStringLiteral("--to"), QStringLiteral("127.0.0.1:%1").arg(overlayPort),
+                QStringLiteral("--game"), QStringLiteral("fm"), QStringLiteral("--count"),
+                QStringLiteral("100"), QStringLiteral("--interval"), QStringLiteral("50"),
+                QStringLiteral("lap=3"), QStringLiteral("rpm=6500"), QStringLiteral("distance=1200")});
+    ASSERT_TRUE(send.waitForStarted(kStartMs));
+    EXPECT_TRUE(waitForOutput(main, log, "[Overlay] first datagram: game forzaMotorsport, lap 3"))
+        << log.toStdString();
+    EXPECT_TRUE(waitForOutput(main, log, "[Overlay] the panels show live data")) << log.toStdString();
+    const std::string written = "screenshot " + screenshot.string() + " 1920x1080 written";
+    ASSERT_TRUE(waitForOutput(main, log, written.c_str())) << log.toStdString();
+    send.kill();
+    send.waitForFinished(kStartMs);
+
+    // The whole screen (the offscreen platform has no alpha channel, so the
+    // see-through window comes out black); the overlay's panels draw into it.
+    const QImage image(QString::fromStdString(screenshot.string()));
+    EXPECT_EQ(image.size(), QSize(1920, 1080));
+
+    std::ifstream in(data / "logs" / "overlay_runtime.log");
+    std::string first;
+    std::string second;
+    std::getline(in, first);
+    std::getline(in, second);
+    EXPECT_TRUE(first.ends_with(" | --- session start ---")) << first;
+    EXPECT_TRUE(second.ends_with(" | mode=runtime simViewport=null platform=linux")) << second;
+
+    parent.kill();
+    ASSERT_TRUE(parent.waitForFinished(kStartMs));
+    finishes(main, 0);
 }
 
 TEST_F(ProgramTest, TerminatingTheMainWindowSavesItsState) {

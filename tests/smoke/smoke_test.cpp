@@ -8,6 +8,7 @@
 // settings give, the recording records them, and the tour opens a recorded
 // lap's insights from the recording page.
 
+#include "support/standin_process.h"
 #include "support/temp_folder.h"
 #include "synthetic_laps.h"
 
@@ -15,13 +16,14 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <type_traits>
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QImage>
 #include <QProcess>
-#include <QRegularExpression>
+#include <QTcpServer>
 #include <QTest>
 #include <QTimer>
 #include <QUdpSocket>
@@ -55,10 +57,17 @@ bool hasWhite(const QImage& image, const QRect& area) {
     return false;
 }
 
-// A free UDP port of this machine, for the game's telemetry.
-quint16 freeUdpPort() {
-    QUdpSocket probe;
-    return probe.bind(QHostAddress(QHostAddress::AnyIPv4), 0) ? probe.localPort() : 0;
+// A loopback port no one listens on now.
+template <typename Socket>
+quint16 freePort() {
+    Socket probe;
+    if constexpr (std::is_same_v<Socket, QTcpServer>) {
+        EXPECT_TRUE(probe.listen(QHostAddress(QHostAddress::LocalHost), 0));
+        return probe.serverPort();
+    } else {
+        EXPECT_TRUE(probe.bind(QHostAddress(QHostAddress::LocalHost), 0));
+        return probe.localPort();
+    }
 }
 
 // Sends a game's datagrams to 127.0.0.1:port at the stream's own pace, once
@@ -133,22 +142,8 @@ protected:
 
     // Starts the stand-in on a free port; answers its address.
     QString startStandin() {
-        standin.setProcessChannelMode(QProcess::MergedChannels);
-        standin.start(QStringLiteral(HALVEX_STANDIN_PROGRAM),
-                      {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data"),
-                       QString::fromStdString((folder / "standin").string())});
-        QByteArray log;
-        const QRegularExpression listening(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+)"));
-        QRegularExpressionMatch match;
-        (void)QTest::qWaitFor(
-            [&] {
-                log += standin.readAll();
-                match = listening.match(QString::fromUtf8(log));
-                return match.hasMatch() || standin.state() == QProcess::NotRunning;
-            },
-            kStartMs);
-        EXPECT_TRUE(match.hasMatch()) << log.toStdString();
-        return match.captured(1);
+        return test_support::startStandin(standin, QStringLiteral(HALVEX_STANDIN_PROGRAM), folder / "standin",
+                                          kStartMs);
     }
 
     QProcessEnvironment environment(const QString& standinUrl) const {
@@ -171,11 +166,16 @@ protected:
         env.insert(QStringLiteral("HALVEX_SMOKE_STANDIN"), QStringLiteral(HALVEX_STANDIN_PROGRAM));
         env.insert(QStringLiteral("HALVEX_SMOKE_PROGRAM"), QStringLiteral(HALVEX_PROGRAM));
         env.insert(QStringLiteral("HALVEX_SMOKE_TOUR"), QStringLiteral(HALVEX_SMOKE_SCREENSHOTS));
+        // The overlay the signed-in window starts listens on free ports, so
+        // that a running Halvex or another test keeps its own.
+        env.insert(QStringLiteral("HALVEX_OVERLAY_ENDPOINT"),
+                   QStringLiteral("127.0.0.1:%1").arg(freePort<QUdpSocket>()));
+        env.insert(QStringLiteral("HALVEX_OVERLAY_HANDOFF_PORT"), QString::number(freePort<QTcpServer>()));
         return env;
     }
 
     test_support::TempFolder folder;
-    quint16 gamePort = freeUdpPort();
+    quint16 gamePort = freePort<QUdpSocket>();
     QProcess standin;
     QProcess program;
 };

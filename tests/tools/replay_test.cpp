@@ -2,7 +2,7 @@
 #include "replay_sender.h"
 #include "support/temp_folder.h"
 #include "synthetic_laps.h"
-#include "telemetry/telemetry_parser.h"
+#include "telemetry/forza/forza_datagram_view.h"
 
 #include <chrono>
 #include <cmath>
@@ -147,17 +147,18 @@ TEST(SyntheticLaps, ForzaLapsRiseAtTheGamesRate) {
     double distance = -1.0;
     for (std::size_t i = 0; i < stream.size(); ++i) {
         const auto& d = stream[i];
-        ASSERT_EQ(d.bytes.size(), 331u);
+        const auto datagram = telemetry::forza::ForzaDatagramView::of(d.bytes);
+        ASSERT_TRUE(datagram && !datagram->isHorizon()) << i;
         EXPECT_EQ(d.at.count(), std::llround(static_cast<double>(i) * 1e6 / 60.0));
-        const auto number = telemetry::getLapNumber(d.bytes);
+        const std::int64_t number = datagram->lapNumber();
         EXPECT_TRUE(number == lap || number == lap + 1) << i;
         lap = number;
-        EXPECT_GT(telemetry::getDistanceTraveled(d.bytes), distance) << i;
-        distance = telemetry::getDistanceTraveled(d.bytes);
-        EXPECT_TRUE(telemetry::getRaceOn(d.bytes));
+        EXPECT_GT(datagram->distanceTraveled(), distance) << i;
+        distance = datagram->distanceTraveled();
+        EXPECT_TRUE(datagram->raceOn());
     }
     EXPECT_EQ(lap, 3);
-    EXPECT_DOUBLE_EQ(telemetry::getLastLap(stream.back().bytes), 10.0);
+    EXPECT_EQ(telemetry::forza::ForzaDatagramView::of(stream.back().bytes)->lastLap(), 10.0f);
 }
 
 TEST(SyntheticLaps, EveryUdpGameAndTheLimits) {

@@ -14,7 +14,9 @@
 #include <thread>
 #include <utility>
 
+#include <QDir>
 #include <QMetaObject>
+#include <QTemporaryDir>
 
 namespace halvex::app {
 
@@ -119,7 +121,8 @@ private:
 
 // Everything the services hold by reference, and the services themselves.
 struct SessionStoreFace::Parts {
-    Parts(const Dependencies& d, Worker& worker, Worker& reader, Worker& copier, QObject& uiThread)
+    Parts(const Dependencies& d, Worker& worker, Worker& reader, Worker& copier, Worker& mover,
+          QObject& uiThread)
         : folders(d.folders)
         , resolver(files, folders, std::chrono::system_clock::now,
                    store::ResolverDiagnostics{
@@ -184,6 +187,39 @@ struct SessionStoreFace::Parts {
                   },
           }) {
         backups.attach(services);
+        if (!d.transferScreens) {
+            return;
+        }
+        // Owner-only (mkdtemp): no other user of the machine can put or
+        // swap a file in it.
+        workFolder =
+            std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/halvex-transfers-XXXXXX"));
+        if (!workFolder->isValid()) {
+            d.reporter->captureMessage("no folder for the transfer files: " +
+                                           workFolder->errorString().toStdString(),
+                                       model::CrashLevel::error);
+            return;
+        }
+        transferScreens = d.transferScreens;
+        transfers = std::make_unique<library::SessionTransfers>(library::TransferDependencies{
+            .handle = services.handle(),
+            .revisions = services.revisions(),
+            .backups = backups,
+            .edits = services.edits(),
+            .recording = recording,
+            .screens = *transferScreens,
+            .files = files,
+            .clock = *d.clock,
+            .workFolder = std::filesystem::path(workFolder->path().toStdString()),
+            .worker = [&mover](std::function<void()> task) { mover.post(std::move(task)); },
+            .toUiThread =
+                [&uiThread](std::function<void()> task) {
+                    QMetaObject::invokeMethod(&uiThread, std::move(task), Qt::QueuedConnection);
+                },
+            .mobileUi = d.mobileUi,
+            .lapPackages = nullptr,
+            .debugLog = d.debugLog,
+        });
     }
 
     store::SystemFileOps files;
@@ -196,6 +232,9 @@ struct SessionStoreFace::Parts {
     library::Backups backups;
     library::SessionStoreServices services;
     std::unique_ptr<UdpTargetEdits> targets;
+    std::unique_ptr<QTemporaryDir> workFolder;
+    std::shared_ptr<library::TransferScreens> transferScreens;
+    std::unique_ptr<library::SessionTransfers> transfers;
 };
 
 SessionStoreFace::SessionStoreFace(Dependencies dependencies)
@@ -206,11 +245,17 @@ SessionStoreFace::SessionStoreFace(Dependencies dependencies)
 }
 
 SessionStoreFace::~SessionStoreFace() {
+    // A transfer under way stops at its next lap.
+    if (parts_ && parts_->transfers) {
+        parts_->transfers->close();
+    }
     // The workers go first: one may still be opening with the parts, one
-    // reading with a connection of its own, one copying a backup.
+    // reading with a connection of its own, one copying a backup, one moving
+    // a transfer file.
     worker_.reset();
     reader_.reset();
     copier_.reset();
+    mover_.reset();
     if (parts_ && !closed_) {
         parts_->backups.close();
         parts_->services.close();
@@ -230,6 +275,7 @@ void SessionStoreFace::open(const model::HXUser& user, std::function<void(std::e
     worker_ = std::make_unique<Worker>(deps_.reporter);
     reader_ = std::make_unique<Worker>(deps_.reporter);
     copier_ = std::make_unique<Worker>(deps_.reporter);
+    mover_ = std::make_unique<Worker>(deps_.reporter);
     // The forwarding targets follow a restore before the application's own
     // live state does.
     deps_.restore.reloadLiveState = [this, outer = std::move(deps_.restore.reloadLiveState)] {
@@ -240,7 +286,7 @@ void SessionStoreFace::open(const model::HXUser& user, std::function<void(std::e
             outer();
         }
     };
-    parts_ = std::make_unique<Parts>(deps_, *worker_, *reader_, *copier_, context_);
+    parts_ = std::make_unique<Parts>(deps_, *worker_, *reader_, *copier_, *mover_, context_);
     parts_->backups.setLowStorageObserver(deps_.lowStorageChanged);
     opening_ = true;
     worker_->post([this, user] {
@@ -313,6 +359,9 @@ void SessionStoreFace::close() {
     closed_ = true;
     file_.reset();
     opened_ = nullptr;
+    if (parts_ && parts_->transfers) {
+        parts_->transfers->close();
+    }
     if (parts_ && !opening_) {
         parts_->backups.close();
         parts_->services.close();
@@ -336,6 +385,10 @@ void SessionStoreFace::recorderLowStorage(bool low) {
     } else {
         parts_->backups.clearLowStorage();
     }
+}
+
+library::SessionTransfers* SessionStoreFace::transfers() {
+    return parts_ && file_ ? parts_->transfers.get() : nullptr;
 }
 
 library::SessionStoreServices* SessionStoreFace::services() {

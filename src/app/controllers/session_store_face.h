@@ -22,6 +22,10 @@
 // own, never behind the open's clean-ups; a restore reads the forwarding
 // targets again afterwards, then the application's own live state
 // (`restore.reloadLiveState`). What the services show goes to `screens`.
+// The transfer files and the debug snapshot (library/session_transfers.h)
+// run on a fourth worker, through an owner-only temporary folder the face
+// makes at the open and removes when it goes; their pickers, share sheet and
+// snackbars are `transferScreens`.
 // The services' background reads (library/background_reads.h) run on a
 // second worker of the face's, so that none waits behind the clean-ups'
 // pauses, and answer on the UI thread through its event loop; none answers
@@ -32,6 +36,7 @@
 #include "app/controllers/udp_target_edits.h"
 #include "library/backups.h"
 #include "library/session_store_services.h"
+#include "library/session_transfers.h"
 #include "library/store_clock.h"
 #include "model/box.h"
 #include "model/crash_reporter.h"
@@ -76,6 +81,13 @@ public:
         library::RestoreHooks restore{};
         // Every change of the low-storage flag, on the UI thread; may be empty.
         std::function<void(bool low)> lowStorageChanged{};
+        // What the transfers show and ask (pickers, share sheet, snackbars);
+        // null: no transfers.
+        std::shared_ptr<library::TransferScreens> transferScreens{};
+        // The recorder's persistence debug log, for the debug snapshot; may
+        // be empty.
+        std::function<recording::PersistenceDebugLog*()> debugLog{};
+        bool mobileUi = false;
     };
 
     // Throws std::invalid_argument without a required dependency.
@@ -98,6 +110,9 @@ public:
     UdpTargetEdits* udpTargets();
     // The backups, on the same terms.
     library::Backups* backups();
+    // The transfer files and the debug snapshot, on the same terms; null too
+    // without transfer screens or without the temporary folder.
+    library::SessionTransfers* transfers();
     // The recorder's full-disk report (the flag and the message) and its
     // probe's all-clear; nothing before the open.
     void recorderLowStorage(bool low);
@@ -114,6 +129,7 @@ private:
     std::unique_ptr<Worker> worker_;
     std::unique_ptr<Worker> reader_; // the background reads
     std::unique_ptr<Worker> copier_; // the backups' copies
+    std::unique_ptr<Worker> mover_;  // the transfer files
     std::function<void(std::exception_ptr)> opened_;
     std::optional<std::filesystem::path> file_;
     bool openCalled_ = false;

@@ -1,9 +1,9 @@
 #include "app/dashboard/dashboard_destination.h"
 
+#include "app/audio/sound_port.h"
 #include "app/dashboard/dashboard_presenter.h"
 #include "app/dashboard/dashboard_settings_presenter.h"
 #include "app/dashboard/live_dashboard_recording.h"
-#include "app/dashboard/safe_audio_dashboard_sound.h"
 #include "model/required.h"
 
 #include <stdexcept>
@@ -37,7 +37,7 @@ DashboardDestination::DashboardDestination(Dependencies dependencies, QObject* p
     model::required(deps_.settings, "DashboardDestination", "settings");
     model::required(deps_.clock.get(), "DashboardDestination", "the clock");
     if (!deps_.makeSound) {
-        deps_.makeSound = [] { return std::make_unique<SafeAudioDashboardSound>(); };
+        deps_.makeSound = [] { return std::make_unique<SafeAudioSound>(); };
     }
 }
 

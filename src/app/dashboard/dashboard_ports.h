@@ -5,6 +5,7 @@
 // tick, never a call per datagram), the recording's start and stop, the
 // user's custom layouts, and the two sound players. Main thread only.
 
+#include "app/audio/sound_port.h"
 #include "model/enums.h"
 #include "model/shift_profile.h"
 
@@ -136,17 +137,8 @@ private:
     int lastListener_ = 0;
 };
 
-// One short sound. Every call is safe after a failure; a player that was
-// never prepared stays silent.
-class DashboardSound {
-public:
-    virtual ~DashboardSound() = default;
-    virtual void prepare(const std::string& asset, std::function<void()> onComplete) = 0;
-    virtual void play() = 0;
-    virtual void pause() = 0;
-    virtual void stop() = 0;
-    virtual bool isPlaying() const = 0;
-    virtual bool isPaused() const = 0;
-};
+// One of the page's two sounds (app/audio/sound_port.h). Every call is safe
+// after a failure; a player that was never prepared stays silent.
+using DashboardSound = SoundPort;
 
 } // namespace halvex::app

@@ -3,7 +3,6 @@
 #include "library/lap_preparation.h"
 #include "library/session_conditions.h"
 #include "model/required.h"
-#include "telemetry/telemetry_parser.h"
 
 #include <array>
 #include <chrono>
@@ -147,9 +146,7 @@ bool SessionHomeStore::isPitStopFuel(const model::FMSession& session, const mode
     if (lap.data.empty() || next.data.empty()) {
         return false;
     }
-    const telemetry::Packet first(*lap.data.begin());
-    const telemetry::Packet second(*next.data.begin());
-    return library::isPitStopFuel(first, second, model::enumName(session.gameId()),
+    return library::isPitStopFuel(lap.data.front(), next.data.front(), model::enumName(session.gameId()),
                                   session.storedSessionType());
 }
 

@@ -15,6 +15,7 @@ namespace halvex::app {
 namespace {
 
 constexpr quint16 kOverlayPort = 55000;
+constexpr std::uint16_t kHandoffPort = 55001;
 
 std::string text(const QString& s) {
     return s.toStdString();
@@ -42,6 +43,21 @@ OverlayEndpoint overlayEndpointFromEnvironment() {
         return standard;
     }
     return {address, static_cast<quint16>(port)};
+}
+
+std::uint16_t overlayHandoffPortFromEnvironment() {
+    const QString value = qEnvironmentVariable("HALVEX_OVERLAY_HANDOFF_PORT");
+    if (value.isEmpty()) {
+        return kHandoffPort;
+    }
+    bool read = false;
+    const uint port = value.toUInt(&read);
+    if (!read || port == 0 || port > 65535) {
+        qCWarning(lcOverlay).noquote()
+            << "[Overlay] Ignoring HALVEX_OVERLAY_HANDOFF_PORT" << value << "(expected a port number)";
+        return kHandoffPort;
+    }
+    return static_cast<std::uint16_t>(port);
 }
 
 OverlayLink::OverlayLink(Dependencies dependencies)

@@ -45,6 +45,12 @@ OverlayEndpoint standardOverlayEndpoint();
 // its own endpoint directly.
 OverlayEndpoint overlayEndpointFromEnvironment();
 
+// The TCP port of the user-id hand-off both processes use: 55001, or the
+// HALVEX_OVERLAY_HANDOFF_PORT of the environment (1..65535; an unreadable
+// value is ignored, with a warning). The overlay child inherits the main
+// window's environment, so both meet on the same port.
+std::uint16_t overlayHandoffPortFromEnvironment();
+
 class OverlayLink final : public live::OverlaySink {
 public:
     struct Dependencies {

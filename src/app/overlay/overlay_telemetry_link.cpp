@@ -1,10 +1,12 @@
 #include "app/overlay/overlay_telemetry_link.h"
 
+#include "app/logging.h"
 #include "model/required.h"
 
 #include <span>
 #include <string>
 
+#include <QCoreApplication>
 #include <QNetworkDatagram>
 #include <QUdpSocket>
 
@@ -62,6 +64,7 @@ void OverlayTelemetryLink::close() {
         }
     }
     closeSocket();
+    pending_.reset();
 }
 
 quint16 OverlayTelemetryLink::boundPort() const {
@@ -90,6 +93,14 @@ void OverlayTelemetryLink::startTelemetry() {
         return;
     }
     socket_ = std::move(socket);
+    if (!boundOnce_) {
+        boundOnce_ = true;
+        qCInfo(lcOverlay).noquote() << QStringLiteral(
+                                           "[Overlay] listening for the overlay datagrams on %1:%2 (pid %3)")
+                                           .arg(deps_.endpoint.address.toString())
+                                           .arg(socket_->localPort())
+                                           .arg(QCoreApplication::applicationPid());
+    }
     connect(socket_.get(), &QUdpSocket::readyRead, this, &OverlayTelemetryLink::receive);
     connect(socket_.get(), &QUdpSocket::errorOccurred, this, &OverlayTelemetryLink::socketError);
     armInactivity();
@@ -234,10 +245,18 @@ void OverlayTelemetryLink::tick() {
             tracker.setRaceOn(wasOn);
         }
         setRaceOn(on);
+        if (deps_.decoded) {
+            deps_.decoded(on);
+        }
     }
     if (tracker.raceOn()) {
         updateRealtimeUi();
     }
+}
+
+void OverlayTelemetryLink::refreshPanelsNow() {
+    deps_.tracker->mutableState().slowPanelsDirty = true;
+    updateRealtimeUi();
 }
 
 bool OverlayTelemetryLink::enabled(std::string_view setting) const {

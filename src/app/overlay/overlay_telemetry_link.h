@@ -47,14 +47,21 @@ public:
         // Whether the panel of a setting (such as "deltaBarWidget") is on;
         // read at every tick. Empty: every panel is on.
         std::function<bool(std::string_view setting)> panelEnabled;
+        // After each datagram the ticker decoded, with the race flag it gave.
+        std::function<void(bool raceOn)> decoded;
     };
 
     explicit OverlayTelemetryLink(Dependencies dependencies, QObject* parent = nullptr);
     ~OverlayTelemetryLink() override;
 
-    // Binds the listener and starts the ticker and its 2 s re-check.
+    // Binds the listener and starts the ticker: startTelemetry, then startTicker.
     void start();
-    // Closes the listener for good and stops every timer.
+    // Starts (or restarts) the ticker at the display's pace and its 2 s re-check.
+    void startTicker();
+    // (Re)binds the listener; a failed bind is reported and tried again 1 s later.
+    void startTelemetry();
+    // Closes the listener for good, drops the pending datagram and stops
+    // every timer.
     void close();
 
     // One tick of the UI ticker: the model's delayed steps, the newest
@@ -62,6 +69,9 @@ public:
     void tick();
     // Asks for a restart of the listener, with the back-off.
     void restartTelemetry();
+    // Signals the panels now, the slow ones included: something they show
+    // changed outside the datagrams (the shift profile, the reference lap).
+    void refreshPanelsNow();
 
     bool udpReceiving() const { return udpReceiving_; }
     bool raceOn() const { return deps_.tracker->raceOn(); }
@@ -79,7 +89,6 @@ signals:
     void raceOnChanged(bool raceOn);
 
 private:
-    void startTelemetry();
     void performRestart();
     void closeSocket();
     void receive();
@@ -88,7 +97,6 @@ private:
     void armInactivity();
     void setUdpReceiving(bool receiving);
     void setRaceOn(bool on);
-    void startTicker();
     void scheduleTick();
     void recheckTicker();
     void updateRealtimeUi();
@@ -109,6 +117,7 @@ private:
     std::unique_ptr<OneShotTimer> tickerCheck_;
     int tickerMs_ = overlay::kDefaultTickerMs;
     std::optional<overlay::OverlayTime> lastSlowUpdate_;
+    bool boundOnce_ = false;
 };
 
 } // namespace halvex::app

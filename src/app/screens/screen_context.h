@@ -28,6 +28,7 @@ class TrackLoader;
 namespace halvex::library {
 class Backups;
 class SessionStoreServices;
+class SessionTransfers;
 } // namespace halvex::library
 namespace halvex::model {
 class Box;
@@ -52,6 +53,9 @@ struct ScreenContext {
     std::function<library::SessionStoreServices*()> services; // required
     // The signed-in user's backups, on the same terms; required.
     std::function<library::Backups*()> backups;
+    // The sessions' and laps' transfer files (export, import) and the
+    // session debug snapshot, on the same terms; null: none.
+    std::function<library::SessionTransfers*()> transfers;
     // The window's snackbars (app/navigation/snackbar_host.h); null: none.
     SnackbarHost* snackbars = nullptr;
     // The pickers and the share sheet (app/files/file_pickers.h), and the

@@ -10,10 +10,13 @@
 #include "app/files/backup_transfers.h"
 #include "app/files/desktop_share_sheet.h"
 #include "app/files/qml_file_dialogs.h"
+#include "app/files/transfer_dialogs.h"
 #include "app/live/live_clock.h"
 #include "app/logging.h"
 #include "app/navigation/snackbar_host.h"
 #include "app/navigation/store_snackbars.h"
+#include "app/overlay/overlay_composition.h"
+#include "app/platform/platform_name.h"
 #include "app/platform/url_scheme.h"
 #include "app/platform/window_metrics.h"
 #include "app/screens/qml_modules.h"
@@ -44,9 +47,13 @@
 #include "model/shared_preferences.h"
 #include "model/text_lookup.h"
 #include "shell/app_platform.h"
+#include "shell/overlay_process_log.h"
 #include "store/lap_recovery.h"
 
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <system_error>
 
 #include <QCoreApplication>
@@ -119,6 +126,30 @@ QQuickItem* loadRoot(QQmlEngine& engine, QQuickWindow& window, const char* url, 
     throw StartupFailure("The program's screens could not be loaded.");
 }
 
+// Writes the window into `file` (PNG) once its next frame is drawn, prints
+// "screenshot <file> <w>x<h> written" (or "failed") and hands on whether it
+// was written.
+void screenshotAfterNextFrame(QQuickWindow& window, const QString& file, std::function<void(bool)> then) {
+    auto* connection = new QMetaObject::Connection;
+    *connection = QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window, [&window, file, connection, then = std::move(then)] {
+            QObject::disconnect(*connection);
+            delete connection;
+            QMetaObject::invokeMethod(
+                &window,
+                [&window, file, then] {
+                    const QImage image = window.grabWindow();
+                    const bool written = !image.isNull() && image.save(file, "PNG");
+                    std::printf("screenshot %s %dx%d %s\n", qPrintable(file), image.width(), image.height(),
+                                written ? "written" : "failed");
+                    std::fflush(stdout);
+                    then(written);
+                },
+                Qt::QueuedConnection);
+        });
+    window.update();
+}
+
 // A development hook: HALVEX_SCREENSHOT=<file.png> writes the first screen
 // as it is drawn, then ends the process (0 when the file was written).
 void arrangeScreenshot(QQuickWindow& window) {
@@ -126,23 +157,32 @@ void arrangeScreenshot(QQuickWindow& window) {
     if (file.isEmpty()) {
         return;
     }
+    screenshotAfterNextFrame(window, file, [](bool written) { QCoreApplication::exit(written ? 0 : 1); });
+}
+
+// The overlay's development hook: HALVEX_OVERLAY_SCREENSHOT=<file.png> writes
+// the overlay window once its panels first show live data; the overlay runs on.
+void arrangeOverlayScreenshot(QQuickWindow& window, MainOverlayPresenter& overlay) {
+    const QString file = qEnvironmentVariable("HALVEX_OVERLAY_SCREENSHOT");
+    if (file.isEmpty()) {
+        return;
+    }
     auto* connection = new QMetaObject::Connection;
-    *connection =
-        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&window, file, connection] {
-            QObject::disconnect(*connection);
-            delete connection;
-            QMetaObject::invokeMethod(
-                &window,
-                [&window, file] {
-                    const QImage image = window.grabWindow();
-                    const bool written = !image.isNull() && image.save(file, "PNG");
-                    std::printf("screenshot %s %dx%d %s\n", qPrintable(file), image.width(), image.height(),
-                                written ? "written" : "failed");
-                    std::fflush(stdout);
-                    QCoreApplication::exit(written ? 0 : 1);
-                },
-                Qt::QueuedConnection);
-        });
+    *connection = QObject::connect(&overlay, &MainOverlayPresenter::displayDataChanged, &window,
+                                   [&window, file, connection](bool shown) {
+                                       if (!shown) {
+                                           return;
+                                       }
+                                       QObject::disconnect(*connection);
+                                       delete connection;
+                                       screenshotAfterNextFrame(window, file, [](bool) {});
+                                   });
+}
+
+std::int64_t wallClockMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 // The bug reports' way to the crash-report client. The client sends the
@@ -204,6 +244,8 @@ struct AppRoot::Parts {
     std::unique_ptr<QmlFileDialogs> fileDialogs;
     std::unique_ptr<DesktopShareSheet> shareSheet;
     std::unique_ptr<BackupTransfers> backupTransfers;
+    // What the transfer files show and ask, over the same.
+    std::shared_ptr<TransferDialogs> transferScreens;
     // The analysis screens' background jobs and the track definitions; they
     // outlive the screens that use them.
     std::unique_ptr<AnalysisRunner> analysis;
@@ -216,9 +258,12 @@ struct AppRoot::Parts {
     // The long-lived controllers; they go before everything they were given.
     std::unique_ptr<ServiceRegistry> registry;
 
-    // Overlay process.
+    // Overlay process: the log every part of it writes, the window, and the
+    // controller with the screen's frame (gone before the log and the boxes).
     std::unique_ptr<ParentWatch> parentWatch;
+    std::unique_ptr<shell::OverlayLog> overlayLog;
     std::unique_ptr<OverlayWindow> overlayWindow;
+    std::unique_ptr<OverlayComposition> overlay;
 
     QPointer<QQuickItem> root;
 };
@@ -439,6 +484,13 @@ void AppRoot::startMainWindow() {
         .share = p.shareSheet.get(),
         .mobileUi = shell::AppPlatform::process().useMobileUi(),
     });
+    p.transferScreens = std::make_shared<TransferDialogs>(TransferDialogs::Dependencies{
+        .folders = p.fileDialogs.get(),
+        .files = p.fileDialogs.get(),
+        .share = p.shareSheet.get(),
+        .snackbars = p.snackbars.get(),
+        .texts = p.texts->lookup(),
+    });
 
     arrangeScreenshot(window);
     p.smokeTour = SmokeTour::fromEnvironment(window);
@@ -583,6 +635,13 @@ void AppRoot::registerControllers() {
                 (*made)->engine().restartTelemetry();
             }
         };
+        // The transfer files over the window's pickers and snackbars; the
+        // debug snapshot in the recorder's persistence debug folder.
+        storeDeps.transferScreens = q.transferScreens;
+        storeDeps.debugLog = [recording]() -> recording::PersistenceDebugLog* {
+            return recording != nullptr ? &recording->persistenceDebugLog() : nullptr;
+        };
+        storeDeps.mobileUi = shell::AppPlatform::process().useMobileUi();
         auto store = std::make_unique<SessionStoreFace>(std::move(storeDeps));
         *storeMade = store.get();
         q.storeFace = store.get();
@@ -596,9 +655,21 @@ void AppRoot::registerControllers() {
         }
         std::unique_ptr<OverlayProcess> overlay;
         if (shared) {
+            // The driver's race length and starting tyre reach the main
+            // window's live strategy.
             q.overlayRequests = std::make_unique<OverlayRequestsRouter>(OverlayRequestsRouter::Hooks{
-                .setStartingTire = {},
-                .setTotalLaps = {},
+                .setStartingTire =
+                    [made](model::TireType tire) {
+                        if (*made != nullptr) {
+                            (*made)->engine().loop().setStartingTire(tire);
+                        }
+                    },
+                .setTotalLaps =
+                    [made](std::int64_t laps) {
+                        if (*made != nullptr) {
+                            (*made)->engine().loop().setTotalLaps(laps);
+                        }
+                    },
                 .recordingActive = [made] { return *made != nullptr && (*made)->recordingActive(); },
                 .raceOn = [made] { return *made != nullptr && (*made)->raceOn(); },
                 .startRecording = {},
@@ -611,12 +682,7 @@ void AppRoot::registerControllers() {
                 .backChannel = {.sharedFolder = *shared,
                                 .requests = q.overlayRequests.get(),
                                 .reporter = q.crashReports,
-                                .wallClockMs =
-                                    [] {
-                                        return std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                   std::chrono::system_clock::now().time_since_epoch())
-                                            .count();
-                                    },
+                                .wallClockMs = wallClockMs,
                                 .owner = {},
                                 .log =
                                     [](const std::string& line) {
@@ -626,6 +692,8 @@ void AppRoot::registerControllers() {
                 .program = QCoreApplication::applicationFilePath(),
                 .parentPid = QCoreApplication::applicationPid(),
                 .useMobileUi = shell::AppPlatform::process().useMobileUi(),
+                .handoffAddress = QHostAddress(QHostAddress::LocalHost),
+                .handoffPort = overlayHandoffPortFromEnvironment(),
             });
         }
         d.live.neighbours.forwarder = forwarder.get();
@@ -637,6 +705,7 @@ void AppRoot::registerControllers() {
             d.recording = recording;
         }
         d.live.listenOnEveryPort = true;
+        d.live.overlayEndpoint = overlayEndpointFromEnvironment();
         auto data = std::make_unique<DataController>(std::move(d));
         *made = data.get();
         if (recording != nullptr) {
@@ -732,6 +801,9 @@ void AppRoot::composeHome() {
     context.backups = [face = p.storeFace]() -> library::Backups* {
         return face != nullptr ? face->backups() : nullptr;
     };
+    context.transfers = [face = p.storeFace]() -> library::SessionTransfers* {
+        return face != nullptr ? face->transfers() : nullptr;
+    };
     context.snackbars = p.snackbars.get();
     context.filePicker = p.fileDialogs.get();
     context.folderPicker = p.fileDialogs.get();
@@ -793,14 +865,38 @@ void AppRoot::startOverlay() {
         p.parentWatch->start();
     }
     QQuickWindow& window = *p.host.window;
-    p.overlayWindow = std::make_unique<OverlayWindow>(window, p.options.editing, p.dataFolder, p.clock);
+    p.overlayLog = std::make_unique<shell::OverlayLog>(p.dataFolder, p.options.editing);
+    p.overlayWindow = std::make_unique<OverlayWindow>(window, p.options.editing, *p.overlayLog, p.clock);
+    p.overlay = std::make_unique<OverlayComposition>(OverlayComposition::Dependencies{
+        .settings = p.preferences.get(),
+        .reporter = p.crashReports,
+        .clock = p.clock,
+        .layoutStore = p.overlayBox,
+        .settingsBox = p.sharedBox,
+        .log = p.overlayLog.get(),
+        .editing = p.options.editing,
+        .simulatedViewport = p.viewport.viewport,
+        .platformName = std::string(platform::platformName()),
+        .displayRefreshRateHz =
+            [&window] {
+                const QScreen* screen = window.screen();
+                return screen != nullptr ? screen->refreshRate() : 0.0;
+            },
+        .endpoint = overlayEndpointFromEnvironment(),
+        .handoffPort = overlayHandoffPortFromEnvironment(),
+        .handoffToken = OverlayUserIdClient::tokenFromEnvironment(),
+        .sharedFolder = [] { return sharedFolderForCurrentProcess(); },
+        .wallClockMs = wallClockMs,
+        .exitProcess = {},
+        .makeInputBindingManager = {},
+        .makeShiftProfileObserver = {},
+        .makeSound = {},
+        .stopFollowing = {},
+    });
     QVariantMap properties;
-    properties.insert(QStringLiteral("editing"), p.options.editing);
-    if (p.viewport.viewport) {
-        properties.insert(QStringLiteral("simulatedViewport"),
-                          QSizeF(p.viewport.viewport->width, p.viewport.viewport->height));
-    }
+    properties.insert(QStringLiteral("overlay"), QVariant::fromValue<QObject*>(&p.overlay->presenter()));
     p.root = loadRoot(*p.host.engine, window, kOverlayRoot, properties, *p.crashReports);
+    arrangeOverlayScreenshot(window, p.overlay->presenter());
     p.overlayWindow->show();
     qCInfo(lcShell) << "[Overlay] overlay window shown" << (p.options.editing ? "(editing)" : "");
 }

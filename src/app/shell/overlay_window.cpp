@@ -1,10 +1,10 @@
 #include "app/shell/overlay_window.h"
 
 #include "app/logging.h"
-#include "shell/overlay_process_log.h"
 #include "shell/overlay_window_style.h"
 
 #include <QQuickWindow>
+#include <QSurfaceFormat>
 
 #ifdef _WIN32
 #include "app/platform/overlay_window_calls.h"
@@ -12,11 +12,11 @@
 
 namespace halvex::app {
 
-OverlayWindow::OverlayWindow(QQuickWindow& window, bool editing, std::filesystem::path dataFolder,
+OverlayWindow::OverlayWindow(QQuickWindow& window, bool editing, shell::OverlayLog& log,
                              std::shared_ptr<LiveClock> clock)
     : window_(&window)
     , editing_(editing)
-    , dataFolder_(std::move(dataFolder))
+    , log_(log)
     , clock_(std::move(clock))
     , styleTimer_(clock_->createTimer())
     , monitorTimer_(clock_->createTimer()) {}
@@ -30,6 +30,12 @@ void OverlayWindow::show() {
         flags |= Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus;
     }
     window_->setFlags(flags);
+    // See-through needs an alpha channel in the window's surface, asked for
+    // before the platform window is made; a transparent colour alone draws
+    // black.
+    QSurfaceFormat format = window_->requestedFormat();
+    format.setAlphaBufferSize(8);
+    window_->setFormat(format);
     window_->setColor(Qt::transparent);
     window_->setTitle(QStringLiteral("Halvex \u2013 Overlay"));
     // Not showFullScreen(): it would also ask for the focus the normal overlay refuses.
@@ -43,8 +49,7 @@ void OverlayWindow::applyStyles() {
     if (handle != 0) {
 #ifdef _WIN32
         const shell::WindowStyles readBack = platform::applyOverlayWindowStyles(handle, editing_);
-        shell::appendOverlayProcessLog(dataFolder_, editing_, shell::overlayStyleInitLine(handle, readBack),
-                                       std::chrono::system_clock::now());
+        log_.append(shell::overlayStyleInitLine(handle, readBack));
 #endif
     }
     if (!editing_) {
@@ -116,7 +121,7 @@ void OverlayWindow::setAlwaysOnTop(bool onTop) {
 }
 
 void OverlayWindow::log(const std::string& line) {
-    shell::appendOverlayProcessLog(dataFolder_, false, line, std::chrono::system_clock::now());
+    log_.append(line);
 }
 
 } // namespace halvex::app

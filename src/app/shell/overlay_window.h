@@ -14,10 +14,10 @@
 
 #include "app/live/live_clock.h"
 #include "shell/overlay_monitor.h"
+#include "shell/overlay_process_log.h"
 
 #include <chrono>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -37,7 +37,8 @@ public:
         std::function<bool()> followerShowsOverlay;
     };
 
-    OverlayWindow(QQuickWindow& window, bool editing, std::filesystem::path dataFolder,
+    // Its lines go to the process's overlay log.
+    OverlayWindow(QQuickWindow& window, bool editing, shell::OverlayLog& log,
                   std::shared_ptr<LiveClock> clock);
     ~OverlayWindow() override;
 
@@ -61,7 +62,7 @@ private:
 
     QPointer<QQuickWindow> window_;
     bool editing_;
-    std::filesystem::path dataFolder_;
+    shell::OverlayLog& log_;
     std::shared_ptr<LiveClock> clock_;
     std::unique_ptr<OneShotTimer> styleTimer_;
     std::unique_ptr<OneShotTimer> monitorTimer_;

@@ -139,7 +139,9 @@ std::unique_ptr<SmokeTour> SmokeTour::fromEnvironment(QQuickWindow& window) {
         qCWarning(lcShell).noquote() << "[Smoke] the folder" << folder << "cannot be made; no tour";
         return nullptr;
     }
-    return std::make_unique<SmokeTour>(window, dir, Options{});
+    Options options;
+    options.signInOnly = qEnvironmentVariable("HALVEX_SMOKE_TOUR_SIGN_IN_ONLY") == QLatin1String("1");
+    return std::make_unique<SmokeTour>(window, dir, options);
 }
 
 SmokeTour::SmokeTour(QQuickWindow& window, QDir folder, Options options)
@@ -215,6 +217,9 @@ void SmokeTour::addSteps() {
                       }});
     steps_.push_back({QStringLiteral("home shell"),
                       [this] { return findVisible(QStringLiteral("homeMenu")) != nullptr && settled(); }});
+    if (options_.signInOnly) {
+        return;
+    }
     // Every registered rail destination in turn, then every screen over the
     // shell, each closed again by Escape.
     const ScreenRegistry& registry = ScreenRegistry::program();
@@ -404,7 +409,9 @@ void SmokeTour::finish(bool completed, const QString& failure) {
         file.write(QJsonDocument(report).toJson());
         file.commit();
     }
-    if (completed) {
+    if (completed && options_.signInOnly) {
+        qCInfo(lcShell) << "[Smoke] signed in; the window stays open";
+    } else if (completed) {
         qCInfo(lcShell) << "[Smoke] the tour completed; the window closes";
         window_.close();
     } else {

@@ -29,6 +29,10 @@
 // done: the steps, the routes it walked, each screenshot with the texts it
 // shows, the warnings, and whether the tour completed. A tour that fails ends the program with
 // exit code 2. Nothing of this runs unless the variable is set.
+//
+// With HALVEX_SMOKE_TOUR_SIGN_IN_ONLY=1 as well the tour ends in the home
+// shell after step 2 and leaves the window open: a test that needs a
+// signed-in main window (its overlay, its telemetry) takes it from there.
 
 #include <chrono>
 #include <functional>
@@ -57,6 +61,8 @@ public:
         std::chrono::milliseconds stepBound{60000};
         // How long a page is left to draw after it appeared.
         std::chrono::milliseconds settle{600};
+        // Only sign in and reach the home shell; the window stays open.
+        bool signInOnly = false;
     };
 
     // None unless HALVEX_SMOKE_TOUR names a folder (created when missing).

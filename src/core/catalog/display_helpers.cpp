@@ -202,6 +202,29 @@ double getSpeedFormatNum(model::SpeedUnit unit, double mph) {
     return unit == model::SpeedUnit::miles ? mph : mph * kKmPerMile;
 }
 
+std::string getF1FormulaType(std::int64_t formulaId) {
+    switch (formulaId) {
+    case 0:
+        return "F1 Modern";
+    case 1:
+        return "F1 Classic";
+    case 2:
+        return "F2";
+    case 3:
+        return "F1 Generic";
+    case 4:
+        return "Beta";
+    case 6:
+        return "Esports";
+    case 8:
+        return "F1 World";
+    case 9:
+        return "F1 Elimination";
+    default:
+        return "Unknown #" + std::to_string(formulaId);
+    }
+}
+
 int getCurrentSectorToolTip(std::span<const double> sectorTimes, double timeIntoLap,
                             std::optional<double> divisor) {
     const double t = divisor ? timeIntoLap / *divisor : timeIntoLap;

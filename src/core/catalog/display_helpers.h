@@ -47,6 +47,10 @@ int getTrackPitStopTime(std::int64_t trackOrdinal, model::GameId gameId);
 std::string getCarNameByGame(std::int64_t carOrdinal, std::optional<std::string_view> reportedName,
                              model::GameId gameId);
 
+// The F1 games' name of a session's formula id (the car class of an F1
+// session); "Unknown #<id>" for an id the 2024 and 2025 formats do not define.
+std::string getF1FormulaType(std::int64_t formulaId);
+
 // Exact, case-sensitive label match; any other label gets class E's colour.
 ArgbColor getCarClassColor(std::string_view classLabel);
 

@@ -3,9 +3,8 @@
 #include "catalog/display_helpers.h"
 #include "live/shift_lights.h"
 #include "strategy/track_time_loss.h"
-#include "telemetry/forza/forza_layout.h"
+#include "telemetry/forza/forza_datagram_view.h"
 #include "telemetry/lmu/hxlmu1_extended_view.h"
-#include "telemetry/telemetry_parser.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,12 +19,6 @@ namespace {
 // Exactly (value - 32) × 5/9 as the Forza readings have always been shown.
 constexpr double kFahrenheitToCelsius = 0.5555555555555556;
 constexpr double kSmoothingKeep = 0.8;
-
-// The packet carries the Forza readers' fields: a Forza datagram, or a
-// Le Mans Ultimate packet that the readers read through its own view.
-bool readableByFieldReaders(telemetry::Packet packet) {
-    return telemetry::forza::isForzaSize(packet.size()) || telemetry::Hxlmu1ExtendedView(packet).isValid();
-}
 
 } // namespace
 
@@ -51,19 +44,22 @@ double pitTimeLoss(std::int64_t trackOrdinal, GameId game, std::int64_t complete
 }
 
 DashboardDerivedValues::FlagChanges DashboardDerivedValues::compute(const DerivedInputs& in) {
-    const telemetry::Packet packet = in.lastRawPacket;
-    const bool readable = readableByFieldReaders(packet);
+    // The packet's own values come from a Forza datagram, or from a valid
+    // Le Mans Ultimate packet through its view; another packet gives none.
+    const auto forza = telemetry::forza::ForzaDatagramView::of(in.lastRawPacket);
+    const telemetry::Hxlmu1ExtendedView lmu(in.lastRawPacket);
+    const bool lmuPacket = !forza && lmu.isValid();
 
     values_.pitTimeLoss = pitTimeLoss(in.trackOrdinal, in.game, in.completedLaps, in.averageLapSeconds);
 
-    // Le Mans Ultimate's packet gives its temperatures in °C through its view.
+    // Le Mans Ultimate's packet gives its temperatures in °C.
     std::array<double, 4> raw = in.liveTireTemps;
     if (!(in.game == GameId::f125 || in.game == GameId::projectMotorRacing)) {
-        raw = readable ? std::array<double, 4>{telemetry::getTireTempFrontLeft(packet),
-                                               telemetry::getTireTempFrontRight(packet),
-                                               telemetry::getTireTempRearLeft(packet),
-                                               telemetry::getTireTempRearRight(packet)}
-                       : std::array<double, 4>{0.0, 0.0, 0.0, 0.0};
+        for (std::size_t wheel = 0; wheel < raw.size(); ++wheel) {
+            raw[wheel] = forza       ? static_cast<double>(forza->tireTempF(wheel))
+                         : lmuPacket ? lmu.wheelTempC(static_cast<int>(wheel))
+                                     : 0.0;
+        }
     }
     for (std::size_t wheel = 0; wheel < raw.size(); ++wheel) {
         double& shown = values_.tireTemps[wheel];
@@ -76,18 +72,18 @@ DashboardDerivedValues::FlagChanges DashboardDerivedValues::compute(const Derive
         shown = shown == 0.0 ? converted : kSmoothingKeep * shown + (1.0 - kSmoothingKeep) * converted;
     }
 
-    if (in.game == GameId::projectMotorRacing || !readable) {
-        values_.suspensionTravel = {0.0, 0.0, 0.0, 0.0};
-    } else {
-        values_.suspensionTravel = {
-            telemetry::getSuspensionTravelFL(packet), telemetry::getSuspensionTravelFR(packet),
-            telemetry::getSuspensionTravelRL(packet), telemetry::getSuspensionTravelRR(packet)};
+    // Only a Forza datagram carries the normalised travel the bars show.
+    values_.suspensionTravel = {0.0, 0.0, 0.0, 0.0};
+    if (forza && in.game != GameId::projectMotorRacing) {
+        for (std::size_t wheel = 0; wheel < values_.suspensionTravel.size(); ++wheel) {
+            values_.suspensionTravel[wheel] = forza->suspensionTravelNormalized(wheel);
+        }
     }
 
     // Le Mans Ultimate's maximum is the live value too: its packet has none at
     // the Forza offset. A maximum of 0 would put the redline at 0 rpm.
     const double gameMaxRpm = in.game == GameId::forzaMotorsport || in.game == GameId::forzaHorizon5
-                                  ? (readable ? telemetry::getEngineMaxRpm(packet) : 0.0)
+                                  ? (forza ? static_cast<double>(forza->engineMaxRpm()) : 0.0)
                                   : in.liveMaxRpm;
     values_.maxRpm = std::isfinite(gameMaxRpm) && gameMaxRpm > 0.0 ? gameMaxRpm : kFallbackMaxRpm;
 

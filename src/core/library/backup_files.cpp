@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <fstream>
 #include <iomanip>
 #include <sstream>
 #include <utility>
@@ -92,7 +93,7 @@ fs::path backupFolderOf(const store::FolderProvider& folders) {
     return *documents / kBackupFolderName;
 }
 
-std::string manualBackupFileName(std::chrono::system_clock::time_point now) {
+std::string localFileStamp(std::chrono::system_clock::time_point now) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
 #ifdef _WIN32
@@ -100,9 +101,13 @@ std::string manualBackupFileName(std::chrono::system_clock::time_point now) {
 #else
     localtime_r(&seconds, &local);
 #endif
-    std::ostringstream name;
-    name << kManualBackupPrefix << std::put_time(&local, "%Y%m%d_%H%M%S") << kBackupExtension;
-    return name.str();
+    std::ostringstream stamp;
+    stamp << std::put_time(&local, "%Y%m%d_%H%M%S");
+    return stamp.str();
+}
+
+std::string manualBackupFileName(std::chrono::system_clock::time_point now) {
+    return std::string(kManualBackupPrefix) + localFileStamp(now) + std::string(kBackupExtension);
 }
 
 std::vector<model::Backup> listBackupFiles(store::FileOps& files, const fs::path& folder) {
@@ -160,6 +165,35 @@ void streamCopyFile(store::FileOps& files, const fs::path& from, const fs::path&
         files.remove(to);
     }
     files.copyFile(from, to);
+}
+
+std::uint64_t copyStreamToFile(model::ByteStream& stream, const fs::path& target,
+                               std::optional<std::uint64_t> maxBytes) {
+    std::vector<char> chunk(store::kCopyChunkBytes);
+    std::uint64_t written = 0;
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        throw std::runtime_error("the picked file cannot be copied to " + target.string());
+    }
+    for (;;) {
+        const std::size_t got = stream.read(chunk.data(), chunk.size());
+        if (got == 0) {
+            break;
+        }
+        out.write(chunk.data(), static_cast<std::streamsize>(got));
+        if (!out) {
+            throw std::runtime_error("the picked file could not be written to " + target.string());
+        }
+        written += got;
+        if (maxBytes && written > *maxBytes) {
+            break;
+        }
+    }
+    out.flush();
+    if (!out) {
+        throw std::runtime_error("the picked file could not be written to " + target.string());
+    }
+    return written;
 }
 
 bool isNoSpaceLeftError(const std::exception_ptr& error) {

@@ -10,6 +10,7 @@
 // online backup API.
 
 #include "library/backup_verification.h"
+#include "model/byte_stream.h"
 #include "model/crash_reporter.h"
 #include "model/value_types.h"
 #include "store/database.h"
@@ -18,9 +19,11 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -46,6 +49,10 @@ public:
 // The folder "Halvex Backups" of the documents folder; throws
 // std::runtime_error when the platform names no documents folder.
 std::filesystem::path backupFolderOf(const store::FolderProvider& folders);
+
+// The local time as "yyyyMMdd_HHmmss", the stamp of the files the user
+// keeps (backups, transfer files).
+std::string localFileStamp(std::chrono::system_clock::time_point now);
 
 // "Halvex_Backup_" + the local time as "yyyyMMdd_HHmmss" + ".hxb".
 std::string manualBackupFileName(std::chrono::system_clock::time_point now);
@@ -77,6 +84,15 @@ void safeDeleteDatabaseAt(store::FileOps& files, const std::filesystem::path& pa
 // Throws the copy's error; `to` may then hold part of the file.
 void streamCopyFile(store::FileOps& files, const std::filesystem::path& from,
                     const std::filesystem::path& to);
+
+// Writes what the stream gives to `target` (created or truncated),
+// kCopyChunkBytes at a time, and flushes it; the number of bytes written.
+// With `maxBytes`, stops as soon as more than that have come: the answer is
+// then above `maxBytes` and `target` holds part of the stream. Throws
+// std::runtime_error when `target` cannot be written, and what the stream
+// throws.
+std::uint64_t copyStreamToFile(model::ByteStream& stream, const std::filesystem::path& target,
+                               std::optional<std::uint64_t> maxBytes = std::nullopt);
 
 // Whether an error means a full disk (recording/storage_probe.h, the one
 // test of every write path).

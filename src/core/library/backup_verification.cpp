@@ -7,6 +7,7 @@
 
 #include <map>
 #include <set>
+#include <span>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -25,6 +26,7 @@ using Table = store::detail::RecordTable<Record>;
 
 constexpr std::string_view kFullBackupTables[] = {"FMSession", "FMLap", "FMSession_laps", "ShiftProfile",
                                                   "UdpTarget"};
+constexpr std::string_view kTransferTables[] = {"FMSession", "FMLap", "FMSession_laps"};
 
 struct SchemaEntry {
     std::string type;
@@ -65,7 +67,7 @@ bool isVirtualTable(const std::string& sql) {
 }
 
 // Anything in the file's schema that this program's does not create.
-std::optional<std::string> foreignSchemaEntry(SQLite::Database& db) {
+std::optional<std::string> foreignSchemaEntry(SQLite::Database& db, RequiredTables required) {
     const auto& reference = referenceSchema();
     std::set<std::string> tables;
     SQLite::Statement rows(db, "SELECT type, name, sql FROM sqlite_schema");
@@ -92,9 +94,14 @@ std::optional<std::string> foreignSchemaEntry(SQLite::Database& db) {
             tables.insert(name);
         }
     }
-    for (const auto table : kFullBackupTables) {
+    const std::span<const std::string_view> needed =
+        required == RequiredTables::fullBackup ? std::span<const std::string_view>(kFullBackupTables)
+                                               : std::span<const std::string_view>(kTransferTables);
+    for (const auto table : needed) {
         if (!tables.contains(std::string(table))) {
-            return "no table " + std::string(table) + " (not a full backup)";
+            return "no table " + std::string(table) +
+                   (required == RequiredTables::fullBackup ? " (not a full backup)"
+                                                           : " (not a transfer file)");
         }
     }
     return std::nullopt;
@@ -102,7 +109,7 @@ std::optional<std::string> foreignSchemaEntry(SQLite::Database& db) {
 
 } // namespace
 
-BackupVerdict verifyOpenBackup(const store::Database& backup) {
+BackupVerdict verifyOpenBackup(const store::Database& backup, RequiredTables required) {
     try {
         auto& db = backup.connection();
         SQLite::Statement check(db, "PRAGMA integrity_check");
@@ -113,13 +120,17 @@ BackupVerdict verifyOpenBackup(const store::Database& backup) {
         if (finding != "ok") {
             return refuse("integrity check: " + finding);
         }
-        if (const auto foreign = foreignSchemaEntry(db)) {
+        if (const auto foreign = foreignSchemaEntry(db, required)) {
             return refuse(*foreign);
         }
         checkColumns<model::FMSession>(db);
         checkColumns<model::FMLap>(db);
-        checkColumns<model::ShiftProfile>(db);
-        checkColumns<model::UdpTarget>(db);
+        SQLite::Statement links(db, "SELECT \"session_id\", \"position\", \"lap_id\" FROM " +
+                                        store::detail::sqlName(store::kSessionLapsTable) + " LIMIT 0");
+        if (required == RequiredTables::fullBackup) {
+            checkColumns<model::ShiftProfile>(db);
+            checkColumns<model::UdpTarget>(db);
+        }
         return {true, {}};
     } catch (const std::exception& error) {
         return refuse(error.what());

@@ -14,6 +14,10 @@
 // create: no view, no table or index of another name, no trigger and no
 // virtual table but the name indexes' exactly as this program writes them.
 // SQLite's own tables (sqlite_*) may be there.
+//
+// A transfer file is checked the same way for the tables it is read from:
+// the sessions, the laps and their link table. A backup's other tables may be
+// there; they are not read.
 
 #include "model/crash_reporter.h"
 #include "store/database.h"
@@ -23,6 +27,12 @@
 #include <string>
 
 namespace halvex::library {
+
+// The tables a file must hold.
+enum class RequiredTables {
+    fullBackup, // the four record types and the session-lap link table
+    transfer,   // sessions, laps and the session-lap link table
+};
 
 struct BackupVerdict {
     bool usable = false;
@@ -35,7 +45,8 @@ BackupVerdict verifyBackup(const std::filesystem::path& file, std::shared_ptr<mo
 
 // The same on a read-only handle already open, so that a caller copies from
 // the very connection (and read transaction) that was checked. Never throws.
-BackupVerdict verifyOpenBackup(const store::Database& backup);
+BackupVerdict verifyOpenBackup(const store::Database& backup,
+                               RequiredTables required = RequiredTables::fullBackup);
 
 // Opens `file` read-only and checks it: the open handle when it checks out,
 // for the caller to read the records from; null otherwise, with the reason

@@ -1,9 +1,9 @@
 #include "library/backups.h"
 
+#include "library/worker_tasks.h"
 #include "model/object_id.h"
 
 #include <cstdio>
-#include <fstream>
 #include <iomanip>
 #include <sstream>
 #include <stdexcept>
@@ -27,30 +27,7 @@ std::string megabytes(std::uintmax_t bytes) {
 
 // The read stream of a picked file, written whole to `target`.
 void copyFromStream(model::ByteStream& stream, const fs::path& target) {
-    std::vector<char> chunk(store::kCopyChunkBytes);
-    std::uintmax_t written = 0;
-    {
-        std::ofstream out(target, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            throw std::runtime_error("the picked file cannot be copied to " + target.string());
-        }
-        for (;;) {
-            const std::size_t got = stream.read(chunk.data(), chunk.size());
-            if (got == 0) {
-                break;
-            }
-            out.write(chunk.data(), static_cast<std::streamsize>(got));
-            if (!out) {
-                throw std::runtime_error("the picked file could not be written to " + target.string());
-            }
-            written += got;
-        }
-        out.flush();
-        if (!out) {
-            throw std::runtime_error("the picked file could not be written to " + target.string());
-        }
-    }
-    if (written == 0) {
+    if (copyStreamToFile(stream, target) == 0) {
         std::error_code ignored;
         fs::remove(target, ignored);
         throw BackupRefused("Stream copy resulted in empty file");
@@ -150,32 +127,8 @@ void Backups::onUiThread(std::function<void()> task) {
 }
 
 void Backups::onWorker(std::function<void()> task, std::function<void(std::exception_ptr)> then) {
-    // The worker holds no reference to the backups: they may be gone when
-    // it ends, and then nobody is answered.
-    auto run = [alive = std::weak_ptr<Alive>(alive_), toUi = deps_.toUiThread, task = std::move(task),
-                then = std::move(then)]() mutable {
-        std::exception_ptr error;
-        try {
-            task();
-        } catch (...) {
-            error = std::current_exception();
-        }
-        auto answer = [alive, then = std::move(then), error] {
-            if (alive.lock()) {
-                then(error);
-            }
-        };
-        if (toUi) {
-            toUi(std::move(answer));
-        } else {
-            answer();
-        }
-    };
-    if (deps_.copier) {
-        deps_.copier(std::move(run));
-    } else {
-        run();
-    }
+    // The backups may be gone when the copy ends; then nobody is answered.
+    runThenAnswer(deps_.copier, deps_.toUiThread, alive_, std::move(task), std::move(then));
 }
 
 // ---- Low storage ----

@@ -1,5 +1,7 @@
 #include "library/lap_preparation.h"
 
+#include "telemetry/forza/forza_datagram_view.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -55,14 +57,16 @@ std::array<double, 3> bestSectorsOfSession(const std::vector<model::FMLap>& laps
     return best;
 }
 
-bool isPitStopFuel(telemetry::Packet first, telemetry::Packet next, std::string_view gameName,
+bool isPitStopFuel(model::PacketList::Packet first, model::PacketList::Packet next, std::string_view gameName,
                    const std::optional<std::string>& sessionTypeName) {
-    constexpr std::size_t kMotorsportDatagram = 331;
-    if (first.size() != kMotorsportDatagram || next.size() != kMotorsportDatagram) {
+    using telemetry::forza::ForzaDatagramView;
+    const auto firstDatagram = ForzaDatagramView::of(first);
+    const auto nextDatagram = ForzaDatagramView::of(next);
+    if (!firstDatagram || !nextDatagram || firstDatagram->isHorizon() || nextDatagram->isHorizon()) {
         return false;
     }
-    const double before = telemetry::getFuel(first);
-    const double after = telemetry::getFuel(next);
+    const double before = firstDatagram->fuel();
+    const double after = nextDatagram->fuel();
     if (gameName == "f124" || gameName == "f125") {
         if (sessionTypeName && (*sessionTypeName == "qualy" || *sessionTypeName == "qualifying")) {
             return false;

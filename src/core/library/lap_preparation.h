@@ -14,7 +14,7 @@
 #include "library/store_revisions.h"
 #include "model/fm_lap.h"
 #include "model/fm_session.h"
-#include "telemetry/telemetry_parser.h"
+#include "model/packet_list.h"
 
 #include <array>
 #include <chrono>
@@ -48,7 +48,7 @@ std::array<double, 3> bestSectorsOfSession(const std::vector<model::FMLap>& laps
 // consecutive laps: both must be 331-byte Forza Motorsport datagrams, and
 // the fuel must have risen by more than 5 (F1 games, never in qualifying) or
 // more than 1 (every other game). A NaN fuel level gives false.
-bool isPitStopFuel(telemetry::Packet first, telemetry::Packet next, std::string_view gameName,
+bool isPitStopFuel(model::PacketList::Packet first, model::PacketList::Packet next, std::string_view gameName,
                    const std::optional<std::string>& sessionTypeName);
 
 class LapPreparation {

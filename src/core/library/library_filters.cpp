@@ -1,8 +1,8 @@
 #include "library/library_filters.h"
 
+#include "catalog/display_helpers.h"
 #include "catalog/lmu_car_registry.h"
 #include "catalog/unified_track_registry.h"
-#include "telemetry/f1/f1_packet_readers.h"
 
 #include <algorithm>
 #include <set>
@@ -35,7 +35,7 @@ const std::vector<std::string>& f1ClassLabels() {
     static const std::vector<std::string> labels = [] {
         std::vector<std::string> names;
         for (std::int64_t id = 0; id < 16; ++id) {
-            std::string name = telemetry::getF1FormulaType(id);
+            std::string name = catalog::getF1FormulaType(id);
             if (name.rfind("Unknown #", 0) != 0) {
                 names.push_back(std::move(name));
             }

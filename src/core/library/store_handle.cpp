@@ -64,9 +64,22 @@ store::Database& StoreHandle::database() const {
     return *database_;
 }
 
+void StoreHandle::stopWork() {
+    workToken_->store(true);
+    workToken_ = std::make_shared<std::atomic<bool>>(false);
+}
+
+void StoreHandle::setRestoring(bool restoring) {
+    if (restoring && !restoring_) {
+        stopWork();
+    }
+    restoring_ = restoring;
+}
+
 void StoreHandle::attach(std::unique_ptr<store::Database> database) {
     database_ = std::move(database);
     ++generation_;
+    stopWork();
     std::erase_if(attachListeners_, [](const auto& listener) { return listener.expired(); });
     // A copy: a listener may add another.
     const auto listeners = attachListeners_;
@@ -85,6 +98,7 @@ std::shared_ptr<void> StoreHandle::onAttached(std::function<void()> attached) {
 
 void StoreHandle::close() {
     closing_ = true;
+    stopWork();
     queue_.clear();
     queueTimer_->stop();
     database_.reset();

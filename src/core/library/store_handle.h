@@ -22,6 +22,7 @@
 #include "store/database.h"
 #include "store/store_error.h"
 
+#include <atomic>
 #include <deque>
 #include <exception>
 #include <functional>
@@ -87,7 +88,8 @@ public:
     void markInitialized() { initialized_ = true; }
     bool closing() const { return closing_; }
     bool restoring() const { return restoring_; }
-    void setRestoring(bool restoring) { restoring_ = restoring; }
+    // A restore that starts stops the work off this thread (workToken).
+    void setRestoring(bool restoring);
     int generation() const { return generation_; }
     bool isOpen() const { return database_ != nullptr; }
 
@@ -105,6 +107,13 @@ public:
     // The services close: closing for good, the handle released, queued
     // writes dropped.
     void close();
+
+    // Set once work begun off this thread on the handle's file (a transfer
+    // file's merge, on a connection of its own) must stop before it commits:
+    // the services close, a restore starts or another handle is attached.
+    // Work takes the token when it starts; any thread may read it.
+    using WorkToken = std::shared_ptr<const std::atomic<bool>>;
+    WorkToken workToken() const { return workToken_; }
 
     ReadyGate& ready() { return ready_; }
     // Completes at once (null) when closing or initialised; otherwise when the
@@ -140,6 +149,7 @@ private:
     };
 
     void runGuarded(int generation, const WriteBody& body);
+    void stopWork();
     void drainQueue();
 
     StoreClock& clock_;
@@ -152,6 +162,7 @@ private:
     bool restoring_ = false;
     int generation_ = 0;
     ReadyGate ready_;
+    std::shared_ptr<std::atomic<bool>> workToken_ = std::make_shared<std::atomic<bool>>(false);
     std::deque<QueuedWrite> queue_;
     std::unique_ptr<StoreTimer> queueTimer_;
     std::vector<std::weak_ptr<std::function<void()>>> attachListeners_;

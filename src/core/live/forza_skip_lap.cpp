@@ -1,7 +1,6 @@
 #include "live/forza_skip_lap.h"
 
-#include "telemetry/forza/forza_layout.h"
-#include "telemetry/telemetry_parser.h"
+#include "telemetry/forza/forza_datagram_view.h"
 
 #include <cmath>
 
@@ -17,10 +16,11 @@ constexpr double kNegativeDistanceKm = -0.001;
 
 bool containsForzaNegativeDistanceSignal(const model::PacketList& packets) {
     for (const auto packet : packets) {
-        if (packet.size() != telemetry::forza::kMotorsportSize) {
+        const auto forza = telemetry::forza::ForzaDatagramView::of(packet);
+        if (!forza || forza->isHorizon()) {
             continue;
         }
-        const double km = telemetry::getDistanceTraveled(packet);
+        const double km = forza->distanceTraveled() / 1000.0;
         if (std::isfinite(km) && km < kNegativeDistanceKm) {
             return true;
         }

@@ -12,8 +12,8 @@
 #include "live/live_aggregates.h"
 #include "live/live_core.h"
 #include "live/live_race_plan.h"
+#include "model/lap_reducers.h"
 #include "model/numeric.h"
-#include "telemetry/telemetry_parser.h"
 
 #include <algorithm>
 #include <chrono>
@@ -304,7 +304,7 @@ void LiveCore::updateLapFigures(const telemetry::TelemetryFrame& frame, GameRule
     const auto& laps = lap.completedLaps.summaries();
     // Each game's own best lap, the same the frames show (bestLapTime).
     lap.referenceBestLapTime = model::finiteOr(rules.bestLapTime(*this), 0.0);
-    lap.averageLapTime = model::finiteOr(getAverageLap(laps), 0.0);
+    lap.averageLapTime = getAverageLap(laps);
     lap.theoreticalBestLapTime = lap.theoreticalBestFromLaps
                                      ? sum(services_.sectorRules->bestSectorsOfLaps(laps))
                                      : sum(sec.liveBestSectors);
@@ -312,7 +312,7 @@ void LiveCore::updateLapFigures(const telemetry::TelemetryFrame& frame, GameRule
         return;
     }
     calculateTireWear(st, state_.inputs, frame.drivetrain);
-    st.fuelPerLap = telemetry::getFuelConsumption(lap.draftTelemetry.fuelSamples);
+    st.fuelPerLap = model::getFuelConsumption(lap.draftTelemetry.fuelSamples);
     const double fuel = state_.inputs.liveFuel;
     st.totalFuelLaps = st.fuelPerLap == 0.0 || !std::isfinite(fuel)
                            ? 0

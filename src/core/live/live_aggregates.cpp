@@ -80,32 +80,6 @@ double displayDelta(const LiveState& state) {
     return state.sectors.deltaFrozen ? state.sectors.frozenDelta : state.delta.liveDelta;
 }
 
-double getAverageLap(std::span<const CompletedLapSummary> laps) {
-    if (laps.empty()) {
-        return 0.0;
-    }
-    if (laps.size() == 1) {
-        return laps.front().lapTime;
-    }
-    std::vector<double> times;
-    bool skipNext = false;
-    for (const auto& lap : laps) {
-        if (lap.isPitLap) {
-            skipNext = true;
-        } else if (skipNext) {
-            skipNext = false;
-        } else {
-            times.push_back(lap.lapTime);
-        }
-    }
-    std::span<const double> counted(times);
-    if (counted.size() >= 2) {
-        counted = counted.subspan(1);
-    }
-    const double mean = meanOf(counted);
-    return std::isfinite(mean) ? mean : 0.0;
-}
-
 double averagePositiveDelta(std::span<const double> values) {
     if (values.size() < 2) {
         return 0.0;
@@ -115,7 +89,7 @@ double averagePositiveDelta(std::span<const double> values) {
     int count = 0;
     for (std::size_t i = 1; i < values.size(); ++i) {
         const double d = values[i] - values[i - 1];
-        if (d <= 0.0 || std::isnan(d)) {
+        if (!(d > 0.0) || !std::isfinite(d)) {
             continue;
         }
         if (!first) {

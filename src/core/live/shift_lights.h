@@ -3,8 +3,8 @@
 // The shift-light points of the live dashboard: without a shift profile for
 // the car, an optimal shift rpm and a redline worked out from the engine's
 // maximum rpm and the rpm at which the highest power and torque were seen;
-// with one, the profile's own values. The overlay process keeps its own copy
-// of these rules over its own state.
+// with one, the profile's own values. The overlay process applies the same
+// rules to its own state (overlay/overlay_race.h, enginePeaks).
 
 #include "model/enums.h"
 #include "model/shift_profile.h"

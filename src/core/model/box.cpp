@@ -309,6 +309,24 @@ std::shared_future<void> Box::pendingFuture() {
 }
 
 void Box::flush() {
+    if (const auto target = requestFlush(); target.valid()) {
+        target.get();
+    }
+}
+
+bool Box::flush(std::chrono::milliseconds limit) {
+    const auto target = requestFlush();
+    if (!target.valid()) {
+        return true;
+    }
+    if (target.wait_for(limit) != std::future_status::ready) {
+        return false;
+    }
+    target.get();
+    return true;
+}
+
+std::shared_future<void> Box::requestFlush() {
     std::shared_future<void> target;
     {
         std::lock_guard lock(mutex_);
@@ -320,9 +338,7 @@ void Box::flush() {
         }
     }
     wake_.notify_one();
-    if (target.valid()) {
-        target.get();
-    }
+    return target;
 }
 
 void Box::writerLoop() {

@@ -26,6 +26,7 @@
 
 #include "model/crash_reporter.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -108,6 +109,9 @@ public:
     // Waits until every write made so far is on the disk; rethrows the error
     // of the write that failed.
     void flush();
+    // The same, waiting at most `limit`: false when the writes are not on the
+    // disk by then (they still go on in the background).
+    bool flush(std::chrono::milliseconds limit);
 
     // Keeps its listener registered until it is destroyed.
     class Subscription {
@@ -143,6 +147,9 @@ private:
     void load();
     std::shared_future<void> change(std::string_view key, std::optional<Json> value);
     std::shared_future<void> pendingFuture();
+    // Asks the writer for what is pending; the future of the last write, or
+    // none when everything is on the disk.
+    std::shared_future<void> requestFlush();
     void writerLoop();
     void persist(const Changes& changes);
     void report(std::exception_ptr error, std::string_view file) const;

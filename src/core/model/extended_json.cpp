@@ -43,16 +43,6 @@ Int parseInteger(const std::string& text, const char* form) {
     return value;
 }
 
-std::string base64Encode(std::span<const std::uint8_t> bytes) {
-    std::string text(4 * ((bytes.size() + 2) / 3), '\0');
-    if (!bytes.empty()) {
-        const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(),
-                                            static_cast<int>(bytes.size()));
-        text.resize(static_cast<std::size_t>(written));
-    }
-    return text;
-}
-
 bool isBase64Digit(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
 }
@@ -86,6 +76,16 @@ Bytes base64Decode(const std::string& text) {
 }
 
 } // namespace
+
+std::string base64Encode(std::span<const std::uint8_t> bytes) {
+    std::string text(4 * ((bytes.size() + 2) / 3), '\0');
+    if (!bytes.empty()) {
+        const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(),
+                                            static_cast<int>(bytes.size()));
+        text.resize(static_cast<std::size_t>(written));
+    }
+    return text;
+}
 
 Json encode(const ObjectId& id) {
     return Json{{"$oid", id.toHex()}};

@@ -59,6 +59,10 @@ Timestamp decodeTimestamp(const Json& json);
 Bytes decodeBytes(const Json& json);
 ObjectId decodeLink(const Json& json, std::string_view target);
 
+// Standard Base64 with padding (RFC 4648 section 4), the form byte buffers
+// take inside {"$binary": ...}.
+std::string base64Encode(std::span<const std::uint8_t> bytes);
+
 // The canonical text of a double: the shortest that reads back as the same
 // value, with ".0" on integral values; "Infinity", "-Infinity", "NaN".
 std::string doubleText(double value);

@@ -1,6 +1,6 @@
 #include "overlay/overlay_race.h"
 
-#include "catalog/shift_profile_vehicle_codec.h"
+#include "live/live_aggregates.h"
 #include "model/numeric.h"
 #include "strategy/live_strategy.h"
 
@@ -22,36 +22,6 @@ std::optional<std::size_t> tyreIndex(std::string_view key) {
         }
     }
     return std::nullopt;
-}
-
-double getAverageLap(std::span<const OverlayLapSummary> laps) {
-    if (laps.empty()) {
-        return 0.0;
-    }
-    if (laps.size() == 1) {
-        return model::finiteOr(laps.front().lapTime, 0.0);
-    }
-    std::vector<double> times;
-    bool skipNext = false;
-    for (const auto& lap : laps) {
-        if (lap.isPitLap) {
-            skipNext = true;
-            continue;
-        }
-        if (skipNext) {
-            skipNext = false;
-            continue;
-        }
-        times.push_back(lap.lapTime);
-    }
-    if (times.size() > 1) {
-        times.erase(times.begin());
-    }
-    if (times.empty()) {
-        return 0.0;
-    }
-    const double mean = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
-    return model::finiteOr(mean, 0.0);
 }
 
 OverlayLapSummary getBestLapTelemetry(std::span<const OverlayLapSummary> laps) {
@@ -182,35 +152,10 @@ bool ifStrategyNeedsToBeRecalculated(const OverlayState& state, model::CrashRepo
     }
 }
 
-double averagePositiveDelta(std::span<const double> values) {
-    if (values.size() < 2) {
-        return 0.0;
-    }
-    std::optional<double> first;
-    double sum = 0.0;
-    int count = 0;
-    for (std::size_t i = 1; i < values.size(); ++i) {
-        const double increase = values[i] - values[i - 1];
-        if (!(increase > 0.0)) {
-            continue;
-        }
-        if (!first) {
-            first = increase;
-            continue;
-        }
-        sum += increase;
-        ++count;
-    }
-    if (count > 0) {
-        return sum / count;
-    }
-    return first.value_or(0.0);
-}
-
 double computeStintWearPerLap(const std::array<std::vector<double>, 4>& wear) {
     std::vector<double> values;
     for (const auto& list : wear) {
-        const double v = averagePositiveDelta(list);
+        const double v = live::averagePositiveDelta(list);
         if (v > 0.0 && std::isfinite(v)) {
             values.push_back(v);
         }
@@ -247,44 +192,8 @@ void processTireChange(OverlayState& state, int lap) {
     }
 }
 
-namespace {
-
-double usableMaxRpm(double maxRpm) {
-    return std::isfinite(maxRpm) && maxRpm > 1000.0 ? maxRpm : 10000.0;
-}
-
-} // namespace
-
-double getAutomaticOptimalShiftRpm(double maxRpm, double rpmAtPeakPower) {
-    const double max = usableMaxRpm(maxRpm);
-    const double margin = std::clamp(0.012 * max, 70.0, 180.0);
-    const double shift =
-        rpmAtPeakPower > 1000.0 && rpmAtPeakPower < max ? rpmAtPeakPower + margin : 0.86 * max;
-    return std::clamp(shift, 0.78 * max, 0.95 * max);
-}
-
-double getAutomaticRedlineRatio(double maxRpm, double rpmAtPeakPower) {
-    const double max = usableMaxRpm(maxRpm);
-    const double shift = getAutomaticOptimalShiftRpm(max, rpmAtPeakPower);
-    double redline = std::max(shift + std::clamp(0.008 * max, 50.0, 120.0), 1.01 * shift);
-    redline = std::clamp(redline, 0.84 * max, 0.965 * max);
-    return std::clamp(redline / max, 0.0, 1.0);
-}
-
-double getOptimalShiftRpm(const model::ShiftProfile& profile, int gear) {
-    return profile.upshiftRpm(gear);
-}
-
-std::optional<model::ShiftProfile> getOptimalShiftProfile(const std::optional<model::ShiftProfile>& selected,
-                                                          std::int64_t carOrdinal, model::GameId game) {
-    if (game == model::GameId::forzaHorizon5 || !selected) {
-        return std::nullopt;
-    }
-    const auto ref = catalog::decodeShiftProfileCarOrdinal(selected->carOrdinal);
-    if (ref.isGeneral || (ref.gameId == game && ref.carOrdinal == carOrdinal)) {
-        return selected;
-    }
-    return std::nullopt;
+live::EnginePeaks enginePeaks(const OverlayState& state) {
+    return {.rpmAtPeakPower = state.rpmAtPeakPower, .rpmAtPeakTorque = 0.0};
 }
 
 } // namespace halvex::overlay

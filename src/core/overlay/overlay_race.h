@@ -3,11 +3,13 @@
 // The race computations the overlay runs on its own record (overlay_state.h):
 // lap statistics, tyre wear and life, the laps left on the plan's stint, the
 // test whether the plan must be made again, the start of a new stint at a tyre
-// change, and the shift points of the overlay's shift lights. Plain and
-// synchronous; only processTireChange changes the state.
+// change, and the engine peaks of the overlay's shift lights. The average lap,
+// the wear rise and the shift points are the live core's own rules
+// (live/live_aggregates.h, live/shift_lights.h). Plain and synchronous; only
+// processTireChange changes the state.
 
+#include "live/shift_lights.h"
 #include "model/crash_reporter.h"
-#include "model/shift_profile.h"
 #include "overlay/overlay_state.h"
 
 #include <optional>
@@ -19,11 +21,6 @@ namespace halvex::overlay {
 
 // The tyre keys "FL", "FR", "RL", "RR" as indices 0..3; nullopt for any other.
 std::optional<std::size_t> tyreIndex(std::string_view key);
-
-// Mean of the laps of a stint: a pit lap and the lap after it are left out, and
-// of the times left the oldest is dropped when there are two or more. One lap
-// gives its own time; nothing usable gives 0.
-double getAverageLap(std::span<const OverlayLapSummary> laps);
 
 // The fastest lap, pit laps included; of equal times the later. No laps: an
 // empty summary.
@@ -56,19 +53,12 @@ bool ifStrategyNeedsToBeRecalculated(const OverlayState& state, model::CrashRepo
 // and a race length are known), and the stint's wear figures start again.
 void processTireChange(OverlayState& state, int lap);
 
-// Wear per lap of a stint from the four lap-end wear lists.
+// Wear per lap of a stint from the four lap-end wear lists, each list's rise
+// as the live core measures it (live::averagePositiveDelta).
 double computeStintWearPerLap(const std::array<std::vector<double>, 4>& wear);
 
-// The mean lap-to-lap increase, the first step set aside unless it is the only one.
-double averagePositiveDelta(std::span<const double> values);
-
-// Shift points. A max rpm that is not a finite number above 1000 is taken as 10000.
-double getAutomaticOptimalShiftRpm(double maxRpm, double rpmAtPeakPower);
-double getAutomaticRedlineRatio(double maxRpm, double rpmAtPeakPower);
-double getOptimalShiftRpm(const model::ShiftProfile& profile, int gear);
-// The selected profile when it applies to the car: a general profile applies to
-// every car, except on Forza Horizon 5, which has none.
-std::optional<model::ShiftProfile> getOptimalShiftProfile(const std::optional<model::ShiftProfile>& selected,
-                                                          std::int64_t carOrdinal, model::GameId game);
+// The engine peaks the shift lights take (live/shift_lights.h): the overlay
+// datagram carries the power but no torque, so there is no torque peak.
+live::EnginePeaks enginePeaks(const OverlayState& state);
 
 } // namespace halvex::overlay

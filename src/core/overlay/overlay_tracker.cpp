@@ -2,12 +2,13 @@
 
 #include "catalog/display_helpers.h"
 #include "live/f1_live_rules.h"
+#include "live/live_aggregates.h"
+#include "model/lap_reducers.h"
 #include "model/numeric.h"
 #include "model/required.h"
 #include "overlay/overlay_race.h"
 #include "strategy/tire_model.h"
 #include "strategy/track_time_loss.h"
-#include "telemetry/telemetry_parser.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,6 +75,7 @@ bool OverlayTracker::processDataPacket(std::span<const std::uint8_t> bytes, Over
     if (!decodeOverlayDatagramInto(bytes, packet_)) {
         return false;
     }
+    ++decoded_;
     try {
         storeLiveValues();
         gameChanged_ = packet_.game != previousGame_;
@@ -240,6 +242,14 @@ void OverlayTracker::process(OverlayTime now) {
 
     sessionResets();
 
+    if (options_.preRaceInputs) {
+        if (!isNegativeDistance(p.distance)) {
+            options_.preRaceInputs(false);
+        } else if (p.raceOn) {
+            options_.preRaceInputs(true);
+        }
+    }
+
     s.distance = p.distance;
     s.lapNumber = p.lapNumber;
 
@@ -311,8 +321,7 @@ void OverlayTracker::completeLap(OverlayTime now) {
     s.avgWear = {getAvgTireWearForOneTire(s, "FL"), getAvgTireWearForOneTire(s, "FR"),
                  getAvgTireWearForOneTire(s, "RL"), getAvgTireWearForOneTire(s, "RR")};
 
-    const double used =
-        model::finiteOr(telemetry::getFuelConsumption(s.currentLapTelemetry.fuelSamples), 0.0);
+    const double used = model::finiteOr(model::getFuelConsumption(s.currentLapTelemetry.fuelSamples), 0.0);
     s.pitStopDetected = s.fuel > previousFuel_ || s.tireWear[0] < previousFrontLeftWear_;
     s.rivalsMode = used == 0.0;
 
@@ -348,7 +357,7 @@ void OverlayTracker::completeLap(OverlayTime now) {
     }
 
     s.previousBestLapTime = s.bestLapTime;
-    s.averageLapTime = getAverageLap(s.laps);
+    s.averageLapTime = live::getAverageLap(s.laps);
     s.optimalLapTime = sum(s.sessionBestSectors);
 
     s.completedLapWasBest = s.bestLapTime > 0.0 && s.lastLapTime > 0.0 &&

@@ -43,6 +43,10 @@ public:
         // The car crossed the start line at the race start (for the
         // back-channel's race length and starting tyre).
         std::function<void()> raceStarted;
+        // The pre-race inputs: `behindLine` true for a datagram of a race in
+        // progress whose car is behind the start line, false once it is past.
+        // Not called for a datagram behind the line while no race is on.
+        std::function<void(bool behindLine)> preRaceInputs;
     };
 
     explicit OverlayTracker(Options options);
@@ -76,6 +80,8 @@ public:
     OverlayState& mutableState() { return state_; }
     // The datagram decoded last.
     const OverlayDatagram& lastDatagram() const { return packet_; }
+    // Datagrams that decoded (whatever they then reported) since the start.
+    std::uint64_t decodedDatagrams() const { return decoded_; }
 
 private:
     enum class DelayedKind { endLapHold, endSectorNotice };
@@ -122,6 +128,7 @@ private:
     bool trackChanged_ = false;
     bool switchPending_ = false;
 
+    std::uint64_t decoded_ = 0;
     std::uint64_t lapGeneration_ = 0;
     std::uint64_t sectorGeneration_ = 0;
     std::uint64_t planGeneration_ = 0;

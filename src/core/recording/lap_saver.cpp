@@ -2,13 +2,13 @@
 
 #include "live/datagram_loop.h"
 #include "live/live_core.h"
+#include "model/lap_reducers.h"
 #include "model/released_handle.h"
 #include "model/required.h"
 #include "recording/recorder.h"
 #include "recording/recording_start_rules.h"
 #include "telemetry/f1/f1_packet_readers.h"
 #include "telemetry/lmu/hxlmu1_extended_view.h"
-#include "telemetry/telemetry_parser.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,7 +87,7 @@ bool didFirstLapStartInPits(model::GameId game, const LapPacketBuffer& packets) 
 double lapFuelConsumption(model::GameId game, std::span<const double> fuelSamples,
                           const LapPacketBuffer& packets) {
     if (game != model::GameId::f125) {
-        return telemetry::getFuelConsumption(fuelSamples);
+        return model::getFuelConsumption(fuelSamples);
     }
     constexpr double kDefaultTankKg = 110.0;
     std::optional<double> firstKg;
@@ -108,7 +108,7 @@ double lapFuelConsumption(model::GameId game, std::span<const double> fuelSample
             return usedKg;
         }
     }
-    double fraction = telemetry::getFuelConsumption(fuelSamples);
+    double fraction = model::getFuelConsumption(fuelSamples);
     fraction = std::isfinite(fraction) ? std::clamp(fraction, 0.0, 1.0) : 0.0;
     const double tankKg =
         capacityKg && std::isfinite(*capacityKg) && *capacityKg > 0.0 ? *capacityKg : kDefaultTankKg;
@@ -173,21 +173,21 @@ void LapSaver::saveLap(FinishedLap finished, const model::LapTelemetry& telemetr
         lap.data.clear();
         lap.lapTime = finished.lapTime;
         lap.distanceTraveled = lastOr(telemetry.distanceSamples, telemetry.distanceTraveled);
-        lap.averageGrip = telemetry::getAverageGrip(telemetry.gripSamples);
-        lap.averageSpeed = telemetry::getAverageSpeed(telemetry.speedSamples);
-        lap.maxSpeed = telemetry::getMaxSpeed(telemetry.speedSamples);
-        lap.minSpeed = telemetry::getMinSpeed(telemetry.speedSamples);
-        lap.fullThrottle = telemetry::getFullThrottle(telemetry.throttleSamples);
-        lap.fullBrake = telemetry::getFullBrake(telemetry.brakeSamples);
+        lap.averageGrip = model::getAverageGrip(telemetry.gripSamples);
+        lap.averageSpeed = model::getAverageSpeed(telemetry.speedSamples);
+        lap.maxSpeed = model::getMaxSpeed(telemetry.speedSamples);
+        lap.minSpeed = model::getMinSpeed(telemetry.speedSamples);
+        lap.fullThrottle = model::getFullThrottle(telemetry.throttleSamples);
+        lap.fullBrake = model::getFullBrake(telemetry.brakeSamples);
         lap.fuelConsumption = lapFuelConsumption(game, telemetry.fuelSamples, finished.buffers.packets);
         lap.tireWearFrontLeft = lastOr(telemetry.tireWearFLSamples, 0.0);
         lap.tireWearFrontRight = lastOr(telemetry.tireWearFRSamples, 0.0);
         lap.tireWearRearLeft = lastOr(telemetry.tireWearRLSamples, 0.0);
         lap.tireWearRearRight = lastOr(telemetry.tireWearRRSamples, 0.0);
-        lap.avgTireWearFrontLeft = telemetry::getTireWear(telemetry.tireWearFLSamples);
-        lap.avgTireWearFrontRight = telemetry::getTireWear(telemetry.tireWearFRSamples);
-        lap.avgTireWearRearLeft = telemetry::getTireWear(telemetry.tireWearRLSamples);
-        lap.avgTireWearRearRight = telemetry::getTireWear(telemetry.tireWearRRSamples);
+        lap.avgTireWearFrontLeft = model::getTireWear(telemetry.tireWearFLSamples);
+        lap.avgTireWearFrontRight = model::getTireWear(telemetry.tireWearFRSamples);
+        lap.avgTireWearRearLeft = model::getTireWear(telemetry.tireWearRLSamples);
+        lap.avgTireWearRearRight = model::getTireWear(telemetry.tireWearRRSamples);
         lap.racePosition =
             telemetry.racePosition >= 1 ? telemetry.racePosition : state.inputs.lastRacePosition.value_or(0);
         lap.peakEngineRpm = state.inputs.rpmAtPeakPower;

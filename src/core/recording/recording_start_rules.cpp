@@ -1,7 +1,7 @@
 #include "recording/recording_start_rules.h"
 
+#include "catalog/display_helpers.h"
 #include "catalog/lmu_car_registry.h"
-#include "telemetry/f1/f1_packet_readers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,7 +83,7 @@ SessionCarFields carFieldsFromFrame(const telemetry::TelemetryFrame* frame) {
     switch (frame->gameId) {
     case GameId::f125:
         car.carOrdinal = frame->f1TeamId.value_or(frame->carOrdinal);
-        car.carClass = telemetry::getF1FormulaType(frame->f1FormulaId.value_or(0));
+        car.carClass = catalog::getF1FormulaType(frame->f1FormulaId.value_or(0));
         car.performanceIndex = "#";
         if (frame->f1RaceNumber) {
             car.performanceIndex += std::to_string(*frame->f1RaceNumber);

@@ -1,7 +1,9 @@
 #include "shell/overlay_process_log.h"
 
+#include <charconv>
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <system_error>
 
 namespace halvex::shell {
@@ -36,6 +38,47 @@ void appendOverlayProcessLog(const std::filesystem::path& dataFolder, bool editi
         // A log line is not worth failing the caller for (out of memory
         // while building a path or line).
     }
+}
+
+std::string formatLogSize(const std::optional<SimViewport>& size) {
+    if (!size) {
+        return "null";
+    }
+    // Not printf: its decimal point follows the user's locale.
+    const auto fixed1 = [](double value) {
+        char text[400];
+        const auto end = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, 1);
+        return end.ec == std::errc{} ? std::string(text, end.ptr) : std::string("nan");
+    };
+    return fixed1(size->width) + "x" + fixed1(size->height);
+}
+
+OverlayLog::OverlayLog(std::filesystem::path dataFolder, bool editing, Now now)
+    : dataFolder_(std::move(dataFolder))
+    , editing_(editing)
+    , now_(now ? std::move(now) : Now([] { return std::chrono::system_clock::now(); })) {}
+
+void OverlayLog::open(const std::optional<SimViewport>& simulatedViewport, std::string_view platform) {
+    enabled_ = false;
+    if (dataFolder_.empty()) {
+        return;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(file().parent_path(), error);
+    if (error || !std::filesystem::is_directory(file().parent_path(), error)) {
+        return;
+    }
+    enabled_ = true;
+    append("--- session start ---");
+    append(std::string("mode=") + (editing_ ? "editing" : "runtime") +
+           " simViewport=" + formatLogSize(simulatedViewport) + " platform=" + std::string(platform));
+}
+
+void OverlayLog::append(std::string_view message) {
+    if (!enabled_) {
+        return;
+    }
+    appendOverlayProcessLog(dataFolder_, editing_, message, now_());
 }
 
 } // namespace halvex::shell

@@ -11,11 +11,22 @@
 // A file that has reached kMaxLogBytes is moved aside to "<name>.1" (replacing
 // the one before) when the next line comes, so a long-running overlay keeps at
 // most two files' worth per mode.
+//
+// One OverlayLog per overlay process holds the mode and the data folder; the
+// frame, the window, the layout code and the follower all write through it,
+// so their lines land in one file in call order:
+//
+//     shell::OverlayLog log(dataFolder, editing);
+//     log.open(simulatedViewport, platform::platformName());
+//     log.append("viewport change real=1920.0x1080.0 ...");
 
 #include "model/iso8601.h"
+#include "shell/sim_viewport.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,5 +44,36 @@ std::filesystem::path overlayLogFile(const std::filesystem::path& dataFolder, bo
 // Never throws: a log that cannot be written is skipped.
 void appendOverlayProcessLog(const std::filesystem::path& dataFolder, bool editing, std::string_view message,
                              model::TimePoint at);
+
+// A size in the log's form: width and height with one decimal each, joined by
+// "x" ("1920.0x1080.0"); "null" for none.
+std::string formatLogSize(const std::optional<SimViewport>& size);
+
+class OverlayLog {
+public:
+    using Now = std::function<model::TimePoint()>;
+
+    // `now` is the system clock when empty.
+    OverlayLog(std::filesystem::path dataFolder, bool editing, Now now = {});
+
+    // Makes the folder `logs` and starts the session with two lines,
+    // "--- session start ---" and "mode=editing simViewport=null
+    // platform=windows" (the mode, the simulated viewport, the platform's
+    // name). A folder that cannot be made leaves the log off for the process,
+    // without a message.
+    void open(const std::optional<SimViewport>& simulatedViewport, std::string_view platform);
+    // One line, once the log is open; nothing otherwise. Never throws.
+    void append(std::string_view message);
+
+    bool enabled() const { return enabled_; }
+    bool editing() const { return editing_; }
+    std::filesystem::path file() const { return overlayLogFile(dataFolder_, editing_); }
+
+private:
+    std::filesystem::path dataFolder_;
+    bool editing_;
+    Now now_;
+    bool enabled_ = false;
+};
 
 } // namespace halvex::shell

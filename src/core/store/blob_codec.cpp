@@ -116,8 +116,9 @@ model::PacketList decodePackets(std::span<const std::uint8_t> blob) {
     return model::PacketList::fromParts(std::move(bytes), std::move(ends));
 }
 
-PacketBlobDecoder::PacketBlobDecoder(std::size_t blobBytes)
-    : blobBytes_(blobBytes) {
+PacketBlobDecoder::PacketBlobDecoder(std::size_t blobBytes, std::optional<PacketLimits> limits)
+    : blobBytes_(blobBytes)
+    , limits_(limits) {
     // The lengths take 4 of the BLOB's bytes per packet: the bytes never
     // need more, and a lap of 300-byte packets holds about 1.3 % less.
     bytes_.reserve(blobBytes);
@@ -153,6 +154,9 @@ void PacketBlobDecoder::feed(std::span<const std::uint8_t> piece) {
         packetLeft_ = length_;
         length_ = 0;
         lengthBytes_ = 0;
+        if (limits_) {
+            checkLimits();
+        }
         if (packetLeft_ > 0 && ends_.capacity() == 0) {
             // The packets of a lap are mostly of one size: the first one's
             // gives the count to make room for.
@@ -163,6 +167,17 @@ void PacketBlobDecoder::feed(std::span<const std::uint8_t> piece) {
         } else {
             inPacket_ = true;
         }
+    }
+}
+
+void PacketBlobDecoder::checkLimits() const {
+    if (ends_.size() >= limits_->maxPackets) {
+        throw PacketLimitError("a lap holds more than " + std::to_string(limits_->maxPackets) + " packets");
+    }
+    if (packetLeft_ > limits_->maxPacketBytes) {
+        throw PacketLimitError("packet " + std::to_string(ends_.size() + 1) + " of a lap holds " +
+                               std::to_string(packetLeft_) + " bytes, more than " +
+                               std::to_string(limits_->maxPacketBytes));
     }
 }
 

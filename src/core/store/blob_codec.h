@@ -36,6 +36,15 @@ void encodePackets(std::span<const std::uint8_t> bytes, std::span<const std::uin
 // of 0 is an empty packet: the list form stores those, so files hold them.
 model::PacketList decodePackets(std::span<const std::uint8_t> blob);
 
+// Bounds on the packets of one lap, for laps read from a file that came from
+// outside (a transfer file): a lap of more packets, or with a packet of more
+// bytes, is refused whole with PacketLimitError (store_error.h) as soon as
+// its decoding reaches the length that goes beyond.
+struct PacketLimits {
+    std::size_t maxPackets = 0;
+    std::size_t maxPacketBytes = 0;
+};
+
 // decodePackets for a BLOB that arrives in pieces, in order, as a read from
 // the database gives it a piece at a time: each packet is copied once, from
 // its piece into the list, and the whole BLOB is never held in one buffer.
@@ -43,14 +52,18 @@ model::PacketList decodePackets(std::span<const std::uint8_t> blob);
 class PacketBlobDecoder {
 public:
     // `blobBytes`: the whole BLOB's size, so the list is allocated once.
-    explicit PacketBlobDecoder(std::size_t blobBytes);
+    explicit PacketBlobDecoder(std::size_t blobBytes, std::optional<PacketLimits> limits = std::nullopt);
+    // Throws PacketLimitError for a packet beyond the limits.
     void feed(std::span<const std::uint8_t> piece);
     // Throws StoreError as decodePackets when the BLOB ended inside a length
     // or a packet.
     model::PacketList finish() &&;
 
 private:
+    void checkLimits() const;
+
     std::size_t blobBytes_;
+    std::optional<PacketLimits> limits_;
     std::vector<std::uint8_t> bytes_;
     std::vector<std::size_t> ends_;
     std::uint32_t length_ = 0;    // the length being read, its bytes so far

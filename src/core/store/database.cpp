@@ -8,8 +8,10 @@
 #include "store/statement_cache.h"
 #include "store/store_error.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <map>
 #include <string>
 #include <system_error>
 
@@ -208,8 +210,58 @@ void checkFileBeforeWriting(const std::filesystem::path& file, std::chrono::mill
     }
 }
 
-void checkReadOnlyFile(SQLite::Database& db, const std::vector<RecordType>& types) {
+// Each column of `table` as "name|type|not null|default|key", in order.
+std::vector<std::string> columnForms(SQLite::Database& db, std::string_view table) {
+    SQLite::Statement query(db, "SELECT name, type, \"notnull\", ifnull(dflt_value, ''), pk FROM "
+                                "pragma_table_info(?) ORDER BY cid");
+    query.bind(1, std::string(table));
+    std::vector<std::string> forms;
+    while (query.executeStep()) {
+        forms.push_back(query.getColumn(0).getString() + "|" + query.getColumn(1).getString() + "|" +
+                        query.getColumn(2).getString() + "|" + query.getColumn(3).getString() + "|" +
+                        query.getColumn(4).getString());
+    }
+    return forms;
+}
+
+// The tables of `types` (and the session-lap link table with sessions) hold
+// exactly the columns this schema gives them, compared with the tables the
+// schema's own statements make on an in-memory database.
+bool hasCurrentColumns(SQLite::Database& db, const std::vector<RecordType>& types) {
+    static const std::map<std::string, std::vector<std::string>, std::less<>> reference = [] {
+        SQLite::Database made(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        applySchema(made,
+                    {RecordType::session, RecordType::lap, RecordType::shiftProfile, RecordType::udpTarget});
+        std::map<std::string, std::vector<std::string>, std::less<>> forms;
+        for (const RecordType type :
+             {RecordType::session, RecordType::lap, RecordType::shiftProfile, RecordType::udpTarget}) {
+            forms.emplace(tableName(type), columnForms(made, tableName(type)));
+        }
+        forms.emplace(kSessionLapsTable, columnForms(made, kSessionLapsTable));
+        return forms;
+    }();
+    std::vector<std::string_view> tables;
+    for (const RecordType type : withLinkedTypes(types)) {
+        tables.push_back(tableName(type));
+        if (type == RecordType::session) {
+            tables.push_back(kSessionLapsTable);
+        }
+    }
+    return std::all_of(tables.begin(), tables.end(), [&](std::string_view table) {
+        const auto forms = columnForms(db, table);
+        return !forms.empty() && forms == reference.find(table)->second;
+    });
+}
+
+void checkReadOnlyFile(SQLite::Database& db, const std::vector<RecordType>& types, bool acceptUnversioned) {
     const int version = db.execAndGet("PRAGMA user_version").getInt();
+    if (version == 0 && acceptUnversioned) {
+        if (!hasCurrentColumns(db, types)) {
+            throw StoreError("the database file has no schema version and not the tables of version " +
+                             std::to_string(kSchemaVersion));
+        }
+        return;
+    }
     if (version != kSchemaVersion) {
         throw StoreError("the database file has schema version " + std::to_string(version) +
                          "; this program reads version " + std::to_string(kSchemaVersion) +
@@ -230,6 +282,7 @@ Database::Database(const std::filesystem::path& file, std::shared_ptr<model::Cra
                    OpenOptions options)
     : file_(file)
     , readOnly_(options.access == Access::readOnly)
+    , packetLimits_(options.packetLimits)
     , damage_(std::move(reporter)) {
     const bool inMemory = file.empty() || file == ":memory:";
     const int busyTimeout = static_cast<int>(options.busyTimeout.count());
@@ -239,7 +292,7 @@ Database::Database(const std::filesystem::path& file, std::shared_ptr<model::Cra
         // The file comes from outside this run: nothing in it may run as the
         // program's own code.
         db_->exec("PRAGMA trusted_schema = OFF");
-        checkReadOnlyFile(*db_, options.recordTypes);
+        checkReadOnlyFile(*db_, options.recordTypes, options.acceptUnversioned);
         statements_ = std::make_unique<StatementCache>(*db_);
         hub_ = std::make_shared<ChangeHub>();
         return;
@@ -305,50 +358,50 @@ void Database::write(const std::function<void(Writer&)>& body) {
 
 std::optional<model::FMSession> Database::session(const model::ObjectId& id, LapList laps) const {
     const ReadSnapshot snapshot(*db_, *statements_);
-    return SessionRepository(*db_, damage_, *statements_).session(id, laps);
+    return SessionRepository(*db_, damage_, *statements_, packetLimits_).session(id, laps);
 }
 
 std::optional<model::FMLap> Database::lap(const model::ObjectId& id, Packets packets) const {
     const ReadSnapshot snapshot(*db_, *statements_);
-    return SessionRepository(*db_, damage_, *statements_).lap(id, packets);
+    return SessionRepository(*db_, damage_, *statements_, packetLimits_).lap(id, packets);
 }
 
 std::vector<model::FMLap> Database::lapsOfSession(const model::ObjectId& sessionId, Packets packets) const {
     const ReadSnapshot snapshot(*db_, *statements_);
-    return SessionRepository(*db_, damage_, *statements_).lapsOfSession(sessionId, packets);
+    return SessionRepository(*db_, damage_, *statements_, packetLimits_).lapsOfSession(sessionId, packets);
 }
 
 std::vector<model::FMSession> Database::sessionsByDate(SessionPage page) const {
     const ReadSnapshot snapshot(*db_, *statements_);
-    return SessionRepository(*db_, damage_, *statements_).sessionsByDate(page);
+    return SessionRepository(*db_, damage_, *statements_, packetLimits_).sessionsByDate(page);
 }
 
 std::vector<model::FMSession> Database::sessionsWhere(const SessionCondition& condition,
                                                       std::optional<std::size_t> limit) const {
     const ReadSnapshot snapshot(*db_, *statements_);
-    return SessionRepository(*db_, damage_, *statements_).sessionsWhere(condition, limit);
+    return SessionRepository(*db_, damage_, *statements_, packetLimits_).sessionsWhere(condition, limit);
 }
 
 std::size_t Database::countSessionsWhere(const SessionCondition& condition) const {
-    return SessionRepository(*db_, damage_, *statements_).countSessionsWhere(condition);
+    return SessionRepository(*db_, damage_, *statements_, packetLimits_).countSessionsWhere(condition);
 }
 
 std::optional<model::FMSession> Database::lastCreatedSession() const {
     const ReadSnapshot snapshot(*db_, *statements_);
-    return SessionRepository(*db_, damage_, *statements_).lastCreatedSession();
+    return SessionRepository(*db_, damage_, *statements_, packetLimits_).lastCreatedSession();
 }
 
 std::optional<std::uint64_t> Database::recordedBytesOfSession(const model::ObjectId& sessionId) const {
     const ReadSnapshot snapshot(*db_, *statements_);
-    return SessionRepository(*db_, damage_, *statements_).recordedBytesOfSession(sessionId);
+    return SessionRepository(*db_, damage_, *statements_, packetLimits_).recordedBytesOfSession(sessionId);
 }
 
 std::vector<model::ObjectId> Database::sessionsNamed(std::string_view text) const {
-    return SessionRepository(*db_, damage_, *statements_).sessionsNamed(text);
+    return SessionRepository(*db_, damage_, *statements_, packetLimits_).sessionsNamed(text);
 }
 
 std::size_t Database::sessionCount() const {
-    return SessionRepository(*db_, damage_, *statements_).sessionCount();
+    return SessionRepository(*db_, damage_, *statements_, packetLimits_).sessionCount();
 }
 
 std::optional<model::ShiftProfile> Database::shiftProfile(const model::ObjectId& id) const {

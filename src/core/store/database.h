@@ -14,7 +14,8 @@
 //
 // Transfer and backup files (".hxb") are database files of the same schema.
 // They are only read, so they open read-only (Access::readOnly): nothing in
-// them is changed, and a backup on read-only media opens.
+// them is changed, and a backup on read-only media opens. A transfer file,
+// which comes from anyone, is read with bounds on its laps' packets.
 //
 // A file that is refused (a newer schema version, an upgrade that fails, a
 // file that is not a database) is left byte for byte as it was: its schema
@@ -30,6 +31,7 @@
 #include "model/fm_session.h"
 #include "model/shift_profile.h"
 #include "model/udp_target.h"
+#include "store/blob_codec.h"
 #include "store/change_hub.h"
 #include "store/change_set.h"
 #include "store/damaged_records.h"
@@ -71,6 +73,14 @@ struct OpenOptions {
     // How long a write waits for another connection's write to finish.
     std::chrono::milliseconds busyTimeout{5000};
     Access access = Access::readWrite;
+    // Read-only only, for transfer files: a file that leaves the schema
+    // version at 0 is read as this schema when the tables of the handle's
+    // record types (and the session-lap link table) have exactly this
+    // schema's columns. Never for backups, which must carry the version.
+    bool acceptUnversioned = false;
+    // Laps read with their packets beyond these bounds fail with
+    // PacketLimitError (store_error.h); none: no bound.
+    std::optional<PacketLimits> packetLimits{};
 };
 
 struct SessionPage {
@@ -162,6 +172,7 @@ private:
 
     std::filesystem::path file_;
     bool readOnly_ = false;
+    std::optional<PacketLimits> packetLimits_;
     // Noted by reads, which are const: the handle's memory of what it reported.
     mutable DamageLog damage_;
     std::unique_ptr<SQLite::Database> db_;

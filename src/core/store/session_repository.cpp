@@ -232,8 +232,9 @@ std::int64_t rowIdAt(const SQLite::Statement& row) {
 // caller's read transaction.
 class PacketColumn {
 public:
-    explicit PacketColumn(SQLite::Database& db)
-        : db_(db.getHandle()) {}
+    PacketColumn(SQLite::Database& db, const std::optional<PacketLimits>& limits)
+        : db_(db.getHandle())
+        , limits_(limits) {}
     ~PacketColumn() { sqlite3_blob_close(blob_); }
     PacketColumn(const PacketColumn&) = delete;
     PacketColumn& operator=(const PacketColumn&) = delete;
@@ -247,7 +248,7 @@ public:
             throw SQLite::Exception(db_, rc);
         }
         const int size = sqlite3_blob_bytes(blob_);
-        PacketBlobDecoder decoder(static_cast<std::size_t>(size));
+        PacketBlobDecoder decoder(static_cast<std::size_t>(size), limits_);
         // Small enough to stay in the nearest cache between its copy from
         // the pages and its decoding.
         std::array<std::uint8_t, 16 * 1024> piece;
@@ -265,14 +266,18 @@ public:
 
 private:
     sqlite3* db_;
+    std::optional<PacketLimits> limits_;
     sqlite3_blob* blob_ = nullptr;
 };
 
 // The lap's packets into its `data`; packets that do not decode are noted
-// and thrown as a damaged lap.
+// and thrown as a damaged lap. A lap beyond the reader's limits is whole and
+// passes as it is.
 void readPacketsOf(model::FMLap& lap, std::int64_t rowId, PacketColumn& column, DamageLog& damage) {
     try {
         lap.data = column.read(rowId);
+    } catch (const PacketLimitError&) {
+        throw;
     } catch (const StoreError& error) {
         const DamagedRecordError damaged(RecordType::lap, lap.id, error.what());
         damage.note(damaged);
@@ -433,7 +438,7 @@ std::optional<model::FMLap> SessionRepository::lap(const model::ObjectId& id, Pa
         rowId = rowIdAt(*query);
     }
     if (packets == Packets::read) {
-        PacketColumn column(db_);
+        PacketColumn column(db_, limits_);
         readPacketsOf(one.front(), rowId, column, damage_);
     } else if (packets == Packets::first) {
         one.front().data = FirstPackets(db_, damage_).of(rowId, one.front().id);
@@ -455,7 +460,7 @@ std::vector<model::FMLap> SessionRepository::lapsOfSession(const model::ObjectId
         }
     }
     if (packets == Packets::read) {
-        PacketColumn column(db_);
+        PacketColumn column(db_, limits_);
         for (std::size_t i = 0; i < laps.size(); ++i) {
             readPacketsOf(laps[i], rowIds[i], column, damage_);
         }

@@ -12,6 +12,7 @@
 
 #include "model/fm_lap.h"
 #include "model/fm_session.h"
+#include "store/blob_codec.h"
 #include "store/change_set.h"
 #include "store/damaged_records.h"
 #include "store/database.h"
@@ -32,10 +33,13 @@ namespace halvex::store {
 
 class SessionRepository {
 public:
-    SessionRepository(SQLite::Database& db, DamageLog& damage, StatementCache& statements)
+    // Laps are read with their packets within `limits` when there are any.
+    SessionRepository(SQLite::Database& db, DamageLog& damage, StatementCache& statements,
+                      const std::optional<PacketLimits>& limits = std::nullopt)
         : db_(db)
         , damage_(damage)
-        , statements_(statements) {}
+        , statements_(statements)
+        , limits_(limits) {}
 
     void put(const model::FMSession& session);
     void putKeepingLaps(const model::FMSession& session);
@@ -75,6 +79,7 @@ private:
     SQLite::Database& db_;
     DamageLog& damage_;
     StatementCache& statements_;
+    std::optional<PacketLimits> limits_;
 };
 
 // The FTS5 query that matches every word of `text` literally: each

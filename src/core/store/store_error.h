@@ -12,4 +12,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A lap beyond the bounds a handle reads laps within (PacketLimits of
+// blob_codec.h): the row is whole, it only holds more than the reader takes.
+class PacketLimitError : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
 } // namespace halvex::store

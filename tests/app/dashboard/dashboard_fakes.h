@@ -5,6 +5,7 @@
 // memory, and sounds that count their calls.
 
 #include "app/dashboard/dashboard_ports.h"
+#include "fake_sound.h"
 
 #include <algorithm>
 #include <functional>
@@ -105,45 +106,6 @@ public:
     std::vector<DashboardLayoutItem> items;
     std::optional<std::string> active;
     int created = 0;
-};
-
-class FakeSound final : public DashboardSound {
-public:
-    void prepare(const std::string& asset, std::function<void()> complete) override {
-        prepared = asset;
-        onComplete = std::move(complete);
-    }
-    void play() override {
-        ++plays;
-        playing = true;
-        paused = false;
-    }
-    void pause() override {
-        ++pauses;
-        playing = false;
-        paused = true;
-    }
-    void stop() override {
-        ++stops;
-        playing = false;
-    }
-    bool isPlaying() const override { return playing; }
-    bool isPaused() const override { return paused; }
-    // The sound has played to its end.
-    void complete() {
-        playing = false;
-        if (onComplete) {
-            onComplete();
-        }
-    }
-
-    std::string prepared;
-    std::function<void()> onComplete;
-    int plays = 0;
-    int pauses = 0;
-    int stops = 0;
-    bool playing = false;
-    bool paused = false;
 };
 
 } // namespace halvex::app::testing

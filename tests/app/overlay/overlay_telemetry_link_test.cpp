@@ -53,7 +53,8 @@ protected:
     std::shared_ptr<testing::ManualClock> clock = std::make_shared<testing::ManualClock>();
     std::shared_ptr<test_support::RecordingCrashReporter> reporter =
         std::make_shared<test_support::RecordingCrashReporter>();
-    overlay::OverlayTracker tracker{{.reporter = reporter, .requestPlan = {}, .raceStarted = {}}};
+    overlay::OverlayTracker tracker{
+        {.reporter = reporter, .requestPlan = {}, .raceStarted = {}, .preRaceInputs = {}}};
     double refreshRate = 144.0;
     quint16 port = testing::freeUdpPort();
     OverlayTelemetryLink link{{.clock = clock,
@@ -61,7 +62,8 @@ protected:
                                .tracker = &tracker,
                                .endpoint = {QHostAddress(QHostAddress::LocalHost), port},
                                .displayRefreshRateHz = [this] { return refreshRate; },
-                               .panelEnabled = {}}};
+                               .panelEnabled = {},
+                               .decoded = {}}};
     QUdpSocket sender;
 };
 

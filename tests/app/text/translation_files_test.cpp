@@ -54,9 +54,11 @@ const std::set<std::string> kLineBreakKeys{"lapInsightsPositionSubtitle",
                                            "inputBindingSettingsNoDeviceErrorMessage"};
 
 // Keys with placeholders besides those of the given English texts: the
-// export and import messages whose callers pass a path or counts.
-const std::set<std::string> kAddedPlaceholderKeys{"csvExportLapSavedTo", "csvExportSavedTo",
-                                                  "hxbImportSummary", "hxbImportSummaryWithSkipped"};
+// export and import messages whose callers pass a path, counts or the reason
+// of a failure.
+const std::set<std::string> kAddedPlaceholderKeys{
+    "csvExportLapSavedTo",    "csvExportSavedTo",   "hxbImportSummary", "hxbImportSummaryWithSkipped",
+    "hxbExportSessionFailed", "hxbExportLapFailed", "hxbImportFailed"};
 
 std::set<std::string> tableKeys() {
     std::ifstream in(kFixtures / "table_keys.txt");

@@ -202,6 +202,16 @@ INSTANTIATE_TEST_SUITE_P(
         LapTimeCase{kNaN, false, std::nullopt, "00:00:000"}, LapTimeCase{83.456, false, 0.0, "00:00:000"},
         LapTimeCase{1e300, false, std::nullopt, "00:00:000"}));
 
+TEST(F1FormulaType, TheTwoThousandTwentyFourAndFiveTable) {
+    const std::vector<std::pair<std::int64_t, std::string>> table{
+        {0, "F1 Modern"}, {1, "F1 Classic"},     {2, "F2"},           {3, "F1 Generic"},
+        {4, "Beta"},      {5, "Unknown #5"},     {6, "Esports"},      {7, "Unknown #7"},
+        {8, "F1 World"},  {9, "F1 Elimination"}, {10, "Unknown #10"}, {255, "Unknown #255"}};
+    for (const auto& [id, name] : table) {
+        EXPECT_EQ(getF1FormulaType(id), name) << id;
+    }
+}
+
 TEST(GetSpeedFormatNum, ConvertsMphForKilometres) {
     EXPECT_DOUBLE_EQ(getSpeedFormatNum(model::SpeedUnit::kilometer, 100.0), 160.9344);
     EXPECT_EQ(getSpeedFormatNum(model::SpeedUnit::miles, 100.0), 100.0);

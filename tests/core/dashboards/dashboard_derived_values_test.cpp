@@ -2,6 +2,9 @@
 #include "dashboards/dashboard_derived_values.h"
 #include "live/shift_lights.h"
 #include "support/forza_datagram.h"
+#include "support/lmu_maps.h"
+#include "telemetry/byte_reader.h"
+#include "telemetry/lmu/rfactor2_shared_memory.h"
 
 #include <cmath>
 #include <limits>
@@ -176,6 +179,31 @@ TEST(DerivedValues, ForzaReadsItsDatagram) {
     EXPECT_NEAR(v.tireTemps[3], 70.0, 1e-4);
     EXPECT_NEAR(v.suspensionTravel[0], 0.41, 1e-6);
     EXPECT_NEAR(v.suspensionTravel[3], 0.44, 1e-6);
+}
+
+TEST(DerivedValues, LeMansUltimateReadsItsPacketThroughItsView) {
+    auto maps = testing::racingMaps();
+    testing::FakeSharedMapSource source;
+    testing::publishBoth(source, maps);
+    telemetry::Rfactor2SharedMemoryReader reader(source, {}, [] { return std::int64_t{0}; });
+    const auto packet = reader.tryReadPlayerPacket();
+    ASSERT_TRUE(packet);
+    // The bytes at the Forza suspension offsets are parts of the packet's
+    // lap distances, no travel.
+    ASSERT_NE(telemetry::ByteReader(*packet).readOr<float>(68, 0.0f), 0.0f);
+    DerivedInputs in;
+    in.game = GameId::lmu;
+    in.lastRawPacket = *packet;
+    in.tempUnit = TempUnit::celsius;
+    in.liveMaxRpm = 8800.0;
+    DashboardDerivedValues derived;
+    derived.compute(in);
+    const auto& v = derived.values();
+    // The treads' mean in kelvin, shown in °C.
+    EXPECT_NEAR(v.tireTemps[0], 363.0 - 273.15, 1e-9);
+    EXPECT_NEAR(v.tireTemps[3], 366.0 - 273.15, 1e-9);
+    EXPECT_EQ(v.suspensionTravel, (std::array<double, 4>{0.0, 0.0, 0.0, 0.0}));
+    EXPECT_DOUBLE_EQ(v.maxRpm, 8800.0);
 }
 
 TEST(DerivedValues, AnotherGamesPacketIsNotReadAtForzaOffsets) {

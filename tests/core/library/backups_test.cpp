@@ -32,23 +32,10 @@ using namespace std::chrono_literals;
 using store::testing::FaultyFileOps;
 using store::testing::Op;
 using testing::kDay;
+using testing::localTime;
 using testing::makeSession;
 using testing::ServicesHarness;
 using testing::storeSession;
-
-// A time of the local clock, as the user's watch shows it.
-std::chrono::system_clock::time_point localTime(int year, int month, int day, int hour, int minute,
-                                                int second) {
-    std::tm local{};
-    local.tm_year = year - 1900;
-    local.tm_mon = month - 1;
-    local.tm_mday = day;
-    local.tm_hour = hour;
-    local.tm_min = minute;
-    local.tm_sec = second;
-    local.tm_isdst = -1;
-    return std::chrono::system_clock::from_time_t(std::mktime(&local));
-}
 
 std::string readBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -1,7 +1,7 @@
 #include "library/lap_preparation.h"
 #include "library_test_support.h"
 #include "support/forza_datagram.h"
-#include "telemetry/telemetry_parser.h"
+#include "telemetry/forza/forza_datagram_view.h"
 
 #include <cmath>
 #include <limits>
@@ -134,8 +134,10 @@ TEST_F(LapPreparationTest, AStoredLapComesWithItsPacketsDecodableAndTheOtherLaps
     const auto& lap = payload->lap();
     EXPECT_EQ(lap.id, laps_[1].id);
     EXPECT_EQ(lap.data, laps_[1].data);
-    EXPECT_DOUBLE_EQ(telemetry::getSpeed(lap.data.front()), 42.0 * 2.237);
-    EXPECT_FLOAT_EQ(static_cast<float>(telemetry::getFuel(lap.data.front())), 0.5f);
+    const auto first = telemetry::forza::ForzaDatagramView::of(lap.data.front());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->speed(), 42.0f);
+    EXPECT_EQ(first->fuel(), 0.5f);
     EXPECT_EQ(lap.lapNumber, 2);
     EXPECT_EQ(lap.storedGameId(), "forzaMotorsport");
     EXPECT_TRUE(payload->laps[0].data.empty());

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -187,6 +188,20 @@ struct FakeSelection final : ShiftProfileSelection {
 };
 
 inline const Timestamp kDay{1'718'000'000'000ms};
+
+// A time of the local clock, as the user's watch shows it.
+inline std::chrono::system_clock::time_point localTime(int year, int month, int day, int hour, int minute,
+                                                       int second) {
+    std::tm local{};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_sec = second;
+    local.tm_isdst = -1;
+    return std::chrono::system_clock::from_time_t(std::mktime(&local));
+}
 
 inline model::HXUser signedIn(std::string id, std::optional<std::string> oldId = std::nullopt,
                               bool beta = false, bool featureBeta = false) {

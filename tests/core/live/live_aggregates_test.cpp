@@ -26,6 +26,7 @@ using model::StrategyTire;
 using model::TireType;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // ---- Shift lights ----
@@ -156,7 +157,7 @@ CompletedLapSummary lapOf(double time, bool flagged = false) {
 }
 
 TEST(AverageLap, SkipsAFlaggedLapAndTheLapAfterItAndTheFirstLap) {
-    EXPECT_EQ(getAverageLap({}), 0.0);
+    EXPECT_EQ(getAverageLap(std::vector<CompletedLapSummary>{}), 0.0);
     const std::vector one{lapOf(95.0, true)};
     EXPECT_EQ(getAverageLap(one), 95.0);
     // 90, 95 (flagged), 100, 92: 95 and 100 skipped, 90 dropped as the first.
@@ -179,7 +180,8 @@ TEST(AveragePositiveDelta, CountsTheFirstRiseOnlyWhenItIsTheOnlyOne) {
         double expected;
     };
     for (const auto& c : {Case{{0, 2, 4, 6}, 2.0}, Case{{0, 3}, 3.0}, Case{{5, 5}, 0.0}, Case{{4}, 0.0},
-                          Case{{0, 5, 6, 8}, 1.5}, Case{{10, 2, 3}, 1.0}, Case{{0, kNaN, 2}, 0.0}}) {
+                          Case{{0, 5, 6, 8}, 1.5}, Case{{10, 2, 3}, 1.0}, Case{{0, kNaN, 2}, 0.0},
+                          Case{{0, kInfinity, 2}, 0.0}}) {
         EXPECT_DOUBLE_EQ(averagePositiveDelta(c.values), c.expected) << ::testing::PrintToString(c.values);
     }
 }

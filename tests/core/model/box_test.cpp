@@ -3,6 +3,7 @@
 #include "support/recording_crash_reporter.h"
 #include "support/temp_folder.h"
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <ostream>
@@ -155,6 +156,19 @@ TEST_F(BoxTest, TheFutureOfAWriteCompletesOnceTheValueIsOnTheDisk) {
     auto box = openBox();
     box->put("leaderboardLastSync", "2025-03-09T14:05:07.250Z").get();
     EXPECT_EQ(fileJson("Prefs.json")["leaderboardLastSync"], "2025-03-09T14:05:07.250Z");
+}
+
+TEST_F(BoxTest, ABoundedFlushSaysWhetherTheWritesReachedTheDiskInTime) {
+    auto box = openBox();
+    EXPECT_TRUE(box->flush(std::chrono::milliseconds(0))) << "nothing pending";
+    {
+        // Another process is writing the box: this one's write waits for it.
+        const FileLock busy(folder / "Prefs.lock");
+        box->put("menuWidgetPosition_x", 120.5);
+        EXPECT_FALSE(box->flush(std::chrono::milliseconds(50)));
+    }
+    EXPECT_TRUE(box->flush(std::chrono::seconds(30)));
+    EXPECT_EQ(fileJson("Prefs.json")["menuWidgetPosition_x"], 120.5);
 }
 
 struct DamagedFileCase {

@@ -1,8 +1,11 @@
+#include "live/live_aggregates.h"
 #include "overlay/overlay_race.h"
 #include "support/recording_crash_reporter.h"
 #include "support/strategy_stints.h"
 
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -16,26 +19,90 @@ using model::GameId;
 using model::StrategyTire;
 using model::TireType;
 
-struct AverageCase {
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// The average lap, the wear rise and the shift points are one rule in both
+// processes: the live core's figures over its lap records and the overlay's
+// over its own are the same.
+struct SharedLapCase {
     std::string name;
-    std::vector<OverlayLapSummary> laps;
+    std::vector<std::pair<double, bool>> laps; // time, pit lap
     double average;
 };
 
-class OverlayAverageLap : public ::testing::TestWithParam<AverageCase> {};
+class OneAverageLapRule : public ::testing::TestWithParam<SharedLapCase> {};
 
-TEST_P(OverlayAverageLap, LeavesOutPitLapsAndTheOutLap) {
-    EXPECT_DOUBLE_EQ(getAverageLap(GetParam().laps), GetParam().average);
+TEST_P(OneAverageLapRule, TheLiveCoreAndTheOverlayGiveTheSameAverage) {
+    std::vector<live::CompletedLapSummary> liveLaps;
+    std::vector<OverlayLapSummary> overlayLaps;
+    int number = 0;
+    for (const auto& [time, pit] : GetParam().laps) {
+        ++number;
+        live::CompletedLapSummary liveLap;
+        liveLap.lapNumber = number;
+        liveLap.lapTime = time;
+        liveLap.isPitLap = pit;
+        liveLaps.push_back(liveLap);
+        overlayLaps.push_back({.lapTime = time, .lapNumber = number, .isPitLap = pit});
+    }
+    EXPECT_DOUBLE_EQ(live::getAverageLap(liveLaps), GetParam().average);
+    EXPECT_DOUBLE_EQ(live::getAverageLap(overlayLaps), GetParam().average);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, OverlayAverageLap,
+    Table, OneAverageLapRule,
     ::testing::Values(
-        AverageCase{"NoLaps", {}, 0.0}, AverageCase{"OnePitLap", {{91.0, 1, true}}, 91.0},
-        AverageCase{"PitLapAndTheNext", {{91.0, 1, true}, {92.0, 2, false}}, 0.0},
-        AverageCase{"PitInTheMiddle", {{90.0, 1, false}, {95.0, 2, true}, {99.0, 3, false}}, 90.0},
-        AverageCase{"FirstDropped", {{90.0, 1, false}, {88.0, 2, false}, {92.0, 3, false}}, 90.0}),
+        SharedLapCase{"NoLaps", {}, 0.0}, SharedLapCase{"OnePitLap", {{91.0, true}}, 91.0},
+        SharedLapCase{"OneNaNLapAlone", {{kNaN, false}}, 0.0},
+        SharedLapCase{"OneInfiniteLapAlone", {{kInfinity, false}}, 0.0},
+        SharedLapCase{"PitLapAndTheNext", {{91.0, true}, {92.0, false}}, 0.0},
+        SharedLapCase{"PitInTheMiddle", {{90.0, false}, {95.0, true}, {99.0, false}}, 90.0},
+        SharedLapCase{"FirstDropped", {{90.0, false}, {88.0, false}, {92.0, false}}, 90.0},
+        SharedLapCase{"NaNAmongOthers", {{90.0, false}, {kNaN, false}, {92.0, false}}, 0.0},
+        SharedLapCase{"InfiniteAmongOthers", {{90.0, false}, {91.0, false}, {kInfinity, false}}, 0.0},
+        // The first lap is set aside, a broken one too.
+        SharedLapCase{"NaNFirstLapSetAside", {{kNaN, false}, {90.0, false}, {92.0, false}}, 91.0},
+        SharedLapCase{"NaNPitLap", {{90.0, false}, {kNaN, true}, {70.0, false}, {94.0, false}}, 94.0}),
     [](const auto& p) { return p.param.name; });
+
+TEST(OneWearRule, TheLiveCoreAndTheOverlayGiveTheSameRise) {
+    struct Case {
+        std::vector<double> wear; // the same on all four wheels
+        double rise;
+    };
+    for (const auto& c : {Case{{0.0, 2.0, 4.0, 7.0}, 2.5}, Case{{1.0, 3.0}, 2.0}, Case{{5.0}, 0.0},
+                          Case{{0.0, kNaN, 2.0}, 0.0}, Case{{0.0, kInfinity, 2.0}, 0.0},
+                          Case{{0.0, 1.0, 3.0, kInfinity}, 2.0}, Case{{10.0, 2.0, 3.0}, 1.0}}) {
+        SCOPED_TRACE(::testing::PrintToString(c.wear));
+        EXPECT_DOUBLE_EQ(live::averagePositiveDelta(c.wear), c.rise);
+        EXPECT_DOUBLE_EQ(computeStintWearPerLap({c.wear, c.wear, c.wear, c.wear}), c.rise);
+        live::TyresAndStrategy live;
+        live.lapStartWearFrontLeft = live.lapStartWearFrontRight = live.lapStartWearRearLeft =
+            live.lapStartWearRearRight = c.wear;
+        live::calculateTireWear(live, live::LiveInputs{}, "AWD");
+        EXPECT_DOUBLE_EQ(live.tireWearPerLap, c.rise);
+    }
+    // Four values: the smallest and largest are dropped.
+    EXPECT_DOUBLE_EQ(computeStintWearPerLap({std::vector<double>{0, 1, 2}, std::vector<double>{0, 2, 4},
+                                             std::vector<double>{0, 3, 6}, std::vector<double>{0, 9, 18}}),
+                     2.5);
+    EXPECT_EQ(computeStintWearPerLap({}), 0.0);
+}
+
+TEST(OneShiftRule, ThePowerPeakGivesTheSameShiftPointInBoth) {
+    OverlayState s;
+    s.maxRpm = 8000.0;
+    s.rpmAtPeakPower = 7000.0;
+    // 7000 + 1.2 % of 8000.
+    EXPECT_DOUBLE_EQ(
+        live::getAutomaticOptimalShiftRpm(8000.0, {.rpmAtPeakPower = 7000.0, .rpmAtPeakTorque = 0.0}),
+        7096.0);
+    EXPECT_DOUBLE_EQ(live::getAutomaticOptimalShiftRpm(s.maxRpm, enginePeaks(s)), 7096.0);
+    EXPECT_NEAR(live::getAutomaticRedlineRatio(s.maxRpm, enginePeaks(s)), 7166.96 / 8000.0, 1e-12);
+    // The datagram carries no torque: no torque floor in the overlay.
+    EXPECT_EQ(enginePeaks(s).rpmAtPeakTorque, 0.0);
+}
 
 TEST(OverlayRace, BestLapTiesGoToTheLaterLap) {
     const std::vector<OverlayLapSummary> laps{
@@ -87,19 +154,6 @@ TEST(OverlayRace, AverageWearIsTheStintsWearPerLap) {
     EXPECT_DOUBLE_EQ(getAvgTireWearForOneTire(s, "FR"), 2.5);
     EXPECT_EQ(getAvgTireWearForOneTire(s, "FL"), 0.0);
     EXPECT_EQ(getAvgTireWearForOneTire(s, "front"), 0.0);
-}
-
-TEST(OverlayRace, StintWearSetsTheFirstStepAside) {
-    const std::vector<double> wear{0.0, 2.0, 4.0, 7.0};
-    EXPECT_DOUBLE_EQ(averagePositiveDelta(wear), 2.5);
-    EXPECT_DOUBLE_EQ(computeStintWearPerLap({wear, wear, wear, wear}), 2.5);
-    EXPECT_DOUBLE_EQ(averagePositiveDelta(std::vector<double>{1.0, 3.0}), 2.0); // the only step counts
-    EXPECT_EQ(averagePositiveDelta(std::vector<double>{5.0}), 0.0);
-    // Four values: the smallest and largest are dropped.
-    EXPECT_DOUBLE_EQ(computeStintWearPerLap({std::vector<double>{0, 1, 2}, std::vector<double>{0, 2, 4},
-                                             std::vector<double>{0, 3, 6}, std::vector<double>{0, 9, 18}}),
-                     2.5);
-    EXPECT_EQ(computeStintWearPerLap({}), 0.0);
 }
 
 TEST(OverlayRace, StintLapsLeftCountsPerGame) {
@@ -203,18 +257,6 @@ TEST(OverlayRace, TyreChangeCompletesThePlannedStint) {
     processTireChange(noRace, 11);
     EXPECT_TRUE(noRace.stints.empty());
     EXPECT_TRUE(noRace.lapEndWear[0].empty());
-}
-
-TEST(OverlayRace, AutomaticShiftPoints) {
-    for (const double max : {0.0, 800.0, std::numeric_limits<double>::infinity(), 10000.0}) {
-        EXPECT_DOUBLE_EQ(getAutomaticOptimalShiftRpm(max, 0.0), 8600.0) << max;
-        EXPECT_NEAR(getAutomaticRedlineRatio(max, 0.0), 0.8686, 1e-12) << max;
-    }
-    // Peak power at 7000 of 8000: 7000 + 96.
-    EXPECT_DOUBLE_EQ(getAutomaticOptimalShiftRpm(8000.0, 7000.0), 7096.0);
-    EXPECT_NEAR(getAutomaticRedlineRatio(8000.0, 7000.0), 7166.96 / 8000.0, 1e-12);
-    // No torque floor in the overlay: peak power unknown gives 0.86 of max.
-    EXPECT_DOUBLE_EQ(getAutomaticOptimalShiftRpm(8000.0, 0.0), 6880.0);
 }
 
 } // namespace

@@ -67,7 +67,8 @@ protected:
                                     planRequests.push_back(std::move(input));
                                     planGenerations.push_back(generation);
                                 },
-                            .raceStarted = {}}};
+                            .raceStarted = {},
+                            .preRaceInputs = {}}};
     OverlayTime now{std::chrono::hours(1)};
 };
 
@@ -390,10 +391,30 @@ TEST_F(OverlayTrackerTest, BestSectorsDuringTheLapOnlyOnForzaMotorsport) {
     EXPECT_EQ(state().sessionBestSectors[0], 31.0);
     EXPECT_EQ(state().bestSectors[0], 31.0);
 
-    OverlayTracker other{{.reporter = reporter, .requestPlan = {}, .raceStarted = {}}};
+    OverlayTracker other{{.reporter = reporter, .requestPlan = {}, .raceStarted = {}, .preRaceInputs = {}}};
     const Frame fh{.game = GameId::forzaHorizon5, .lap = 1, .sector = 2, .sectors = {31.0, 0.0, 0.0}};
     other.processDataPacket(testing::datagram(fh), now);
     EXPECT_EQ(other.state().sessionBestSectors[0], 0.0);
+}
+
+TEST_F(OverlayTrackerTest, PreRaceInputsFollowTheStartLineAndTheStartSendsTheChoices) {
+    std::vector<std::string> calls;
+    OverlayTracker grid{{.reporter = reporter,
+                         .requestPlan = {},
+                         .raceStarted = [&] { calls.push_back("race started"); },
+                         .preRaceInputs = [&](bool behind) { calls.push_back(behind ? "arm" : "disarm"); }}};
+    const auto feedGrid = [&](const Frame& f) { grid.processDataPacket(testing::datagram(f), now); };
+    feedGrid(Frame{.raceOn = false, .distance = -0.3}); // behind the line, no race: nothing
+    feedGrid(Frame{.distance = -0.2});
+    feedGrid(Frame{.distance = -0.1});
+    feedGrid(Frame{.distance = 0.0});
+    feedGrid(Frame{.distance = 0.1});
+    EXPECT_EQ(calls, (std::vector<std::string>{"arm", "arm", "race started", "disarm", "disarm"}));
+    EXPECT_EQ(grid.decodedDatagrams(), 5u);
+    auto cut = testing::datagram(Frame{});
+    cut.resize(300);
+    grid.processDataPacket(cut, now);
+    EXPECT_EQ(grid.decodedDatagrams(), 5u) << "a datagram that does not decode is not counted";
 }
 
 TEST_F(OverlayTrackerTest, SectorChangeShowsTheNoticeFor4500Ms) {
@@ -486,7 +507,8 @@ TEST_F(OverlayTrackerTest, F1TailRaceLengthTyreAndTrackLength) {
     EXPECT_EQ(state().startingTire, TireType::Medium);
     EXPECT_DOUBLE_EQ(state().trackLengthKm, 5.412);
 
-    OverlayTracker practice{{.reporter = reporter, .requestPlan = {}, .raceStarted = {}}};
+    OverlayTracker practice{
+        {.reporter = reporter, .requestPlan = {}, .raceStarted = {}, .preRaceInputs = {}}};
     f.f1->sessionType = 10;
     f.f1->visualTyreCompound = 8;
     practice.processDataPacket(testing::datagram(f), now);

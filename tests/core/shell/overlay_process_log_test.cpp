@@ -70,5 +70,42 @@ TEST(OverlayProcessLog, MovesAFullFileAsideBeforeTheNextLine) {
     EXPECT_EQ(contents(file.string() + ".1"), "2025-03-09T15:05:07.250 | old\n" + full);
 }
 
+TEST(OverlayLogSize, HasOneDecimalEachOrNull) {
+    EXPECT_EQ(formatLogSize(SimViewport{1920, 1080}), "1920.0x1080.0");
+    EXPECT_EQ(formatLogSize(SimViewport{1280.04, 719.96}), "1280.0x720.0");
+    EXPECT_EQ(formatLogSize(std::nullopt), "null");
+}
+
+TEST(OverlayLog, OpensTheSessionWithTheModeViewportAndPlatform) {
+    test_support::TempFolder data;
+    const auto at = localTime("2025-03-09T15:05:07.250");
+    OverlayLog editing(data.path(), true, [at] { return at; });
+    editing.append("before the start: not logged");
+    editing.open(std::nullopt, "windows");
+    editing.append("window line");
+    EXPECT_TRUE(editing.enabled());
+    EXPECT_EQ(editing.file(), data.path() / "logs" / "overlay_editing.log");
+    EXPECT_EQ(contents(editing.file()),
+              "2025-03-09T15:05:07.250 | --- session start ---\n"
+              "2025-03-09T15:05:07.250 | mode=editing simViewport=null platform=windows\n"
+              "2025-03-09T15:05:07.250 | window line\n");
+
+    OverlayLog runtime(data.path(), false, [at] { return at; });
+    runtime.open(SimViewport{7680, 2160}, "linux");
+    EXPECT_EQ(contents(runtime.file()),
+              "2025-03-09T15:05:07.250 | --- session start ---\n"
+              "2025-03-09T15:05:07.250 | mode=runtime simViewport=7680.0x2160.0 platform=linux\n");
+}
+
+TEST(OverlayLog, AFolderThatCannotBeMadeLeavesTheLogOffSilently) {
+    test_support::TempFolder data;
+    std::ofstream(data / "blocked") << "not a folder";
+    OverlayLog log(data / "blocked", false);
+    EXPECT_NO_THROW(log.open(std::nullopt, "windows"));
+    EXPECT_FALSE(log.enabled());
+    EXPECT_NO_THROW(log.append("lost"));
+    EXPECT_EQ(contents(data / "blocked"), "not a folder");
+}
+
 } // namespace
 } // namespace halvex::shell

@@ -6984,8 +6984,8 @@ der Runde</translation>
         <translation>Runde exportiert</translation>
     </message>
     <message id="hxbExportLapFailed">
-        <source>Could not export the lap</source>
-        <translation>Runde konnte nicht exportiert werden</translation>
+        <source>Could not export the lap: @error</source>
+        <translation>Runde konnte nicht exportiert werden: @error</translation>
     </message>
     <message id="hxbExportLapPackageFailed">
         <source>Could not create the lap file</source>
@@ -7000,8 +7000,8 @@ der Runde</translation>
         <translation>Diese Runde gehört einem anderen Benutzer und kann nicht exportiert werden</translation>
     </message>
     <message id="hxbExportSessionFailed">
-        <source>Could not export the session</source>
-        <translation>Session konnte nicht exportiert werden</translation>
+        <source>Could not export the session: @error</source>
+        <translation>Session konnte nicht exportiert werden: @error</translation>
     </message>
     <message id="hxbImportTitle">
         <source>Import HXB</source>
@@ -7016,8 +7016,8 @@ der Runde</translation>
         <translation>@sessions Sessions mit @laps Runden importiert (@skipped übersprungen)</translation>
     </message>
     <message id="hxbImportFailed">
-        <source>Import failed</source>
-        <translation>Import fehlgeschlagen</translation>
+        <source>Import failed: @error</source>
+        <translation>Import fehlgeschlagen: @error</translation>
     </message>
     <message id="hxbImportInvalidFile">
         <source>This file is not a valid HXB file</source>
@@ -7110,6 +7110,21 @@ der Runde</translation>
     <message id="channelTimestamp">
         <source>Timestamp</source>
         <translation>Zeitstempel</translation>
+    </message>
+</context>
+<context>
+    <name>Transfer files</name>
+    <message id="hxbExportRestrictedSession">
+        <source>This session belongs to another user and cannot be exported</source>
+        <translation>Diese Session gehört einem anderen Benutzer und kann nicht exportiert werden</translation>
+    </message>
+    <message id="hxbExportNoTelemetrySession">
+        <source>This session has no telemetry to export</source>
+        <translation>Diese Session hat keine Telemetrie zum Exportieren</translation>
+    </message>
+    <message id="hxbExportSessionSuccess">
+        <source>Session exported</source>
+        <translation>Session exportiert</translation>
     </message>
 </context>
 </TS>

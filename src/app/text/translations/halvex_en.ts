@@ -6984,8 +6984,8 @@ the lap</translation>
         <translation>Lap exported</translation>
     </message>
     <message id="hxbExportLapFailed">
-        <source>Could not export the lap</source>
-        <translation>Could not export the lap</translation>
+        <source>Could not export the lap: @error</source>
+        <translation>Could not export the lap: @error</translation>
     </message>
     <message id="hxbExportLapPackageFailed">
         <source>Could not create the lap file</source>
@@ -7000,8 +7000,8 @@ the lap</translation>
         <translation>This lap belongs to another user and cannot be exported</translation>
     </message>
     <message id="hxbExportSessionFailed">
-        <source>Could not export the session</source>
-        <translation>Could not export the session</translation>
+        <source>Could not export the session: @error</source>
+        <translation>Could not export the session: @error</translation>
     </message>
     <message id="hxbImportTitle">
         <source>Import HXB</source>
@@ -7016,8 +7016,8 @@ the lap</translation>
         <translation>Imported @sessions sessions with @laps laps (@skipped skipped)</translation>
     </message>
     <message id="hxbImportFailed">
-        <source>Import failed</source>
-        <translation>Import failed</translation>
+        <source>Import failed: @error</source>
+        <translation>Import failed: @error</translation>
     </message>
     <message id="hxbImportInvalidFile">
         <source>This file is not a valid HXB file</source>
@@ -7110,6 +7110,21 @@ the lap</translation>
     <message id="channelTimestamp">
         <source>Timestamp</source>
         <translation>Timestamp</translation>
+    </message>
+</context>
+<context>
+    <name>Transfer files</name>
+    <message id="hxbExportRestrictedSession">
+        <source>This session belongs to another user and cannot be exported</source>
+        <translation>This session belongs to another user and cannot be exported</translation>
+    </message>
+    <message id="hxbExportNoTelemetrySession">
+        <source>This session has no telemetry to export</source>
+        <translation>This session has no telemetry to export</translation>
+    </message>
+    <message id="hxbExportSessionSuccess">
+        <source>Session exported</source>
+        <translation>Session exported</translation>
     </message>
 </context>
 </TS>

@@ -6984,8 +6984,8 @@ la vuelta</translation>
         <translation>Vuelta exportada</translation>
     </message>
     <message id="hxbExportLapFailed">
-        <source>Could not export the lap</source>
-        <translation>No se pudo exportar la vuelta</translation>
+        <source>Could not export the lap: @error</source>
+        <translation>No se pudo exportar la vuelta: @error</translation>
     </message>
     <message id="hxbExportLapPackageFailed">
         <source>Could not create the lap file</source>
@@ -7000,8 +7000,8 @@ la vuelta</translation>
         <translation>Esta vuelta pertenece a otro usuario y no se puede exportar</translation>
     </message>
     <message id="hxbExportSessionFailed">
-        <source>Could not export the session</source>
-        <translation>No se pudo exportar la sesión</translation>
+        <source>Could not export the session: @error</source>
+        <translation>No se pudo exportar la sesión: @error</translation>
     </message>
     <message id="hxbImportTitle">
         <source>Import HXB</source>
@@ -7016,8 +7016,8 @@ la vuelta</translation>
         <translation>Se importaron @sessions sesiones con @laps vueltas (@skipped omitidas)</translation>
     </message>
     <message id="hxbImportFailed">
-        <source>Import failed</source>
-        <translation>Error en la importación</translation>
+        <source>Import failed: @error</source>
+        <translation>Error en la importación: @error</translation>
     </message>
     <message id="hxbImportInvalidFile">
         <source>This file is not a valid HXB file</source>
@@ -7110,6 +7110,21 @@ la vuelta</translation>
     <message id="channelTimestamp">
         <source>Timestamp</source>
         <translation>Marca de tiempo</translation>
+    </message>
+</context>
+<context>
+    <name>Transfer files</name>
+    <message id="hxbExportRestrictedSession">
+        <source>This session belongs to another user and cannot be exported</source>
+        <translation>Esta sesión pertenece a otro usuario y no se puede exportar</translation>
+    </message>
+    <message id="hxbExportNoTelemetrySession">
+        <source>This session has no telemetry to export</source>
+        <translation>Esta sesión no tiene telemetría para exportar</translation>
+    </message>
+    <message id="hxbExportSessionSuccess">
+        <source>Session exported</source>
+        <translation>Sesión exportada</translation>
     </message>
 </context>
 </TS>

@@ -6984,8 +6984,8 @@ du tour</translation>
         <translation>Tour exporté</translation>
     </message>
     <message id="hxbExportLapFailed">
-        <source>Could not export the lap</source>
-        <translation>Impossible d'exporter le tour</translation>
+        <source>Could not export the lap: @error</source>
+        <translation>Impossible d'exporter le tour : @error</translation>
     </message>
     <message id="hxbExportLapPackageFailed">
         <source>Could not create the lap file</source>
@@ -7000,8 +7000,8 @@ du tour</translation>
         <translation>Ce tour appartient à un autre utilisateur et ne peut pas être exporté</translation>
     </message>
     <message id="hxbExportSessionFailed">
-        <source>Could not export the session</source>
-        <translation>Impossible d'exporter la session</translation>
+        <source>Could not export the session: @error</source>
+        <translation>Impossible d'exporter la session : @error</translation>
     </message>
     <message id="hxbImportTitle">
         <source>Import HXB</source>
@@ -7016,8 +7016,8 @@ du tour</translation>
         <translation>@sessions sessions importées avec @laps tours (@skipped ignorés)</translation>
     </message>
     <message id="hxbImportFailed">
-        <source>Import failed</source>
-        <translation>Échec de l'import</translation>
+        <source>Import failed: @error</source>
+        <translation>Échec de l'import : @error</translation>
     </message>
     <message id="hxbImportInvalidFile">
         <source>This file is not a valid HXB file</source>
@@ -7110,6 +7110,21 @@ du tour</translation>
     <message id="channelTimestamp">
         <source>Timestamp</source>
         <translation>Horodatage</translation>
+    </message>
+</context>
+<context>
+    <name>Transfer files</name>
+    <message id="hxbExportRestrictedSession">
+        <source>This session belongs to another user and cannot be exported</source>
+        <translation>Cette session appartient à un autre utilisateur et ne peut pas être exportée</translation>
+    </message>
+    <message id="hxbExportNoTelemetrySession">
+        <source>This session has no telemetry to export</source>
+        <translation>Cette session n'a pas de télémétrie à exporter</translation>
+    </message>
+    <message id="hxbExportSessionSuccess">
+        <source>Session exported</source>
+        <translation>Session exportée</translation>
     </message>
 </context>
 </TS>

@@ -6984,8 +6984,8 @@ del giro</translation>
         <translation>Giro esportato</translation>
     </message>
     <message id="hxbExportLapFailed">
-        <source>Could not export the lap</source>
-        <translation>Impossibile esportare il giro</translation>
+        <source>Could not export the lap: @error</source>
+        <translation>Impossibile esportare il giro: @error</translation>
     </message>
     <message id="hxbExportLapPackageFailed">
         <source>Could not create the lap file</source>
@@ -7000,8 +7000,8 @@ del giro</translation>
         <translation>Questo giro appartiene a un altro utente e non può essere esportato</translation>
     </message>
     <message id="hxbExportSessionFailed">
-        <source>Could not export the session</source>
-        <translation>Impossibile esportare la sessione</translation>
+        <source>Could not export the session: @error</source>
+        <translation>Impossibile esportare la sessione: @error</translation>
     </message>
     <message id="hxbImportTitle">
         <source>Import HXB</source>
@@ -7016,8 +7016,8 @@ del giro</translation>
         <translation>Importate @sessions sessioni con @laps giri (@skipped saltati)</translation>
     </message>
     <message id="hxbImportFailed">
-        <source>Import failed</source>
-        <translation>Importazione non riuscita</translation>
+        <source>Import failed: @error</source>
+        <translation>Importazione non riuscita: @error</translation>
     </message>
     <message id="hxbImportInvalidFile">
         <source>This file is not a valid HXB file</source>
@@ -7110,6 +7110,21 @@ del giro</translation>
     <message id="channelTimestamp">
         <source>Timestamp</source>
         <translation>Marca temporale</translation>
+    </message>
+</context>
+<context>
+    <name>Transfer files</name>
+    <message id="hxbExportRestrictedSession">
+        <source>This session belongs to another user and cannot be exported</source>
+        <translation>Questa sessione appartiene a un altro utente e non può essere esportata</translation>
+    </message>
+    <message id="hxbExportNoTelemetrySession">
+        <source>This session has no telemetry to export</source>
+        <translation>Questa sessione non ha telemetria da esportare</translation>
+    </message>
+    <message id="hxbExportSessionSuccess">
+        <source>Session exported</source>
+        <translation>Sessione esportata</translation>
     </message>
 </context>
 </TS>

@@ -6984,8 +6984,8 @@ da volta</translation>
         <translation>Volta exportada</translation>
     </message>
     <message id="hxbExportLapFailed">
-        <source>Could not export the lap</source>
-        <translation>Não foi possível exportar a volta</translation>
+        <source>Could not export the lap: @error</source>
+        <translation>Não foi possível exportar a volta: @error</translation>
     </message>
     <message id="hxbExportLapPackageFailed">
         <source>Could not create the lap file</source>
@@ -7000,8 +7000,8 @@ da volta</translation>
         <translation>Esta volta pertence a outro usuário e não pode ser exportada</translation>
     </message>
     <message id="hxbExportSessionFailed">
-        <source>Could not export the session</source>
-        <translation>Não foi possível exportar a sessão</translation>
+        <source>Could not export the session: @error</source>
+        <translation>Não foi possível exportar a sessão: @error</translation>
     </message>
     <message id="hxbImportTitle">
         <source>Import HXB</source>
@@ -7016,8 +7016,8 @@ da volta</translation>
         <translation>@sessions sessões importadas com @laps voltas (@skipped ignoradas)</translation>
     </message>
     <message id="hxbImportFailed">
-        <source>Import failed</source>
-        <translation>Falha na importação</translation>
+        <source>Import failed: @error</source>
+        <translation>Falha na importação: @error</translation>
     </message>
     <message id="hxbImportInvalidFile">
         <source>This file is not a valid HXB file</source>
@@ -7110,6 +7110,21 @@ da volta</translation>
     <message id="channelTimestamp">
         <source>Timestamp</source>
         <translation>Carimbo de data/hora</translation>
+    </message>
+</context>
+<context>
+    <name>Transfer files</name>
+    <message id="hxbExportRestrictedSession">
+        <source>This session belongs to another user and cannot be exported</source>
+        <translation>Esta sessão pertence a outro usuário e não pode ser exportada</translation>
+    </message>
+    <message id="hxbExportNoTelemetrySession">
+        <source>This session has no telemetry to export</source>
+        <translation>Esta sessão não tem telemetria para exportar</translation>
+    </message>
+    <message id="hxbExportSessionSuccess">
+        <source>Session exported</source>
+        <translation>Sessão exportada</translation>
     </message>
 </context>
 </TS>

@@ -6984,8 +6984,8 @@ the lap</source>
         <translation>圈已导出</translation>
     </message>
     <message id="hxbExportLapFailed">
-        <source>Could not export the lap</source>
-        <translation>无法导出这一圈</translation>
+        <source>Could not export the lap: @error</source>
+        <translation>无法导出这一圈：@error</translation>
     </message>
     <message id="hxbExportLapPackageFailed">
         <source>Could not create the lap file</source>
@@ -7000,8 +7000,8 @@ the lap</source>
         <translation>这一圈属于其他用户，无法导出</translation>
     </message>
     <message id="hxbExportSessionFailed">
-        <source>Could not export the session</source>
-        <translation>无法导出场次</translation>
+        <source>Could not export the session: @error</source>
+        <translation>无法导出场次：@error</translation>
     </message>
     <message id="hxbImportTitle">
         <source>Import HXB</source>
@@ -7016,8 +7016,8 @@ the lap</source>
         <translation>已导入 @sessions 个场次，共 @laps 圈（跳过 @skipped 个）</translation>
     </message>
     <message id="hxbImportFailed">
-        <source>Import failed</source>
-        <translation>导入失败</translation>
+        <source>Import failed: @error</source>
+        <translation>导入失败：@error</translation>
     </message>
     <message id="hxbImportInvalidFile">
         <source>This file is not a valid HXB file</source>
@@ -7110,6 +7110,21 @@ the lap</source>
     <message id="channelTimestamp">
         <source>Timestamp</source>
         <translation>时间戳</translation>
+    </message>
+</context>
+<context>
+    <name>Transfer files</name>
+    <message id="hxbExportRestrictedSession">
+        <source>This session belongs to another user and cannot be exported</source>
+        <translation>此场次属于其他用户，无法导出</translation>
+    </message>
+    <message id="hxbExportNoTelemetrySession">
+        <source>This session has no telemetry to export</source>
+        <translation>此场次没有可导出的遥测</translation>
+    </message>
+    <message id="hxbExportSessionSuccess">
+        <source>Session exported</source>
+        <translation>场次已导出</translation>
     </message>
 </context>
 </TS>

@@ -326,27 +326,4 @@ std::optional<double> f1FuelUsedKg(double firstInTank, double lastInTank) {
     return used < 0.0 ? 0.0 : used;
 }
 
-std::string getF1FormulaType(std::int64_t formulaId) {
-    switch (formulaId) {
-    case 0:
-        return "F1 Modern";
-    case 1:
-        return "F1 Classic";
-    case 2:
-        return "F2";
-    case 3:
-        return "F1 Generic";
-    case 4:
-        return "Beta";
-    case 6:
-        return "Esports";
-    case 8:
-        return "F1 World";
-    case 9:
-        return "F1 Elimination";
-    default:
-        return "Unknown #" + std::to_string(formulaId);
-    }
-}
-
 } // namespace halvex::telemetry

@@ -165,10 +165,6 @@ std::optional<double> computeF1FuelConsumedKgFromLapPackets(const model::PacketL
 // none when the difference is not finite.
 std::optional<double> f1FuelUsedKg(double firstInTank, double lastInTank);
 
-// Display name of a session's formula id; "Unknown #<id>" for an id the 2024
-// and 2025 formats do not define.
-std::string getF1FormulaType(std::int64_t formulaId);
-
 // A lap or sector time in milliseconds as seconds; the game's 0 and all-bits
 // "no time" values read 0.
 double f1MillisecondsToSeconds(std::uint32_t milliseconds);

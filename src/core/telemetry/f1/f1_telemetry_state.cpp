@@ -1,5 +1,6 @@
 #include "telemetry/f1/f1_telemetry_state.h"
 
+#include "catalog/display_helpers.h"
 #include "catalog/display_tables.h"
 #include "model/numeric.h"
 #include "telemetry/byte_reader.h"
@@ -291,7 +292,7 @@ void F1TelemetryState::ingestSessionData(const F1PacketHeader& header, Datagram 
     }
     if (const auto formula = r.u8(h + 8)) {
         player_.formulaId = *formula;
-        player_.formulaName = getF1FormulaType(*formula);
+        player_.formulaName = catalog::getF1FormulaType(*formula);
     }
     if (const auto type = r.u8(h + 6)) {
         player_.sessionType = *type;

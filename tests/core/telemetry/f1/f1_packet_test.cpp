@@ -2,7 +2,6 @@
 #include "telemetry/f1/f1_packet_header.h"
 #include "telemetry/f1/f1_packet_readers.h"
 #include "telemetry/f1/f1_recording_packet.h"
-#include "telemetry/telemetry_parser.h"
 
 #include <cmath>
 #include <limits>
@@ -356,11 +355,9 @@ TEST(F1FuelReaders, LapFiguresComeFromTheCarStatusPackets) {
     EXPECT_EQ(computeF1FuelConsumedKgFromLapPackets(falling), 1.5);
     EXPECT_EQ(inferF1FuelCapacityKgFromLapPackets(falling), 100.0);
 
-    // A tank that rose over the lap used nothing, while the plain series
-    // reducer gives the negative difference.
+    // A tank that rose over the lap used nothing.
     const model::PacketList rising{status(40.0f, 110.0f), status(41.0f, 110.0f)};
     EXPECT_EQ(computeF1FuelConsumedKgFromLapPackets(rising), 0.0);
-    EXPECT_EQ(getFuelConsumption(std::vector{40.0, 41.0}), -1.0);
 
     // Samples with a negative tank or no capacity are absent.
     const model::PacketList none{lap, status(-1.0f, 110.0f), status(10.0f, 0.0f)};
@@ -376,9 +373,6 @@ TEST(F1CurrentRaceTime, HeaderTimeElseTheLapTime) {
     EXPECT_EQ(f1CurrentRaceTime(F1Datagram::perCar({.packetId = 6}, 60).bytes()), 12.5);
     EXPECT_FALSE(f1CurrentRaceTime(F1Datagram::perCar({.packetId = 6, .sessionTime = 0.0f}, 60).bytes()));
     EXPECT_FALSE(f1CurrentRaceTime(std::vector<std::uint8_t>(10, 0)));
-    // The packet-field reader of every game falls back to it for packets that are not Forza datagrams.
-    EXPECT_EQ(getCurrentRaceTime(lap.bytes()), 61.5);
-    EXPECT_EQ(getCurrentRaceTime(std::vector<std::uint8_t>(10, 0)), 0.0);
 }
 
 TEST(F1SessionConditions, WeatherAndTemperaturesOfBothForms) {
@@ -421,16 +415,6 @@ TEST(F1Readers, AHeaderReadOnceGivesTheSameSamples) {
             EXPECT_EQ(readF1FuelStatus(packet, *header), parseF1FuelStatusPacket(packet));
             EXPECT_EQ(readF1CarDamage(packet, *header), parseF1CarDamagePacket(packet));
         }
-    }
-}
-
-TEST(F1FormulaType, TheTwoThousandTwentyFourAndFiveTable) {
-    const std::vector<std::pair<std::int64_t, std::string>> table{
-        {0, "F1 Modern"}, {1, "F1 Classic"},     {2, "F2"},           {3, "F1 Generic"},
-        {4, "Beta"},      {5, "Unknown #5"},     {6, "Esports"},      {7, "Unknown #7"},
-        {8, "F1 World"},  {9, "F1 Elimination"}, {10, "Unknown #10"}, {255, "Unknown #255"}};
-    for (const auto& [id, name] : table) {
-        EXPECT_EQ(getF1FormulaType(id), name) << id;
     }
 }
 

@@ -2,7 +2,6 @@
 #include "support/pmr_datagram.h"
 #include "telemetry/pmr/pmr_serialized_telemetry.h"
 #include "telemetry/pmr/pmr_telemetry_adapter.h"
-#include "telemetry/telemetry_parser.h"
 
 #include <cmath>
 #include <cstdint>
@@ -289,48 +288,6 @@ TEST(Pmr1Reader, SignedBytesAndForeignBuffers) {
     EXPECT_FALSE(PmrSerializedTelemetry::tryParse(otherMagic));
     // A raw game datagram is no record.
     EXPECT_FALSE(PmrSerializedTelemetry::tryParse(testing::pmrVehicleTelemetry()));
-}
-
-TEST(Pmr1FieldReaders, ReadStoredRecordsInTheReadersUnits) {
-    const auto record = defaultRecord();
-    EXPECT_FLOAT_EQ(getCurrentRPM(record), 7250.0f);
-    EXPECT_FLOAT_EQ(getSpeed(record), 40.0f * 2.2369362920544f);
-    EXPECT_FLOAT_EQ(getPositionX(record), 100.0f);
-    EXPECT_FLOAT_EQ(getPositionY(record), 2.0f);
-    EXPECT_FLOAT_EQ(getPositionZ(record), 200.0f);
-    EXPECT_FLOAT_EQ(getPower(record), 380.25f * 1.341f);
-    EXPECT_FLOAT_EQ(getTorque(record), 512.5f);
-    EXPECT_FLOAT_EQ(getTireTempFrontLeft(record), 94.0f);
-    EXPECT_FLOAT_EQ(getTireTempRearRight(record), 124.0f);
-    EXPECT_EQ(getTireWearFrontLeft(record), 0.0);
-    EXPECT_FLOAT_EQ(getFuel(record), 0.5f);
-    EXPECT_FLOAT_EQ(getDistanceTraveled(record), 6.019f * 0.4f);
-    EXPECT_FLOAT_EQ(getCurrentLap(record), 41.5f);
-    EXPECT_EQ(getLapNumber(record), 1);
-    EXPECT_EQ(getRacePosition(record), 3);
-    EXPECT_FLOAT_EQ(getAccel(record), 37.0f);
-    EXPECT_EQ(getBrake(record), 0.0);
-    EXPECT_EQ(getRawGear(record), 4);
-    EXPECT_EQ(getGear(record), "4");
-    EXPECT_FLOAT_EQ(getSteering(record), -0.25f * 127.0f);
-
-    struct GearCase {
-        std::uint8_t byte;
-        std::int64_t raw;
-        const char* text;
-    };
-    for (const auto& c : {GearCase{0xFF, 0, "R"}, GearCase{0, 11, "N"}, GearCase{6, 6, "6"}}) {
-        auto bytes = record;
-        bytes[17] = c.byte;
-        EXPECT_EQ(getRawGear(bytes), c.raw) << c.text;
-        EXPECT_EQ(getGear(bytes), c.text);
-    }
-    // A version-1 record has no tyre or engine groups: those readers give 0,
-    // not the bytes of the later fields.
-    const auto v1 = recordOf(259, 1);
-    EXPECT_EQ(getTireTempFrontLeft(v1), 0.0);
-    EXPECT_EQ(getPower(v1), 0.0);
-    EXPECT_FLOAT_EQ(getCurrentRPM(v1), 7250.0f);
 }
 
 } // namespace

@@ -1,0 +1,6 @@
+#include "base/public.h"
+#include "base/secret.h"
+
+int base() {
+    return secret();
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+inline int secret() {
+    return 1;
+}

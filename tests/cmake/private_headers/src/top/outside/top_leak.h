@@ -1,0 +1,4 @@
+#pragma once
+
+#include "base/public.h"
+#include "base/secret.h"

@@ -1,0 +1,5 @@
+#include "base/public.h"
+
+int top() {
+    return base();
+}
