@@ -1,0 +1,31 @@
+import QtQuick
+import Halvex.Navigation
+
+// The forwarding targets list as the shell shows it (a modal over the
+// connection settings), with a presenter of its own from the screen object;
+// a row or the plus button asks the shell for the editor.
+Item {
+    id: host
+
+    property QtObject screen: null
+    property bool animate: true
+    property QtObject presenter: null
+
+    signal routeRequested(string route)
+
+    implicitHeight: page.implicitHeight
+    Component.onCompleted: presenter = screen ? screen.newUdpTargets(host) : null
+
+    Connections {
+        target: host.presenter
+        function onEditorRequested() { host.routeRequested("EditUdpTarget") }
+    }
+
+    UdpTargetsMenuPage {
+        id: page
+        anchors.fill: parent
+        presenter: host.presenter
+        animate: host.animate
+        onCloseRequested: Navigation.closeModal(host)
+    }
+}
