@@ -86,8 +86,8 @@ std::optional<model::UdpTarget> UdpTargetEdits::store(model::UdpTarget target, R
         }
     }
     if (sameAsAnother(target)) {
-        return refuse(Refused::Kind::sameAsAnother,
-                      "another target has the address " + target.ip + " and port " + std::to_string(target.port));
+        return refuse(Refused::Kind::sameAsAnother, "another target has the address " + target.ip +
+                                                        " and port " + std::to_string(target.port));
     }
     std::optional<model::UdpTarget> stored;
     guarded([&] {

@@ -16,7 +16,8 @@ namespace halvex::app {
 bool openFolderInFileManager(const std::filesystem::path& folder) {
     const QString path = QString::fromStdString(folder.string());
 #ifdef _WIN32
-    return QProcess::startDetached(QStringLiteral("explorer.exe"), QStringList{QDir::toNativeSeparators(path)});
+    return QProcess::startDetached(QStringLiteral("explorer.exe"),
+                                   QStringList{QDir::toNativeSeparators(path)});
 #else
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::cleanPath(path)));
 #endif

@@ -144,7 +144,6 @@ GradientScaffold {
         id: modalPage
         ScreenPage {
             objectName: "modalPage_" + route
-            implicitHeight: item ? item.implicitHeight : 0
             animate: shell.animate
             onRouteRequested: (route) => shell.navigate(route)
         }

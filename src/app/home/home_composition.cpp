@@ -85,7 +85,8 @@ HomeComposition::HomeComposition(Dependencies dependencies, QObject* parent)
         .openUrl = [this](const QUrl& url) { openWebLink(url); },
         .startOverlayEditing = deps_.startOverlayEditing,
     });
-    connect(settings_.get(), &SettingsMenuPresenter::pageRequested, menu_.get(), &HomeMenuPresenter::openScreen);
+    connect(settings_.get(), &SettingsMenuPresenter::pageRequested, menu_.get(),
+            &HomeMenuPresenter::openScreen);
     if (deps_.content != nullptr) {
         tasks_ = std::make_unique<BackgroundStartTasks>(BackgroundStartTasks::Dependencies{
             .clock = deps_.clock,

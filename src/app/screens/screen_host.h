@@ -5,8 +5,8 @@
 // as `screen`. QML reaches the cards over the shell and each route's object
 // and page from here (the rail's destinations come with the rail's
 // presenter, which the home screen's object holds) and how a modal screen
-// shows; the shell navigates by route id. close() stops every screen's timers and pages (the program ends); the
-// objects go in the reverse order of their making. Main thread only.
+// shows; the shell navigates by route id. close() stops every screen's timers and pages (the program ends);
+// the objects go in the reverse order of their making. Main thread only.
 
 #include "app/screens/screen_context.h"
 #include "app/screens/screen_registry.h"

@@ -32,7 +32,8 @@ void ScreenRegistry::add(ScreenRegistration registration) {
     if (registration.titleKey.empty()) {
         refuse(registration, "no title key");
     }
-    const bool hasEntry = registration.entry == ScreenEntry::rail || registration.entry == ScreenEntry::overShell;
+    const bool hasEntry =
+        registration.entry == ScreenEntry::rail || registration.entry == ScreenEntry::overShell;
     if (hasEntry && registration.icon.empty()) {
         refuse(registration, "an entry without an icon");
     }

@@ -46,14 +46,6 @@ GradientScaffold {
         font.pixelSize: 12
         wrapMode: Text.Wrap
     }
-    component ErrorLine: Text {
-        textFormat: Text.PlainText
-        color: "#FF5252"
-        font.family: Theme.faceNotoSans
-        font.pixelSize: 12
-        maximumLineCount: 1
-        elide: Text.ElideRight
-    }
     component ValueText: Text {
         textFormat: Text.PlainText
         color: "white"
@@ -174,11 +166,17 @@ GradientScaffold {
                 width: parent.width
                 Repeater {
                     model: page.ready ? page.presenter.games : []
-                    Rectangle {
+                    Item {
                         objectName: "gameRow_" + modelData.game
                         width: parent.width
                         height: 50
-                        color: modelData.selected ? Qt.rgba(1, 0.27, 0, 0.14) : "transparent"
+                        Rectangle {
+                            visible: modelData.selected
+                            anchors.fill: parent
+                            anchors.margins: 4
+                            radius: 8
+                            color: Qt.rgba(1, 0.27, 0, 0.14)
+                        }
                         Rectangle {
                             visible: index > 0
                             x: 16
@@ -259,24 +257,16 @@ GradientScaffold {
                 SettingsRow {
                     width: parent.width
                     title: qsTrId("connectionSettingsUdpPort")
-                    Column {
-                        spacing: 4
-                        SettingsField {
-                            objectName: "portField"
-                            anchors.right: parent.right
-                            width: 120
-                            text: page.ready ? page.presenter.portText : ""
-                            error: page.ready && page.presenter.portError !== ""
-                            validator: page.ready ? page.presenter.portValidator : null
-                            maximumLength: 5
-                            inputMethodHints: Qt.ImhDigitsOnly
-                            onEdited: (text) => { page.presenter.portText = text }
-                        }
-                        ErrorLine {
-                            visible: page.ready && page.presenter.portError !== ""
-                            anchors.right: parent.right
-                            text: page.ready && page.presenter.portError !== "" ? qsTrId(page.presenter.portError) : ""
-                        }
+                    error: page.ready && page.presenter.portError !== "" ? qsTrId(page.presenter.portError) : ""
+                    SettingsField {
+                        objectName: "portField"
+                        width: 120
+                        text: page.ready ? page.presenter.portText : ""
+                        error: page.ready && page.presenter.portError !== ""
+                        validator: page.ready ? page.presenter.portValidator : null
+                        maximumLength: 5
+                        inputMethodHints: Qt.ImhDigitsOnly
+                        onEdited: (text) => { page.presenter.portText = text }
                     }
                 }
                 SettingsRow {
@@ -296,26 +286,17 @@ GradientScaffold {
                     width: parent.width
                     divider: true
                     title: qsTrId("connectionSettingsMulticastAddress")
-                    Column {
-                        spacing: 4
-                        SettingsField {
-                            objectName: "multicastField"
-                            anchors.right: parent.right
-                            width: 150
-                            hint: "224.0.0.150"
-                            text: page.ready ? page.presenter.multicastAddress : ""
-                            error: page.ready && page.presenter.multicastError !== ""
-                            validator: page.ready ? page.presenter.addressValidator : null
-                            inputMethodHints: Qt.ImhFormattedNumbersOnly
-                            onEdited: (text) => { page.presenter.multicastAddress = text }
-                        }
-                        ErrorLine {
-                            visible: page.ready && page.presenter.multicastError !== ""
-                            anchors.right: parent.right
-                            width: Math.min(implicitWidth, column.width - 60)
-                            text: page.ready && page.presenter.multicastError !== ""
-                                  ? qsTrId(page.presenter.multicastError) : ""
-                        }
+                    error: page.ready && page.presenter.multicastError !== ""
+                           ? qsTrId(page.presenter.multicastError) : ""
+                    SettingsField {
+                        objectName: "multicastField"
+                        width: 150
+                        hint: "224.0.0.150"
+                        text: page.ready ? page.presenter.multicastAddress : ""
+                        error: page.ready && page.presenter.multicastError !== ""
+                        validator: page.ready ? page.presenter.addressValidator : null
+                        inputMethodHints: Qt.ImhFormattedNumbersOnly
+                        onEdited: (text) => { page.presenter.multicastAddress = text }
                     }
                 }
                 SettingsRow {

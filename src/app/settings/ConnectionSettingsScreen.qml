@@ -11,6 +11,11 @@ Item {
     property QtObject screen: null
     property bool animate: true
     property QtObject presenter: null
+    // A modal presenter's rounding.
+    property real topLeftRadius: 0
+    property real topRightRadius: 0
+    property real bottomLeftRadius: 0
+    property real bottomRightRadius: 0
 
     signal routeRequested(string route)
 
@@ -25,6 +30,10 @@ Item {
     ConnectionSettingsPage {
         id: page
         anchors.fill: parent
+        topLeftRadius: host.topLeftRadius
+        topRightRadius: host.topRightRadius
+        bottomLeftRadius: host.bottomLeftRadius
+        bottomRightRadius: host.bottomRightRadius
         presenter: host.presenter
         animate: host.animate
         onTargetsRequested: host.routeRequested("UdpTargetsMenu")

@@ -10,6 +10,11 @@ Item {
     property QtObject screen: null
     property bool animate: true
     property QtObject presenter: null
+    // A modal presenter's rounding.
+    property real topLeftRadius: 0
+    property real topRightRadius: 0
+    property real bottomLeftRadius: 0
+    property real bottomRightRadius: 0
 
     signal routeRequested(string route)
 
@@ -24,6 +29,10 @@ Item {
     EditUdpTargetPage {
         id: page
         anchors.fill: parent
+        topLeftRadius: host.topLeftRadius
+        topRightRadius: host.topRightRadius
+        bottomLeftRadius: host.bottomLeftRadius
+        bottomRightRadius: host.bottomRightRadius
         presenter: host.presenter
     }
 }

@@ -136,6 +136,9 @@ GradientScaffold {
                 clip: true
 
                 Rectangle {
+                    // Only while the row is swiped: the row itself is
+                    // transparent over the card.
+                    visible: row.revealed || front.x < 0
                     anchors.right: parent.right
                     width: row.actionWidth
                     height: parent.height
@@ -163,7 +166,7 @@ GradientScaffold {
                     width: parent.width
                     height: parent.height
                     x: row.revealed ? -row.actionWidth : Math.min(0, drag.offset)
-                    color: "#2E2A2A"
+                    color: x < 0 ? "#2E2A2A" : "transparent"
                     Behavior on x {
                         enabled: page.animate && !dragArea.active
                         NumberAnimation { duration: 150 }

@@ -61,15 +61,17 @@ QObject* ConnectionDestination::newConnectionSettings(QObject* owner) {
         .plugin = deps_.plugin.get(),
         .clock = deps_.clock,
         .reporter = deps_.reporter,
-        .snackbar = snackbars != nullptr ? std::function<void(Snackbar)>(
-                                               [snackbars](Snackbar snackbar) { snackbars->show(std::move(snackbar)); })
+        .snackbar = snackbars != nullptr ? std::function<void(Snackbar)>([snackbars](Snackbar snackbar) {
+            snackbars->show(std::move(snackbar));
+        })
                                          : std::function<void(Snackbar)>(),
         .websiteUrl = deps_.websiteUrl,
         .openUrl = deps_.openUrl,
         .openFolder = {},
     });
     auto* made = presenter.get();
-    return keep(std::move(presenter), [made] { made->close(); }, owner);
+    return keep(
+        std::move(presenter), [made] { made->close(); }, owner);
 }
 
 QObject* ConnectionDestination::newUdpTargets(QObject* owner) {
@@ -78,18 +80,20 @@ QObject* ConnectionDestination::newUdpTargets(QObject* owner) {
     }
     auto presenter = std::make_unique<UdpTargetsPresenter>(UdpTargetsPresenter::Dependencies{
         .port = targets_.get(),
-        .chooseForEditor = [this](std::optional<model::UdpTarget> target) { editorTarget_ = std::move(target); },
+        .chooseForEditor =
+            [this](std::optional<model::UdpTarget> target) { editorTarget_ = std::move(target); },
     });
     auto* made = presenter.get();
-    return keep(std::move(presenter), [made] { made->close(); }, owner);
+    return keep(
+        std::move(presenter), [made] { made->close(); }, owner);
 }
 
 QObject* ConnectionDestination::newTargetEditor(QObject* owner) {
     if (closed_ || owner == nullptr) {
         return nullptr;
     }
-    auto presenter = std::make_unique<EditUdpTargetPresenter>(
-        EditUdpTargetPresenter::Dependencies{.port = targets_.get(), .target = std::exchange(editorTarget_, {})});
+    auto presenter = std::make_unique<EditUdpTargetPresenter>(EditUdpTargetPresenter::Dependencies{
+        .port = targets_.get(), .target = std::exchange(editorTarget_, {})});
     return keep(std::move(presenter), {}, owner);
 }
 

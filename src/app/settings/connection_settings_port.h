@@ -33,7 +33,8 @@ public:
     // The game's stored settings, or its defaults.
     virtual model::GameConnectionSettings connectionSettings(model::GameId game) const = 0;
     // Stores them; restarts nothing.
-    virtual void updateConnectionSettings(model::GameId game, const model::GameConnectionSettings& settings) = 0;
+    virtual void updateConnectionSettings(model::GameId game,
+                                          const model::GameConnectionSettings& settings) = 0;
     virtual void setAutoDetectGame(bool enabled) = 0;
     virtual void setActiveConnectionGame(model::GameId game) = 0;
     // The game socket opened again with the stored settings.

@@ -35,10 +35,10 @@ ConnectionSettingsPresenter::ConnectionSettingsPresenter(Dependencies dependenci
     , deps_(std::move(dependencies))
     , portValidator_(std::make_unique<FormatterValidator>(FormatterValidator::portField()))
     , addressValidator_(std::make_unique<FormatterValidator>(FormatterValidator::ipAddressField()))
-    , watch_({.setup = deps_.plugin,
-              .clock = deps_.clock,
-              .reporter = deps_.reporter,
-              .changed = [this](bool) { emit stateChanged(); }}) {
+    , watch_(
+          {.setup = deps_.plugin, .clock = deps_.clock, .reporter = deps_.reporter, .changed = [this](bool) {
+               emit stateChanged();
+           }}) {
     model::required(deps_.port, "ConnectionSettingsPresenter", "the connection port");
     if (!deps_.openFolder) {
         deps_.openFolder = openFolderInFileManager;
@@ -50,7 +50,8 @@ ConnectionSettingsPresenter::ConnectionSettingsPresenter(Dependencies dependenci
     // The live rows follow the controller; the edits do not.
     connect(&port, &ConnectionSettingsPort::telemetryReceivingChanged, this,
             &ConnectionSettingsPresenter::stateChanged);
-    connect(&port, &ConnectionSettingsPort::udpTargetsChanged, this, &ConnectionSettingsPresenter::stateChanged);
+    connect(&port, &ConnectionSettingsPort::udpTargetsChanged, this,
+            &ConnectionSettingsPresenter::stateChanged);
     connect(&port, &ConnectionSettingsPort::activeConnectionGameChanged, this,
             &ConnectionSettingsPresenter::fieldChanged);
     syncPluginWatch();

@@ -18,9 +18,9 @@
 // close() (the page goes) stops the plug-in watch; answers that come after
 // it change nothing and show no snackbar. UI thread only.
 
+#include "app/forms/formatter_validator.h"
 #include "app/live/live_clock.h"
 #include "app/navigation/snackbar_host.h"
-#include "app/forms/formatter_validator.h"
 #include "app/settings/connection_settings_port.h"
 #include "app/settings/lmu_plugin_setup.h"
 #include "app/settings/lmu_plugin_watch.h"

@@ -29,8 +29,9 @@ EditUdpTargetPresenter::EditUdpTargetPresenter(Dependencies dependencies, QObjec
     , deps_(std::move(dependencies))
     , addressValidator_(std::make_unique<FormatterValidator>(FormatterValidator::ipAddressField()))
     , portValidator_(std::make_unique<FormatterValidator>(FormatterValidator::portField()))
-    , target_(deps_.target ? *deps_.target
-                           : freshTarget(model::required(deps_.port, "EditUdpTargetPresenter", "the targets port")))
+    , target_(deps_.target
+                  ? *deps_.target
+                  : freshTarget(model::required(deps_.port, "EditUdpTargetPresenter", "the targets port")))
     , isNew_(!deps_.target) {
     model::required(deps_.port, "EditUdpTargetPresenter", "the targets port");
     address_ = QString::fromStdString(target_.ip);

@@ -67,7 +67,7 @@ public:
         DataController* data = nullptr; // required
         // The forwarding targets' edits; null before the store has opened
         // and after it closed: no targets, nothing stored.
-        std::function<UdpTargetEdits*()> edits{};       // required
+        std::function<UdpTargetEdits*()> edits{};     // required
         model::SharedPreferences* settings = nullptr; // required
     };
 

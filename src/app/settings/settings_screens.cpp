@@ -17,7 +17,8 @@ ScreenParts makeConnection(const ScreenContext& context) {
         .data = context.data,
         .settings = context.preferences,
         .services = context.services,
-        .udpTargets = context.udpTargets ? context.udpTargets : [] { return static_cast<UdpTargetEdits*>(nullptr); },
+        .udpTargets =
+            context.udpTargets ? context.udpTargets : [] { return static_cast<UdpTargetEdits*>(nullptr); },
         .deviceAddresses = context.deviceAddresses,
         .clock = context.clock,
         .reporter = context.reporter,

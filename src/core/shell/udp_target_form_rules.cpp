@@ -12,7 +12,8 @@ constexpr std::int64_t kLegacyForzaPort = 5300;
 } // namespace
 
 std::string_view targetAddressError(std::string_view address) {
-    return model::UdpTarget::canonicalAddress(address) ? std::string_view() : "editUdpTargetIpAddressValidator";
+    return model::UdpTarget::canonicalAddress(address) ? std::string_view()
+                                                       : "editUdpTargetIpAddressValidator";
 }
 
 std::string_view targetPortError(std::string_view port, std::string_view address,

@@ -49,7 +49,9 @@ TEST(ScreenRegistry, RefusesWhatTheShellCouldNotShow) {
         {"a taken place on the rail", {rail("a", 0)}, rail("b", 0), "place 0 is taken"},
         {"the screen of a placeholder", {placeholder("a", 0)}, rail("a", 0), nullptr},
         {"a page of no entry", {}, {.route = "a", .titleKey = "t", .page = "qrc:/a.qml"}, nullptr},
-        {"a modal screen without a page", {}, {.route = "a", .titleKey = "t", .entry = ScreenEntry::modal},
+        {"a modal screen without a page",
+         {},
+         {.route = "a", .titleKey = "t", .entry = ScreenEntry::modal},
          "without a page"},
         {"a modal screen, which needs no icon",
          {},
@@ -163,8 +165,8 @@ struct Logged : QObject {
 ScreenRegistration logged(std::vector<std::string>& log, std::string route, int order) {
     auto screen = rail(route, order);
     screen.make = [&log, route](const ScreenContext& context) {
-        log.push_back("made " + route + " over " + std::to_string(context.rail.size()) + " destinations and " +
-                      std::to_string(context.modals.size()) + " modal screens");
+        log.push_back("made " + route + " over " + std::to_string(context.rail.size()) +
+                      " destinations and " + std::to_string(context.modals.size()) + " modal screens");
         auto kept =
             std::shared_ptr<void>(nullptr, [&log, route](void*) { log.push_back("released " + route); });
         return ScreenParts{.keep = {kept},
@@ -228,8 +230,8 @@ TEST(ScreenHost, AFactoryThatThrowsReleasesWhatWasMadeBeforeIt) {
     failing.make = [](const ScreenContext&) -> ScreenParts { throw std::runtime_error("no database"); };
     registry.add(failing);
     EXPECT_THROW(ScreenHost(registry, ScreenContext{}), std::runtime_error);
-    EXPECT_EQ(log, (std::vector<std::string>{"made home over 2 destinations and 0 modal screens", "closed home",
-                                             "gone home", "released home"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"made home over 2 destinations and 0 modal screens",
+                                             "closed home", "gone home", "released home"}));
 }
 
 TEST(ProgramScreens, EveryFeatureRegisteredWithoutARefusal) {
@@ -243,9 +245,9 @@ TEST(ProgramScreens, EveryFeatureRegisteredWithoutARefusal) {
     ASSERT_EQ(program.overShell().size(), 1U);
     EXPECT_EQ(program.overShell()[0]->route, "dashboard");
     // The settings screens the hub asks for, and the way to each.
-    for (const auto& [route, from] : {std::pair{"ConnectionSettings", "settings"},
-                                      std::pair{"UdpTargetsMenu", "ConnectionSettings"},
-                                      std::pair{"EditUdpTarget", "UdpTargetsMenu"}}) {
+    for (const auto& [route, from] :
+         {std::pair{"ConnectionSettings", "settings"}, std::pair{"UdpTargetsMenu", "ConnectionSettings"},
+          std::pair{"EditUdpTarget", "UdpTargetsMenu"}}) {
         const auto* screen = program.find(route);
         ASSERT_NE(screen, nullptr) << route;
         EXPECT_EQ(screen->entry, ScreenEntry::modal) << route;

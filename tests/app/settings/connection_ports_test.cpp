@@ -20,7 +20,9 @@ protected:
     ConnectionPortTest() {
         data = &makeController();
         port = std::make_unique<DataControllerConnectionPort>(DataControllerConnectionPort::Dependencies{
-            .data = data, .settings = &prefs, .deviceAddresses = [] { return QStringList{QStringLiteral("192.168.1.20")}; }});
+            .data = data, .settings = &prefs, .deviceAddresses = [] {
+                return QStringList{QStringLiteral("192.168.1.20")};
+            }});
     }
     void TearDown() override {
         port.reset();
@@ -40,8 +42,10 @@ TEST_F(ConnectionPortTest, TheGamesListedAreThoseTheUserMayConnectTo) {
     const std::vector<Case> cases{
         {false, false, {GameId::forzaMotorsport, GameId::f125, GameId::projectMotorRacing}},
         {false, true, {GameId::forzaMotorsport, GameId::f125, GameId::projectMotorRacing, GameId::lmu}},
-        {true, false,
-         {GameId::forzaMotorsport, GameId::forzaHorizon5, GameId::f125, GameId::projectMotorRacing, GameId::lmu}},
+        {true,
+         false,
+         {GameId::forzaMotorsport, GameId::forzaHorizon5, GameId::f125, GameId::projectMotorRacing,
+          GameId::lmu}},
     };
     for (const Case& c : cases) {
         model::HXUser user;
@@ -72,7 +76,8 @@ TEST_F(ConnectionPortTest, SaveAndApplyMovesTheActiveGamesSocketToItsNewPort) {
     clock->advance(5s); // well after the start's own opening
 
     NotCheckedLmuPluginSetup plugin;
-    ConnectionSettingsPresenter screen({.port = port.get(), .plugin = &plugin, .clock = clock, .reporter = reporter});
+    ConnectionSettingsPresenter screen(
+        {.port = port.get(), .plugin = &plugin, .clock = clock, .reporter = reporter});
     const quint16 moved = testing::freeUdpPort();
     screen.setPortText(QString::number(moved));
     ASSERT_TRUE(screen.hasChanges());

@@ -166,8 +166,9 @@ TEST_F(ConnectionSettingsTest, LeMansUltimateSavesWithItsPortZero) {
     screen.selectGame(QStringLiteral("lmu"));
     EXPECT_EQ(screen.portText(), QStringLiteral("0"));
     screen.save();
-    EXPECT_EQ(port.calls, (std::vector<std::string>{"update lmu " + GameConnectionDefaults::lmu().toJsonString(),
-                                                    "auto-detect off", "active lmu"}));
+    EXPECT_EQ(port.calls,
+              (std::vector<std::string>{"update lmu " + GameConnectionDefaults::lmu().toJsonString(),
+                                        "auto-detect off", "active lmu"}));
     EXPECT_EQ(closed.count(), 1);
     EXPECT_FALSE(snackbars.showing());
 }
@@ -193,7 +194,8 @@ TEST_F(ConnectionSettingsTest, SaveRestartsNothingOfItsOwnWhenTheEngineRestartsA
         std::vector<std::string> last; // the calls after the update
     };
     const std::vector<Case> cases{
-        {"another game", [](auto& s) { s.selectGame(QStringLiteral("forzaMotorsport")); },
+        {"another game",
+         [](auto& s) { s.selectGame(QStringLiteral("forzaMotorsport")); },
          {"auto-detect off", "active forzaMotorsport"}},
         {"auto-detection on with a new port",
          [](auto& s) {
@@ -238,7 +240,8 @@ TEST_F(ConnectionSettingsTest, WithMulticastOnTheGroupMustBeAMulticastAddress) {
     EXPECT_EQ(screen.multicastError(), QStringLiteral("connectionSettingsMulticastError"));
     screen.save();
     EXPECT_TRUE(port.calls.empty());
-    EXPECT_EQ(snackbars.title(), QStringLiteral("Enter a multicast address from 224.0.0.0 to 239.255.255.255"));
+    EXPECT_EQ(snackbars.title(),
+              QStringLiteral("Enter a multicast address from 224.0.0.0 to 239.255.255.255"));
 
     // Letters and a fifth group cannot be typed.
     screen.setMulticastAddress(QStringLiteral("239.1.2.3"));
@@ -298,7 +301,8 @@ TEST_F(ConnectionSettingsTest, LeMansUltimateActiveShowsNoCardAndWarnsOnlyOnceAC
 TEST_F(ConnectionSettingsTest, WithoutThePluginsInstallerNothingIsCheckedAndNoFixIsOffered) {
     port.active = GameId::lmu;
     NotCheckedLmuPluginSetup notChecked;
-    ConnectionSettingsPresenter screen({.port = &port, .plugin = &notChecked, .clock = clock, .reporter = reporter});
+    ConnectionSettingsPresenter screen(
+        {.port = &port, .plugin = &notChecked, .clock = clock, .reporter = reporter});
     clock->advance(3s);
     EXPECT_FALSE(screen.pluginWarningVisible());
 }
@@ -310,7 +314,8 @@ TEST_F(ConnectionSettingsTest, AFailedInstallIsToldAndTheButtonComesBack) {
     auto& screen = open();
     ASSERT_TRUE(screen.pluginWarningVisible());
     screen.fixPluginAutomatically();
-    EXPECT_EQ(snackbars.title(), QStringLiteral("Failed to install plugin: Le Mans Ultimate installation not found."));
+    EXPECT_EQ(snackbars.title(),
+              QStringLiteral("Failed to install plugin: Le Mans Ultimate installation not found."));
     EXPECT_EQ(snackbars.tone(), QStringLiteral("error"));
     EXPECT_FALSE(screen.pluginInstallRunning());
     EXPECT_TRUE(screen.pluginWarningVisible());

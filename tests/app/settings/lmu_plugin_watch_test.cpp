@@ -25,10 +25,10 @@ protected:
     std::shared_ptr<test_support::RecordingCrashReporter> reporter =
         std::make_shared<test_support::RecordingCrashReporter>();
     std::vector<bool> changes;
-    LmuPluginWatch watch{{.setup = &plugin,
-                          .clock = clock,
-                          .reporter = reporter,
-                          .changed = [this](bool installed) { changes.push_back(installed); }}};
+    LmuPluginWatch watch{
+        {.setup = &plugin, .clock = clock, .reporter = reporter, .changed = [this](bool installed) {
+             changes.push_back(installed);
+         }}};
 };
 
 TEST_F(LmuPluginWatchTest, SearchesForTheGameOnceAndThenOnlyTestsThePluginsFile) {

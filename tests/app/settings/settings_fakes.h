@@ -31,7 +31,8 @@ public:
     model::GameConnectionSettings connectionSettings(model::GameId game) const override {
         return stored.at(game);
     }
-    void updateConnectionSettings(model::GameId game, const model::GameConnectionSettings& settings) override {
+    void updateConnectionSettings(model::GameId game,
+                                  const model::GameConnectionSettings& settings) override {
         calls.push_back("update " + std::string(model::enumName(game)) + " " + settings.toJsonString());
         stored[game] = settings;
     }

@@ -118,7 +118,8 @@ TEST_F(UdpTargetScreensTest, ANewTargetProposesTheSettingsPortPlusOne) {
         if (c.setting) {
             settings.storage().put("updPort", *c.setting);
         }
-        StoredUdpTargetsPort port({.data = data, .edits = [this] { return edits.get(); }, .settings = &settings});
+        StoredUdpTargetsPort port(
+            {.data = data, .edits = [this] { return edits.get(); }, .settings = &settings});
         EditUdpTargetPresenter form({.port = &port, .target = std::nullopt});
         EXPECT_TRUE(form.newTarget());
         EXPECT_EQ(form.port().toStdString(), c.proposed) << c.setting.value_or("(none)");

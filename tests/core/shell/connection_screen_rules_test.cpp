@@ -46,8 +46,8 @@ TEST(ConnectionScreenRules, AMulticastGroupIsAnAddressFrom224To239) {
     for (const char* group : {"224.0.0.0", "224.0.0.150", "239.1.2.3", "239.255.255.255", "224.000.0.150"}) {
         EXPECT_TRUE(isIpv4MulticastAddress(group)) << group;
     }
-    for (const char* other : {"10.0.0.1", "223.255.255.255", "240.0.0.1", "255.255.255.255", "", "224.0.0",
-                              "224.0.0.256"}) {
+    for (const char* other :
+         {"10.0.0.1", "223.255.255.255", "240.0.0.1", "255.255.255.255", "", "224.0.0", "224.0.0.256"}) {
         EXPECT_FALSE(isIpv4MulticastAddress(other)) << other;
     }
 }
