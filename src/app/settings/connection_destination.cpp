@@ -8,18 +8,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include <QQmlEngine>
-
 namespace halvex::app {
-
-struct ConnectionDestination::Page {
-    std::unique_ptr<QObject> presenter;
-    std::function<void()> close;
-    QMetaObject::Connection ownerGone;
-    bool gone = false;
-
-    ~Page() { QObject::disconnect(ownerGone); }
-};
 
 ConnectionDestination::ConnectionDestination(Dependencies dependencies, QObject* parent)
     : QObject(parent)
@@ -48,7 +37,6 @@ ConnectionDestination::ConnectionDestination(Dependencies dependencies, QObject*
 
 ConnectionDestination::~ConnectionDestination() {
     close();
-    pages_.clear();
 }
 
 QObject* ConnectionDestination::newConnectionSettings(QObject* owner) {
@@ -70,8 +58,7 @@ QObject* ConnectionDestination::newConnectionSettings(QObject* owner) {
         .openFolder = {},
     });
     auto* made = presenter.get();
-    return keep(
-        std::move(presenter), [made] { made->close(); }, owner);
+    return pages_.keep(*owner, std::move(presenter), [made] { made->close(); });
 }
 
 QObject* ConnectionDestination::newUdpTargets(QObject* owner) {
@@ -84,8 +71,7 @@ QObject* ConnectionDestination::newUdpTargets(QObject* owner) {
             [this](std::optional<model::UdpTarget> target) { editorTarget_ = std::move(target); },
     });
     auto* made = presenter.get();
-    return keep(
-        std::move(presenter), [made] { made->close(); }, owner);
+    return pages_.keep(*owner, std::move(presenter), [made] { made->close(); });
 }
 
 QObject* ConnectionDestination::newTargetEditor(QObject* owner) {
@@ -94,42 +80,12 @@ QObject* ConnectionDestination::newTargetEditor(QObject* owner) {
     }
     auto presenter = std::make_unique<EditUdpTargetPresenter>(EditUdpTargetPresenter::Dependencies{
         .port = targets_.get(), .target = std::exchange(editorTarget_, {})});
-    return keep(std::move(presenter), {}, owner);
-}
-
-QObject* ConnectionDestination::keep(std::unique_ptr<QObject> presenter, std::function<void()> close,
-                                     QObject* owner) {
-    // The page holds it; this object owns it.
-    QQmlEngine::setObjectOwnership(presenter.get(), QQmlEngine::CppOwnership);
-    auto page = std::make_unique<Page>();
-    page->presenter = std::move(presenter);
-    page->close = std::move(close);
-    Page* kept = page.get();
-    page->ownerGone = connect(owner, &QObject::destroyed, this, [this, kept] { pageGone(kept); });
-    pages_.push_back(std::move(page));
-    return kept->presenter.get();
-}
-
-void ConnectionDestination::pageGone(Page* page) {
-    if (page->close) {
-        page->close();
-    }
-    page->gone = true;
-    QMetaObject::invokeMethod(this, &ConnectionDestination::releaseGonePages, Qt::QueuedConnection);
-}
-
-void ConnectionDestination::releaseGonePages() {
-    std::erase_if(pages_, [](const auto& page) { return page->gone; });
+    return pages_.keep(*owner, std::move(presenter));
 }
 
 void ConnectionDestination::close() {
     closed_ = true;
-    for (const auto& page : pages_) {
-        if (page->close) {
-            page->close();
-        }
-    }
-    releaseGonePages();
+    pages_.closeAll();
 }
 
 } // namespace halvex::app

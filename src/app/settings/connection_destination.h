@@ -14,6 +14,7 @@
 #include "app/controllers/udp_target_edits.h"
 #include "app/live/live_clock.h"
 #include "app/navigation/snackbar_host.h"
+#include "app/screens/page_objects.h"
 #include "app/settings/lmu_plugin_setup.h"
 #include "app/settings/settings_ports.h"
 #include "model/crash_reporter.h"
@@ -22,7 +23,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include <QObject>
 #include <QStringList>
@@ -69,17 +69,11 @@ public:
     void close();
 
 private:
-    struct Page;
-
-    QObject* keep(std::unique_ptr<QObject> presenter, std::function<void()> close, QObject* owner);
-    void pageGone(Page* page);
-    void releaseGonePages();
-
     Dependencies deps_;
     std::unique_ptr<DataControllerConnectionPort> connection_;
     std::unique_ptr<StoredUdpTargetsPort> targets_;
     std::optional<model::UdpTarget> editorTarget_;
-    std::vector<std::unique_ptr<Page>> pages_;
+    PageObjects pages_{*this};
     bool closed_ = false;
 };
 

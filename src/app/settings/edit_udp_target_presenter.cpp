@@ -33,7 +33,7 @@ EditUdpTargetPresenter::EditUdpTargetPresenter(Dependencies dependencies, QObjec
                   ? *deps_.target
                   : freshTarget(model::required(deps_.port, "EditUdpTargetPresenter", "the targets port")))
     , isNew_(!deps_.target) {
-    model::required(deps_.port, "EditUdpTargetPresenter", "the targets port");
+    model::required(deps_.port, "EditUdpTargetPresenter", "the targets port"); // with a target given
     address_ = QString::fromStdString(target_.ip);
     port_ = QString::number(target_.port);
 }

@@ -50,7 +50,7 @@ const ScreenRegistrar registrar{{
      // The row opens the list only while forwarding is on.
      .openWith = {"udpForwardingSwitch", "udpTargetsRow"}},
     {.route = "EditUdpTarget",
-     .titleKey = "editUdpTargetConfirmButton",
+     .titleKey = "udpTargetsMenuTitle",
      .entry = ScreenEntry::modal,
      .page = "qrc:/halvex/qml/Halvex/Settings/EditUdpTargetScreen.qml",
      .screenOf = "ConnectionSettings",
