@@ -64,6 +64,10 @@ void LmuPluginWatch::checkNow(std::function<void()> then) {
                                       LmuInstallation installation, std::exception_ptr error) {
         const auto alive = live.lock();
         if (!alive || !*alive) {
+            // Stopped meanwhile: the state stays, and whoever waits hears the end.
+            if (then) {
+                then();
+            }
             return;
         }
         checking_ = false;

@@ -47,7 +47,8 @@ public:
     bool running() const;
 
     // One check now; `then` runs once it has ended (at once when another
-    // check is running).
+    // check is running; also when the watch stops before the answer, which
+    // then changes nothing). A caller that may go first guards its `then`.
     void checkNow(std::function<void()> then = {});
 
     bool installed() const { return installed_; }

@@ -88,11 +88,13 @@ TEST_F(LmuPluginWatchTest, AFailingSearchIsReportedOnceAndTriedAgain) {
     EXPECT_TRUE(watch.installed());
 }
 
-TEST_F(LmuPluginWatchTest, AnAnswerAfterTheStopChangesNothing) {
+TEST_F(LmuPluginWatchTest, AnAnswerAfterTheStopChangesNothingButEndsTheWait) {
     plugin.holdSearches = true;
-    watch.start();
-    watch.stop();
+    bool ended = false;
+    watch.checkNow([&] { ended = true; }); // an installation's check
+    watch.stop();                          // another game was chosen meanwhile
     plugin.answerSearch();
+    EXPECT_TRUE(ended);
     EXPECT_TRUE(watch.installed());
     EXPECT_TRUE(changes.empty());
     EXPECT_FALSE(watch.running());
