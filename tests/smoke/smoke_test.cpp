@@ -17,6 +17,7 @@
 #include <iterator>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -213,8 +214,11 @@ TEST_F(Smoke, ANewUserSignsInAndReachesEveryScreenOfTheHomeShell) {
     EXPECT_EQ(tour["warnings"], json::array()) << "QML warnings: " << tour["warnings"].dump(2);
 
     // Every registered destination of the rail, then every screen over the
-    // shell (the live dashboard, then a recorded lap's insights among them),
-    // one screenshot each.
+    // shell (the live dashboard among them), then the modal screens and the
+    // pages over the shell the way a user opens them (the connection
+    // settings from the settings hub, its forwarding targets, their editor;
+    // a recorded lap's insights from the recording page), one screenshot
+    // each.
     std::vector<std::string> expected;
     for (const auto& route : tour["routes"]) {
         const std::size_t index = expected.size();
@@ -229,11 +233,14 @@ TEST_F(Smoke, ANewUserSignsInAndReachesEveryScreenOfTheHomeShell) {
         const QImage image(QString::fromStdString(shot["file"].get<std::string>()));
         ASSERT_FALSE(image.isNull()) << shot["file"];
         EXPECT_EQ(image.size(), QSize(1024, 768)) << expected[i];
-        // The page beside the rail; a screen over the shell covers it whole.
-        const bool overShell = std::find(tour["overShell"].begin(), tour["overShell"].end(),
-                                         tour["routes"][i]) != tour["overShell"].end();
-        const QRect page =
-            overShell ? QRect(0, 40, 1024, 700) : QRect(kRailWidth, 40, 1024 - kRailWidth, 700);
+        // The page beside the rail; a screen over the shell or a modal one
+        // may cover it whole.
+        const auto listed = [&](const char* list) {
+            return std::find(tour[list].begin(), tour[list].end(), tour["routes"][i]) != tour[list].end();
+        };
+        const QRect page = listed("overShell") || listed("modals")
+                               ? QRect(0, 40, 1024, 700)
+                               : QRect(kRailWidth, 40, 1024 - kRailWidth, 700);
         EXPECT_TRUE(hasWhite(image, page)) << expected[i] << " shows nothing";
     }
 
@@ -242,31 +249,41 @@ TEST_F(Smoke, ANewUserSignsInAndReachesEveryScreenOfTheHomeShell) {
     const std::string filed((std::istreambuf_iterator<char>(reports)), std::istreambuf_iterator<char>());
     EXPECT_EQ(filed, "") << "crash reports were filed";
 
-    // The texts of a screenshot, and whether one of them holds `part`.
-    const auto shotTexts = [&](const std::string& name) -> const json& {
-        const auto found = std::find(expected.begin(), expected.end(), name);
-        static const json none = json::array();
-        return found == expected.end()
-                   ? none
-                   : tour["screenshots"][static_cast<std::size_t>(found - expected.begin())]["texts"];
+    // The screenshot of a route, and whether one of its texts holds `part`.
+    const auto shotOf = [&](const std::string& route) -> const json* {
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            if (tour["routes"][i] == route) {
+                return &tour["screenshots"][i];
+            }
+        }
+        return nullptr;
     };
-    const auto shows = [](const json& texts, const std::string& part) {
-        return std::any_of(texts.begin(), texts.end(), [&](const json& text) {
+    const auto shows = [](const json& shot, const std::string& part) {
+        return std::any_of(shot["texts"].begin(), shot["texts"].end(), [&](const json& text) {
             return text.get<std::string>().find(part) != std::string::npos;
         });
     };
 
     // The dashboard waits for the active game's telemetry on the port its
     // settings give, before any was sent.
-    const json& dashboard = shotTexts("09-dashboard");
-    EXPECT_TRUE(shows(dashboard, std::to_string(gamePort))) << dashboard.dump(2);
+    const json* dashboard = shotOf("dashboard");
+    ASSERT_NE(dashboard, nullptr) << tour.dump(2);
+    EXPECT_TRUE(shows(*dashboard, std::to_string(gamePort))) << (*dashboard)["texts"].dump(2);
 
-    // A lap recorded from the test's telemetry, opened from the recording
-    // page: its figures, not the busy indicator or the failure text.
+    // The settings hub's Connection entry opened the connection settings,
+    // its forwarding row the targets list, its plus button the editor; a lap
+    // recorded from the test's telemetry, opened from the recording page,
+    // shows its figures, not the busy indicator or the failure text.
+    for (const auto& [route, text] :
+         {std::pair{"ConnectionSettings", "Save & Apply"}, std::pair{"UdpTargetsMenu", "No Forward Targets"},
+          std::pair{"EditUdpTarget", "Confirm"}, std::pair{"lapInsights", "Speed Trap"}}) {
+        const json* shot = shotOf(route);
+        ASSERT_NE(shot, nullptr) << route << " was not opened\n" << tour.dump(2);
+        EXPECT_TRUE(shows(*shot, text)) << route << (*shot)["texts"].dump(2);
+    }
     EXPECT_TRUE(game.sent() > 0);
-    const json& insights = shotTexts("10-lapInsights");
-    EXPECT_TRUE(shows(insights, "Speed Trap")) << insights.dump(2);
-    EXPECT_FALSE(shows(insights, "An error has occurred")) << insights.dump(2);
+    const json* insights = shotOf("lapInsights");
+    EXPECT_FALSE(shows(*insights, "An error has occurred")) << (*insights)["texts"].dump(2);
 }
 
 } // namespace

@@ -220,7 +220,7 @@ GradientScaffold {
                     required property var modelData
                     required property int index
                     // A tap opens the lap's insights.
-                    objectName: "open_lapInsights"
+                    objectName: "recordedLapRow"
                     width: table.width
                     height: 15 * page.scaleFactor + 1
 

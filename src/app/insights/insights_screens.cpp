@@ -33,9 +33,13 @@ const ScreenRegistrar registrar{{
      .titleKey = "compareLapsLapInsights",
      .entry = ScreenEntry::none,
      .coversShell = true,
-     .reachedFrom = "recording",
      .page = "qrc:/halvex/qml/Halvex/Insights/LapInsightsScreen.qml",
-     .make = makeLapInsights},
+     .make = makeLapInsights,
+     // A recorded lap's row on the recording page, once a recording has
+     // recorded a lap; a Forza game (the first start's) asks for the
+     // session's type on the way.
+     .openedFrom = "recording",
+     .openWith = {"startRecordingButton", "sessionTypeChoice", "recordedLapRow"}},
 }};
 
 } // namespace

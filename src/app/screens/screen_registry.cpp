@@ -32,14 +32,20 @@ void ScreenRegistry::add(ScreenRegistration registration) {
     if (registration.titleKey.empty()) {
         refuse(registration, "no title key");
     }
-    if (registration.entry != ScreenEntry::none && registration.icon.empty()) {
+    const bool hasEntry =
+        registration.entry == ScreenEntry::rail || registration.entry == ScreenEntry::overShell;
+    if (hasEntry && registration.icon.empty()) {
         refuse(registration, "an entry without an icon");
     }
-    if (registration.coversShell && (registration.entry != ScreenEntry::none || registration.page.empty() ||
-                                     !registration.make || registration.reachedFrom.empty())) {
+    if (registration.entry == ScreenEntry::modal && registration.page.empty()) {
+        refuse(registration, "a modal screen without a page");
+    }
+    if (registration.coversShell &&
+        (registration.entry != ScreenEntry::none || registration.page.empty() || !registration.make ||
+         registration.openedFrom.empty() || registration.openWith.empty())) {
         refuse(registration,
-               "a page over the shell without an entry needs a page, an object, the route it is reached from "
-               "and no entry");
+               "a page over the shell without an entry needs a page, an object, the route it is "
+               "opened from with the items that open it, and no entry");
     }
     auto same = std::find_if(screens_.begin(), screens_.end(),
                              [&](const ScreenRegistration& s) { return s.route == registration.route; });
@@ -67,11 +73,11 @@ void ScreenRegistry::add(ScreenRegistration registration) {
 std::vector<std::string> ScreenRegistry::unresolved() const {
     std::vector<std::string> errors;
     for (const auto& screen : screens_) {
-        if (!screen.reachedFrom.empty()) {
-            const ScreenRegistration* from = find(screen.reachedFrom);
-            if (from == nullptr || from->entry != ScreenEntry::rail || from->page.empty()) {
-                errors.push_back("screen \"" + screen.route + "\": it is reached from \"" +
-                                 screen.reachedFrom + "\", which is no rail destination with a page");
+        if (!screen.openedFrom.empty()) {
+            const ScreenRegistration* from = find(screen.openedFrom);
+            if (from == nullptr || from->page.empty()) {
+                errors.push_back("screen \"" + screen.route + "\": it is opened from \"" + screen.openedFrom +
+                                 "\", which is no registered screen with a page");
             }
         }
         if (screen.screenOf.empty()) {
@@ -137,6 +143,16 @@ std::vector<const ScreenRegistration*> ScreenRegistry::coveringPages() const {
     std::vector<const ScreenRegistration*> list;
     for (const ScreenRegistration* screen : screens()) {
         if (screen->entry == ScreenEntry::overShell || screen->coversShell) {
+            list.push_back(screen);
+        }
+    }
+    return list;
+}
+
+std::vector<const ScreenRegistration*> ScreenRegistry::modals() const {
+    std::vector<const ScreenRegistration*> list;
+    for (const ScreenRegistration* screen : screens()) {
+        if (screen->entry == ScreenEntry::modal) {
             list.push_back(screen);
         }
     }

@@ -9,6 +9,10 @@
 // `screen`) and the factory of that object, built once over the long-lived
 // controllers when the user's data opens (screen_host.h).
 //
+// A modal screen has no entry of its own: a page asks for its route (the
+// settings hub's entries, a row of another modal screen) and the shell shows
+// it with showModal over the window, sized by its registration.
+//
 // A rail destination whose screen has not landed yet is registered without
 // page and factory: the shell shows its empty page with the title. The
 // feature that brings the screen registers the same route, and that
@@ -31,6 +35,7 @@ enum class ScreenEntry {
     none,      // opened from another screen only
     rail,      // a destination of the rail, at `railOrder`
     overShell, // a card above the rail's destinations; the page covers the shell
+    modal,     // asked for by its route; the page shows as a modal over the window
 };
 
 // What a factory builds: what the screen's object is built over (released
@@ -52,16 +57,25 @@ struct ScreenRegistration {
     bool nested = false; // the destination's pages slide in beside the rail
     // No entry: the page covers the whole shell, as a card's page does, while
     // the screen's object holds it open (`pageOpen`, `close()`); the screen
-    // opens it itself when another screen hands it something to show.
+    // opens it itself when another screen hands it something to show. It
+    // names the way to it (openedFrom, openWith).
     bool coversShell = false;
-    // A page that covers the shell: the rail destination whose page opens it,
-    // through its items named "open_" + this route.
-    std::string reachedFrom{};
     std::string page{}; // qrc URL of the page; empty: the empty page with the title
     // The route whose object the page binds to; empty: this screen's own.
     std::string screenOf{};
     // The screen's object; empty: none of its own.
     std::function<ScreenParts(const ScreenContext&)> make{};
+    // Modal screens: the share of the window's width the dialog takes, and
+    // its height in logical pixels (0: all the height there is).
+    double modalWidthFactor = 1.0;
+    double modalHeight = 0;
+    // The way a user takes to a modal screen or a page that covers the
+    // shell, which the smoke tour follows: the route whose page leads there
+    // (a rail destination, or another screen opened this way), and the
+    // objectNames of the items clicked on it in turn. Empty: the tour does
+    // not open it.
+    std::string openedFrom{};
+    std::vector<std::string> openWith{};
 
     bool placeholder() const { return page.empty() && !make; }
 };
@@ -78,12 +92,16 @@ struct RailDestination {
 class ScreenRegistry {
 public:
     // Throws std::invalid_argument for a registration without a route or
-    // title, a rail destination without an icon or sharing another's place,
-    // or a route registered twice (a placeholder gives way to the screen of
-    // its route, and only to it).
+    // title, a rail destination or a card without an icon, a rail
+    // destination sharing another's place, a modal screen without a page, a
+    // page over the shell with an entry or without a page, an object or the
+    // way to it, or a route registered twice (a placeholder gives way to the
+    // screen of its route, and only to it).
     void add(ScreenRegistration registration);
     // What add() cannot tell until every feature has registered: a page
-    // bound to a route nobody registered, or to one without an object.
+    // bound to a route nobody registered, or to one without an object; a
+    // screen opened from a route nobody registered, or from one without a
+    // page.
     std::vector<std::string> unresolved() const;
 
     // Rail destinations in their order, then the others by route.
@@ -94,6 +112,8 @@ public:
     // Every page shown over the whole shell: the cards' and the screens that
     // cover the shell without an entry, by route.
     std::vector<const ScreenRegistration*> coveringPages() const;
+    // The modal screens, by route.
+    std::vector<const ScreenRegistration*> modals() const;
 
     // What the program's feature folders registered, and the registrations
     // that were refused (each message names the route); the shell starts

@@ -10,19 +10,19 @@
 //   2. on the username screen, types a name and presses Enter until the
 //      screen moves on;
 //   3. in the home shell, selects every registered rail destination in turn
-//      (scrolling the rail with the wheel when the entry is below its edge)
-//      and opens every registered screen over the shell, closing it again
-//      with Escape, and writes a PNG of each into the folder, named
-//      "<nn>-<route>";
-//   4. opens every page that covers the shell without a card from the rail
-//      destination it is reached from, by a click on that page's item named
-//      "open_" + its route (it logs "[Smoke] opening <route> from <from>"
-//      first: the recording page's lap rows need telemetry, which the smoke
-//      test sends from then on, and a recording, which the tour starts with
-//      the page's "startRecordingButton"), answering a recording's
-//      session-type question on the way; writes its PNG once the page is no
-//      longer busy, and closes it with Escape;
-//   5. closes the window as its close button does.
+//      (scrolling the rail with the wheel when the entry is below its edge),
+//      opens every registered screen over the shell, closing it again with
+//      Escape, then every modal screen and every page that covers the shell
+//      without a card the way its registration names (from the page of its
+//      openedFrom, clicking the items of its openWith in turn: the settings
+//      hub's Connection entry, then the targets row, then the plus button;
+//      the recording page's start button, the session-type question a
+//      recording asks, then a recorded lap's row), closing each chain with
+//      Escape, and writes a PNG of each into the folder, named
+//      "<nn>-<route>" (a page still busy is waited for). Before each way it
+//      logs "[Smoke] opening <route> from <from>": the smoke test sends the
+//      game's telemetry the recording page's laps need from then on;
+//   4. closes the window as its close button does.
 //
 // Every QML warning or error of the run is kept. At the end, or when a step
 // does not finish within its bound, "tour.json" in the folder tells what was
@@ -51,6 +51,8 @@ class QQuickItem;
 class QQuickWindow;
 
 namespace halvex::app {
+
+struct ScreenRegistration;
 
 class SmokeTour final : public QObject {
     Q_OBJECT
@@ -82,8 +84,13 @@ private:
     };
 
     void addSteps();
-    // The page over the shell of `route` closes with Escape.
-    void addEscapeStep(const QString& route);
+    // Opening one modal screen or page over the shell from the page of its
+    // `openedFrom`, and its shot.
+    void addOpenSteps(const ScreenRegistration& screen, int index, bool fromRail);
+    // The pages of `routes` (over the shell or modal) close with Escape.
+    void addEscapeStep(const QStringList& routes);
+    // The page of `route` over the shell or as a modal; null: not shown.
+    QQuickItem* pageShown(const QString& route) const;
     void tick();
     void finish(bool completed, const QString& failure = {});
 
@@ -119,6 +126,7 @@ private:
     std::vector<Shot> shots_;
     QStringList routes_;
     QStringList overShell_;
+    QStringList modals_;
     bool typed_ = false;
     qint64 lastEnterMs_ = -1;
 };
