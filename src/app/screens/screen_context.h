@@ -19,8 +19,13 @@
 #include <QStringList>
 #include <QUrl>
 
+class QObject;
+
 class QNetworkAccessManager;
 
+namespace halvex::catalog {
+class TrackLoader;
+}
 namespace halvex::library {
 class Backups;
 class SessionStoreServices;
@@ -33,6 +38,7 @@ class SharedPreferences;
 
 namespace halvex::app {
 
+class AnalysisRunner;
 class BackupTransfers;
 class DataController;
 class FilePicker;
@@ -81,10 +87,18 @@ struct ScreenContext {
     std::function<void()> startOverlayEditing;
     // The running program: "2.3.0+412".
     std::string versionText;
+    // The analysis screens' background jobs (app/analysis/analysis_runner.h)
+    // and the track definitions; null: none (an analysis screen needs the
+    // runner).
+    AnalysisRunner* analysis = nullptr;
+    catalog::TrackLoader* tracks = nullptr;
     // The rail's destinations as registered, and the routes of the modal
     // screens (both filled by the screen host).
     std::vector<RailDestination> rail;
     std::vector<std::string> modals;
+    // Another route's screen object, looked up when called (filled by the
+    // screen host); null for a route without one.
+    std::function<QObject*(const std::string& route)> screenOf;
 };
 
 } // namespace halvex::app

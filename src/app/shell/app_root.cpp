@@ -1,5 +1,7 @@
 #include "app/shell/app_root.h"
 
+#include "app/analysis/analysis_runner.h"
+#include "app/analysis/track_assets.h"
 #include "app/audio/safe_audio_player.h"
 #include "app/controllers/main_controllers.h"
 #include "app/controllers/overlay_requests_router.h"
@@ -245,6 +247,10 @@ struct AppRoot::Parts {
     std::unique_ptr<BackupTransfers> backupTransfers;
     // What the transfer files show and ask, over the same.
     std::shared_ptr<TransferDialogs> transferScreens;
+    // The analysis screens' background jobs and the track definitions; they
+    // outlive the screens that use them.
+    std::unique_ptr<AnalysisRunner> analysis;
+    std::unique_ptr<catalog::TrackLoader> tracks;
     // The user's database face, owned by the data controller.
     SessionStoreFace* storeFace = nullptr;
     // The registered screens' objects; closed and released before the
@@ -291,6 +297,9 @@ AppRoot::~AppRoot() {
     if (parts_->screens) {
         parts_->screens->close();
         parts_->screens.reset();
+    }
+    if (parts_->analysis) {
+        parts_->analysis->close();
     }
     if (parts_->registry) {
         parts_->registry->dispose();
@@ -825,6 +834,12 @@ void AppRoot::composeHome() {
         }
     };
     context.versionText = QCoreApplication::applicationVersion().toStdString();
+    if (!p.analysis) {
+        p.analysis = std::make_unique<AnalysisRunner>();
+        p.tracks = std::make_unique<catalog::TrackLoader>(resourceTrackAssets());
+    }
+    context.analysis = p.analysis.get();
+    context.tracks = p.tracks.get();
     p.screens = std::make_unique<ScreenHost>(ScreenRegistry::program(), std::move(context));
 
     QQmlComponent factory(p.host.engine, QUrl(QString::fromLatin1(kHomeScreen)));

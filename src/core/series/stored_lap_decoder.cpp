@@ -1,6 +1,7 @@
 #include "series/stored_lap_decoder.h"
 
 #include "series/display_units.h"
+#include "series/f1_lap_rules.h"
 #include "series/packet_kind.h"
 #include "telemetry/f1/f1_packet_readers.h"
 #include "telemetry/forza/forza_datagram_view.h"
@@ -72,33 +73,6 @@ double gearFromRawCode(std::int64_t raw) {
         return -1.0;
     }
     return raw == 11 ? 0.0 : static_cast<double>(raw);
-}
-
-// A set of F1 temperatures that tells something: one value in 10..400 °C.
-bool isUsableF1TemperatureSet(const std::array<std::int64_t, 4>& temps) {
-    return std::any_of(temps.begin(), temps.end(), [](std::int64_t t) { return t >= 10 && t <= 400; });
-}
-
-// The tyre temperatures of an F1 sample (wheels FL, FR, RL, RR): the inner
-// ones unless all four hold the game's placeholder (55 or 0 on every wheel),
-// else the surface ones, each only when the set is usable; none otherwise.
-std::optional<std::array<std::int64_t, 4>> resolveF1TyreTemps(const std::array<std::int64_t, 4>& surface,
-                                                              const std::array<std::int64_t, 4>& inner) {
-    const bool innerUsable = isUsableF1TemperatureSet(inner);
-    if (innerUsable) {
-        const bool allSame =
-            std::all_of(inner.begin(), inner.end(), [&](std::int64_t t) { return t == inner[0]; });
-        if (!allSame || (inner[0] != 55 && inner[0] != 0)) {
-            return inner;
-        }
-    }
-    if (isUsableF1TemperatureSet(surface)) {
-        return surface;
-    }
-    if (innerUsable) {
-        return inner;
-    }
-    return std::nullopt;
 }
 
 class StoredLapDecoder {
