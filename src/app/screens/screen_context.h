@@ -24,6 +24,7 @@ namespace halvex::library {
 class Backups;
 class SessionStoreServices;
 class SessionTransfers;
+class SpreadsheetExports;
 } // namespace halvex::library
 namespace halvex::model {
 class Box;
@@ -50,6 +51,10 @@ struct ScreenContext {
     // The sessions' and laps' transfer files (export, import) and the
     // session debug snapshot, on the same terms; null: none.
     std::function<library::SessionTransfers*()> transfers;
+    // The sessions' spreadsheet workbooks, written off the UI thread, on the
+    // same terms (screens go through app/sessions/csv_export_service.h);
+    // null: none.
+    std::function<library::SpreadsheetExports*()> spreadsheets;
     // The window's snackbars (app/navigation/snackbar_host.h); null: none.
     SnackbarHost* snackbars = nullptr;
     // The pickers and the share sheet (app/files/file_pickers.h), and the

@@ -743,6 +743,9 @@ void AppRoot::composeHome() {
     context.transfers = [face = p.storeFace]() -> library::SessionTransfers* {
         return face != nullptr ? face->transfers() : nullptr;
     };
+    context.spreadsheets = [face = p.storeFace]() -> library::SpreadsheetExports* {
+        return face != nullptr ? face->spreadsheets() : nullptr;
+    };
     context.snackbars = p.snackbars.get();
     context.filePicker = p.fileDialogs.get();
     context.folderPicker = p.fileDialogs.get();
