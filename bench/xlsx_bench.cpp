@@ -83,13 +83,11 @@ Laps lapsOf(std::size_t count, bool keepPackets) {
 }
 
 void write(const FMSession& session, const Laps& laps, const fs::path& target, const fs::path& work) {
-    xlsx::writeSessionWorkbook(session, xlsx::workbookNames(session, {}),
-                               {.laps = laps.laps,
-                                .packets =
-                                    [&laps](std::size_t i) {
-                                        return laps.packets.empty() ? forzaLap(i) : laps.packets[i];
-                                    }},
-                               {.target = target, .workFolder = work});
+    xlsx::writeSessionWorkbook(
+        session, xlsx::workbookNames(session, {}),
+        {.laps = laps.laps,
+         .packets = [&laps](std::size_t i) { return laps.packets.empty() ? forzaLap(i) : laps.packets[i]; }},
+        {.target = target, .workFolder = work});
 }
 
 struct Fixture {

@@ -116,8 +116,8 @@ ReadWorkbook readWorkbook(const std::filesystem::path& file) {
     ReadWorkbook book;
     EXPECT_TRUE(unzipTestPasses(file)) << "unzip -t refuses " << file;
     int error = 0;
-    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(file.string().c_str(), ZIP_RDONLY, &error),
-                                                            &zip_discard);
+    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(
+        zip_open(file.string().c_str(), ZIP_RDONLY, &error), &zip_discard);
     if (!archive) {
         ADD_FAILURE() << "libzip cannot open " << file << " (error " << error << ")";
         return {};
@@ -130,7 +130,8 @@ ReadWorkbook readWorkbook(const std::filesystem::path& file) {
             ADD_FAILURE() << "entry " << i << " has no header";
             return {};
         }
-        ReadWorkbook::Entry entry{stat.name, std::string(stat.size, '\0'), stat.comp_method == ZIP_CM_DEFLATE};
+        ReadWorkbook::Entry entry{stat.name, std::string(stat.size, '\0'),
+                                  stat.comp_method == ZIP_CM_DEFLATE};
         zip_file_t* member = zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(i), 0);
         if (member == nullptr ||
             zip_fread(member, entry.bytes.data(), stat.size) != static_cast<zip_int64_t>(stat.size)) {
@@ -149,7 +150,8 @@ ReadWorkbook readWorkbook(const std::filesystem::path& file) {
     QXmlStreamReader xml(QByteArray::fromRawData(workbook.data(), static_cast<qsizetype>(workbook.size())));
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QStringLiteral("sheet")) {
-            book.sheetNames.push_back(xml.attributes().value(QStringLiteral("name")).toString().toStdString());
+            book.sheetNames.push_back(
+                xml.attributes().value(QStringLiteral("name")).toString().toStdString());
         }
     }
     return book;

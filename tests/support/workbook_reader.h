@@ -20,7 +20,7 @@ struct ReadCell {
 };
 
 struct ReadSheet {
-    std::size_t rows = 0; // `row` elements
+    std::size_t rows = 0;                  // `row` elements
     std::map<std::string, ReadCell> cells; // by reference, "A1"
 
     bool has(const std::string& reference) const { return cells.contains(reference); }
@@ -35,7 +35,7 @@ struct ReadWorkbook {
         std::string bytes;
         bool deflated = false;
     };
-    std::vector<Entry> entries; // in archive order
+    std::vector<Entry> entries;          // in archive order
     std::vector<std::string> sheetNames; // as xl/workbook.xml lists them
 
     std::vector<std::string> entryNames() const;

@@ -43,7 +43,8 @@ CsvExportService::~CsvExportService() {
     }
 }
 
-void CsvExportService::exportSession(std::vector<model::FMLap> laps, const model::FMSession& session, Done done) {
+void CsvExportService::exportSession(std::vector<model::FMLap> laps, const model::FMSession& session,
+                                     Done done) {
     exportFile(xlsx::sessionBaseName(session), std::move(laps), session, std::move(done));
 }
 
@@ -80,23 +81,23 @@ void CsvExportService::exportFile(std::string baseName, std::vector<model::FMLap
         write(folder, baseName, std::move(laps), session, std::move(done));
         return;
     }
-    deps_.folders->pickFolder(
-        QString::fromStdString(translated(deps_.texts, kFolderTitle)),
-        [this, alive = std::weak_ptr<Alive>(alive_), baseName = std::move(baseName), laps = std::move(laps),
-         session, done = std::move(done)](std::optional<fs::path> folder) mutable {
-            if (!alive.lock()) {
-                return;
-            }
-            if (!folder || folder->empty()) {
-                done({.cancelled = true}, nullptr);
-                return;
-            }
-            write(*folder, baseName, std::move(laps), session, std::move(done));
-        });
+    deps_.folders->pickFolder(QString::fromStdString(translated(deps_.texts, kFolderTitle)),
+                              [this, alive = std::weak_ptr<Alive>(alive_), baseName = std::move(baseName),
+                               laps = std::move(laps), session,
+                               done = std::move(done)](std::optional<fs::path> folder) mutable {
+                                  if (!alive.lock()) {
+                                      return;
+                                  }
+                                  if (!folder || folder->empty()) {
+                                      done({.cancelled = true}, nullptr);
+                                      return;
+                                  }
+                                  write(*folder, baseName, std::move(laps), session, std::move(done));
+                              });
 }
 
-void CsvExportService::write(const fs::path& folder, const std::string& baseName, std::vector<model::FMLap> laps,
-                             const model::FMSession& session, Done done) {
+void CsvExportService::write(const fs::path& folder, const std::string& baseName,
+                             std::vector<model::FMLap> laps, const model::FMSession& session, Done done) {
     library::SpreadsheetExports* exports = deps_.exports();
     if (exports == nullptr) {
         done({}, std::make_exception_ptr(std::runtime_error("the database is not open")));
@@ -128,7 +129,8 @@ void CsvExportService::write(const fs::path& folder, const std::string& baseName
                     finish(done, {.cancelled = true}, nullptr);
                 } catch (const xlsx::WorkbookEmpty&) {
                     finish(done, {},
-                           std::make_exception_ptr(std::runtime_error(translated(deps_.texts, kUnableToGenerate))));
+                           std::make_exception_ptr(
+                               std::runtime_error(translated(deps_.texts, kUnableToGenerate))));
                 } catch (...) {
                     finish(done, {}, error);
                 }
@@ -140,8 +142,9 @@ void CsvExportService::write(const fs::path& folder, const std::string& baseName
                 return;
             }
             result.shared = true;
-            deps_.share->shareFile(target, QString::fromUtf8(xlsx::kWorkbookMimeType.data(),
-                                                             static_cast<qsizetype>(xlsx::kWorkbookMimeType.size())),
+            deps_.share->shareFile(target,
+                                   QString::fromUtf8(xlsx::kWorkbookMimeType.data(),
+                                                     static_cast<qsizetype>(xlsx::kWorkbookMimeType.size())),
                                    [this, alive, done, result = std::move(result)](bool) {
                                        if (alive.lock()) {
                                            finish(done, result, nullptr);

@@ -46,9 +46,9 @@ class CsvExportService {
 public:
     struct Dependencies {
         std::function<library::SpreadsheetExports*()> exports; // required; null answer: the store is closed
-        FolderPicker* folders = nullptr;                        // required on the desktop
-        ShareSheet* share = nullptr;                            // required on the phone-style UI
-        model::TextLookup texts{};                              // none: the keys show
+        FolderPicker* folders = nullptr;                       // required on the desktop
+        ShareSheet* share = nullptr;                           // required on the phone-style UI
+        model::TextLookup texts{};                             // none: the keys show
         bool mobileUi = false;
     };
     static Dependencies from(const ScreenContext& context);
@@ -81,8 +81,8 @@ private:
 
     void exportFile(std::string baseName, std::vector<model::FMLap> laps, const model::FMSession& session,
                     Done done);
-    void write(const std::filesystem::path& folder, const std::string& baseName, std::vector<model::FMLap> laps,
-               const model::FMSession& session, Done done);
+    void write(const std::filesystem::path& folder, const std::string& baseName,
+               std::vector<model::FMLap> laps, const model::FMSession& session, Done done);
     void finish(const Done& done, CsvExportResult result, std::exception_ptr error);
     void setProgress(std::optional<double> progress);
 

@@ -14,19 +14,21 @@ constexpr std::string_view kTitle = model::textKey("csvExportTitle");
 } // namespace
 
 LapsExportActions::Dependencies LapsExportActions::from(const ScreenContext& context) {
-    return {.service = CsvExportService::from(context),
-            .services = context.services,
-            .recordingActive =
-                [recording = context.recording] { return recording != nullptr && recording->recordingActive(); },
-            .snackbars = context.snackbars,
-            .reporter = context.reporter};
+    return {
+        .service = CsvExportService::from(context),
+        .services = context.services,
+        .recordingActive =
+            [recording = context.recording] { return recording != nullptr && recording->recordingActive(); },
+        .snackbars = context.snackbars,
+        .reporter = context.reporter};
 }
 
 LapsExportActions::LapsExportActions(Dependencies dependencies)
     : deps_(std::move(dependencies))
     , service_(deps_.service) {
     if (!deps_.services || deps_.snackbars == nullptr || !deps_.reporter) {
-        throw std::invalid_argument("the laps' exports need the store services, the snackbars and a crash reporter");
+        throw std::invalid_argument(
+            "the laps' exports need the store services, the snackbars and a crash reporter");
     }
 }
 
@@ -38,21 +40,23 @@ void LapsExportActions::exportSessionCsv(const model::FMSession& session, std::v
     if (!mayStart()) {
         return;
     }
-    if (auto* services = deps_.services(); services != nullptr && !services->edits().canExportSessionTabular(session)) {
+    if (auto* services = deps_.services();
+        services != nullptr && !services->edits().canExportSessionTabular(session)) {
         refuse(model::textKey("csvExportRestrictedSession"));
         return;
     }
     setExporting(true);
-    service_.exportSession(std::move(laps), session, [this](CsvExportResult result, std::exception_ptr error) {
-        finish(Scope::session, result, error);
-    });
+    service_.exportSession(
+        std::move(laps), session,
+        [this](CsvExportResult result, std::exception_ptr error) { finish(Scope::session, result, error); });
 }
 
 void LapsExportActions::exportLapCsv(const model::FMSession& session, const model::FMLap& lap) {
     if (!mayStart()) {
         return;
     }
-    if (auto* services = deps_.services(); services != nullptr && !services->edits().canShareLapToCommunity(lap)) {
+    if (auto* services = deps_.services();
+        services != nullptr && !services->edits().canShareLapToCommunity(lap)) {
         refuse(model::textKey("csvExportRestrictedLap"));
         return;
     }
@@ -69,7 +73,8 @@ void LapsExportActions::refuse(std::string_view messageKey) {
 void LapsExportActions::finish(Scope scope, const CsvExportResult& result, std::exception_ptr error) {
     if (error) {
         deps_.reporter->captureException(error, model::CrashContext{"csvExport", {}});
-        show(model::textKey("csvExportFailed"), {{"error", model::describeError(error)}}, Snackbar::Tone::error);
+        show(model::textKey("csvExportFailed"), {{"error", model::describeError(error)}},
+             Snackbar::Tone::error);
     } else if (result.cancelled) {
         // The user chose not to: nothing to say.
     } else if (result.fileCount() == 0) {
@@ -79,7 +84,8 @@ void LapsExportActions::finish(Scope scope, const CsvExportResult& result, std::
                                      : model::textKey("csvExportLapReadyToShare"),
              {}, Snackbar::Tone::success);
     } else {
-        show(scope == Scope::session ? model::textKey("csvExportSavedTo") : model::textKey("csvExportLapSavedTo"),
+        show(scope == Scope::session ? model::textKey("csvExportSavedTo")
+                                     : model::textKey("csvExportLapSavedTo"),
              {{"path", result.directoryPath ? result.directoryPath->string() : std::string()}},
              Snackbar::Tone::success);
     }

@@ -39,7 +39,7 @@ public:
         // store is closed (the export then fails and says so).
         std::function<library::SessionStoreServices*()> services; // required
         std::function<bool()> recordingActive{};                  // none: never
-        SnackbarHost* snackbars = nullptr;                       // required
+        SnackbarHost* snackbars = nullptr;                        // required
         std::shared_ptr<model::CrashReporter> reporter;           // required
     };
     static Dependencies from(const ScreenContext& context);
@@ -52,7 +52,9 @@ public:
     void exportLapCsv(const model::FMSession& session, const model::FMLap& lap);
 
     bool exporting() const { return exporting_; }
-    void setExportingObserver(std::function<void(bool)> observer) { exportingObserver_ = std::move(observer); }
+    void setExportingObserver(std::function<void(bool)> observer) {
+        exportingObserver_ = std::move(observer);
+    }
     // The export's progress and its stop.
     CsvExportService& service() { return service_; }
 

@@ -111,8 +111,8 @@ struct WorkFiles {
 
 } // namespace
 
-void writeSessionWorkbook(const model::FMSession& session, const WorkbookNames& names, const WorkbookLaps& laps,
-                          const WorkbookJob& job) {
+void writeSessionWorkbook(const model::FMSession& session, const WorkbookNames& names,
+                          const WorkbookLaps& laps, const WorkbookJob& job) {
     const auto stopIfAsked = [&job] {
         if (job.cancelled && job.cancelled()) {
             throw WorkbookCancelled();
@@ -157,7 +157,8 @@ void writeSessionWorkbook(const model::FMSession& session, const WorkbookNames& 
         for (std::size_t p = 0; p < packetTotal; ++p) {
             if (p % kRowsBetweenChecks == 0 && p > 0) {
                 stopIfAsked();
-                tell(kSheetsShare * (static_cast<double>(i) + static_cast<double>(p) / static_cast<double>(packetTotal)) /
+                tell(kSheetsShare *
+                     (static_cast<double>(i) + static_cast<double>(p) / static_cast<double>(packetTotal)) /
                      static_cast<double>(lapCount));
             }
             if (splitter.nextRowOpensSheet()) {
@@ -203,9 +204,10 @@ void writeSessionWorkbook(const model::FMSession& session, const WorkbookNames& 
         sheet.name = safeSheetName(sheet.name);
         sheets.push_back(std::move(sheet));
     }
-    writeXlsxPackage(job.target, sheets,
-                     {.progress = [&tell](double share) { tell(kSheetsShare + (1.0 - kSheetsShare) * share); },
-                      .cancelled = job.cancelled});
+    writeXlsxPackage(
+        job.target, sheets,
+        {.progress = [&tell](double share) { tell(kSheetsShare + (1.0 - kSheetsShare) * share); },
+         .cancelled = job.cancelled});
     tell(1.0);
 }
 

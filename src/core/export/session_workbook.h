@@ -49,7 +49,7 @@ struct WorkbookJob {
 // when the whole workbook is written. Throws WorkbookCancelled, and
 // WorkbookError for a file that cannot be written (a full disk's error
 // text included); the target is then as it was.
-void writeSessionWorkbook(const model::FMSession& session, const WorkbookNames& names, const WorkbookLaps& laps,
-                          const WorkbookJob& job);
+void writeSessionWorkbook(const model::FMSession& session, const WorkbookNames& names,
+                          const WorkbookLaps& laps, const WorkbookJob& job);
 
 } // namespace halvex::xlsx

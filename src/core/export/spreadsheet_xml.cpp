@@ -34,9 +34,11 @@ std::size_t formatNumber(char* out, std::size_t capacity, double value) {
     if (value == rounded) {
         // Whole: its digits; -0 is whole and written "0".
         if (std::abs(rounded) < 9.0e18) {
-            return static_cast<std::size_t>(std::to_chars(out, end, static_cast<std::int64_t>(rounded)).ptr - out);
+            return static_cast<std::size_t>(std::to_chars(out, end, static_cast<std::int64_t>(rounded)).ptr -
+                                            out);
         }
-        return static_cast<std::size_t>(std::to_chars(out, end, rounded, std::chars_format::fixed, 0).ptr - out);
+        return static_cast<std::size_t>(std::to_chars(out, end, rounded, std::chars_format::fixed, 0).ptr -
+                                        out);
     }
     char* last = std::to_chars(out, end, value, std::chars_format::fixed, 8).ptr;
     while (last > out && last[-1] == '0') {
@@ -78,7 +80,8 @@ void appendNumberCell(std::string& out, std::string_view letters, std::string_vi
     out += "</v></c>";
 }
 
-void appendTextCell(std::string& out, std::string_view letters, std::string_view row, std::string_view escaped) {
+void appendTextCell(std::string& out, std::string_view letters, std::string_view row,
+                    std::string_view escaped) {
     out += "<c r=\"";
     out += letters;
     out += row;
@@ -140,10 +143,12 @@ Decoded decodeAt(std::string_view text, std::size_t i) {
         return {static_cast<char32_t>(((b0 & 0x1FU) << 6U) | (byte(1) & 0x3FU)), 2};
     }
     if (b0 >= 0xE0U && b0 <= 0xEFU) {
-        if (left < 3 || !isContinuation(byte(1)) || !isContinuation(byte(2)) || (b0 == 0xE0U && byte(1) < 0xA0U)) {
+        if (left < 3 || !isContinuation(byte(1)) || !isContinuation(byte(2)) ||
+            (b0 == 0xE0U && byte(1) < 0xA0U)) {
             return {};
         }
-        return {static_cast<char32_t>(((b0 & 0x0FU) << 12U) | ((byte(1) & 0x3FU) << 6U) | (byte(2) & 0x3FU)), 3};
+        return {static_cast<char32_t>(((b0 & 0x0FU) << 12U) | ((byte(1) & 0x3FU) << 6U) | (byte(2) & 0x3FU)),
+                3};
     }
     if (b0 >= 0xF0U && b0 <= 0xF4U) {
         if (left < 4 || !isContinuation(byte(1)) || !isContinuation(byte(2)) || !isContinuation(byte(3)) ||
@@ -303,7 +308,8 @@ bool WorksheetWriter::beginRow() {
     }
     ++rows_;
     inRow_ = true;
-    rowTextSize_ = static_cast<std::size_t>(std::to_chars(rowText_, rowText_ + sizeof rowText_, rows_).ptr - rowText_);
+    rowTextSize_ =
+        static_cast<std::size_t>(std::to_chars(rowText_, rowText_ + sizeof rowText_, rows_).ptr - rowText_);
     buffer_ += "<row r=\"";
     buffer_.append(rowText_, rowTextSize_);
     buffer_ += "\">";

@@ -17,20 +17,19 @@ namespace {
 using series::Channel;
 
 constexpr std::array<std::string_view, 22> kSessionHeader{
-    "session_name",   "track_ordinal",     "track_name",        "track_country",   "car_ordinal",
-    "car_name",       "car_class",         "car_pi",            "drivetrain",      "session_type",
-    "date_utc",       "date_local",        "last_modified_utc", "start_position",  "finished_position",
-    "merged",         "notes",             "laps_count",        "best_sector_1_s", "best_sector_2_s",
-    "best_sector_3_s", "total_samples"};
+    "session_name",      "track_ordinal",   "track_name",        "track_country", "car_ordinal", "car_name",
+    "car_class",         "car_pi",          "drivetrain",        "session_type",  "date_utc",    "date_local",
+    "last_modified_utc", "start_position",  "finished_position", "merged",        "notes",       "laps_count",
+    "best_sector_1_s",   "best_sector_2_s", "best_sector_3_s",   "total_samples"};
 
 constexpr std::array<std::string_view, 36> kLapsHeader{
-    "session_name",     "track_ordinal",    "track_name",        "car_ordinal",      "car_name",
-    "car_class",        "car_pi",           "session_type",      "session_date_utc", "lap_last_modified_utc",
-    "lap_number",       "lap_type",         "lap_time_s",        "sector_1_s",       "sector_2_s",
-    "sector_3_s",       "avg_speed_mph",    "max_speed_mph",     "min_speed_mph",    "avg_grip",
-    "full_throttle_pct", "full_brake_pct",  "fuel_consumption",  "distance_km",      "race_position",
-    "tire_wear_fl",     "tire_wear_fr",     "tire_wear_rl",      "tire_wear_rr",     "avg_tire_wear_fl",
-    "avg_tire_wear_fr", "avg_tire_wear_rl", "avg_tire_wear_rr",  "avg_shift_rpm",    "peak_engine_rpm",
+    "session_name",      "track_ordinal",    "track_name",       "car_ordinal",      "car_name",
+    "car_class",         "car_pi",           "session_type",     "session_date_utc", "lap_last_modified_utc",
+    "lap_number",        "lap_type",         "lap_time_s",       "sector_1_s",       "sector_2_s",
+    "sector_3_s",        "avg_speed_mph",    "max_speed_mph",    "min_speed_mph",    "avg_grip",
+    "full_throttle_pct", "full_brake_pct",   "fuel_consumption", "distance_km",      "race_position",
+    "tire_wear_fl",      "tire_wear_fr",     "tire_wear_rl",     "tire_wear_rr",     "avg_tire_wear_fl",
+    "avg_tire_wear_fr",  "avg_tire_wear_rl", "avg_tire_wear_rr", "avg_shift_rpm",    "peak_engine_rpm",
     "sample_count"};
 
 // How a sample column reads its channel: scaled, as a whole number, as the
@@ -115,8 +114,8 @@ constexpr std::size_t kSampleLeadColumns = 9;
 const std::array<std::string_view, kSampleLeadColumns + kSampleColumns.size()>& samplesHeaderTable() {
     static const auto header = [] {
         std::array<std::string_view, kSampleLeadColumns + kSampleColumns.size()> h{
-            "session_name", "track_ordinal",    "track_name",  "car_ordinal", "car_name",
-            "session_type", "session_date_utc", "lap_number",  "sample_index"};
+            "session_name", "track_ordinal",    "track_name", "car_ordinal", "car_name",
+            "session_type", "session_date_utc", "lap_number", "sample_index"};
         for (std::size_t i = 0; i < kSampleColumns.size(); ++i) {
             h[kSampleLeadColumns + i] = kSampleColumns[i].header;
         }
@@ -173,7 +172,8 @@ double exactSampleValue(const series::LapSeries& lap, const SampleColumn& column
 // -50 / 127) is written -50, not -49.99999906.
 double sampleValue(const series::LapSeries& lap, const SampleColumn& column, std::size_t row) {
     const double value = exactSampleValue(lap, column, row);
-    return series::channelSpec(column.channel).isClock() ? value : static_cast<double>(static_cast<float>(value));
+    return series::channelSpec(column.channel).isClock() ? value
+                                                         : static_cast<double>(static_cast<float>(value));
 }
 
 // "R", "N" or the gear's number; none past the gears a car has.

@@ -12,9 +12,12 @@ namespace halvex::xlsx {
 
 namespace {
 
-constexpr std::string_view kContentTypesNamespace = "http://schemas.openxmlformats.org/package/2006/content-types";
-constexpr std::string_view kRelationshipsNamespace = "http://schemas.openxmlformats.org/package/2006/relationships";
-constexpr std::string_view kOfficeRelationships = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+constexpr std::string_view kContentTypesNamespace =
+    "http://schemas.openxmlformats.org/package/2006/content-types";
+constexpr std::string_view kRelationshipsNamespace =
+    "http://schemas.openxmlformats.org/package/2006/relationships";
+constexpr std::string_view kOfficeRelationships =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 
 std::string worksheetEntry(std::size_t k) {
     return "xl/worksheets/sheet" + std::to_string(k) + ".xml";
@@ -43,7 +46,8 @@ void addEntry(zip_t* archive, const std::string& name, zip_source_t* source) {
     if (source == nullptr) {
         fail("cannot read " + name, zip_get_error(archive));
     }
-    const zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+    const zip_int64_t index =
+        zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
     if (index < 0) {
         zip_source_free(source);
         fail("cannot add " + name, zip_get_error(archive));
@@ -58,15 +62,18 @@ void addEntry(zip_t* archive, const std::string& name, zip_source_t* source) {
 std::string contentTypesXml(std::size_t sheetCount) {
     std::string out(kXmlDeclaration);
     out += "<Types xmlns=\"" + std::string(kContentTypesNamespace) + "\">\n";
-    out += "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>\n";
+    out += "<Default Extension=\"rels\" "
+           "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>\n";
     out += "<Default Extension=\"xml\" ContentType=\"application/xml\"/>\n";
     out += "<Override PartName=\"/xl/workbook.xml\" "
            "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>\n";
     out += "<Override PartName=\"/xl/styles.xml\" "
            "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>\n";
     for (std::size_t k = 1; k <= sheetCount; ++k) {
-        out += "<Override PartName=\"/" + worksheetEntry(k) +
-               "\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>\n";
+        out +=
+            "<Override PartName=\"/" + worksheetEntry(k) +
+            "\" "
+            "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>\n";
     }
     out += "</Types>\n";
     return out;
@@ -88,8 +95,8 @@ std::string workbookXml(std::span<const std::string> sheetNames) {
     out += "<sheets>\n";
     for (std::size_t k = 1; k <= sheetNames.size(); ++k) {
         const std::string id = std::to_string(k);
-        out += "<sheet name=\"" + xmlEscapeAttribute(sheetNames[k - 1]) + "\" sheetId=\"" + id + "\" r:id=\"rId" +
-               id + "\"/>\n";
+        out += "<sheet name=\"" + xmlEscapeAttribute(sheetNames[k - 1]) + "\" sheetId=\"" + id +
+               "\" r:id=\"rId" + id + "\"/>\n";
     }
     out += "</sheets>\n";
     out += "</workbook>\n";
@@ -103,8 +110,8 @@ std::string workbookRelationshipsXml(std::size_t sheetCount) {
         out += "<Relationship Id=\"rId" + std::to_string(k) + "\" Type=\"" + relationshipType("worksheet") +
                "\" Target=\"worksheets/sheet" + std::to_string(k) + ".xml\"/>\n";
     }
-    out += "<Relationship Id=\"rId" + std::to_string(sheetCount + 1) + "\" Type=\"" + relationshipType("styles") +
-           "\" Target=\"styles.xml\"/>\n";
+    out += "<Relationship Id=\"rId" + std::to_string(sheetCount + 1) + "\" Type=\"" +
+           relationshipType("styles") + "\" Target=\"styles.xml\"/>\n";
     out += "</Relationships>\n";
     return out;
 }
@@ -126,8 +133,8 @@ std::vector<std::string> packageEntryNames(std::size_t sheetCount) {
     for (std::size_t k = 1; k <= sheetCount; ++k) {
         names.push_back(worksheetEntry(k));
     }
-    for (const char* fixed :
-         {"[Content_Types].xml", "_rels/.rels", "xl/workbook.xml", "xl/_rels/workbook.xml.rels", "xl/styles.xml"}) {
+    for (const char* fixed : {"[Content_Types].xml", "_rels/.rels", "xl/workbook.xml",
+                              "xl/_rels/workbook.xml.rels", "xl/styles.xml"}) {
         names.emplace_back(fixed);
     }
     return names;
@@ -152,8 +159,9 @@ void writeXlsxPackage(const std::filesystem::path& target, std::span<const Packa
                  zip_source_file(archive.get(), sheets[k].file.string().c_str(), 0, -1));
     }
     // The fixed parts' bytes stay here until the archive is closed.
-    const std::string parts[] = {contentTypesXml(sheets.size()), packageRelationshipsXml(), workbookXml(sheetNames),
-                                 workbookRelationshipsXml(sheets.size()), stylesXml()};
+    const std::string parts[] = {contentTypesXml(sheets.size()), packageRelationshipsXml(),
+                                 workbookXml(sheetNames), workbookRelationshipsXml(sheets.size()),
+                                 stylesXml()};
     for (std::size_t i = 0; i < std::size(parts); ++i) {
         addEntry(archive.get(), names[sheets.size() + i],
                  zip_source_buffer(archive.get(), parts[i].data(), parts[i].size(), 0));
@@ -163,13 +171,17 @@ void writeXlsxPackage(const std::filesystem::path& target, std::span<const Packa
     if (options.progress) {
         zip_register_progress_callback_with_state(
             archive.get(), 0.001,
-            [](zip_t*, double share, void* data) { static_cast<CloseState*>(data)->options->progress(share); },
+            [](zip_t*, double share, void* data) {
+                static_cast<CloseState*>(data)->options->progress(share);
+            },
             nullptr, &state);
     }
     if (options.cancelled) {
         zip_register_cancel_callback_with_state(
             archive.get(),
-            [](zip_t*, void* data) -> int { return static_cast<CloseState*>(data)->options->cancelled() ? 1 : 0; },
+            [](zip_t*, void* data) -> int {
+                return static_cast<CloseState*>(data)->options->cancelled() ? 1 : 0;
+            },
             nullptr, &state);
     }
     if (zip_close(archive.get()) != 0) {

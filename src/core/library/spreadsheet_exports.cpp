@@ -59,7 +59,8 @@ fs::path SpreadsheetExports::mobileExportFolder() const {
     return folder;
 }
 
-void SpreadsheetExports::writeWorkbook(WorkbookRequest request, std::function<void(std::exception_ptr)> done) {
+void SpreadsheetExports::writeWorkbook(WorkbookRequest request,
+                                       std::function<void(std::exception_ptr)> done) {
     if (!deps_.handle.canUseNow()) {
         if (done) {
             done(std::make_exception_ptr(std::runtime_error("the database is not open")));
@@ -95,25 +96,26 @@ void SpreadsheetExports::writeWorkbook(WorkbookRequest request, std::function<vo
          folder = deps_.workFolder / ("xlsx_" + std::to_string(++jobs_)), store = deps_.handle.workToken(),
          closed = std::shared_ptr<const std::atomic<bool>>(closed_), request = std::move(request),
          post = std::move(post)]() mutable {
-            const auto cancelled = [&] { return closed->load() || store->load() || request.stop.stop_requested(); };
+            const auto cancelled = [&] {
+                return closed->load() || store->load() || request.stop.stop_requested();
+            };
             if (cancelled()) {
                 throw xlsx::WorkbookCancelled();
             }
             makeOwnerOnlyFolder(folder);
             const JobFolder job{folder};
-            const store::Database source(file, reporter, store::OpenOptions{.access = store::Access::readOnly});
+            const store::Database source(file, reporter,
+                                         store::OpenOptions{.access = store::Access::readOnly});
             const auto& laps = request.laps;
-            xlsx::writeSessionWorkbook(request.session, request.names,
-                                       {.laps = laps,
-                                        .packets =
-                                            [&](std::size_t i) {
-                                                auto stored = source.lap(laps[i].id, store::Packets::read);
-                                                return stored ? std::move(stored->data) : model::PacketList();
-                                            }},
-                                       {.target = request.target,
-                                        .workFolder = folder,
-                                        .progress = post,
-                                        .cancelled = cancelled});
+            xlsx::writeSessionWorkbook(
+                request.session, request.names,
+                {.laps = laps,
+                 .packets =
+                     [&](std::size_t i) {
+                         auto stored = source.lap(laps[i].id, store::Packets::read);
+                         return stored ? std::move(stored->data) : model::PacketList();
+                     }},
+                {.target = request.target, .workFolder = folder, .progress = post, .cancelled = cancelled});
         },
         [done = std::move(done)](std::exception_ptr error) {
             if (done) {

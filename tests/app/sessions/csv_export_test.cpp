@@ -40,22 +40,24 @@ protected:
         folders.applicationSupportFolder = folder.path() / "support";
         folders.documentsFolder = folder.path() / "documents";
         fs::create_directories(*folders.documentsFolder);
-        face = std::make_unique<SessionStoreFace>(SessionStoreFace::Dependencies{reporter, settings, storeClock, folders});
+        face = std::make_unique<SessionStoreFace>(
+            SessionStoreFace::Dependencies{reporter, settings, storeClock, folders});
         std::optional<std::exception_ptr> answer;
         face->open(signedIn("rider-1"), [&](std::exception_ptr error) { answer = error; });
         ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, kWaitMs));
         ASSERT_EQ(*answer, nullptr);
         ASSERT_NE(face->spreadsheets(), nullptr);
-        actions = std::make_unique<LapsExportActions>(LapsExportActions::Dependencies{
-            .service = {.exports = [this] { return face->spreadsheets(); },
-                        .folders = &folderPicker,
-                        .share = &share,
-                        .mobileUi = mobileUi},
-            .services = [this] { return face->services(); },
-            .recordingActive = [this] { return recording; },
-            .snackbars = &snackbars,
-            .reporter = reporter});
-        actions->service().setProgressObserver([this](std::optional<double> done) { progress.push_back(done); });
+        actions = std::make_unique<LapsExportActions>(
+            LapsExportActions::Dependencies{.service = {.exports = [this] { return face->spreadsheets(); },
+                                                        .folders = &folderPicker,
+                                                        .share = &share,
+                                                        .mobileUi = mobileUi},
+                                            .services = [this] { return face->services(); },
+                                            .recordingActive = [this] { return recording; },
+                                            .snackbars = &snackbars,
+                                            .reporter = reporter});
+        actions->service().setProgressObserver(
+            [this](std::optional<double> done) { progress.push_back(done); });
     }
 
     store::Database& db() { return face->services()->handle().database(); }
@@ -76,7 +78,9 @@ protected:
         return db().lapsOfSession(session.id, store::Packets::skip);
     }
 
-    void waitForTheEnd() { ASSERT_TRUE(QTest::qWaitFor([&] { return !actions->exporting(); }, kWaitMs)); }
+    void waitForTheEnd() {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !actions->exporting(); }, kWaitMs));
+    }
 
     std::vector<fs::path> filesIn(const fs::path& dir) const {
         std::vector<fs::path> files;

@@ -1,9 +1,8 @@
 // Workbooks written to files and read back as a spreadsheet program reads
 // them: unzip -t, every entry by libzip's reader, every part parsed as XML.
 
-#include "export/session_workbook.h"
-
 #include "core/series/lap_fixtures.h"
+#include "export/session_workbook.h"
 #include "export/workbook_names.h"
 #include "export/xlsx_package.h"
 #include "model/text_lookup.h"
@@ -77,12 +76,13 @@ protected:
     fs::path write(const model::FMSession& session, const std::vector<model::FMLap>& laps,
                    std::size_t maxRows = kMaxSheetRows) {
         const fs::path target = folder.path() / "out.xlsx";
-        writeSessionWorkbook(session, workbookNames(session, {}), lapsOf(laps),
-                             {.target = target,
-                              .workFolder = work,
-                              .progress = [this](double share) { progress.push_back(share); },
-                              .cancelled = [this] { return cancelAt && !progress.empty() && progress.back() >= *cancelAt; },
-                              .maxSheetRows = maxRows});
+        writeSessionWorkbook(
+            session, workbookNames(session, {}), lapsOf(laps),
+            {.target = target,
+             .workFolder = work,
+             .progress = [this](double share) { progress.push_back(share); },
+             .cancelled = [this] { return cancelAt && !progress.empty() && progress.back() >= *cancelAt; },
+             .maxSheetRows = maxRows});
         return target;
     }
 
@@ -120,10 +120,10 @@ std::string columnOf(const test_support::ReadSheet& sheet, std::string_view head
 TEST_F(SessionWorkbookTest, TheFixedPartsAndTheEntryOrderOfThreeSheets) {
     const auto session = sessionOf(model::GameId::forzaMotorsport);
     const auto book = test_support::readWorkbook(write(session, {lapOf(1, forzaPackets(3))}));
-    EXPECT_EQ(book.entryNames(), (std::vector<std::string>{
-                                     "xl/worksheets/sheet1.xml", "xl/worksheets/sheet2.xml",
-                                     "xl/worksheets/sheet3.xml", "[Content_Types].xml", "_rels/.rels",
-                                     "xl/workbook.xml", "xl/_rels/workbook.xml.rels", "xl/styles.xml"}));
+    EXPECT_EQ(book.entryNames(),
+              (std::vector<std::string>{"xl/worksheets/sheet1.xml", "xl/worksheets/sheet2.xml",
+                                        "xl/worksheets/sheet3.xml", "[Content_Types].xml", "_rels/.rels",
+                                        "xl/workbook.xml", "xl/_rels/workbook.xml.rels", "xl/styles.xml"}));
     for (const auto& entry : book.entries) {
         EXPECT_TRUE(entry.deflated) << entry.name;
     }
@@ -133,7 +133,7 @@ TEST_F(SessionWorkbookTest, TheFixedPartsAndTheEntryOrderOfThreeSheets) {
     EXPECT_EQ(book.bytes("xl/_rels/workbook.xml.rels"), fixture("workbook_rels_3_sheets.xml"));
     EXPECT_EQ(book.bytes("xl/styles.xml"), fixture("styles.xml"));
     EXPECT_EQ(book.sheetNames, (std::vector<std::string>{"Session", "Laps", "Samples_1"}));
-    EXPECT_TRUE(filesIn(work).empty()); // the sheets' files are gone
+    EXPECT_TRUE(filesIn(work).empty());           // the sheets' files are gone
     EXPECT_EQ(filesIn(folder.path()).size(), 2u); // the workbook beside the work folder, nothing else
     ASSERT_FALSE(progress.empty());
     EXPECT_EQ(progress.back(), 1.0);
@@ -142,8 +142,9 @@ TEST_F(SessionWorkbookTest, TheFixedPartsAndTheEntryOrderOfThreeSheets) {
 
 TEST_F(SessionWorkbookTest, SheetNamesAreEscapedInTheWorkbook) {
     const std::string names[] = {R"(Joe's "best")", "Laps"};
-    EXPECT_NE(workbookXml(names).find(R"(<sheet name="Joe&apos;s &quot;best&quot;" sheetId="1" r:id="rId1"/>)"),
-              std::string::npos);
+    EXPECT_NE(
+        workbookXml(names).find(R"(<sheet name="Joe&apos;s &quot;best&quot;" sheetId="1" r:id="rId1"/>)"),
+        std::string::npos);
 }
 
 TEST_F(SessionWorkbookTest, TheSessionRow) {
@@ -217,14 +218,16 @@ TEST_F(SessionWorkbookTest, AForzaLapsSampleCellsAreTheSeriesValues) {
     for (std::size_t row = 0; row < s->size(); ++row) {
         const std::string r = std::to_string(row + 2);
         EXPECT_EQ(sheet.number("I" + r), static_cast<double>(row)); // sample_index
-        EXPECT_EQ(sheet.number("H" + r), 4);                         // lap_number
+        EXPECT_EQ(sheet.number("H" + r), 4);                        // lap_number
         for (const auto& c : columns) {
             // Columns of floats keep their float precision.
             const double expected = s->value(c.channel, row) * c.scale;
-            EXPECT_NEAR(sheet.number(columnOf(sheet, c.header) + r), expected, 1e-6 * std::max(1.0, std::abs(expected)))
+            EXPECT_NEAR(sheet.number(columnOf(sheet, c.header) + r), expected,
+                        1e-6 * std::max(1.0, std::abs(expected)))
                 << c.header << " row " << row;
         }
-        const double hp = series::horsepower(s->value(Channel::power, row), series::SampleSource::forzaMotorsport);
+        const double hp =
+            series::horsepower(s->value(Channel::power, row), series::SampleSource::forzaMotorsport);
         EXPECT_NEAR(sheet.number(columnOf(sheet, "power_hp") + r), hp, 1e-6 * hp);
     }
     EXPECT_EQ(sheet.text(columnOf(sheet, "gear") + "2"), "N"); // code 11
@@ -237,8 +240,8 @@ TEST_F(SessionWorkbookTest, AForzaLapsSampleCellsAreTheSeriesValues) {
 
 TEST_F(SessionWorkbookTest, AnF1SessionLeavesEmptyWhatNoChannelGives) {
     const auto session = sessionOf(model::GameId::f125);
-    const auto lap = lapOf(1, {series::test::f1LapData(11.5, 3.25, 240.0), series::test::f1CarTelemetry(11.75),
-                               series::test::f1Motion(12.0)});
+    const auto lap = lapOf(1, {series::test::f1LapData(11.5, 3.25, 240.0),
+                               series::test::f1CarTelemetry(11.75), series::test::f1Motion(12.0)});
     const auto book = test_support::readWorkbook(write(session, {lap}));
     const auto sheet = book.sheet(3);
     ASSERT_EQ(sheet.rows, 4u);
@@ -251,8 +254,8 @@ TEST_F(SessionWorkbookTest, AnF1SessionLeavesEmptyWhatNoChannelGives) {
         }
     }
     // The car-telemetry row: F1's channels, and nothing read at Forza offsets.
-    EXPECT_NEAR(sheet.number(columnOf(sheet, "speed_mph") + "3"), 216.0 / 3.6 / series::kMetresPerSecondPerMph,
-                1e-4);
+    EXPECT_NEAR(sheet.number(columnOf(sheet, "speed_mph") + "3"),
+                216.0 / 3.6 / series::kMetresPerSecondPerMph, 1e-4);
     EXPECT_EQ(sheet.number(columnOf(sheet, "current_lap_s") + "3"), 3.25);
     EXPECT_EQ(sheet.number(columnOf(sheet, "race_time_s") + "3"), 11.75);
     for (const char* header : {"race_position", "packet_timestamp_s", "yaw", "pitch", "boost", "velocity_x",
@@ -315,9 +318,10 @@ TEST_F(SessionWorkbookTest, AFolderThatIsNotThereFailsAndLeavesNothing) {
                                       {.target = folder.path() / "gone" / "out.xlsx", .workFolder = work}),
                  WorkbookError);
     EXPECT_TRUE(filesIn(work).empty());
-    EXPECT_THROW(writeSessionWorkbook(session, workbookNames(session, {}), lapsOf(laps),
-                                      {.target = folder.path() / "out.xlsx", .workFolder = folder.path() / "gone"}),
-                 WorkbookError);
+    EXPECT_THROW(
+        writeSessionWorkbook(session, workbookNames(session, {}), lapsOf(laps),
+                             {.target = folder.path() / "out.xlsx", .workFolder = folder.path() / "gone"}),
+        WorkbookError);
 }
 
 } // namespace

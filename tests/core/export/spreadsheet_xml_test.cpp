@@ -14,7 +14,8 @@ TEST(SpreadsheetXml, ColumnLettersAreBijectiveBase26) {
     const struct {
         std::size_t column;
         const char* letters;
-    } cases[] = {{1, "A"}, {26, "Z"}, {27, "AA"}, {52, "AZ"}, {65, "BM"}, {702, "ZZ"}, {703, "AAA"}, {16384, "XFD"}};
+    } cases[] = {{1, "A"},   {26, "Z"},   {27, "AA"},   {52, "AZ"},
+                 {65, "BM"}, {702, "ZZ"}, {703, "AAA"}, {16384, "XFD"}};
     for (const auto& c : cases) {
         EXPECT_EQ(columnLetters(c.column), c.letters) << c.column;
     }
@@ -25,9 +26,18 @@ TEST(SpreadsheetXml, NumbersAsLocaleFreeText) {
         double value;
         const char* text;
     } cases[] = {
-        {3.0, "3"},         {2.5, "2.5"},           {1e-9, "0"},          {-1e-9, "-0"},
-        {1.0 / 3.0, "0.33333333"}, {-1.0, "-1"},    {42.0, "42"},         {-0.0, "0"},
-        {0.1 + 0.2, "0.3"}, {123456.125, "123456.125"}, {0.999999999, "1"}, {1e20, "100000000000000000000"},
+        {3.0, "3"},
+        {2.5, "2.5"},
+        {1e-9, "0"},
+        {-1e-9, "-0"},
+        {1.0 / 3.0, "0.33333333"},
+        {-1.0, "-1"},
+        {42.0, "42"},
+        {-0.0, "0"},
+        {0.1 + 0.2, "0.3"},
+        {123456.125, "123456.125"},
+        {0.999999999, "1"},
+        {1e20, "100000000000000000000"},
         {-2.000000004, "-2"},
     };
     for (const auto& c : cases) {
@@ -70,14 +80,32 @@ TEST(SpreadsheetXml, TextKeepsOnlyWhatXmlAllows) {
         std::string cleaned;
     } cases[] = {
         {"an emoji", "fast \xF0\x9F\x8F\x8E lap", "fast \xF0\x9F\x8F\x8E lap"},
-        {"a control character", "a\x01" "b", "ab"},
+        {"a control character",
+         "a\x01"
+         "b",
+         "ab"},
         {"tab, line feed and carriage return", "a\tb\nc\rd", "a\tb\nc\rd"},
-        {"a lone high surrogate", "a\xED\xA0\x80" "b", "ab"},
-        {"a lone low surrogate", "a\xED\xBF\xBF" "b", "ab"},
+        {"a lone high surrogate",
+         "a\xED\xA0\x80"
+         "b",
+         "ab"},
+        {"a lone low surrogate",
+         "a\xED\xBF\xBF"
+         "b",
+         "ab"},
         {"a surrogate pair in two sequences", "\xED\xA0\xBD\xED\xB8\x80", "\xF0\x9F\x98\x80"},
-        {"U+FFFE and U+FFFF", "a\xEF\xBF\xBE\xEF\xBF\xBF" "b", "ab"},
-        {"bytes that are not UTF-8", "a\xFF\xC3" "b\x80", "ab"},
-        {"an overlong sequence", "a\xC0\xAF" "b", "ab"},
+        {"U+FFFE and U+FFFF",
+         "a\xEF\xBF\xBE\xEF\xBF\xBF"
+         "b",
+         "ab"},
+        {"bytes that are not UTF-8",
+         "a\xFF\xC3"
+         "b\x80",
+         "ab"},
+        {"an overlong sequence",
+         "a\xC0\xAF"
+         "b",
+         "ab"},
         {"accents", "N\xC3\xBCrburgring", "N\xC3\xBCrburgring"},
     };
     for (const auto& c : cases) {

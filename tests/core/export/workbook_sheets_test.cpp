@@ -1,6 +1,5 @@
-#include "export/workbook_sheets.h"
-
 #include "core/series/lap_fixtures.h"
+#include "export/workbook_sheets.h"
 #include "series/stored_lap_decoder.h"
 
 #include <optional>

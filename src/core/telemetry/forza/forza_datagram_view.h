@@ -76,7 +76,7 @@ public:
     float power() const { return f32(dash_->power); }                                     // W
     float torque() const { return f32(dash_->torque); }                                   // N·m
     float tireTempF(std::size_t wheel) const { return wheelF32(dash_->tireTemp, wheel); } // °F
-    float boostPsi() const { return f32(dash_->boost); }                    // gauge
+    float boostPsi() const { return f32(dash_->boost); }                                  // gauge
     float fuel() const { return f32(dash_->fuel); }                         // share of the tank, 0..1
     float distanceTraveled() const { return f32(dash_->distanceTraveled); } // m in the race
     float bestLap() const { return f32(dash_->bestLap); }                   // s

@@ -54,12 +54,12 @@ inline constexpr std::size_t end = 232;
 
 // Dash block. f32 unless said otherwise.
 struct DashLayout {
-    std::size_t positionX, positionY, positionZ; // m
-    std::size_t speed;                           // m/s
-    std::size_t power;                           // W
-    std::size_t torque;                          // N·m
-    std::array<std::size_t, 4> tireTemp;         // °F
-    std::size_t boost, fuel; // boost: psi (gauge)
+    std::size_t positionX, positionY, positionZ;       // m
+    std::size_t speed;                                 // m/s
+    std::size_t power;                                 // W
+    std::size_t torque;                                // N·m
+    std::array<std::size_t, 4> tireTemp;               // °F
+    std::size_t boost, fuel;                           // boost: psi (gauge)
     std::size_t distanceTraveled;                      // m
     std::size_t bestLap, lastLap, currentLap;          // s
     std::size_t currentRaceTime;                       // s
