@@ -50,6 +50,23 @@ std::size_t formatNumber(char* out, std::size_t capacity, double value) {
     return static_cast<std::size_t>(last - out);
 }
 
+// The number text of a float: the shortest decimal that reads back as that
+// float, under the same rule as a double's (whole: its digits; at most 8
+// decimals, else the double's text of it).
+std::size_t formatFloat(char* out, std::size_t capacity, float value) {
+    if (value == 0.0f) {
+        out[0] = '0';
+        return 1;
+    }
+    char* const last = std::to_chars(out, out + capacity, value, std::chars_format::fixed).ptr;
+    const std::string_view text(out, static_cast<std::size_t>(last - out));
+    const std::size_t point = text.find('.');
+    if (point != std::string_view::npos && text.size() - point - 1 > 8) {
+        return formatNumber(out, capacity, static_cast<double>(value));
+    }
+    return text.size();
+}
+
 void appendEscaped(std::string& out, std::string_view text) {
     for (const char c : text) {
         switch (c) {
@@ -69,14 +86,12 @@ void appendEscaped(std::string& out, std::string_view text) {
 }
 
 // The reference is written as its two parts, the letters and the row.
-void appendNumberCell(std::string& out, std::string_view letters, std::string_view row, double value) {
-    char digits[400];
-    const std::size_t size = formatNumber(digits, sizeof digits, value);
+void appendNumberCell(std::string& out, std::string_view letters, std::string_view row, std::string_view digits) {
     out += "<c r=\"";
     out += letters;
     out += row;
     out += "\"><v>";
-    out.append(digits, size);
+    out += digits;
     out += "</v></c>";
 }
 
@@ -112,7 +127,8 @@ bool appendCell(std::string& out, std::string_view letters, std::string_view row
                 if (!std::isfinite(number)) {
                     return false;
                 }
-                appendNumberCell(out, letters, row, number);
+                char digits[400];
+                appendNumberCell(out, letters, row, {digits, formatNumber(digits, sizeof digits, number)});
                 return true;
             }
         },
@@ -326,7 +342,17 @@ std::string_view WorksheetWriter::letters(std::size_t column) {
 
 void WorksheetWriter::number(std::size_t column, double value) {
     if (inRow_ && std::isfinite(value)) {
-        appendNumberCell(buffer_, letters(column), {rowText_, rowTextSize_}, value);
+        char digits[400];
+        appendNumberCell(buffer_, letters(column), {rowText_, rowTextSize_},
+                         {digits, formatNumber(digits, sizeof digits, value)});
+    }
+}
+
+void WorksheetWriter::floatNumber(std::size_t column, float value) {
+    if (inRow_ && std::isfinite(value)) {
+        char digits[400];
+        appendNumberCell(buffer_, letters(column), {rowText_, rowTextSize_},
+                         {digits, formatFloat(digits, sizeof digits, value)});
     }
 }
 

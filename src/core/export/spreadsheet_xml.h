@@ -94,6 +94,9 @@ public:
     // A cell in the current row; the row's cells in rising column order.
     // A number that is not finite writes no cell.
     void number(std::size_t column, double value);
+    // A value that holds a float's precision only, written as the shortest
+    // decimal of that float ("0.42", not the double's "0.41999999").
+    void floatNumber(std::size_t column, float value);
     void text(std::size_t column, const PreparedText& text);
     void cell(std::size_t column, const Cell& value);
     void endRow();

@@ -150,7 +150,7 @@ Cell count(std::uint64_t n) {
 }
 
 // The value of a sample column in `row`; NaN where it has none.
-double exactSampleValue(const series::LapSeries& lap, const SampleColumn& column, std::size_t row) {
+double sampleValue(const series::LapSeries& lap, const SampleColumn& column, std::size_t row) {
     switch (column.reading) {
     case Reading::horsepower:
         return series::horsepower(lap.value(column.channel, row), lap.sources()[row]);
@@ -165,15 +165,6 @@ double exactSampleValue(const series::LapSeries& lap, const SampleColumn& column
         break;
     }
     return lap.value(column.channel, row) * column.scale;
-}
-
-// A column of floats holds about 7 digits: its values in the header's unit
-// keep that precision, so that a Forza steering byte of -50 (held as
-// -50 / 127) is written -50, not -49.99999906.
-double sampleValue(const series::LapSeries& lap, const SampleColumn& column, std::size_t row) {
-    const double value = exactSampleValue(lap, column, row);
-    return series::channelSpec(column.channel).isClock() ? value
-                                                         : static_cast<double>(static_cast<float>(value));
 }
 
 // "R", "N" or the gear's number; none past the gears a car has.
@@ -432,7 +423,15 @@ void SampleRowWriter::writeRow(WorksheetWriter& sheet, std::size_t packet) {
             }
             continue;
         }
-        sheet.number(at, sampleValue(*series_, column, row));
+        // A column of floats holds about 7 digits, and so do its values in the
+        // header's unit: a Forza steering byte of -50 (held as -50 / 127)
+        // is written -50, not -49.99999906.
+        const double value = sampleValue(*series_, column, row);
+        if (series::channelSpec(column.channel).isClock()) {
+            sheet.number(at, value);
+        } else {
+            sheet.floatNumber(at, static_cast<float>(value));
+        }
     }
 }
 

@@ -45,6 +45,26 @@ TEST(SpreadsheetXml, NumbersAsLocaleFreeText) {
     }
 }
 
+TEST(SpreadsheetXml, FloatsAsTheirShortestDecimal) {
+    const struct {
+        float value;
+        const char* text;
+    } cases[] = {
+        {0.42f, "0.42"},          {-50.0f, "-50"}, {203395.34375f, "203395.34"}, {1e-9f, "0"},
+        {-1e-9f, "-0"},           {-0.0f, "0"},    {1.0f / 3.0f, "0.33333334"},
+        {0.000012345f, "0.00001234"},
+    };
+    for (const auto& c : cases) {
+        std::string text;
+        WorksheetWriter writer([&](std::string_view piece) { text += piece; });
+        writer.beginRow();
+        writer.floatNumber(1, c.value);
+        writer.endRow();
+        writer.finish();
+        EXPECT_NE(text.find(std::string("<v>") + c.text + "</v>"), std::string::npos) << c.value << ": " << text;
+    }
+}
+
 TEST(SpreadsheetXml, CellsOfEveryKind) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
