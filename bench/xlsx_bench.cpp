@@ -130,7 +130,8 @@ void BM_WriteSamplesOf100kForzaPackets(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteSamplesOf100kForzaPackets)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// Its floor: the same sheet's bytes, in memory, deflated into an archive.
+// Its floor: the same sheet's bytes, in memory, deflated into an archive at
+// the same level.
 void BM_DeflateTheSameXmlInMemory(benchmark::State& state) {
     auto& f = Fixture::instance();
     const auto target = f.dir.path() / "floor.zip";
@@ -139,7 +140,8 @@ void BM_DeflateTheSameXmlInMemory(benchmark::State& state) {
         zip_t* archive = zip_open(target.string().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
         zip_source_t* source = zip_source_buffer(archive, f.samplesXml.data(), f.samplesXml.size(), 0);
         const zip_int64_t index = zip_file_add(archive, "xl/worksheets/sheet3.xml", source, ZIP_FL_ENC_UTF_8);
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0);
+        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE,
+                                 xlsx::kDeflateLevel);
         if (zip_close(archive) != 0) {
             state.SkipWithError("the archive was not written");
             zip_discard(archive);

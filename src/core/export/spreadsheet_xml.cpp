@@ -86,7 +86,8 @@ void appendEscaped(std::string& out, std::string_view text) {
 }
 
 // The reference is written as its two parts, the letters and the row.
-void appendNumberCell(std::string& out, std::string_view letters, std::string_view row, std::string_view digits) {
+void appendNumberCell(std::string& out, std::string_view letters, std::string_view row,
+                      std::string_view digits) {
     out += "<c r=\"";
     out += letters;
     out += row;

@@ -52,7 +52,8 @@ void addEntry(zip_t* archive, const std::string& name, zip_source_t* source) {
         zip_source_free(source);
         fail("cannot add " + name, zip_get_error(archive));
     }
-    if (zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0) != 0) {
+    if (zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, kDeflateLevel) !=
+        0) {
         fail("cannot deflate " + name, zip_get_error(archive));
     }
 }

@@ -19,6 +19,10 @@
 
 namespace halvex::xlsx {
 
+// zlib's fastest level: a sample sheet's XML repeats itself so much that it
+// shrinks about as well as at the default level, several times faster.
+inline constexpr int kDeflateLevel = 1;
+
 // The workbook could not be written: the archive, a sheet's file, the disk.
 class WorkbookError : public std::runtime_error {
 public:

@@ -50,9 +50,8 @@ TEST(SpreadsheetXml, FloatsAsTheirShortestDecimal) {
         float value;
         const char* text;
     } cases[] = {
-        {0.42f, "0.42"},          {-50.0f, "-50"}, {203395.34375f, "203395.34"}, {1e-9f, "0"},
-        {-1e-9f, "-0"},           {-0.0f, "0"},    {1.0f / 3.0f, "0.33333334"},
-        {0.000012345f, "0.00001234"},
+        {0.42f, "0.42"}, {-50.0f, "-50"}, {203395.34375f, "203395.34"}, {1e-9f, "0"},
+        {-1e-9f, "-0"},  {-0.0f, "0"},    {1.0f / 3.0f, "0.33333334"},  {0.000012345f, "0.00001234"},
     };
     for (const auto& c : cases) {
         std::string text;
@@ -61,7 +60,8 @@ TEST(SpreadsheetXml, FloatsAsTheirShortestDecimal) {
         writer.floatNumber(1, c.value);
         writer.endRow();
         writer.finish();
-        EXPECT_NE(text.find(std::string("<v>") + c.text + "</v>"), std::string::npos) << c.value << ": " << text;
+        EXPECT_NE(text.find(std::string("<v>") + c.text + "</v>"), std::string::npos)
+            << c.value << ": " << text;
     }
 }
 
