@@ -10,6 +10,7 @@
 
 #include "export/session_workbook.h"
 #include "export/xlsx_package.h"
+#include "resident_memory.h"
 #include "support/forza_datagram.h"
 #include "support/temp_folder.h"
 
@@ -17,14 +18,9 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include <benchmark/benchmark.h>
 #include <zip.h>
@@ -151,17 +147,6 @@ void BM_DeflateTheSameXmlInMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_DeflateTheSameXmlInMemory)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// A line of /proc/self/status in KiB; 0 where there is none.
-std::int64_t statusKiB(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind(field + ":", 0) == 0) {
-            return std::stoll(line.substr(field.size() + 1));
-        }
-    }
-    return 0;
-}
-
 void BM_PeakMemoryOf1500kPackets(benchmark::State& state) {
     halvex::test_support::TempFolder dir;
     fs::create_directories(dir.path() / "work");
@@ -169,13 +154,9 @@ void BM_PeakMemoryOf1500kPackets(benchmark::State& state) {
     const auto laps = lapsOf(1'500'000 / kPacketsPerLap, false);
     double peakGrowthMiB = 0;
     for (auto _ : state) {
-#ifdef __GLIBC__
-        malloc_trim(0);
-#endif
-        std::ofstream("/proc/self/clear_refs") << "5";
-        const auto before = statusKiB("VmRSS");
+        const auto before = halvex::bench::startPeakMeasurement();
         write(session, laps, dir.path() / "big.xlsx", dir.path() / "work");
-        peakGrowthMiB = std::max(peakGrowthMiB, static_cast<double>(statusKiB("VmHWM") - before) / 1024.0);
+        peakGrowthMiB = std::max(peakGrowthMiB, halvex::bench::peakGrowthMiB(before));
         state.counters["workbook_MiB"] =
             static_cast<double>(fs::file_size(dir.path() / "big.xlsx")) / (1024.0 * 1024.0);
     }

@@ -1,37 +1,16 @@
 #include "export/workbook_names.h"
 
+#include "model/name_text.h"
+
 #include <string_view>
 
 namespace halvex::xlsx {
 
 namespace {
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-// The first `count` characters of UTF-8 text.
-std::string firstCharacters(std::string text, std::size_t count) {
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        // A character starts at every byte that does not continue one.
-        if ((static_cast<unsigned char>(text[i]) & 0xC0U) != 0x80U && characters++ == count) {
-            text.resize(i);
-            break;
-        }
-    }
-    return text;
-}
+using model::firstCharacters;
+using model::isBlank;
+using model::trimBlanks;
 
 std::string replacing(std::string_view text, std::string_view characters) {
     std::string out(text);
@@ -46,7 +25,7 @@ std::string replacing(std::string_view text, std::string_view characters) {
 } // namespace
 
 std::string sanitizeFileName(std::string_view name) {
-    const std::string replaced = replacing(trimmed(name), "\\/:*?\"<>|");
+    const std::string replaced = replacing(trimBlanks(name), "\\/:*?\"<>|");
     std::string out;
     out.reserve(replaced.size());
     bool blankRun = false;
@@ -83,7 +62,7 @@ std::string lapFileSuffix(std::int64_t lapNumber) {
 
 std::string safeSheetName(std::string_view name) {
     const std::string replaced = replacing(name, "\\/?*[]:");
-    const std::string_view trimmedName = trimmed(replaced);
+    const std::string_view trimmedName = trimBlanks(replaced);
     if (trimmedName.empty()) {
         return "Sheet";
     }
