@@ -6,8 +6,9 @@
 // and writes there; the phone-style UI writes into the private "xlsx_exports"
 // folder and hands the file to the share sheet. The workbook itself is
 // written by the store's spreadsheet exports (library/spreadsheet_exports.h)
-// off the UI thread; this service keeps no state but the export under way,
-// and each screen that offers the export makes its own.
+// off the UI thread; this service keeps no state but the export under way
+// (one at a time: cancel() and the progress follow the latest), and each
+// screen that offers the export makes its own.
 //
 // UI thread only. Destroying the service stops the export under way, and its
 // answer never comes.
