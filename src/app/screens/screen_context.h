@@ -30,6 +30,7 @@ namespace halvex::library {
 class Backups;
 class SessionStoreServices;
 class SessionTransfers;
+class SpreadsheetExports;
 } // namespace halvex::library
 namespace halvex::model {
 class Box;
@@ -60,6 +61,10 @@ struct ScreenContext {
     std::function<library::SessionTransfers*()> transfers;
     // The stored forwarding targets' edits, on the same terms; null: none.
     std::function<UdpTargetEdits*()> udpTargets;
+    // The sessions' spreadsheet workbooks, written off the UI thread, on the
+    // same terms (screens go through app/sessions/csv_export_service.h);
+    // null: none.
+    std::function<library::SpreadsheetExports*()> spreadsheets;
     // The window's snackbars (app/navigation/snackbar_host.h); null: none.
     SnackbarHost* snackbars = nullptr;
     // The pickers and the share sheet (app/files/file_pickers.h), and the

@@ -811,6 +811,9 @@ void AppRoot::composeHome() {
     context.udpTargets = [face = p.storeFace]() -> UdpTargetEdits* {
         return face != nullptr ? face->udpTargets() : nullptr;
     };
+    context.spreadsheets = [face = p.storeFace]() -> library::SpreadsheetExports* {
+        return face != nullptr ? face->spreadsheets() : nullptr;
+    };
     context.snackbars = p.snackbars.get();
     context.filePicker = p.fileDialogs.get();
     context.folderPicker = p.fileDialogs.get();
