@@ -1,23 +1,15 @@
 #include "overlay/overlay_manager.h"
 
+#include "model/fixed_decimals.h"
+
 #include <algorithm>
-#include <charconv>
 #include <iterator>
 #include <stdexcept>
-#include <system_error>
 #include <unordered_set>
 
 namespace halvex::overlay {
 
 namespace {
-
-// Not printf: its decimal point follows the user's locale.
-std::string fixed(double value, int decimals) {
-    char text[400];
-    const auto end =
-        std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, decimals);
-    return end.ec == std::errc{} ? std::string(text, end.ptr) : std::string("nan");
-}
 
 bool digitsOnly(std::string_view token) {
     return !token.empty() &&
@@ -106,8 +98,9 @@ double dpiScale(std::uint32_t dpi) {
 std::string boundsLogLine(const PhysicalRect& game, const LogicalBounds& logical, double scale) {
     return "overlay-manager bounds physical=(" + std::to_string(game.left) + "," + std::to_string(game.top) +
            " " + std::to_string(game.width()) + "x" + std::to_string(game.height()) + ") logical=(" +
-           fixed(logical.left, 1) + "," + fixed(logical.top, 1) + " " + fixed(logical.width, 1) + "x" +
-           fixed(logical.height, 1) + ") dpiScale=" + fixed(scale, 3);
+           model::fixedDecimals(logical.left, 1) + "," + model::fixedDecimals(logical.top, 1) + " " +
+           model::fixedDecimals(logical.width, 1) + "x" + model::fixedDecimals(logical.height, 1) +
+           ") dpiScale=" + model::fixedDecimals(scale, 3);
 }
 
 OverlayManager::OverlayManager(Dependencies dependencies)
