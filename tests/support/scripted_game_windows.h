@@ -36,7 +36,6 @@ public:
     // A z-order that leads back to an earlier window (the list changed while
     // it was walked): the window below the last one is this one.
     overlay::WindowHandle belowLast = 0;
-    int titleLookUps = 0;
 
     Window* find(overlay::WindowHandle handle) {
         const auto it = std::find_if(windows.begin(), windows.end(),
@@ -45,7 +44,6 @@ public:
     }
 
     overlay::WindowHandle findWindowByTitle(const std::string& title) override {
-        ++titleLookUps;
         const auto it =
             std::find_if(windows.begin(), windows.end(), [&](const Window& w) { return w.title == title; });
         return it == windows.end() ? 0 : it->handle;
