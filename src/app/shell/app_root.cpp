@@ -16,6 +16,7 @@
 #include "app/navigation/snackbar_host.h"
 #include "app/navigation/store_snackbars.h"
 #include "app/overlay/overlay_composition.h"
+#include "app/platform/game_window_locator.h"
 #include "app/platform/platform_name.h"
 #include "app/platform/url_scheme.h"
 #include "app/platform/window_metrics.h"
@@ -55,7 +56,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -259,11 +262,14 @@ struct AppRoot::Parts {
     // The long-lived controllers; they go before everything they were given.
     std::unique_ptr<ServiceRegistry> registry;
 
-    // Overlay process: the log every part of it writes, the window, and the
-    // controller with the screen's frame (gone before the log and the boxes).
+    // Overlay process: the log every part of it writes, the window system,
+    // the window, the game-window follower, and the controller with the
+    // screen's frame (gone first: its close stops the follower).
     std::unique_ptr<ParentWatch> parentWatch;
     std::unique_ptr<shell::OverlayLog> overlayLog;
+    std::unique_ptr<overlay::GameWindowLocator> gameWindows;
     std::unique_ptr<OverlayWindow> overlayWindow;
+    std::unique_ptr<overlay::OverlayManager> follower;
     std::unique_ptr<OverlayComposition> overlay;
 
     QPointer<QQuickItem> root;
@@ -878,6 +884,21 @@ void AppRoot::startOverlay() {
     QQuickWindow& window = *p.host.window;
     p.overlayLog = std::make_unique<shell::OverlayLog>(p.dataFolder, p.options.editing);
     p.overlayWindow = std::make_unique<OverlayWindow>(window, p.options.editing, *p.overlayLog, p.clock);
+    p.gameWindows = platform::systemGameWindowLocator();
+    std::vector<std::uint32_t> ownProcesses{static_cast<std::uint32_t>(QCoreApplication::applicationPid())};
+    if (p.options.parentPid) {
+        ownProcesses.push_back(*p.options.parentPid);
+    }
+    p.follower = std::make_unique<overlay::OverlayManager>(overlay::OverlayManager::Dependencies{
+        .locator = p.gameWindows.get(),
+        .window = &p.overlayWindow->followedWindow(),
+        .makeTimer = liveTimerFactory(p.clock),
+        .now = [clock = p.clock] { return clock->now(); },
+        .reporter = p.crashReports,
+        .log = [log = p.overlayLog.get()](std::string_view line) { log->append(line); },
+        .ownProcesses = std::move(ownProcesses),
+    });
+    p.overlayWindow->follow(*p.follower, *p.gameWindows);
     p.overlay = std::make_unique<OverlayComposition>(OverlayComposition::Dependencies{
         .settings = p.preferences.get(),
         .reporter = p.crashReports,
@@ -902,7 +923,7 @@ void AppRoot::startOverlay() {
         .makeInputBindingManager = {},
         .makeShiftProfileObserver = {},
         .makeSound = {},
-        .stopFollowing = {},
+        .stopFollowing = [follower = p.follower.get()] { follower->stopFollowing(); },
     });
     QVariantMap properties;
     properties.insert(QStringLiteral("overlay"), QVariant::fromValue<QObject*>(&p.overlay->presenter()));
