@@ -19,8 +19,8 @@ MainOverlayPresenter::MainOverlayPresenter(Dependencies dependencies, QObject* p
     if (!deps_.shiftSound || !deps_.boxSound) {
         throw std::invalid_argument("MainOverlayPresenter needs its two sounds");
     }
-    for (const auto& panel : overlay::kPanelSwitches) {
-        panelVisibility_.emplace_back(panel.key, true);
+    for (const auto& panel : overlay::kOverlayPanels) {
+        panelVisibility_.emplace_back(panel.visibilityKey, true);
     }
     blinkTimer_ = deps_.clock->createTimer();
     boxBoxTimer_ = deps_.clock->createTimer();
@@ -51,8 +51,7 @@ void MainOverlayPresenter::start() {
     scheduleBlink();
     // The map holds the panels in the table's order.
     for (std::size_t i = 0; i < panelVisibility_.size(); ++i) {
-        panelVisibility_[i].second =
-            overlayPanelSettingOn(*deps_.settings, overlay::kPanelSwitches[i].setting);
+        panelVisibility_[i].second = (deps_.settings->*overlay::kOverlayPanels[i].isOn)();
     }
     emit panelVisibilityChanged();
     scheduleBoxBox();
