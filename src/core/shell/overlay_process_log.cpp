@@ -40,17 +40,19 @@ void appendOverlayProcessLog(const std::filesystem::path& dataFolder, bool editi
     }
 }
 
+std::string formatLogNumber(double value, int decimals) {
+    // Not printf: its decimal point follows the user's locale.
+    char text[400];
+    const auto end =
+        std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, decimals);
+    return end.ec == std::errc{} ? std::string(text, end.ptr) : std::string("nan");
+}
+
 std::string formatLogSize(const std::optional<SimViewport>& size) {
     if (!size) {
         return "null";
     }
-    // Not printf: its decimal point follows the user's locale.
-    const auto fixed1 = [](double value) {
-        char text[400];
-        const auto end = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, 1);
-        return end.ec == std::errc{} ? std::string(text, end.ptr) : std::string("nan");
-    };
-    return fixed1(size->width) + "x" + fixed1(size->height);
+    return formatLogNumber(size->width, 1) + "x" + formatLogNumber(size->height, 1);
 }
 
 OverlayLog::OverlayLog(std::filesystem::path dataFolder, bool editing, Now now)

@@ -49,6 +49,10 @@ void appendOverlayProcessLog(const std::filesystem::path& dataFolder, bool editi
 // "x" ("1920.0x1080.0"); "null" for none.
 std::string formatLogSize(const std::optional<SimViewport>& size);
 
+// A number in the log's form: fixed, with `decimals` decimals and a point
+// whatever the user's locale ("1.500"); "nan" for a value that has no such form.
+std::string formatLogNumber(double value, int decimals);
+
 class OverlayLog {
 public:
     using Now = std::function<model::TimePoint()>;

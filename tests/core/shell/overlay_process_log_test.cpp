@@ -74,6 +74,9 @@ TEST(OverlayLogSize, HasOneDecimalEachOrNull) {
     EXPECT_EQ(formatLogSize(SimViewport{1920, 1080}), "1920.0x1080.0");
     EXPECT_EQ(formatLogSize(SimViewport{1280.04, 719.96}), "1280.0x720.0");
     EXPECT_EQ(formatLogSize(std::nullopt), "null");
+    // The layout's ratios and scales, whatever the locale's decimal point.
+    EXPECT_EQ(formatLogNumber(4.0 / 3.0, 4), "1.3333");
+    EXPECT_EQ(formatLogNumber(1.5, 3), "1.500");
 }
 
 TEST(OverlayLog, OpensTheSessionWithTheModeViewportAndPlatform) {
