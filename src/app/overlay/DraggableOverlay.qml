@@ -33,6 +33,7 @@ Item {
     Item {
         id: laidOut
 
+        objectName: "content"
         anchors.centerIn: parent
         width: frame.box ? frame.box.content.designWidth : 0
         height: frame.box ? frame.box.content.designHeight : 0
