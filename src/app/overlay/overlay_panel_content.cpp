@@ -12,14 +12,11 @@ QString text(std::string_view value) {
 
 OverlayPanelContent::OverlayPanelContent(const overlay::OverlayPanel& panel, QObject* parent)
     : QObject(parent)
-    , panel_(panel) {}
+    , panel_(panel)
+    , refreshId_(text(panel.refreshId)) {}
 
 QString OverlayPanelContent::positionKey() const {
     return text(panel_.positionKey);
-}
-
-QString OverlayPanelContent::refreshId() const {
-    return text(panel_.refreshId);
 }
 
 QString OverlayPanelContent::titleKey() const {

@@ -33,7 +33,7 @@ public:
 
     const overlay::OverlayPanel& panel() const { return panel_; }
     QString positionKey() const;
-    QString refreshId() const;
+    const QString& refreshId() const { return refreshId_; }
     QString titleKey() const;
     double designWidth() const { return panel_.reference.width; }
     double designHeight() const { return panel_.reference.height; }
@@ -51,6 +51,8 @@ signals:
 
 private:
     const overlay::OverlayPanel& panel_;
+    // Compared with every id the ticker announces.
+    QString refreshId_;
     bool built_ = false;
     int refreshCount_ = 0;
 };

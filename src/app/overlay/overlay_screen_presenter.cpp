@@ -66,11 +66,7 @@ void OverlayScreenPresenter::start() {
                 }),
         connect(&controller, &OverlayController::refresh, this, &OverlayScreenPresenter::refresh),
         connect(&controller, &OverlayController::menuIndexChanged, this,
-                [this] {
-                    const auto& menu = overlay::overlayPanel(overlay::PanelId::menu);
-                    refresh({QString::fromUtf8(menu.refreshId.data(),
-                                               static_cast<qsizetype>(menu.refreshId.size()))});
-                }),
+                [this] { refresh({content(overlay::PanelId::menu).refreshId()}); }),
         connect(&frame, &MainOverlayPresenter::panelVisibilityChanged, this,
                 &OverlayScreenPresenter::visibilityChanged),
     };
@@ -142,7 +138,9 @@ void OverlayScreenPresenter::setMedia(double width, double height, double device
 }
 
 void OverlayScreenPresenter::setMedia(const overlay::MediaData& media) {
-    if (closed_) {
+    // A window being laid out reports 0 x 0, then its width alone: not a
+    // screen to lay the panels out on, nor to remember as the editing one.
+    if (closed_ || !media.size.positive()) {
         return;
     }
     media_ = media;
@@ -296,10 +294,9 @@ void OverlayScreenPresenter::refresh(const QStringList& ids) {
         return;
     }
     const auto inputs = contentInputs();
-    for (const QString& id : ids) {
-        const std::string name = id.toStdString();
-        if (const auto* panel = overlay::panelByRefreshId(name)) {
-            content(panel->id).refresh(overlay::panelContentBuilt(panel->id, inputs));
+    for (OverlayPanelContent* content : contents_) {
+        if (ids.contains(content->refreshId())) {
+            content->refresh(overlay::panelContentBuilt(content->panel().id, inputs));
         }
     }
 }

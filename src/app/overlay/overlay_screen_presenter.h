@@ -94,7 +94,8 @@ public:
     overlay::LayoutStore& store() const { return *store_; }
 
     // The window's media data: its logical size and device pixel ratio, the
-    // first view's physical size and ratio (a ratio of 0: no view).
+    // first view's physical size and ratio (a ratio of 0: no view). A size
+    // with a side not above 0 is not taken.
     Q_INVOKABLE void setMedia(double width, double height, double devicePixelRatio, double physicalWidth,
                               double physicalHeight, double viewDevicePixelRatio);
     void setMedia(const overlay::MediaData& media);

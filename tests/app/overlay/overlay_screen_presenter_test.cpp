@@ -132,6 +132,18 @@ TEST_F(OverlayScreenTest, AFirstStartOn1920x1080StoresTheReferenceRectanglesAndS
     EXPECT_EQ(screen().layoutRevision(), 0);
 }
 
+TEST_F(OverlayScreenTest, AWindowStillBeingLaidOutIsNoScreenToLayTheBoxesOutOn) {
+    start();
+    showOn(0, 0);
+    showOn(1920, 0);
+    EXPECT_TRUE(screen().boxes().empty());
+    EXPECT_TRUE(messages().empty());
+    EXPECT_FALSE(rig.layoutBox->contains("overlayLastEditingViewportWidth"));
+    showOn(1920, 1080);
+    EXPECT_EQ(screen().boxes().size(), 10u);
+    EXPECT_EQ(messages().size(), 1u);
+}
+
 TEST_F(OverlayScreenTest, AFirstStartOn2560x1440RescalesThenComesBackFromTheFractions) {
     start();
     showOn(2560, 1440);
