@@ -43,11 +43,7 @@ void OverlayPanelBox::setScreen(overlay::LayoutSize screen) {
 }
 
 void OverlayPanelBox::setDefaults(const overlay::LayoutRect& defaults) {
-    const auto before = geometry_.minimumSize();
     geometry_.setDefaults(defaults.offset(), defaults.size());
-    if (!(geometry_.minimumSize() == before)) {
-        emit rectChanged();
-    }
 }
 
 void OverlayPanelBox::setSwitchedOn(bool on) {

@@ -34,8 +34,6 @@ class OverlayPanelBox final : public QObject {
     Q_PROPERTY(double y READ y NOTIFY rectChanged)
     Q_PROPERTY(double width READ width NOTIFY rectChanged)
     Q_PROPERTY(double height READ height NOTIFY rectChanged)
-    Q_PROPERTY(double minimumWidth READ minimumWidth NOTIFY rectChanged)
-    Q_PROPERTY(double minimumHeight READ minimumHeight NOTIFY rectChanged)
     Q_PROPERTY(double contentScale READ contentScale NOTIFY rectChanged)
     Q_PROPERTY(bool switchedOn READ switchedOn NOTIFY switchedOnChanged)
 
@@ -60,8 +58,6 @@ public:
     double y() const { return rect().y; }
     double width() const { return rect().width; }
     double height() const { return rect().height; }
-    double minimumWidth() const { return geometry_.minimumSize().width; }
-    double minimumHeight() const { return geometry_.minimumSize().height; }
     double contentScale() const;
     bool switchedOn() const { return switchedOn_; }
 

@@ -91,7 +91,6 @@ public:
     double stackWidth() const { return boxScreen().width; }
     double stackHeight() const { return boxScreen().height; }
     double stackScale() const;
-    overlay::LayoutStore& store() const { return *store_; }
 
     // The window's media data: its logical size and device pixel ratio, the
     // first view's physical size and ratio (a ratio of 0: no view). A size

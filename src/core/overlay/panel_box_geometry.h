@@ -47,12 +47,8 @@ public:
                      LayoutOffset defaultOffset, LayoutSize defaultSize);
 
     const LayoutRect& rect() const { return rect_; }
-    const PanelBoxKeys& keys() const { return keys_; }
-    LayoutSize defaultSize() const { return defaultSize_; }
     // Half the default size: the smallest a resize can make the box.
     LayoutSize minimumSize() const;
-    // The screen size the box sees now; none before the first check.
-    const std::optional<LayoutSize>& screen() const { return screen_; }
 
     // The defaults of the current layout viewport (the screen passes new ones
     // when that changes); they bound the next hydration and resize.
