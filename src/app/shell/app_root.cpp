@@ -164,9 +164,14 @@ void arrangeScreenshot(QQuickWindow& window) {
     screenshotAfterNextFrame(window, file, [](bool written) { QCoreApplication::exit(written ? 0 : 1); });
 }
 
-// The overlay's development hook: HALVEX_OVERLAY_SCREENSHOT=<file.png> writes
-// the overlay window once its panels first show live data; the overlay runs on.
+// The overlay's development hooks: HALVEX_OVERLAY_START_SCREENSHOT=<file.png>
+// writes the first frame the overlay window draws, HALVEX_OVERLAY_SCREENSHOT
+// the window once its panels first show live data; the overlay runs on.
 void arrangeOverlayScreenshot(QQuickWindow& window, MainOverlayPresenter& overlay) {
+    const QString start = qEnvironmentVariable("HALVEX_OVERLAY_START_SCREENSHOT");
+    if (!start.isEmpty()) {
+        screenshotAfterNextFrame(window, start, [](bool) {});
+    }
     const QString file = qEnvironmentVariable("HALVEX_OVERLAY_SCREENSHOT");
     if (file.isEmpty()) {
         return;
