@@ -32,7 +32,7 @@ PreferencesPresenter::PreferencesPresenter(Dependencies dependencies, QObject* p
 }
 
 const std::vector<std::string>& PreferencesPresenter::languageCodes() {
-    static const std::vector<std::string> codes(text::kSupportedLanguages.begin(), text::kSupportedLanguages.end());
+    static const std::vector<std::string> codes(halvex::text::kSupportedLanguages.begin(), text::kSupportedLanguages.end());
     return codes;
 }
 
