@@ -161,6 +161,7 @@ GradientScaffold {
 
         parent: T.Overlay.overlay
         width: 180
+        implicitHeight: contentHeight + topPadding + bottomPadding
         padding: 6
         modal: true
         dim: false

@@ -22,6 +22,9 @@ T.Popup {
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: parent ? Math.round((parent.height - height) / 2) : 0
     width: parent ? Math.min(420, parent.width - 48) : 420
+    // Templates give a popup no size of its own.
+    implicitHeight: contentHeight + topPadding + bottomPadding
+    contentWidth: availableWidth
     padding: 24
     modal: true
     dim: true
@@ -44,7 +47,7 @@ T.Popup {
                 dialog.buttonClicked(0)
         }
         Text {
-            width: parent.width
+            width: dialog.availableWidth
             textFormat: Text.PlainText
             text: dialog.title
             color: "white"
@@ -54,7 +57,7 @@ T.Popup {
             wrapMode: Text.Wrap
         }
         Text {
-            width: parent.width
+            width: dialog.availableWidth
             textFormat: Text.PlainText
             text: dialog.text
             color: "#C4C4C4"

@@ -13,6 +13,8 @@ T.Popup {
     property bool running: true
 
     parent: T.Overlay.overlay
+    // Over the dialogs it comes with (a restore's confirmation).
+    z: 1
     visible: shown
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: parent ? Math.round((parent.height - height) / 2) : 0

@@ -281,7 +281,8 @@ void SmokeTour::addSteps() {
     }
     // The modal screens, each reached the way its registration names from
     // the page it is opened from, depth first from each rail destination;
-    // each chain is closed again by Escape.
+    // each chain is closed again by Escape, down to the page the next
+    // screen is opened from when that is a modal screen of the chain.
     std::vector<const ScreenRegistration*> modals;
     std::function<void(const std::string&)> reach = [&](const std::string& from) {
         for (const ScreenRegistration* screen : registry.modals()) {
@@ -301,10 +302,17 @@ void SmokeTour::addSteps() {
         addModalSteps(screen, index, opener != nullptr && opener->entry == ScreenEntry::rail);
         const bool chainEnds = i + 1 == modals.size() || modals[i + 1]->openedFrom != screen.route;
         if (chainEnds) {
+            // The modal screens the next one is opened over stay open.
+            QStringList keep;
+            for (const ScreenRegistration* under =
+                     i + 1 < modals.size() ? registry.find(modals[i + 1]->openedFrom) : nullptr;
+                 under != nullptr && under->entry == ScreenEntry::modal; under = registry.find(under->openedFrom)) {
+                keep << QString::fromStdString(under->route);
+            }
             auto lastEscape = std::make_shared<qint64>(-1);
-            steps_.push_back({QStringLiteral("modal screens closed by Escape"), [this, lastEscape] {
-                                  if (!anyModalShown()) {
-                                      return findVisible(QStringLiteral("homeMenu")) != nullptr;
+            steps_.push_back({QStringLiteral("modal screens closed by Escape"), [this, keep, lastEscape] {
+                                  if (!anyModalShown(keep)) {
+                                      return !keep.isEmpty() || findVisible(QStringLiteral("homeMenu")) != nullptr;
                                   }
                                   if (*lastEscape < 0 ||
                                       stepClock_.elapsed() - *lastEscape >= kEscapePeriodMs) {
@@ -383,9 +391,9 @@ void SmokeTour::addModalSteps(const ScreenRegistration& screen, int index, bool 
                       }});
 }
 
-bool SmokeTour::anyModalShown() const {
+bool SmokeTour::anyModalShown(const QStringList& except) const {
     for (const QString& route : modals_) {
-        if (findVisible(QStringLiteral("modalPage_") + route) != nullptr) {
+        if (!except.contains(route) && findVisible(QStringLiteral("modalPage_") + route) != nullptr) {
             return true;
         }
     }

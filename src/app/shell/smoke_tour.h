@@ -81,7 +81,8 @@ private:
     void addSteps();
     // Opening one modal screen from the page of its `openedFrom`, and its shot.
     void addModalSteps(const ScreenRegistration& screen, int index, bool fromRail);
-    bool anyModalShown() const;
+    // A modal screen but those of `except` shows.
+    bool anyModalShown(const QStringList& except = {}) const;
     void tick();
     void finish(bool completed, const QString& failure = {});
 
