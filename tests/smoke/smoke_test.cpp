@@ -225,8 +225,9 @@ TEST_F(Smoke, ANewUserSignsInAndReachesEveryScreenOfTheHomeShell) {
     // The hub's Preferences and Backup & Restore entries opened their
     // screens, and the preferences' rows each picker in turn.
     for (const auto& [route, text] :
-         {std::pair{"PreferencesSettings", "Display Language"}, std::pair{"SelectRefreshRate", "Refresh Rate"},
-          std::pair{"SelectLanguage", "Portuguese"}, std::pair{"SelectAutoStopRecordingTime", "Select an option"},
+         {std::pair{"PreferencesSettings", "Display Language"},
+          std::pair{"SelectRefreshRate", "Refresh Rate"}, std::pair{"SelectLanguage", "Portuguese"},
+          std::pair{"SelectAutoStopRecordingTime", "Select an option"},
           std::pair{"BackupMenu", "Create Backup"}}) {
         const json* shot = shotOf(route);
         ASSERT_NE(shot, nullptr) << route << " was not opened\n" << tour.dump(2);

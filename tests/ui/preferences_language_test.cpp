@@ -31,7 +31,9 @@ public:
     void endOverlay() override {}
     void initOverlay(bool) override {}
     void restartTelemetry() override {}
-    void changeLanguage(const std::string& code) override { texts_.changeLanguage(QString::fromStdString(code)); }
+    void changeLanguage(const std::string& code) override {
+        texts_.changeLanguage(QString::fromStdString(code));
+    }
 
 private:
     text::Texts& texts_;

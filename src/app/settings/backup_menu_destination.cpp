@@ -29,9 +29,9 @@ QObject* BackupMenuDestination::newBackupMenu(QObject* owner) {
         .settings = &properties_,
         .clock = deps_.clock,
         .texts = deps_.texts,
-        .snackbar = snackbars != nullptr
-                        ? std::function<void(Snackbar)>([snackbars](Snackbar s) { snackbars->show(std::move(s)); })
-                        : std::function<void(Snackbar)>(),
+        .snackbar = snackbars != nullptr ? std::function<void(Snackbar)>(
+                                               [snackbars](Snackbar s) { snackbars->show(std::move(s)); })
+                                         : std::function<void(Snackbar)>(),
     });
     auto* made = presenter.get();
     return pages_.keep(*owner, std::move(presenter), [made] { made->close(); });

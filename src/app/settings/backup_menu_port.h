@@ -26,7 +26,8 @@ public:
     virtual std::vector<model::Backup> listBackups() = 0;
     // `done(true)` once the new manual backup is written and checked.
     virtual void createBackup(std::function<void(bool written)> done) = 0;
-    virtual void restoreBackup(const model::Backup& backup, std::function<void(library::RestoreResult)> done) = 0;
+    virtual void restoreBackup(const model::Backup& backup,
+                               std::function<void(library::RestoreResult)> done) = 0;
     // Asks the user for a file first; `nothingPicked` when none was.
     virtual void restoreBackupFromFile(std::function<void(library::RestoreResult)> done) = 0;
     // Into a folder the user picks (desktop), or to the share sheet.

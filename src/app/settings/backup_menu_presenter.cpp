@@ -47,13 +47,16 @@ BackupMenuPresenter::~BackupMenuPresenter() {
 }
 
 QString BackupMenuPresenter::titleOf(const model::Backup& backup) const {
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(backup.date.time_since_epoch()).count();
-    return sentenceCased(deps_.locale.toString(QDateTime::fromMSecsSinceEpoch(ms), QString::fromLatin1(kDateFormat)));
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(backup.date.time_since_epoch()).count();
+    return sentenceCased(
+        deps_.locale.toString(QDateTime::fromMSecsSinceEpoch(ms), QString::fromLatin1(kDateFormat)));
 }
 
 QString BackupMenuPresenter::subtitleOf(const model::Backup& backup) const {
     const std::string size = shell::readableFileSize(backup.size);
-    const std::string_view key = backup.isAutomatic ? kAutoBackupSubtitle : model::textKey("backupMenuBackupSize");
+    const std::string_view key =
+        backup.isAutomatic ? kAutoBackupSubtitle : model::textKey("backupMenuBackupSize");
     return QString::fromStdString(deps_.texts(key, {{"size", size}}));
 }
 
@@ -77,7 +80,8 @@ void BackupMenuPresenter::relist() {
 
 const model::Backup* BackupMenuPresenter::find(const QString& path) const {
     const std::string wanted = path.toStdString();
-    const auto it = std::find_if(listed_.begin(), listed_.end(), [&](const auto& b) { return b.path == wanted; });
+    const auto it =
+        std::find_if(listed_.begin(), listed_.end(), [&](const auto& b) { return b.path == wanted; });
     return it != listed_.end() ? &*it : nullptr;
 }
 
@@ -124,11 +128,12 @@ void BackupMenuPresenter::restoreFromFile() {
     }
     progress_ = true;
     emit dialogsChanged();
-    deps_.port->restoreBackupFromFile([this, alive = std::weak_ptr<int>(alive_)](library::RestoreResult result) {
-        if (!alive.expired() && !closed_) {
-            restored(result);
-        }
-    });
+    deps_.port->restoreBackupFromFile(
+        [this, alive = std::weak_ptr<int>(alive_)](library::RestoreResult result) {
+            if (!alive.expired() && !closed_) {
+                restored(result);
+            }
+        });
 }
 
 void BackupMenuPresenter::askRestore(const QString& path) {
@@ -158,11 +163,12 @@ void BackupMenuPresenter::confirmRestore() {
     delay_->start(kStartDelay, [this] {
         // A refusal answers at once, and its end forgets the confirmed backup.
         const model::Backup chosen = *confirming_;
-        deps_.port->restoreBackup(chosen, [this, alive = std::weak_ptr<int>(alive_)](library::RestoreResult result) {
-            if (!alive.expired() && !closed_) {
-                restored(result);
-            }
-        });
+        deps_.port->restoreBackup(chosen,
+                                  [this, alive = std::weak_ptr<int>(alive_)](library::RestoreResult result) {
+                                      if (!alive.expired() && !closed_) {
+                                          restored(result);
+                                      }
+                                  });
     });
 }
 

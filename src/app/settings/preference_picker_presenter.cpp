@@ -7,7 +7,8 @@
 
 namespace halvex::app {
 
-PreferencePickerPresenter::PreferencePickerPresenter(std::string titleKey, std::vector<shell::PickerChoice> choices,
+PreferencePickerPresenter::PreferencePickerPresenter(std::string titleKey,
+                                                     std::vector<shell::PickerChoice> choices,
                                                      std::function<void(const QString& value)> onSelected,
                                                      QObject* parent)
     : QObject(parent)

@@ -28,7 +28,8 @@ class PreferencePickerPresenter : public QObject {
 public:
     // Throws std::invalid_argument without onSelected.
     PreferencePickerPresenter(std::string titleKey, std::vector<shell::PickerChoice> choices,
-                              std::function<void(const QString& value)> onSelected, QObject* parent = nullptr);
+                              std::function<void(const QString& value)> onSelected,
+                              QObject* parent = nullptr);
 
     QString titleKey() const { return QString::fromStdString(titleKey_); }
     QVariantList choices() const;

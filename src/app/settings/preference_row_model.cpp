@@ -68,9 +68,14 @@ QVariant PreferenceRowModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> PreferenceRowModel::roleNames() const {
-    return {{keyRole, "rowKey"},         {titleKeyRole, "titleKey"}, {titleSuffixRole, "titleSuffix"},
-            {subtitleKeyRole, "subtitleKey"}, {pickerRole, "picker"},   {valueKeyRole, "valueKey"},
-            {checkedRole, "checked"},              {iconRole, "icon"}};
+    return {{keyRole, "rowKey"},
+            {titleKeyRole, "titleKey"},
+            {titleSuffixRole, "titleSuffix"},
+            {subtitleKeyRole, "subtitleKey"},
+            {pickerRole, "picker"},
+            {valueKeyRole, "valueKey"},
+            {checkedRole, "checked"},
+            {iconRole, "icon"}};
 }
 
 } // namespace halvex::app

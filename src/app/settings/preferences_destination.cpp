@@ -35,32 +35,30 @@ QObject* PreferencesDestination::newPicker(QObject* owner, const QString& route)
     }
     const QPointer<PreferencesPresenter> page = current_;
     const shell::PreferenceValues& values = page->values();
+    // The choice goes to the page while it lives.
+    const auto reportTo = [page](void (PreferencesPresenter::*choose)(const QString&)) {
+        return [page, choose](const QString& value) {
+            if (page) {
+                (page.data()->*choose)(value);
+            }
+        };
+    };
     const std::string name = route.toStdString();
     std::unique_ptr<PreferencePickerPresenter> picker;
     if (name == PreferencesPresenter::kRefreshRateRoute) {
         picker = std::make_unique<PreferencePickerPresenter>(
-            "selectRefreshRateTitle", shell::refreshRateChoices(values.refreshRate), [page](const QString& value) {
-                if (page) {
-                    page->chooseRefreshRate(value);
-                }
-            });
+            "selectRefreshRateTitle", shell::refreshRateChoices(values.refreshRate),
+            reportTo(&PreferencesPresenter::chooseRefreshRate));
     } else if (name == PreferencesPresenter::kLanguageRoute) {
         picker = std::make_unique<PreferencePickerPresenter>(
             "preferencesSettingsLanguage",
             shell::languageChoices(PreferencesPresenter::languageCodes(), values.displayLanguage),
-            [page](const QString& value) {
-                if (page) {
-                    page->chooseLanguage(value);
-                }
-            });
+            reportTo(&PreferencesPresenter::chooseLanguage));
     } else if (name == PreferencesPresenter::kAutoStopRoute) {
         picker = std::make_unique<PreferencePickerPresenter>(
-            "selectAutoStopRecordingTimeTitle", shell::autoStopRecordingTimeChoices(values.autoStopRecordingTime),
-            [page](const QString& value) {
-                if (page) {
-                    page->chooseAutoStopRecordingTime(value);
-                }
-            });
+            "selectAutoStopRecordingTimeTitle",
+            shell::autoStopRecordingTimeChoices(values.autoStopRecordingTime),
+            reportTo(&PreferencesPresenter::chooseAutoStopRecordingTime));
     } else {
         return nullptr;
     }

@@ -52,7 +52,8 @@ void DataControllerPreferencesPort::changeLanguage(const std::string& code) {
 StoreBackupMenuPort::StoreBackupMenuPort(Dependencies dependencies)
     : deps_(std::move(dependencies)) {
     if (!deps_.backups || !deps_.services || deps_.transfers == nullptr) {
-        throw std::invalid_argument("StoreBackupMenuPort needs the backups, the store services and the transfers");
+        throw std::invalid_argument(
+            "StoreBackupMenuPort needs the backups, the store services and the transfers");
     }
 }
 

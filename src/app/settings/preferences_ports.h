@@ -49,9 +49,9 @@ public:
     struct Dependencies {
         // The signed-in user's backups and store services; null before the
         // open and after the close: nothing listed, nothing done.
-        std::function<library::Backups*()> backups{};                   // required
-        std::function<library::SessionStoreServices*()> services{};     // required
-        BackupTransfers* transfers = nullptr;                           // required
+        std::function<library::Backups*()> backups{};               // required
+        std::function<library::SessionStoreServices*()> services{}; // required
+        BackupTransfers* transfers = nullptr;                       // required
     };
 
     // Throws std::invalid_argument without a required dependency.
@@ -59,7 +59,8 @@ public:
 
     std::vector<model::Backup> listBackups() override;
     void createBackup(std::function<void(bool written)> done) override;
-    void restoreBackup(const model::Backup& backup, std::function<void(library::RestoreResult)> done) override;
+    void restoreBackup(const model::Backup& backup,
+                       std::function<void(library::RestoreResult)> done) override;
     void restoreBackupFromFile(std::function<void(library::RestoreResult)> done) override;
     void exportBackup(const model::Backup& backup) override;
     void deleteBackupUndoable(const std::string& path) override;

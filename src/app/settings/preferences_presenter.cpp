@@ -26,13 +26,15 @@ PreferencesPresenter::PreferencesPresenter(Dependencies dependencies, QObject* p
     // Changes made elsewhere since the properties were last read count.
     deps_.settings->refresh();
     for (const std::string_view key : shell::preferenceSettingKeys()) {
-        shell::applyPreference(values_, key, SettingsProperties::fromVariant(deps_.settings->value(keyText(key))));
+        shell::applyPreference(values_, key,
+                               SettingsProperties::fromVariant(deps_.settings->value(keyText(key))));
     }
     rebuild();
 }
 
 const std::vector<std::string>& PreferencesPresenter::languageCodes() {
-    static const std::vector<std::string> codes(halvex::text::kSupportedLanguages.begin(), text::kSupportedLanguages.end());
+    static const std::vector<std::string> codes(halvex::text::kSupportedLanguages.begin(),
+                                                text::kSupportedLanguages.end());
     return codes;
 }
 

@@ -44,8 +44,8 @@ const ScreenRegistrar registrar{{
      .openWith = {"settingsEntry_settingsMenuPreferences"}},
     picker("SelectRefreshRate", "selectRefreshRateTitle", "SelectRefreshRateScreen.qml", "refreshRate"),
     picker("SelectLanguage", "preferencesSettingsLanguage", "SelectLanguageScreen.qml", "displayLanguage"),
-    picker("SelectAutoStopRecordingTime", "selectAutoStopRecordingTimeTitle", "SelectAutoStopRecordingTimeScreen.qml",
-           "autoStopRecordingTime"),
+    picker("SelectAutoStopRecordingTime", "selectAutoStopRecordingTimeTitle",
+           "SelectAutoStopRecordingTimeScreen.qml", "autoStopRecordingTime"),
 }};
 
 } // namespace

@@ -306,21 +306,22 @@ void SmokeTour::addSteps() {
             QStringList keep;
             for (const ScreenRegistration* under =
                      i + 1 < modals.size() ? registry.find(modals[i + 1]->openedFrom) : nullptr;
-                 under != nullptr && under->entry == ScreenEntry::modal; under = registry.find(under->openedFrom)) {
+                 under != nullptr && under->entry == ScreenEntry::modal;
+                 under = registry.find(under->openedFrom)) {
                 keep << QString::fromStdString(under->route);
             }
             auto lastEscape = std::make_shared<qint64>(-1);
-            steps_.push_back({QStringLiteral("modal screens closed by Escape"), [this, keep, lastEscape] {
-                                  if (!anyModalShown(keep)) {
-                                      return !keep.isEmpty() || findVisible(QStringLiteral("homeMenu")) != nullptr;
-                                  }
-                                  if (*lastEscape < 0 ||
-                                      stepClock_.elapsed() - *lastEscape >= kEscapePeriodMs) {
-                                      pressKey(Qt::Key_Escape);
-                                      *lastEscape = stepClock_.elapsed();
-                                  }
-                                  return false;
-                              }});
+            steps_.push_back(
+                {QStringLiteral("modal screens closed by Escape"), [this, keep, lastEscape] {
+                     if (!anyModalShown(keep)) {
+                         return !keep.isEmpty() || findVisible(QStringLiteral("homeMenu")) != nullptr;
+                     }
+                     if (*lastEscape < 0 || stepClock_.elapsed() - *lastEscape >= kEscapePeriodMs) {
+                         pressKey(Qt::Key_Escape);
+                         *lastEscape = stepClock_.elapsed();
+                     }
+                     return false;
+                 }});
         }
     }
     // The routes the tour walked, for the report.

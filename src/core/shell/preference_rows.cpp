@@ -83,9 +83,9 @@ std::vector<PickerChoice> enumChoices(E current, std::string (*labelKey)(E)) {
 } // namespace
 
 std::vector<std::string_view> preferenceSettingKeys() {
-    return {"speedUnits",      "tempUnits",         "autoRecord",  "autoFullScreen",
-            "noFlashDashboard", "flashFullScreen",  "rpmLights",   "optimalShiftSound",
-            "boxBoxSound",     "displayLanguage",   "refreshRate", "autoStopRecordingTime"};
+    return {"speedUnits",       "tempUnits",       "autoRecord",  "autoFullScreen",
+            "noFlashDashboard", "flashFullScreen", "rpmLights",   "optimalShiftSound",
+            "boxBoxSound",      "displayLanguage", "refreshRate", "autoStopRecordingTime"};
 }
 
 bool applyPreference(PreferenceValues& values, std::string_view key, const Json& stored) {
@@ -188,7 +188,8 @@ std::string autoStopRecordingTimeLabelKey(model::AutoStopRecordingTime time) {
     return "autoStopRecordingTime" + std::string(model::enumName(time));
 }
 
-std::vector<PickerChoice> languageChoices(const std::vector<std::string>& languages, std::string_view current) {
+std::vector<PickerChoice> languageChoices(const std::vector<std::string>& languages,
+                                          std::string_view current) {
     std::vector<PickerChoice> choices;
     for (const auto& code : languages) {
         choices.push_back({code, code, code == current});

@@ -11,11 +11,11 @@
 
 #include "model/enums.h"
 
-#include <nlohmann/json.hpp>
-
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace halvex::shell {
 
@@ -85,7 +85,8 @@ std::string autoStopRecordingTimeLabelKey(model::AutoStopRecordingTime time);
 // The languages in the order given, the one whose code is exactly `current`
 // marked (none for a code not among them); the three refresh rates; the
 // seven automatic-stop times in declaration order, "off" last.
-std::vector<PickerChoice> languageChoices(const std::vector<std::string>& languages, std::string_view current);
+std::vector<PickerChoice> languageChoices(const std::vector<std::string>& languages,
+                                          std::string_view current);
 std::vector<PickerChoice> refreshRateChoices(model::HXRefreshRate current);
 std::vector<PickerChoice> autoStopRecordingTimeChoices(model::AutoStopRecordingTime current);
 

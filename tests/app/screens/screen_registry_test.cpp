@@ -260,7 +260,8 @@ TEST(ProgramScreens, ThePreferencesWithTheirPickersAndTheBackupsOpenAsModals) {
     const ScreenRegistry& program = ScreenRegistry::program();
     for (const auto& [route, from] :
          {std::pair{"PreferencesSettings", "settings"}, std::pair{"BackupMenu", "settings"},
-          std::pair{"SelectRefreshRate", "PreferencesSettings"}, std::pair{"SelectLanguage", "PreferencesSettings"},
+          std::pair{"SelectRefreshRate", "PreferencesSettings"},
+          std::pair{"SelectLanguage", "PreferencesSettings"},
           std::pair{"SelectAutoStopRecordingTime", "PreferencesSettings"}}) {
         const auto* screen = program.find(route);
         ASSERT_NE(screen, nullptr) << route;

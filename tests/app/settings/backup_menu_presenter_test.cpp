@@ -77,12 +77,13 @@ model::Backup backupAt(std::string path, std::chrono::system_clock::time_point m
 class BackupMenuTest : public ::testing::Test {
 protected:
     BackupMenuTest() {
-        prefs = std::make_unique<model::SharedPreferences>(test_support::settingsInFolder(folder.path(), reporter));
+        prefs = std::make_unique<model::SharedPreferences>(
+            test_support::settingsInFolder(folder.path(), reporter));
         properties = std::make_unique<SettingsProperties>(*prefs);
         port.backups = {backupAt("/docs/Halvex Backups/Halvex_Backup_20250105_150400.hxb",
                                  localTime(2025, 1, 5, 15, 4, 0), 1'536'000),
-                        backupAt("/docs/Halvex Backups/Halvex_Auto_Backup.hxb", localTime(2024, 12, 31, 9, 30, 0),
-                                 1'536'000)};
+                        backupAt("/docs/Halvex Backups/Halvex_Auto_Backup.hxb",
+                                 localTime(2024, 12, 31, 9, 30, 0), 1'536'000)};
     }
 
     void open() {
@@ -101,7 +102,9 @@ protected:
         }
         return list;
     }
-    QString path(int row) const { return QString::fromStdString(port.backups[static_cast<std::size_t>(row)].path); }
+    QString path(int row) const {
+        return QString::fromStdString(port.backups[static_cast<std::size_t>(row)].path);
+    }
 
     test_support::TempFolder folder;
     std::shared_ptr<test_support::RecordingCrashReporter> reporter =
@@ -213,7 +216,8 @@ TEST_F(BackupMenuTest, AFailedOrRefusedRestoreClosesItsDialogsAndSaysWhy) {
     presenter->askRestore(path(1));
     presenter->confirmRestore();
     clock->advance(500ms);
-    std::exchange(port.pendingRestore, {})({false, "a recording runs; stop it before restoring a backup", {}});
+    std::exchange(port.pendingRestore,
+                  {})({false, "a recording runs; stop it before restoring a backup", {}});
     EXPECT_FALSE(presenter->progressVisible());
     EXPECT_FALSE(presenter->confirmVisible());
     EXPECT_EQ(presenter->resultTitleKey(), "");
@@ -235,7 +239,8 @@ TEST_F(BackupMenuTest, ARestoreFromAFileStartsAtOnceAndAClosedPickerTellsNothing
     // A picked file that is no backup: only the progress dialog closes, the
     // refusal is told.
     presenter->restoreFromFile();
-    std::exchange(port.pendingRestore, {})({false, "the picked file is no backup (a name ending with .hxb)", {}});
+    std::exchange(port.pendingRestore,
+                  {})({false, "the picked file is no backup (a name ending with .hxb)", {}});
     EXPECT_FALSE(presenter->progressVisible());
     EXPECT_FALSE(presenter->confirmVisible());
     EXPECT_EQ(presenter->resultTitleKey(), "");
@@ -281,7 +286,8 @@ TEST_F(BackupMenuTest, ADeletedBackupGoesAtOnceAndTheMenuActsOnItsRow) {
     const QString first = path(0);
     presenter->exportBackup(first);
     presenter->deleteBackup(first);
-    EXPECT_EQ(port.calls, (std::vector<std::string>{"export " + first.toStdString(), "delete " + first.toStdString()}));
+    EXPECT_EQ(port.calls,
+              (std::vector<std::string>{"export " + first.toStdString(), "delete " + first.toStdString()}));
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(titles(), std::vector<QString>{"Dec 31, 2024 - 09:30 am"});
     // An undo elsewhere: the row comes back when the deletions change.

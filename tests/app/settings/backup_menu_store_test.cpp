@@ -42,7 +42,8 @@ constexpr int kWaitMs = 10'000;
 
 // Every key as its own text, its placeholders filled.
 std::string texts(std::string_view key, std::initializer_list<model::TextParam> params) {
-    return halvex::text::fillPlaceholders(key, std::span<const model::TextParam>(params.begin(), params.size()));
+    return halvex::text::fillPlaceholders(key,
+                                          std::span<const model::TextParam>(params.begin(), params.size()));
 }
 
 class BackupMenuStoreTest : public ::testing::Test {
@@ -62,11 +63,11 @@ protected:
             }
         });
         face = std::make_unique<SessionStoreFace>(std::move(d));
-        transfers = std::make_unique<BackupTransfers>(BackupTransfers::Dependencies{
-            .backups = [this] { return face->backups(); },
-            .folders = &folderPicker,
-            .files = &filePicker,
-            .share = &share});
+        transfers = std::make_unique<BackupTransfers>(
+            BackupTransfers::Dependencies{.backups = [this] { return face->backups(); },
+                                          .folders = &folderPicker,
+                                          .files = &filePicker,
+                                          .share = &share});
         port = std::make_unique<StoreBackupMenuPort>(
             StoreBackupMenuPort::Dependencies{.backups = [this] { return face->backups(); },
                                               .services = [this] { return face->services(); },
@@ -154,7 +155,8 @@ protected:
 
 TEST_F(BackupMenuStoreTest, TheFixtureFolderIsListedNewestFirst) {
     open();
-    fixture("Halvex_Backup_20250105_150400.hxb", localTime(2025, 1, 5, 15, 4, 0), std::string(1'536'000, 'x'));
+    fixture("Halvex_Backup_20250105_150400.hxb", localTime(2025, 1, 5, 15, 4, 0),
+            std::string(1'536'000, 'x'));
     fixture("Halvex_Auto_Backup.hxb", localTime(2025, 1, 6, 8, 0, 0), std::string(1'536'000, 'x'));
     fixture("Halvex_Backup_20241224_180000.hxb", localTime(2024, 12, 24, 18, 0, 0), std::string(2'000, 'x'));
     openScreen();
@@ -176,8 +178,8 @@ TEST_F(BackupMenuStoreTest, AnEmptyOrMissingFolderShowsNoRows) {
 
 TEST_F(BackupMenuStoreTest, ADeletionHidesTheRowAtOnceAndItsUndoBringsItBack) {
     open();
-    const fs::path file =
-        fixture("Halvex_Backup_20250105_150400.hxb", localTime(2025, 1, 5, 15, 4, 0), std::string(1'536'000, 'x'));
+    const fs::path file = fixture("Halvex_Backup_20250105_150400.hxb", localTime(2025, 1, 5, 15, 4, 0),
+                                  std::string(1'536'000, 'x'));
     fixture("Halvex_Auto_Backup.hxb", localTime(2025, 1, 6, 8, 0, 0), std::string(1'000, 'x'));
     openScreen();
     const QVariantMap before = rows()[1];
@@ -215,8 +217,8 @@ TEST_F(BackupMenuStoreTest, APickedZipClosesOnlyTheProgress) {
 
 TEST_F(BackupMenuStoreTest, AFailedRestoreFromTheListClosesBothDialogsAndKeepsTheData) {
     open();
-    const fs::path broken =
-        fixture("Halvex_Backup_20250105_150400.hxb", localTime(2025, 1, 5, 15, 4, 0), "not a database at all");
+    const fs::path broken = fixture("Halvex_Backup_20250105_150400.hxb", localTime(2025, 1, 5, 15, 4, 0),
+                                    "not a database at all");
     openScreen();
     presenter->askRestore(QString::fromStdString(broken.string()));
     presenter->confirmRestore();

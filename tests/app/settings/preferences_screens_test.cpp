@@ -59,10 +59,10 @@ protected:
         options.deviceLocales = [deviceLocale] { return std::vector<std::string>{deviceLocale}; };
         prefs = std::make_unique<model::SharedPreferences>(std::move(options));
         properties = std::make_unique<SettingsProperties>(*prefs);
-        presenter = std::make_unique<PreferencesPresenter>(
-            PreferencesPresenter::Dependencies{.settings = properties.get(), .port = &port, .mobileUi = mobileUi});
-        tester = std::make_unique<QAbstractItemModelTester>(presenter->rows(),
-                                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
+        presenter = std::make_unique<PreferencesPresenter>(PreferencesPresenter::Dependencies{
+            .settings = properties.get(), .port = &port, .mobileUi = mobileUi});
+        tester = std::make_unique<QAbstractItemModelTester>(
+            presenter->rows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         QObject::connect(presenter.get(), &PreferencesPresenter::pickerCloseRequested,
                          [this] { port.calls.push_back("close picker"); });
     }
@@ -348,8 +348,8 @@ TEST_F(PickersTest, NoPickerOpensWithoutAPreferencesPage) {
     QObject owner;
     {
         QObject other;
-        auto fresh = std::make_unique<PreferencesDestination>(
-            PreferencesDestination::Dependencies{.settings = prefs.get(), .port = std::make_unique<FakePreferencesPort>()});
+        auto fresh = std::make_unique<PreferencesDestination>(PreferencesDestination::Dependencies{
+            .settings = prefs.get(), .port = std::make_unique<FakePreferencesPort>()});
         EXPECT_EQ(fresh->newPicker(&other, "SelectLanguage"), nullptr);
         fresh->close();
         EXPECT_EQ(fresh->newPreferences(&other), nullptr);

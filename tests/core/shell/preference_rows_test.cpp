@@ -22,12 +22,14 @@ std::vector<std::string_view> keysOf(const std::vector<PreferenceRow>& rows) {
 }
 
 TEST(PreferenceRows, EachUiModeShowsItsRowsInOrder) {
-    const std::vector<std::string_view> common{"refreshRate", "displayLanguage",       "speedUnits", "tempUnits",
-                                               "autoRecord",  "autoStopRecordingTime", "optimalShiftSound"};
+    const std::vector<std::string_view> common{"refreshRate",      "displayLanguage", "speedUnits",
+                                               "tempUnits",        "autoRecord",      "autoStopRecordingTime",
+                                               "optimalShiftSound"};
     auto desktop = common;
     desktop.push_back("overlay");
     auto phone = common;
-    phone.insert(phone.end(), {"autoFullScreen", "flashFullScreen", "noFlashDashboard", "rpmLights", "boxBoxSound"});
+    phone.insert(phone.end(),
+                 {"autoFullScreen", "flashFullScreen", "noFlashDashboard", "rpmLights", "boxBoxSound"});
 
     EXPECT_EQ(keysOf(preferenceRows({}, false)), desktop);
     EXPECT_EQ(keysOf(preferenceRows({}, true)), phone);
@@ -73,14 +75,14 @@ TEST(PreferenceRows, ASwitchWritesItsStoredForm) {
     EXPECT_EQ(switchPreference("speedUnits", false), Json("kilometer"));
     EXPECT_EQ(switchPreference("tempUnits", true), Json("fahrenheit"));
     EXPECT_EQ(switchPreference("tempUnits", false), Json("celsius"));
-    for (const char* key :
-         {"autoRecord", "optimalShiftSound", "autoFullScreen", "flashFullScreen", "noFlashDashboard", "rpmLights",
-          "boxBoxSound"}) {
+    for (const char* key : {"autoRecord", "optimalShiftSound", "autoFullScreen", "flashFullScreen",
+                            "noFlashDashboard", "rpmLights", "boxBoxSound"}) {
         EXPECT_EQ(switchPreference(key, false), Json(false)) << key;
         EXPECT_EQ(switchPreference(key, true), Json(true)) << key;
     }
     // The overlay switch runs the overlay, the pickers' keys are no switches.
-    for (const char* key : {"overlay", "refreshRate", "displayLanguage", "autoStopRecordingTime", "autoBackup"}) {
+    for (const char* key :
+         {"overlay", "refreshRate", "displayLanguage", "autoStopRecordingTime", "autoBackup"}) {
         EXPECT_TRUE(switchPreference(key, true).is_null()) << key;
     }
 }
@@ -92,13 +94,20 @@ TEST(PreferenceRows, AStoredValueTheKeyCannotHoldChangesNothing) {
         bool taken;
     };
     const std::vector<Case> cases{
-        {"refreshRate", "hz10", true},          {"refreshRate", "hz120", false},
-        {"refreshRate", 60, false},             {"speedUnits", "kilometer", true},
-        {"speedUnits", "knots", false},         {"tempUnits", "celsius", true},
-        {"autoStopRecordingTime", "off", true}, {"autoStopRecordingTime", "Off", false},
-        {"autoRecord", false, true},            {"autoRecord", "no", false},
-        {"displayLanguage", "pt", true},        {"displayLanguage", "", false},
-        {"overlay", false, false},              {"autoBackup", false, false},
+        {"refreshRate", "hz10", true},
+        {"refreshRate", "hz120", false},
+        {"refreshRate", 60, false},
+        {"speedUnits", "kilometer", true},
+        {"speedUnits", "knots", false},
+        {"tempUnits", "celsius", true},
+        {"autoStopRecordingTime", "off", true},
+        {"autoStopRecordingTime", "Off", false},
+        {"autoRecord", false, true},
+        {"autoRecord", "no", false},
+        {"displayLanguage", "pt", true},
+        {"displayLanguage", "", false},
+        {"overlay", false, false},
+        {"autoBackup", false, false},
     };
     for (const auto& c : cases) {
         PreferenceValues values;
@@ -131,7 +140,8 @@ TEST(PreferencePickers, LanguagesAreMarkedByTheExactCode) {
 
 TEST(PreferencePickers, RefreshRatesAndStopTimesInDeclarationOrder) {
     EXPECT_EQ(refreshRateChoices(HXRefreshRate::hz60),
-              (std::vector<PickerChoice>{{"hz10", "hz10", false}, {"hz30", "hz30", false}, {"hz60", "hz60", true}}));
+              (std::vector<PickerChoice>{
+                  {"hz10", "hz10", false}, {"hz30", "hz30", false}, {"hz60", "hz60", true}}));
 
     const auto times = autoStopRecordingTimeChoices(AutoStopRecordingTime::twoMinutes);
     ASSERT_EQ(times.size(), 7U);
