@@ -399,9 +399,11 @@ TEST_F(OverlayProgramTest, AnOverlayOnItsOwnShowsWhatOverlaySendSendsIt) {
     ASSERT_TRUE(waitForOutput(main, log, written.c_str())) << log.toStdString();
     send.kill();
     send.waitForFinished(kStartMs);
+    EXPECT_TRUE(waitForOutput(main, log, "[Overlay] following the game window")) << log.toStdString();
 
     // The whole screen (the offscreen platform has no alpha channel, so the
     // see-through window comes out black); the overlay's panels draw into it.
+    // No game window exists here, so the follower never moves the window.
     const QImage image(QString::fromStdString(screenshot.string()));
     EXPECT_EQ(image.size(), QSize(1920, 1080));
 
@@ -412,6 +414,9 @@ TEST_F(OverlayProgramTest, AnOverlayOnItsOwnShowsWhatOverlaySendSendsIt) {
     std::getline(in, second);
     EXPECT_TRUE(first.ends_with(" | --- session start ---")) << first;
     EXPECT_TRUE(second.ends_with(" | mode=runtime simViewport=null platform=linux")) << second;
+    for (std::string line; std::getline(in, line);) {
+        EXPECT_EQ(line.find("overlay-manager bounds"), std::string::npos) << line;
+    }
 
     parent.kill();
     ASSERT_TRUE(parent.waitForFinished(kStartMs));
