@@ -45,7 +45,7 @@ void BackupTransfers::restoreBackupFromFile(std::function<void(library::RestoreR
         {}, deps_.mobileUi, [backups = deps_.backups, answer](std::optional<PickedFile> file) {
             library::Backups* now = backups();
             if (!file) {
-                answer({false, "no file was picked", std::nullopt});
+                answer({false, "no file was picked", std::nullopt, true});
                 return;
             }
             if (now == nullptr) {

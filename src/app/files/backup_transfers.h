@@ -6,7 +6,7 @@
 // that name; the phone-style UI hands the file to the share sheet), and a
 // restore from a file the user picks anywhere (library::Backups::
 // restoreBackupFromFile decides whether it is taken). A cancelled picker
-// does nothing and answers false.
+// does nothing and answers false (a restore with `nothingPicked`).
 
 #include "app/files/file_pickers.h"
 #include "library/backups.h"

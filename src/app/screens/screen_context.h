@@ -79,6 +79,9 @@ struct ScreenContext {
     std::shared_ptr<model::CrashReporter> reporter;  // required
     model::TextLookup texts;                         // required
     std::function<std::string()> displayLanguage;    // null: English
+    // Stores the language code in "displayLanguage" and shows every open
+    // screen in that language; null: nothing changes.
+    std::function<void(const std::string& code)> changeLanguage;
     bool mobileUi = false;
     // The hosted services: null network in tests (nothing loads).
     QNetworkAccessManager* network = nullptr;

@@ -1,10 +1,11 @@
 import QtQuick
 import Halvex.Theme
+import Halvex.Widgets
 
-// One row of a settings card: a title (and a grey line under it) at the
-// left, whatever the caller puts at the right (`trailing`), a divider above
-// every row but the first, and a red message under the whole row while
-// `error` is set.
+// One row of a settings card: an optional icon badge, a title (and a grey
+// line under it) at the left, whatever the caller puts at the right
+// (`trailing`), a divider above every row but the first, and a red message
+// under the whole row while `error` is set.
 Item {
     id: row
 
@@ -13,7 +14,11 @@ Item {
     property string error: ""
     property bool divider: false
     property color titleColor: "white"
+    // An icon's URL; empty: no badge.
+    property string icon: ""
     default property alias trailing: trailingSlot.data
+
+    readonly property real textStart: icon !== "" ? 60 : 16
 
     readonly property real lineHeight: Math.max(subtitle !== "" ? 64 : 52, texts.implicitHeight + 20,
                                                 trailingSlot.childrenRect.height + 20)
@@ -22,8 +27,8 @@ Item {
 
     Rectangle {
         visible: row.divider
-        x: 16
-        width: parent.width - 16
+        x: row.textStart
+        width: parent.width - row.textStart
         height: 1
         color: Qt.rgba(1, 1, 1, 0.08)
     }
@@ -32,10 +37,25 @@ Item {
         width: parent.width
         height: row.lineHeight
 
+        Rectangle {
+            visible: row.icon !== ""
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            width: 30
+            height: 30
+            radius: 8
+            color: Qt.rgba(1, 0.27, 0, 0.2)
+            SvgBox {
+                anchors.centerIn: parent
+                width: 18
+                height: 18
+                source: row.icon
+            }
+        }
         Column {
             id: texts
             anchors.left: parent.left
-            anchors.leftMargin: 16
+            anchors.leftMargin: row.textStart
             anchors.right: trailingSlot.left
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter

@@ -62,11 +62,15 @@ void DataControllerConnectionPort::setActiveConnectionGame(model::GameId game) {
     deps_.data->setActiveConnectionGame(game);
 }
 
-void DataControllerConnectionPort::restartTelemetry() {
-    LiveEngine& engine = deps_.data->engine();
+void restartStartedTelemetry(DataController& data) {
+    LiveEngine& engine = data.engine();
     if (engine.sourceStarted()) {
         engine.restartTelemetry();
     }
+}
+
+void DataControllerConnectionPort::restartTelemetry() {
+    restartStartedTelemetry(*deps_.data);
 }
 
 bool DataControllerConnectionPort::udpForwarding() const {

@@ -20,6 +20,11 @@ class SessionStoreServices;
 
 namespace halvex::app {
 
+// The telemetry reception started again with the current settings; before
+// the start-up has opened the source, nothing: the start reads the stored
+// settings.
+void restartStartedTelemetry(DataController& data);
+
 class DataControllerConnectionPort final : public ConnectionSettingsPort {
     Q_OBJECT
 
@@ -47,8 +52,7 @@ public:
     void updateConnectionSettings(model::GameId game, const model::GameConnectionSettings& settings) override;
     void setAutoDetectGame(bool enabled) override;
     void setActiveConnectionGame(model::GameId game) override;
-    // Before the start-up has opened the source, nothing: the start reads
-    // the stored settings.
+    // restartStartedTelemetry.
     void restartTelemetry() override;
     bool udpForwarding() const override;
     void setUdpForwarding(bool on) override;

@@ -836,6 +836,9 @@ void AppRoot::composeHome() {
     context.reporter = p.crashReports;
     context.texts = p.texts->lookup();
     context.displayLanguage = [texts = p.texts.get()] { return texts->language().toStdString(); };
+    context.changeLanguage = [texts = p.texts.get()](const std::string& code) {
+        texts->changeLanguage(QString::fromStdString(code));
+    };
     context.mobileUi = shell::AppPlatform::process().useMobileUi();
     context.network = p.network.get();
     context.serviceSettings = p.services;

@@ -274,8 +274,10 @@ void SmokeTour::addSteps() {
     }
     // The modal screens and the pages that cover the shell without a card,
     // each reached the way its registration names from the page it is opened
-    // from, depth first from each rail destination; each chain is closed
-    // again by Escape.
+    // from, depth first from each rail destination. Each chain is closed
+    // again by Escape, down to the page the next screen is opened from when
+    // that page is one of the chain (the preferences' pickers, each opened
+    // over the preferences in turn).
     std::vector<const ScreenRegistration*> opened;
     std::function<void(const std::string&)> reach = [&](const std::string& from) {
         for (const ScreenRegistration* screen : registry.screens()) {
@@ -294,10 +296,14 @@ void SmokeTour::addSteps() {
         const ScreenRegistration& screen = *opened[i];
         const ScreenRegistration* opener = registry.find(screen.openedFrom);
         addOpenSteps(screen, shot++, opener != nullptr && opener->entry == ScreenEntry::rail);
+        // The pages open now, the one over the shell first, this one last.
         chain << QString::fromStdString(screen.route);
-        if (i + 1 == opened.size() || opened[i + 1]->openedFrom != screen.route) {
-            addEscapeStep(chain);
-            chain.clear();
+        const QString next =
+            i + 1 < opened.size() ? QString::fromStdString(opened[i + 1]->openedFrom) : QString();
+        if (next != chain.back()) {
+            const qsizetype keep = chain.indexOf(next) + 1;
+            addEscapeStep(chain.mid(keep), keep > 0 ? next : QString());
+            chain.resize(keep);
         }
     }
     // The routes the tour walked, for the report.
@@ -382,14 +388,15 @@ void SmokeTour::addOpenSteps(const ScreenRegistration& screen, int index, bool f
          }});
 }
 
-void SmokeTour::addEscapeStep(const QStringList& routes) {
+void SmokeTour::addEscapeStep(const QStringList& routes, const QString& downTo) {
     auto lastEscape = std::make_shared<qint64>(-1);
     steps_.push_back({QStringLiteral("%1 closed by Escape").arg(routes.join(QStringLiteral(", "))),
-                      [this, routes, lastEscape] {
+                      [this, routes, downTo, lastEscape] {
                           const bool shown = std::any_of(routes.begin(), routes.end(),
                                                          [this](const QString& r) { return pageShown(r); });
                           if (!shown) {
-                              return findVisible(QStringLiteral("homeMenu")) != nullptr;
+                              return downTo.isEmpty() ? findVisible(QStringLiteral("homeMenu")) != nullptr
+                                                      : pageShown(downTo) != nullptr;
                           }
                           if (*lastEscape < 0 || stepClock_.elapsed() - *lastEscape >= kEscapePeriodMs) {
                               pressKey(Qt::Key_Escape);

@@ -17,11 +17,13 @@
 //      openedFrom, clicking the items of its openWith in turn: the settings
 //      hub's Connection entry, then the targets row, then the plus button;
 //      the recording page's start button, the session-type question a
-//      recording asks, then a recorded lap's row), closing each chain with
-//      Escape, and writes a PNG of each into the folder, named
-//      "<nn>-<route>" (a page still busy is waited for). Before each way it
-//      logs "[Smoke] opening <route> from <from>": the smoke test sends the
-//      game's telemetry the recording page's laps need from then on;
+//      recording asks, then a recorded lap's row; the preferences' pickers,
+//      each from the preferences page in turn), closing each chain with
+//      Escape down to the page the next screen is opened from, and writes a
+//      PNG of each into the folder, named "<nn>-<route>" (a page still busy
+//      is waited for). Before each way it logs "[Smoke] opening <route> from
+//      <from>": the smoke test sends the game's telemetry the recording
+//      page's laps need from then on;
 //   4. closes the window as its close button does.
 //
 // Every QML warning or error of the run is kept. At the end, or when a step
@@ -87,8 +89,9 @@ private:
     // Opening one modal screen or page over the shell from the page of its
     // `openedFrom`, and its shot.
     void addOpenSteps(const ScreenRegistration& screen, int index, bool fromRail);
-    // The pages of `routes` (over the shell or modal) close with Escape.
-    void addEscapeStep(const QStringList& routes);
+    // The pages of `routes` (over the shell or modal) close with Escape, down
+    // to the page of `downTo`, which stays open; empty: down to the home shell.
+    void addEscapeStep(const QStringList& routes, const QString& downTo = {});
     // The page of `route` over the shell or as a modal; null: not shown.
     QQuickItem* pageShown(const QString& route) const;
     void tick();

@@ -99,6 +99,8 @@ struct RestoreResult {
     std::string reason;
     // The backup of the data the restore replaced (or would have).
     std::optional<std::filesystem::path> safetyBackup;
+    // The user closed the file picker without a file: nothing to tell.
+    bool nothingPicked = false;
 };
 
 struct RestoreHooks {

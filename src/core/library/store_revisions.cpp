@@ -26,6 +26,20 @@ void StoreRevisions::notifyDeletionsChanged() {
     if (deletionsChanged_) {
         deletionsChanged_();
     }
+    // A watcher may start or end watches while it is told.
+    const auto watches = deletionWatches_;
+    for (const auto& watch : watches) {
+        if (const auto changed = watch.lock()) {
+            (*changed)();
+        }
+    }
+    std::erase_if(deletionWatches_, [](const auto& watch) { return watch.expired(); });
+}
+
+StoreRevisions::Watch StoreRevisions::watchDeletions(std::function<void()> changed) {
+    auto watch = std::make_shared<const std::function<void()>>(std::move(changed));
+    deletionWatches_.push_back(watch);
+    return watch;
 }
 
 void StoreRevisions::setObservers(std::function<void()> sessionsChanged,

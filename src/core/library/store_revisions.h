@@ -39,6 +39,10 @@ public:
     void addCache(std::function<void()> clear) { caches_.push_back(std::move(clear)); }
     // Told after each rise, for the screens.
     void setObservers(std::function<void()> sessionsChanged, std::function<void()> deletionsChanged);
+    // Told after each rise of the deletions revision for as long as the
+    // returned watch is kept; any number of screens may watch at once.
+    using Watch = std::shared_ptr<const std::function<void()>>;
+    [[nodiscard]] Watch watchDeletions(std::function<void()> changed);
 
     // The services close: a pending debounce is dropped.
     void stop();
@@ -52,6 +56,7 @@ private:
     std::vector<std::function<void()>> caches_;
     std::function<void()> sessionsChanged_;
     std::function<void()> deletionsChanged_;
+    std::vector<std::weak_ptr<const std::function<void()>>> deletionWatches_;
 };
 
 } // namespace halvex::library

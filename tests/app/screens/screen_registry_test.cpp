@@ -350,5 +350,22 @@ TEST(ProgramScreens, EveryFeatureRegisteredWithoutARefusal) {
     }
 }
 
+TEST(ProgramScreens, ThePreferencesWithTheirPickersAndTheBackupsOpenAsModals) {
+    const ScreenRegistry& program = ScreenRegistry::program();
+    for (const auto& [route, from] :
+         {std::pair{"PreferencesSettings", "settings"}, std::pair{"BackupMenu", "settings"},
+          std::pair{"SelectRefreshRate", "PreferencesSettings"},
+          std::pair{"SelectLanguage", "PreferencesSettings"},
+          std::pair{"SelectAutoStopRecordingTime", "PreferencesSettings"}}) {
+        const auto* screen = program.find(route);
+        ASSERT_NE(screen, nullptr) << route;
+        EXPECT_EQ(screen->entry, ScreenEntry::modal) << route;
+        EXPECT_EQ(screen->modalWidthFactor, 0.5) << route;
+        EXPECT_EQ(screen->openedFrom, from) << route;
+        EXPECT_FALSE(screen->openWith.empty()) << route;
+    }
+    EXPECT_EQ(program.find("SelectLanguage")->screenOf, "PreferencesSettings");
+}
+
 } // namespace
 } // namespace halvex::app

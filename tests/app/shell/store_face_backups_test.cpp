@@ -325,11 +325,13 @@ TEST_F(StoreFaceBackupsTest, TheTransfersExportThroughTheFolderPickerAndRestoreA
     transfers.restoreBackupFromFile([&](library::RestoreResult r) { restored = std::move(r); });
     ASSERT_TRUE(restored.has_value());
     EXPECT_FALSE(restored->restored);
+    EXPECT_FALSE(restored->nothingPicked);
     filePicker.choice.reset();
     restored.reset();
     transfers.restoreBackupFromFile([&](library::RestoreResult r) { restored = std::move(r); });
     ASSERT_TRUE(restored.has_value());
     EXPECT_FALSE(restored->restored);
+    EXPECT_TRUE(restored->nothingPicked);
 
     // The exported copy, picked with its size told.
     const auto exportedCopy = *folderPicker.choice / "Halvex_Auto_Backup.hxb";

@@ -202,19 +202,29 @@ TEST_F(UndoableDeletionsTest, ABackupFileWaitsUnderItsPendingNameUntilTheWindowP
         }
         return found;
     };
+    // Two screens watch the deletions; one stops half-way.
+    int seen = 0, seenByOther = 0;
+    const auto watch = harness_.services().revisions().watchDeletions([&] { ++seen; });
+    auto other = harness_.services().revisions().watchDeletions([&] { ++seenByOther; });
 
     deletions().deleteBackupUndoable(backup);
     EXPECT_FALSE(fs::exists(backup));
     ASSERT_EQ(pendingFiles().size(), 1u);
     EXPECT_NE(pendingFiles()[0].string().find(".hxb.pending_delete."), std::string::npos);
     EXPECT_EQ(harness_.screens.snackbars.back().undoKey, "backup:" + backup.string());
+    EXPECT_EQ(seen, 1);
     EXPECT_TRUE(undoLast());
     EXPECT_TRUE(fs::exists(backup));
     EXPECT_EQ(pendingFiles().size(), 1u);
+    EXPECT_EQ(seen, 2);
+    EXPECT_EQ(seenByOther, 2);
+    other.reset();
 
     deletions().deleteBackupUndoable(backup);
     harness_.clock.advance(6s);
     EXPECT_TRUE(pendingFiles().empty());
+    EXPECT_EQ(seen, 4);
+    EXPECT_EQ(seenByOther, 2);
 
     const auto shown = harness_.screens.snackbars.size();
     deletions().deleteBackupUndoable(backup); // already gone

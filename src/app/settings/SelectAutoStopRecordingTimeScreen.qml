@@ -1,0 +1,6 @@
+import QtQuick
+
+// The preferences' "SelectAutoStopRecordingTime" picker (PreferencePickerScreen).
+PreferencePickerScreen {
+    route: "SelectAutoStopRecordingTime"
+}

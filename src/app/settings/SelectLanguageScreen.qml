@@ -1,0 +1,6 @@
+import QtQuick
+
+// The preferences' "SelectLanguage" picker (PreferencePickerScreen).
+PreferencePickerScreen {
+    route: "SelectLanguage"
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+// The preferences' "SelectRefreshRate" picker (PreferencePickerScreen).
+PreferencePickerScreen {
+    route: "SelectRefreshRate"
+}

@@ -1,0 +1,22 @@
+import QtQuick
+import Halvex.Settings
+import "../settings"
+
+// A 1024 × 768 window with the backups open after a backup was written:
+// the result dialog over the whole window.
+Item {
+    width: 1024
+    height: 768
+
+    BackupMenuPage {
+        x: 272
+        y: 77
+        width: 480
+        height: 614
+        animate: false
+        presenter: FakeBackupMenu {
+            resultTitleKey: "backupMenuCreatedTitle"
+            resultContentKey: "backupMenuCreatedContent"
+        }
+    }
+}
