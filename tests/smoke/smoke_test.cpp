@@ -13,6 +13,7 @@
 #include <iterator>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include <QDir>
 #include <QImage>
@@ -156,7 +157,9 @@ TEST_F(Smoke, ANewUserSignsInAndReachesEveryScreenOfTheHomeShell) {
     EXPECT_EQ(tour["warnings"], json::array()) << "QML warnings: " << tour["warnings"].dump(2);
 
     // Every registered destination of the rail, then every screen over the
-    // shell (the live dashboard among them), one screenshot each.
+    // shell (the live dashboard among them), then the modal screens the way
+    // a user opens them (the connection settings from the settings hub, its
+    // forwarding targets, their editor), one screenshot each.
     std::vector<std::string> expected;
     for (const auto& route : tour["routes"]) {
         const std::size_t index = expected.size();
@@ -171,11 +174,14 @@ TEST_F(Smoke, ANewUserSignsInAndReachesEveryScreenOfTheHomeShell) {
         const QImage image(QString::fromStdString(shot["file"].get<std::string>()));
         ASSERT_FALSE(image.isNull()) << shot["file"];
         EXPECT_EQ(image.size(), QSize(1024, 768)) << expected[i];
-        // The page beside the rail; a screen over the shell covers it whole.
-        const bool overShell = std::find(tour["overShell"].begin(), tour["overShell"].end(),
-                                         tour["routes"][i]) != tour["overShell"].end();
-        const QRect page =
-            overShell ? QRect(0, 40, 1024, 700) : QRect(kRailWidth, 40, 1024 - kRailWidth, 700);
+        // The page beside the rail; a screen over the shell or a modal one
+        // may cover it whole.
+        const auto listed = [&](const char* list) {
+            return std::find(tour[list].begin(), tour[list].end(), tour["routes"][i]) != tour[list].end();
+        };
+        const QRect page = listed("overShell") || listed("modals")
+                               ? QRect(0, 40, 1024, 700)
+                               : QRect(kRailWidth, 40, 1024 - kRailWidth, 700);
         EXPECT_TRUE(hasWhite(image, page)) << expected[i] << " shows nothing";
     }
 
@@ -194,6 +200,28 @@ TEST_F(Smoke, ANewUserSignsInAndReachesEveryScreenOfTheHomeShell) {
         port = port || text.get<std::string>().find("5300") != std::string::npos;
     }
     EXPECT_TRUE(port) << dashboard["texts"].dump(2);
+
+    // The settings hub's Connection entry opened the connection settings,
+    // and its forwarding row the targets list.
+    const auto shotOf = [&](const std::string& route) -> const json* {
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            if (tour["routes"][i] == route) {
+                return &tour["screenshots"][i];
+            }
+        }
+        return nullptr;
+    };
+    const auto shows = [](const json& shot, const std::string& text) {
+        return std::any_of(shot["texts"].begin(), shot["texts"].end(),
+                           [&](const json& t) { return t.get<std::string>() == text; });
+    };
+    for (const auto& [route, text] :
+         {std::pair{"ConnectionSettings", "Save & Apply"}, std::pair{"UdpTargetsMenu", "No Forward Targets"},
+          std::pair{"EditUdpTarget", "Confirm"}}) {
+        const json* shot = shotOf(route);
+        ASSERT_NE(shot, nullptr) << route << " was not opened\n" << tour.dump(2);
+        EXPECT_TRUE(shows(*shot, text)) << route << (*shot)["texts"].dump(2);
+    }
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 // screenshot case: one in a folder named after the route
 // ("screenshots/dashboard/..."), or whose file is named after it or starts
 // with its name and "_" ("car_picker.qml", "settings_hub.qml"), the route
-// written in snake case ("carPicker" is "car_picker").
+// written in snake case ("carPicker" is "car_picker", "EditUdpTarget"
+// "edit_udp_target").
 
 #include "app/screens/screen_registry.h"
 
@@ -20,7 +21,9 @@ std::string snakeCase(const std::string& route) {
     std::string snake;
     for (const char c : route) {
         if (std::isupper(static_cast<unsigned char>(c)) != 0) {
-            snake += '_';
+            if (!snake.empty()) {
+                snake += '_';
+            }
             snake += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         } else {
             snake += c;
@@ -94,6 +97,7 @@ TEST(ScreenCases, TheMatchingRuleOfTheCaseNames) {
     EXPECT_FALSE(covers(prefixed, "setting"));
     EXPECT_FALSE(covers(named, "picker"));
     EXPECT_EQ(snakeCase("carPicker"), "car_picker");
+    EXPECT_EQ(snakeCase("ConnectionSettings"), "connection_settings");
 }
 
 } // namespace

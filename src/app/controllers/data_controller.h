@@ -159,6 +159,9 @@ signals:
     // Forwarding targets paused by a port change: this program now listens
     // on their port, so forwarding to them would loop ("ip:port" each).
     void forwardTargetsPaused(const QStringList& targets);
+    // The stored forwarding targets shown changed (an edit, a deletion or
+    // its undo, a restore); the list is the store face's.
+    void udpTargetsChanged();
 
 private:
     void onUdpPortSetting(const std::optional<model::Box::Json>& value);

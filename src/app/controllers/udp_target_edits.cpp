@@ -1,8 +1,18 @@
 #include "app/controllers/udp_target_edits.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace halvex::app {
+
+namespace {
+
+// An IPv6 or unreadable address stays as it is; the forwarder decides on it.
+std::string canonicalOrAsIs(const std::string& address) {
+    return model::UdpTarget::canonicalAddress(address).value_or(address);
+}
+
+} // namespace
 
 UdpTargetEdits::UdpTargetEdits(Dependencies dependencies)
     : deps_(std::move(dependencies))
@@ -55,14 +65,29 @@ std::optional<model::UdpTarget> UdpTargetEdits::update(model::UdpTarget target, 
     return store(std::move(target), refused);
 }
 
+bool UdpTargetEdits::sameAsAnother(const model::UdpTarget& target) const {
+    const std::string address = canonicalOrAsIs(target.ip);
+    return std::any_of(targets_.begin(), targets_.end(), [&](const model::UdpTarget& other) {
+        return other.id != target.id && other.port == target.port && canonicalOrAsIs(other.ip) == address;
+    });
+}
+
 std::optional<model::UdpTarget> UdpTargetEdits::store(model::UdpTarget target, Refused* refused) {
+    target.ip = canonicalOrAsIs(target.ip);
+    const auto refuse = [&](Refused::Kind kind, std::string reason) {
+        if (refused != nullptr) {
+            *refused = {kind, std::move(reason)};
+        }
+        return std::nullopt;
+    };
     if (deps_.refuse) {
         if (auto reason = deps_.refuse(target)) {
-            if (refused != nullptr) {
-                refused->reason = std::move(*reason);
-            }
-            return std::nullopt;
+            return refuse(Refused::Kind::loopsBack, std::move(*reason));
         }
+    }
+    if (sameAsAnother(target)) {
+        return refuse(Refused::Kind::sameAsAnother, "another target has the address " + target.ip +
+                                                        " and port " + std::to_string(target.port));
     }
     std::optional<model::UdpTarget> stored;
     guarded([&] {

@@ -15,7 +15,10 @@
 // Every change of the list goes to `targetsChanged` (the forwarder takes the
 // enabled ones at once); no edit restarts the game socket. A target that
 // `refuse` turns down (this machine on a port the program listens on, which
-// would loop every datagram back) is not stored.
+// would loop every datagram back) is not stored, and neither is one with the
+// address and port of another target shown (two receivers may share a port
+// at different addresses). An IPv4 address is stored in its canonical form
+// ("010.0.0.1" as "10.0.0.1").
 //
 // UI thread only, like the handle.
 
@@ -50,8 +53,11 @@ public:
         std::function<void(const std::vector<model::UdpTarget>&)> targetsChanged;
     };
 
-    // Refused: the target was not stored, with the reason.
+    // Why a target was not stored: `none` when it was not refused (the
+    // database could not take it now).
     struct Refused {
+        enum class Kind { none, loopsBack, sameAsAnother };
+        Kind kind = Kind::none;
         std::string reason;
     };
 
@@ -63,6 +69,9 @@ public:
 
     const std::vector<model::UdpTarget>& targets() const { return targets_; }
     bool deletionPending(const model::ObjectId& id) const { return pending_.contains(id.toHex()); }
+    // Another target shown (so not one whose deletion is pending) has the
+    // target's address and port; the target itself does not count.
+    bool sameAsAnother(const model::UdpTarget& target) const;
 
     // The stored targets without the pending deletions, to the list and on.
     void reload();

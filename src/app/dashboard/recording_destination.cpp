@@ -5,26 +5,10 @@
 #include "app/dashboard/recording_page_presenter.h"
 #include "model/required.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
-#include <QQmlEngine>
-
 namespace halvex::app {
-
-// One page's state. Members go in reverse order: the presenter before the
-// ports it was given.
-struct RecordingDestination::Page {
-    std::unique_ptr<LiveRecordingPageSource> source;
-    std::unique_ptr<LiveDashboardRecording> recording;
-    std::unique_ptr<StoreLapInsights> insights;
-    std::unique_ptr<RecordingPagePresenter> presenter;
-    QMetaObject::Connection ownerGone;
-    bool gone = false;
-
-    ~Page() { QObject::disconnect(ownerGone); }
-};
 
 RecordingDestination::RecordingDestination(Dependencies dependencies, QObject* parent)
     : QObject(parent)
@@ -41,7 +25,6 @@ RecordingDestination::RecordingDestination(Dependencies dependencies, QObject* p
 
 RecordingDestination::~RecordingDestination() {
     close();
-    pages_.clear();
 }
 
 QObject* RecordingDestination::newPage(QObject* owner) {
@@ -50,41 +33,24 @@ QObject* RecordingDestination::newPage(QObject* owner) {
     }
     DataController* data = deps_.data;
     RecordingFace* face = deps_.recording;
-    auto page = std::make_unique<Page>();
-    page->source = std::make_unique<LiveRecordingPageSource>(*data, *face);
-    page->recording = std::make_unique<LiveDashboardRecording>(*face);
-    page->insights = std::make_unique<StoreLapInsights>(deps_.services, deps_.reporter);
-    page->presenter = std::make_unique<RecordingPagePresenter>(RecordingPagePresenter::Dependencies{
-        .source = page->source.get(),
-        .recording = page->recording.get(),
-        .insights = page->insights.get(),
+    auto source = std::make_shared<LiveRecordingPageSource>(*data, *face);
+    auto recording = std::make_shared<LiveDashboardRecording>(*face);
+    auto insights = std::make_shared<StoreLapInsights>(deps_.services, deps_.reporter);
+    auto presenter = std::make_unique<RecordingPagePresenter>(RecordingPagePresenter::Dependencies{
+        .source = source.get(),
+        .recording = recording.get(),
+        .insights = insights.get(),
         .settings = deps_.settings,
         .clock = deps_.clock,
     });
-    // The page holds it; this object owns it.
-    QQmlEngine::setObjectOwnership(page->presenter.get(), QQmlEngine::CppOwnership);
-    Page* made = page.get();
-    page->ownerGone = connect(owner, &QObject::destroyed, this, [this, made] { pageGone(made); });
-    pages_.push_back(std::move(page));
-    return made->presenter.get();
-}
-
-void RecordingDestination::pageGone(Page* page) {
-    page->presenter->close();
-    page->gone = true;
-    QMetaObject::invokeMethod(this, &RecordingDestination::releaseGonePages, Qt::QueuedConnection);
-}
-
-void RecordingDestination::releaseGonePages() {
-    std::erase_if(pages_, [](const auto& page) { return page->gone; });
+    auto* made = presenter.get();
+    return pages_.keep(*owner, std::move(presenter), [made] { made->close(); },
+                       {source, recording, insights});
 }
 
 void RecordingDestination::close() {
     closed_ = true;
-    for (const auto& page : pages_) {
-        page->presenter->close();
-    }
-    releaseGonePages();
+    pages_.closeAll();
 }
 
 } // namespace halvex::app

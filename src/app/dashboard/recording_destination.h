@@ -8,13 +8,14 @@
 // over the session store; no insights screen yet, so nothing opens).
 //
 // When the page's item goes, its presenter's timer stops at once and the
-// presenter with its ports is released on the next turn of the event loop,
-// so bindings torn down with the item still find it. Main thread only.
+// presenter with its ports is released on the next turn of the event loop
+// (PageObjects). Main thread only.
 
 #include "app/controllers/data_controller.h"
 #include "app/controllers/recording_face.h"
 #include "app/dashboard/store_lap_insights.h"
 #include "app/live/live_clock.h"
+#include "app/screens/page_objects.h"
 #include "model/crash_reporter.h"
 #include "model/shared_preferences.h"
 
@@ -52,13 +53,8 @@ public:
     void close();
 
 private:
-    struct Page;
-
-    void pageGone(Page* page);
-    void releaseGonePages();
-
     Dependencies deps_;
-    std::vector<std::unique_ptr<Page>> pages_;
+    PageObjects pages_{*this};
     bool closed_ = false;
 };
 

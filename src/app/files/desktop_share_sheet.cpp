@@ -1,15 +1,12 @@
 #include "app/files/desktop_share_sheet.h"
 
-#include <QDesktopServices>
-#include <QString>
-#include <QUrl>
+#include "app/files/folder_opener.h"
 
 namespace halvex::app {
 
 void DesktopShareSheet::shareFile(const std::filesystem::path& file, const QString&,
                                   std::function<void(bool shared)> done) {
-    const bool opened =
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.parent_path().string())));
+    const bool opened = openFolderInFileManager(file.parent_path());
     if (done) {
         done(opened);
     }

@@ -18,9 +18,11 @@ import Halvex.LiveViews
 // from `screens` (app/screens/screen_host.h), and an `animate` that follows
 // the shell's. A destination without a page shows an empty page with its
 // title. A page asks for another route with its routeRequested(route)
-// signal. Escape closes the top modal, else the page open over the shell,
-// else goes back one page in the selected destination's navigator, else
-// does nothing.
+// signal; a modal screen (the settings pages) opens with showModal over the
+// window, sized as registered, its page loaded from its file with its
+// route's object, and a page inside asks for routes the same way. Escape
+// closes the top modal, else the page open over the shell, else goes back
+// one page in the selected destination's navigator, else does nothing.
 GradientScaffold {
     id: shell
     objectName: "homeMenu"
@@ -33,8 +35,6 @@ GradientScaffold {
     // overShell); null: every page is empty and no card opens.
     property QtObject screens: null
 
-    // A settings page asked for as a modal ("ConnectionSettings", ...).
-    signal pageRequested(string page)
     signal releaseNotesRequested()
 
     readonly property int selectedIndex: presenter ? presenter.selectedIndex : 0
@@ -48,8 +48,8 @@ GradientScaffold {
         return screens ? screens.screen(route) : null
     }
 
-    // A rail destination is selected; a screen over the shell opens. false
-    // when no screen answers to `route`.
+    // A rail destination is selected; a screen over the shell or a modal
+    // screen opens. false when no screen answers to `route`.
     function navigate(route) {
         for (let i = 0; i < overShell.length; ++i) {
             if (overShell[i].route === route) {
@@ -57,7 +57,27 @@ GradientScaffold {
                 return screen ? screen.open() : false
             }
         }
-        return presenter ? presenter.navigate(route) : false
+        return presenter ? presenter.openScreen(route) : false
+    }
+
+    // The modal screen of `route` over the window.
+    function openModal(route) {
+        const modal = screens ? screens.modal(route) : ({})
+        if (modal.page === undefined)
+            return false
+        const windowHeight = shell.Window.window ? shell.Window.window.height : shell.height
+        Navigation.showModal(shell, modalPage, {
+            widthFactor: modal.widthFactor,
+            heightFactor: modal.height > 0 ? Math.min(1, modal.height / windowHeight) : undefined,
+            properties: { route: route, page: modal.page, screen: screenOf(route) }
+        })
+        return true
+    }
+
+    Connections {
+        target: shell.presenter
+        ignoreUnknownSignals: true
+        function onModalRequested(route) { shell.openModal(route) }
     }
 
     function openOverShell() {
@@ -115,6 +135,15 @@ GradientScaffold {
             route: shell.selectedDestination.route
             page: shell.selectedDestination.page
             screen: shell.screenOf(route)
+            animate: shell.animate
+            onRouteRequested: (route) => shell.navigate(route)
+        }
+    }
+    // A modal screen's page, loaded from its file.
+    Component {
+        id: modalPage
+        ScreenPage {
+            objectName: "modalPage_" + route
             animate: shell.animate
             onRouteRequested: (route) => shell.navigate(route)
         }
@@ -202,7 +231,7 @@ GradientScaffold {
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
-                        onClicked: shell.pageRequested("ConnectionSettings")
+                        onClicked: shell.navigate("ConnectionSettings")
                     }
                 }
 

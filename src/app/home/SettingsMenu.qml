@@ -37,6 +37,7 @@ Flickable {
             Repeater {
                 model: entryCard.entries
                 Item {
+                    objectName: "settingsEntry_" + modelData.titleKey
                     width: entryColumn.width
                     height: modelData.subtitleKey !== "" ? 66 : 54
                     ThinDivider {

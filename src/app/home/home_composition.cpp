@@ -76,6 +76,7 @@ HomeComposition::HomeComposition(Dependencies dependencies, QObject* parent)
         .promoHistory = promoHistory_.get(),
         .wallClock = deps_.wallClock,
         .destinations = deps_.rail,
+        .modals = deps_.modals,
     });
     settings_ = std::make_unique<SettingsMenuPresenter>(SettingsMenuPresenter::Dependencies{
         .mobileUi = deps_.mobileUi,
@@ -84,6 +85,8 @@ HomeComposition::HomeComposition(Dependencies dependencies, QObject* parent)
         .openUrl = [this](const QUrl& url) { openWebLink(url); },
         .startOverlayEditing = deps_.startOverlayEditing,
     });
+    connect(settings_.get(), &SettingsMenuPresenter::pageRequested, menu_.get(),
+            &HomeMenuPresenter::openScreen);
     if (deps_.content != nullptr) {
         tasks_ = std::make_unique<BackgroundStartTasks>(BackgroundStartTasks::Dependencies{
             .clock = deps_.clock,

@@ -8,6 +8,9 @@
 // observable values, and the background start-up tasks (promotions and the
 // car list from the content service).
 //
+// A settings page the hub asks for is the screen of that route, opened by
+// the rail's presenter (HomeMenuPresenter::openScreen).
+//
 // QML reaches it through HomeScreen.qml: `menu` and `settings`, the banner
 // promotions, a new home-page presenter per page, a car picker that follows
 // a replaced car table, and the links it may open. Promotion links open
@@ -92,8 +95,9 @@ public:
         std::function<void()> startOverlayEditing;
         // The running program: "2.3.0+412" (the build after "+").
         std::string versionText;
-        // The rail's destinations, in order.
+        // The rail's destinations, in order, and the routes of the modal screens.
         std::vector<RailDestination> rail{};
+        std::vector<std::string> modals{};
     };
 
     explicit HomeComposition(Dependencies dependencies, QObject* parent = nullptr);

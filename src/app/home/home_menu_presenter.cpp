@@ -1,7 +1,9 @@
 #include "app/home/home_menu_presenter.h"
 
+#include "app/logging.h"
 #include "model/enums.h"
 #include "model/required.h"
+#include "shell/connection_screen_rules.h"
 #include "shell/modal_promo_rules.h"
 
 #include <algorithm>
@@ -18,16 +20,15 @@ using namespace std::chrono_literals;
 
 struct GameCard {
     model::GameId game;
-    const char* name; // fixed, not translated
     const char* picture;
 };
 
 constexpr std::array<GameCard, 5> kGames{{
-    {model::GameId::forzaMotorsport, "Forza Motorsport", "thumbnails/Forza_Motorsport.jpg"},
-    {model::GameId::forzaHorizon5, "Forza Horizon 5", "thumbnails/Forza_Horizon_5.jpg"},
-    {model::GameId::f125, "F1 25", "thumbnails/F1_25.jpg"},
-    {model::GameId::projectMotorRacing, "Project Motor Racing", "thumbnails/Project_Motor_Racing.jpg"},
-    {model::GameId::lmu, "Le Mans Ultimate", "thumbnails/Le_Mans_Ultimate.jpg"},
+    {model::GameId::forzaMotorsport, "thumbnails/Forza_Motorsport.jpg"},
+    {model::GameId::forzaHorizon5, "thumbnails/Forza_Horizon_5.jpg"},
+    {model::GameId::f125, "thumbnails/F1_25.jpg"},
+    {model::GameId::projectMotorRacing, "thumbnails/Project_Motor_Racing.jpg"},
+    {model::GameId::lmu, "thumbnails/Le_Mans_Ultimate.jpg"},
 }};
 
 const GameCard& cardOf(model::GameId game) {
@@ -118,6 +119,18 @@ bool HomeMenuPresenter::navigate(const QString& route) {
     return false;
 }
 
+bool HomeMenuPresenter::openScreen(const QString& route) {
+    if (navigate(route)) {
+        return true;
+    }
+    if (std::find(deps_.modals.begin(), deps_.modals.end(), route.toStdString()) != deps_.modals.end()) {
+        emit modalRequested(route);
+        return true;
+    }
+    qCInfo(lcShell).noquote() << "[Shell] no screen is registered for" << route << "- nothing opens";
+    return false;
+}
+
 QVariantList HomeMenuPresenter::destinations() const {
     QVariantList list;
     for (const auto& d : deps_.destinations) {
@@ -136,7 +149,8 @@ bool HomeMenuPresenter::hasNestedNavigator(int index) const {
 }
 
 QString HomeMenuPresenter::activeGameName() const {
-    return QString::fromLatin1(cardOf(game_).name);
+    const std::string_view name = shell::gameDisplayName(game_);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 QString HomeMenuPresenter::activeGamePicture() const {

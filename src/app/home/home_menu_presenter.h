@@ -1,7 +1,7 @@
 #pragma once
 
-// The home shell's logic: the selected destination of the rail, the
-// active-game and recording cards, the version label, the update check with
+// The home shell's logic: the selected destination of the rail and the
+// screens pages ask for, the active-game and recording cards, the version label, the update check with
 // its card, and the one modal promotion offered after start-up.
 //
 // The update card offers an update only after the feed was checked whole,
@@ -68,6 +68,7 @@ public:
         PromoHistoryStore* promoHistory = nullptr;      // null: no promotion offered
         std::function<std::time_t()> wallClock;         // null: the system's
         std::vector<RailDestination> destinations{};    // the rail, in order
+        std::vector<std::string> modals{};              // the routes shown as modals
     };
 
     HomeMenuPresenter(Dependencies dependencies, QObject* parent = nullptr);
@@ -85,6 +86,10 @@ public:
     // Selects the destination of `route`; false (nothing changes) when the
     // rail has none.
     Q_INVOKABLE bool navigate(const QString& route);
+    // A page asks for a screen: the rail's destination is selected, a modal
+    // screen is asked of the shell (modalRequested). A route with no screen
+    // registered is logged and ignored: false.
+    Q_INVOKABLE bool openScreen(const QString& route);
     QVariantList destinations() const;
     // Whether the destination's pages slide in beside the rail.
     Q_INVOKABLE bool hasNestedNavigator(int index) const;
@@ -126,6 +131,8 @@ signals:
     void versionLabelChanged();
     void updateChanged();
     void modalPromoChanged();
+    // The shell shows the modal screen of `route` (ScreenHost::modal).
+    void modalRequested(const QString& route);
 
 private:
     void checkForUpdate();

@@ -61,6 +61,7 @@ ScreenParts makeHome(const ScreenContext& context) {
     d.startOverlayEditing = context.startOverlayEditing;
     d.versionText = context.versionText;
     d.rail = context.rail;
+    d.modals = context.modals;
     auto home = std::make_unique<HomeComposition>(std::move(d));
     HomeComposition* composition = home.get();
     DataController* data = context.data;

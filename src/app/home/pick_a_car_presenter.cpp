@@ -1,8 +1,7 @@
 #include "app/home/pick_a_car_presenter.h"
 
 #include "shell/car_picker_rows.h"
-
-#include <array>
+#include "shell/connection_screen_rules.h"
 
 #include <QVariantMap>
 
@@ -10,9 +9,8 @@ namespace halvex::app {
 namespace {
 
 QString gameName(model::GameId game) {
-    static constexpr std::array<const char*, 5> kNames{"Forza Motorsport", "Forza Horizon 5", "F1 25",
-                                                       "Project Motor Racing", "Le Mans Ultimate"};
-    return QString::fromLatin1(kNames[static_cast<std::size_t>(game)]);
+    const std::string_view name = shell::gameDisplayName(game);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 } // namespace

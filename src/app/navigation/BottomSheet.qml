@@ -14,8 +14,8 @@ T.Popup {
     readonly property real area: parent ? parent.height : 0
     readonly property real sheetHeight: Math.min(holder.item ? holder.item.implicitHeight : 0, area)
 
-    function present(page) {
-        holder.make(page, frame)
+    function present(page, properties) {
+        holder.make(page, frame, properties)
         holder.round(30, 30, 0, 0)
         if (holder.item) {
             holder.item.width = Qt.binding(() => frame.width)

@@ -11,8 +11,8 @@ T.Popup {
 
     property var placement
 
-    function present(page) {
-        holder.make(page, frame)
+    function present(page, properties) {
+        holder.make(page, frame, properties)
         holder.round(30, 30, 30, 30)
         if (holder.item)
             holder.item.anchors.fill = frame

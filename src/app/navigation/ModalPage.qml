@@ -10,9 +10,9 @@ QtObject {
     property Item item: null
     property bool owned: false
 
-    function make(page, parentItem) {
+    function make(page, parentItem, properties) {
         if (page && page.createObject !== undefined) {
-            item = page.createObject(parentItem)
+            item = page.createObject(parentItem, properties || {})
             owned = true
         } else {
             item = page

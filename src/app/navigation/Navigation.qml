@@ -7,8 +7,8 @@ import Halvex.Navigation
 //     Navigation.pushWithSlide(this, detailsPage)
 //     Navigation.showModal(this, editor, { widthFactor: 0.5 }).then(() => reload())
 //
-// A page is a Component (made for the occasion and destroyed when closed) or
-// an Item.
+// A page is a Component (made for the occasion, with `properties` when
+// given, and destroyed when closed) or an Item.
 QtObject {
     // Made at the first use: the presenters import this module, whose
     // singleton this is, so naming their types here would be a cycle.
@@ -57,7 +57,7 @@ QtObject {
             const presenter = presenterFor(place.dialog).createObject(host, {
                 placement: place
             })
-            presenter.present(page)
+            presenter.present(page, options ? options.properties : undefined)
             openPresenters = openPresenters.concat([presenter])
             presenter.closed.connect(() => {
                 openPresenters = openPresenters.filter(p => p !== presenter)

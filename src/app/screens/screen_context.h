@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include <QStringList>
 #include <QUrl>
 
 class QNetworkAccessManager;
@@ -40,6 +41,7 @@ class InputBindingManager;
 class RecordingFace;
 class ShareSheet;
 class SnackbarHost;
+class UdpTargetEdits;
 
 struct ScreenContext {
     DataController* data = nullptr;     // required
@@ -54,6 +56,8 @@ struct ScreenContext {
     // The sessions' and laps' transfer files (export, import) and the
     // session debug snapshot, on the same terms; null: none.
     std::function<library::SessionTransfers*()> transfers;
+    // The stored forwarding targets' edits, on the same terms; null: none.
+    std::function<UdpTargetEdits*()> udpTargets;
     // The window's snackbars (app/navigation/snackbar_host.h); null: none.
     SnackbarHost* snackbars = nullptr;
     // The pickers and the share sheet (app/files/file_pickers.h), and the
@@ -75,12 +79,16 @@ struct ScreenContext {
     std::filesystem::path cacheFolder;
     // The browser; given http or https addresses only.
     std::function<void(const QUrl&)> openUrl;
+    // This machine's IPv4 addresses, for the user to give a game; null: none.
+    std::function<QStringList()> deviceAddresses;
     // The overlay in its editing mode.
     std::function<void()> startOverlayEditing;
     // The running program: "2.3.0+412".
     std::string versionText;
-    // The rail's destinations as registered (filled by the screen host).
+    // The rail's destinations as registered, and the routes of the modal
+    // screens (both filled by the screen host).
     std::vector<RailDestination> rail;
+    std::vector<std::string> modals;
 };
 
 } // namespace halvex::app

@@ -1,7 +1,6 @@
 #include "app/screens/screen_host.h"
 
 #include <QQmlEngine>
-#include <QVariantMap>
 
 namespace halvex::app {
 namespace {
@@ -17,6 +16,9 @@ ScreenHost::ScreenHost(const ScreenRegistry& registry, ScreenContext context, QO
     , registry_(registry)
     , context_(std::move(context)) {
     context_.rail = registry_.rail();
+    for (const ScreenRegistration* screen : registry_.modals()) {
+        context_.modals.push_back(screen->route);
+    }
     try {
         for (const ScreenRegistration* screen : registry_.screens()) {
             if (screen->make) {
@@ -73,6 +75,17 @@ QObject* ScreenHost::screen(const QString& route) const {
 QString ScreenHost::page(const QString& route) const {
     const ScreenRegistration* registration = registry_.find(route.toStdString());
     return registration != nullptr ? qs(registration->page) : QString();
+}
+
+QVariantMap ScreenHost::modal(const QString& route) const {
+    const ScreenRegistration* registration = registry_.find(route.toStdString());
+    if (registration == nullptr || registration->entry != ScreenEntry::modal) {
+        return {};
+    }
+    return {{QStringLiteral("route"), qs(registration->route)},
+            {QStringLiteral("page"), qs(registration->page)},
+            {QStringLiteral("widthFactor"), registration->modalWidthFactor},
+            {QStringLiteral("height"), registration->modalHeight}};
 }
 
 std::vector<std::string> ScreenHost::routes() const {

@@ -4,9 +4,9 @@
 // is built once, over the context, when the user's data opens; pages take it
 // as `screen`. QML reaches the cards over the shell and each route's object
 // and page from here (the rail's destinations come with the rail's
-// presenter, which the home screen's object holds); the shell navigates by
-// route id. close() stops every screen's timers and pages (the program ends); the
-// objects go in the reverse order of their making. Main thread only.
+// presenter, which the home screen's object holds) and how a modal screen
+// shows; the shell navigates by route id. close() stops every screen's timers and pages (the program ends);
+// the objects go in the reverse order of their making. Main thread only.
 
 #include "app/screens/screen_context.h"
 #include "app/screens/screen_registry.h"
@@ -18,6 +18,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 
 namespace halvex::app {
 
@@ -37,6 +38,9 @@ public:
     Q_INVOKABLE QObject* screen(const QString& route) const;
     // The route's page; empty for an unknown route or a placeholder.
     Q_INVOKABLE QString page(const QString& route) const;
+    // How a modal screen shows: {route, page, widthFactor, height (logical
+    // pixels, 0: all there is)}; empty for a route that is no modal screen.
+    Q_INVOKABLE QVariantMap modal(const QString& route) const;
 
     // Every route with an object, in the order they were made.
     std::vector<std::string> routes() const;

@@ -32,8 +32,13 @@ void ScreenRegistry::add(ScreenRegistration registration) {
     if (registration.titleKey.empty()) {
         refuse(registration, "no title key");
     }
-    if (registration.entry != ScreenEntry::none && registration.icon.empty()) {
+    const bool hasEntry =
+        registration.entry == ScreenEntry::rail || registration.entry == ScreenEntry::overShell;
+    if (hasEntry && registration.icon.empty()) {
         refuse(registration, "an entry without an icon");
+    }
+    if (registration.entry == ScreenEntry::modal && registration.page.empty()) {
+        refuse(registration, "a modal screen without a page");
     }
     auto same = std::find_if(screens_.begin(), screens_.end(),
                              [&](const ScreenRegistration& s) { return s.route == registration.route; });
@@ -61,6 +66,10 @@ void ScreenRegistry::add(ScreenRegistration registration) {
 std::vector<std::string> ScreenRegistry::unresolved() const {
     std::vector<std::string> errors;
     for (const auto& screen : screens_) {
+        if (!screen.openedFrom.empty() && find(screen.openedFrom) == nullptr) {
+            errors.push_back("screen \"" + screen.route + "\": it is opened from \"" + screen.openedFrom +
+                             "\", which nobody registered");
+        }
         if (screen.screenOf.empty()) {
             continue;
         }
@@ -114,6 +123,16 @@ std::vector<const ScreenRegistration*> ScreenRegistry::overShell() const {
     std::vector<const ScreenRegistration*> list;
     for (const ScreenRegistration* screen : screens()) {
         if (screen->entry == ScreenEntry::overShell) {
+            list.push_back(screen);
+        }
+    }
+    return list;
+}
+
+std::vector<const ScreenRegistration*> ScreenRegistry::modals() const {
+    std::vector<const ScreenRegistration*> list;
+    for (const ScreenRegistration* screen : screens()) {
+        if (screen->entry == ScreenEntry::modal) {
             list.push_back(screen);
         }
     }

@@ -9,6 +9,10 @@
 // `screen`) and the factory of that object, built once over the long-lived
 // controllers when the user's data opens (screen_host.h).
 //
+// A modal screen has no entry of its own: a page asks for its route (the
+// settings hub's entries, a row of another modal screen) and the shell shows
+// it with showModal over the window, sized by its registration.
+//
 // A rail destination whose screen has not landed yet is registered without
 // page and factory: the shell shows its empty page with the title. The
 // feature that brings the screen registers the same route, and that
@@ -31,6 +35,7 @@ enum class ScreenEntry {
     none,      // opened from another screen only
     rail,      // a destination of the rail, at `railOrder`
     overShell, // a card above the rail's destinations; the page covers the shell
+    modal,     // asked for by its route; the page shows as a modal over the window
 };
 
 // What a factory builds: what the screen's object is built over (released
@@ -55,6 +60,15 @@ struct ScreenRegistration {
     std::string screenOf{};
     // The screen's object; empty: none of its own.
     std::function<ScreenParts(const ScreenContext&)> make{};
+    // Modal screens: the share of the window's width the dialog takes, and
+    // its height in logical pixels (0: all the height there is).
+    double modalWidthFactor = 1.0;
+    double modalHeight = 0;
+    // The way a user takes to the screen, which the smoke tour follows: the
+    // route whose page leads there, and the objectNames of the items clicked
+    // on it in turn. Empty: the tour does not open it.
+    std::string openedFrom{};
+    std::vector<std::string> openWith{};
 
     bool placeholder() const { return page.empty() && !make; }
 };
@@ -71,12 +85,14 @@ struct RailDestination {
 class ScreenRegistry {
 public:
     // Throws std::invalid_argument for a registration without a route or
-    // title, a rail destination without an icon or sharing another's place,
-    // or a route registered twice (a placeholder gives way to the screen of
-    // its route, and only to it).
+    // title, a rail destination or a card without an icon, a rail
+    // destination sharing another's place, a modal screen without a page, or
+    // a route registered twice (a placeholder gives way to the screen of its
+    // route, and only to it).
     void add(ScreenRegistration registration);
     // What add() cannot tell until every feature has registered: a page
-    // bound to a route nobody registered, or to one without an object.
+    // bound to a route nobody registered, or to one without an object; a
+    // screen opened from a route nobody registered.
     std::vector<std::string> unresolved() const;
 
     // Rail destinations in their order, then the others by route.
@@ -84,6 +100,8 @@ public:
     const ScreenRegistration* find(std::string_view route) const;
     std::vector<RailDestination> rail() const;
     std::vector<const ScreenRegistration*> overShell() const;
+    // The modal screens, by route.
+    std::vector<const ScreenRegistration*> modals() const;
 
     // What the program's feature folders registered, and the registrations
     // that were refused (each message names the route); the shell starts

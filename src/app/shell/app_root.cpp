@@ -29,6 +29,7 @@
 #include "app/services/service_settings.h"
 #include "app/shell/crash_report_client.h"
 #include "app/shell/database_folders.h"
+#include "app/shell/device_addresses.h"
 #include "app/shell/error_hooks.h"
 #include "app/shell/main_window_setup.h"
 #include "app/shell/overlay_window.h"
@@ -609,8 +610,11 @@ void AppRoot::registerControllers() {
         UdpForwarder* forwarding = forwarder.get();
         SessionStoreFace::Dependencies storeDeps{q.crashReports, q.sharedBox, systemStoreClock(),
                                                  databaseFolders()};
-        storeDeps.targetsChanged = [forwarding](const std::vector<model::UdpTarget>& targets) {
+        storeDeps.targetsChanged = [forwarding, made](const std::vector<model::UdpTarget>& targets) {
             forwarding->setTargets(targets);
+            if (*made != nullptr) {
+                emit(*made)->udpTargetsChanged();
+            }
         };
         storeDeps.refuseTarget = [made](const model::UdpTarget& target) -> std::optional<std::string> {
             if (*made == nullptr) {
@@ -839,6 +843,9 @@ void AppRoot::composeHome() {
     context.transfers = [face = p.storeFace]() -> library::SessionTransfers* {
         return face != nullptr ? face->transfers() : nullptr;
     };
+    context.udpTargets = [face = p.storeFace]() -> UdpTargetEdits* {
+        return face != nullptr ? face->udpTargets() : nullptr;
+    };
     context.snackbars = p.snackbars.get();
     context.filePicker = p.fileDialogs.get();
     context.folderPicker = p.fileDialogs.get();
@@ -855,6 +862,7 @@ void AppRoot::composeHome() {
     context.serviceSettings = p.services;
     context.cacheFolder = p.cacheFolder;
     context.openUrl = [](const QUrl& url) { openInBrowser(url); };
+    context.deviceAddresses = [reporter = p.crashReports] { return getDeviceIpAddress(*reporter); };
     context.startOverlayEditing = [data] {
         if (auto* overlay = data->overlay()) {
             overlay->initOverlay(true);

@@ -4,6 +4,7 @@
 #include "app/screens/screen_registry.h"
 
 #include <cstdio>
+#include <functional>
 #include <mutex>
 
 #include <QCoreApplication>
@@ -30,6 +31,9 @@ constexpr qint64 kEnterPeriodMs = 500;
 // A click that changed nothing (a list that took it to stop moving) is
 // given again after this long.
 constexpr qint64 kClickAgainMs = 1500;
+// Escape is pressed at this pace while a modal screen shows: each press
+// closes the topmost, which takes its closing transition.
+constexpr qint64 kEscapePeriodMs = 700;
 
 // The QML warnings of the process, kept for the tour while one runs.
 struct WarningSink {
@@ -275,6 +279,42 @@ void SmokeTour::addSteps() {
                                      findVisible(QStringLiteral("homeMenu")) != nullptr;
                           }});
     }
+    // The modal screens, each reached the way its registration names from
+    // the page it is opened from, depth first from each rail destination;
+    // each chain is closed again by Escape.
+    std::vector<const ScreenRegistration*> modals;
+    std::function<void(const std::string&)> reach = [&](const std::string& from) {
+        for (const ScreenRegistration* screen : registry.modals()) {
+            if (screen->openedFrom == from && !screen->openWith.empty()) {
+                modals.push_back(screen);
+                reach(screen->route);
+            }
+        }
+    };
+    for (const RailDestination& destination : registry.rail()) {
+        reach(destination.route.toStdString());
+    }
+    for (std::size_t i = 0; i < modals.size(); ++i) {
+        const ScreenRegistration& screen = *modals[i];
+        const int index = shot++;
+        const ScreenRegistration* opener = registry.find(screen.openedFrom);
+        addModalSteps(screen, index, opener != nullptr && opener->entry == ScreenEntry::rail);
+        const bool chainEnds = i + 1 == modals.size() || modals[i + 1]->openedFrom != screen.route;
+        if (chainEnds) {
+            auto lastEscape = std::make_shared<qint64>(-1);
+            steps_.push_back({QStringLiteral("modal screens closed by Escape"), [this, lastEscape] {
+                                  if (!anyModalShown()) {
+                                      return findVisible(QStringLiteral("homeMenu")) != nullptr;
+                                  }
+                                  if (*lastEscape < 0 ||
+                                      stepClock_.elapsed() - *lastEscape >= kEscapePeriodMs) {
+                                      pressKey(Qt::Key_Escape);
+                                      *lastEscape = stepClock_.elapsed();
+                                  }
+                                  return false;
+                              }});
+        }
+    }
     // The routes the tour walked, for the report.
     for (const RailDestination& destination : registry.rail()) {
         routes_ << destination.route;
@@ -283,6 +323,73 @@ void SmokeTour::addSteps() {
         routes_ << QString::fromStdString(screen->route);
         overShell_ << QString::fromStdString(screen->route);
     }
+    for (const ScreenRegistration* screen : modals) {
+        routes_ << QString::fromStdString(screen->route);
+        modals_ << QString::fromStdString(screen->route);
+    }
+}
+
+void SmokeTour::addModalSteps(const ScreenRegistration& screen, int index, bool fromRail) {
+    const QString route = QString::fromStdString(screen.route);
+    const QString from = QString::fromStdString(screen.openedFrom);
+    QStringList openWith;
+    for (const auto& name : screen.openWith) {
+        openWith << QString::fromStdString(name);
+    }
+    auto clicked = std::make_shared<int>(0);
+    auto lastClick = std::make_shared<qint64>(-1);
+    steps_.push_back(
+        {QStringLiteral("modal: %1").arg(route), [this, route, from, fromRail, openWith, clicked, lastClick] {
+             if (findVisible(QStringLiteral("modalPage_") + route) != nullptr) {
+                 return true;
+             }
+             if (fromRail) {
+                 QQuickItem* menu = findVisible(QStringLiteral("homeMenu"));
+                 if (menu == nullptr) {
+                     return false;
+                 }
+                 if (menu->property("selectedDestination")
+                         .toMap()
+                         .value(QStringLiteral("route"))
+                         .toString() != from) {
+                     if (QQuickItem* entry = findVisible(QStringLiteral("railDestination_") + from)) {
+                         clickAgainAfterAWhile(entry, *lastClick);
+                     }
+                     return false;
+                 }
+             } else if (findVisible(QStringLiteral("modalPage_") + from) == nullptr) {
+                 return false;
+             }
+             // The items on the way, in turn; the last one again after a
+             // while when the screen does not come.
+             if (*clicked < openWith.size()) {
+                 QQuickItem* item = findVisible(openWith[*clicked]);
+                 if (item != nullptr && settled() && click(item)) {
+                     ++*clicked;
+                     settling_ = false;
+                     *lastClick = stepClock_.elapsed();
+                 }
+                 return false;
+             }
+             if (QQuickItem* last = findVisible(openWith.back())) {
+                 clickAgainAfterAWhile(last, *lastClick);
+             }
+             return false;
+         }});
+    steps_.push_back({QStringLiteral("shot: %1").arg(route), [this, index, route] {
+                          return settled() &&
+                                 shoot(
+                                     QStringLiteral("%1-%2").arg(index, 2, 10, QLatin1Char('0')).arg(route));
+                      }});
+}
+
+bool SmokeTour::anyModalShown() const {
+    for (const QString& route : modals_) {
+        if (findVisible(QStringLiteral("modalPage_") + route) != nullptr) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void SmokeTour::tick() {
@@ -330,6 +437,7 @@ void SmokeTour::finish(bool completed, const QString& failure) {
                              {QStringLiteral("steps"), QJsonArray::fromStringList(done_)},
                              {QStringLiteral("routes"), QJsonArray::fromStringList(routes_)},
                              {QStringLiteral("overShell"), QJsonArray::fromStringList(overShell_)},
+                             {QStringLiteral("modals"), QJsonArray::fromStringList(modals_)},
                              {QStringLiteral("screenshots"), shots},
                              {QStringLiteral("warnings"), QJsonArray::fromStringList(warnings())}};
     QSaveFile file(folder_.filePath(QStringLiteral("tour.json")));

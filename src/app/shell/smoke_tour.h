@@ -10,10 +10,13 @@
 //   2. on the username screen, types a name and presses Enter until the
 //      screen moves on;
 //   3. in the home shell, selects every registered rail destination in turn
-//      (scrolling the rail with the wheel when the entry is below its edge)
-//      and opens every registered screen over the shell, closing it again
-//      with Escape, and writes a PNG of each into the folder, named
-//      "<nn>-<route>";
+//      (scrolling the rail with the wheel when the entry is below its edge),
+//      opens every registered screen over the shell, closing it again with
+//      Escape, then every modal screen the way its registration names
+//      (from its page, clicking the named items in turn; the settings
+//      hub's Connection entry, then the targets row, then the plus button),
+//      closing each chain with Escape, and writes a PNG of each into the
+//      folder, named "<nn>-<route>";
 //   4. closes the window as its close button does.
 //
 // Every QML warning or error of the run is kept. At the end, or when a step
@@ -43,6 +46,8 @@ class QQuickItem;
 class QQuickWindow;
 
 namespace halvex::app {
+
+struct ScreenRegistration;
 
 class SmokeTour final : public QObject {
     Q_OBJECT
@@ -74,6 +79,9 @@ private:
     };
 
     void addSteps();
+    // Opening one modal screen from the page of its `openedFrom`, and its shot.
+    void addModalSteps(const ScreenRegistration& screen, int index, bool fromRail);
+    bool anyModalShown() const;
     void tick();
     void finish(bool completed, const QString& failure = {});
 
@@ -109,6 +117,7 @@ private:
     std::vector<Shot> shots_;
     QStringList routes_;
     QStringList overShell_;
+    QStringList modals_;
     bool typed_ = false;
     qint64 lastEnterMs_ = -1;
 };

@@ -27,6 +27,35 @@ std::span<const Property<UdpTarget>> UdpTarget::schema() {
     return properties;
 }
 
+std::optional<std::string> UdpTarget::canonicalAddress(std::string_view text) {
+    std::string canonical;
+    std::size_t at = 0;
+    for (int group = 0; group < 4; ++group) {
+        if (group > 0) {
+            if (at >= text.size() || text[at] != '.') {
+                return std::nullopt;
+            }
+            ++at;
+            canonical += '.';
+        }
+        int value = 0;
+        std::size_t digits = 0;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9' && digits < 3) {
+            value = value * 10 + (text[at] - '0');
+            ++at;
+            ++digits;
+        }
+        if (digits == 0 || value > 255) {
+            return std::nullopt;
+        }
+        canonical += std::to_string(value);
+    }
+    if (at != text.size()) {
+        return std::nullopt;
+    }
+    return canonical;
+}
+
 UdpTarget UdpTarget::empty() {
     return UdpTarget();
 }

@@ -5,6 +5,7 @@
 #include "model/record_schema.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,6 +35,12 @@ public:
     // A socket takes a 16-bit port, so anything outside 1..65535 would be
     // silently wrapped to another port.
     static constexpr bool isValidPort(std::int64_t value) { return value >= 1 && value <= 65535; }
+
+    // The address as it is stored: four decimal groups of one to three
+    // digits, each 0..255, written without leading zeros ("010.0.0.1" is
+    // "10.0.0.1", which some readers would otherwise take for octal 8). None
+    // for any other text (a missing group, a fifth, a sign, blanks, "256").
+    static std::optional<std::string> canonicalAddress(std::string_view text);
 
     nlohmann::ordered_json toExtendedJson() const;
     // Throws InvalidExtendedJson when "_id", "owner_id", "last_modified" or

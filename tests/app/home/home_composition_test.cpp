@@ -9,8 +9,10 @@
 #include "app/home/home_composition.h"
 #include "app/home/home_menu_presenter.h"
 #include "app/home/session_home_store.h"
+#include "app/home/settings_menu_presenter.h"
 #include "live_engine_test_support.h"
 #include "manual_clock.h"
+#include "shell/settings_hub_entries.h"
 #include "support/home_fixture_database.h"
 
 #include <cstring>
@@ -311,6 +313,12 @@ protected:
         d.carListRecordId = "car-list-record";
         d.openUrl = [this](const QUrl& url) { openedLinks.push_back(url.toString().toStdString()); };
         d.versionText = "2.3.0+412";
+        d.rail = {{.route = QStringLiteral("settings"),
+                   .titleKey = QStringLiteral("t"),
+                   .icon = QStringLiteral("i"),
+                   .page = QStringLiteral("qrc:/s.qml"),
+                   .nested = false}};
+        d.modals = {"ConnectionSettings"};
         home = std::make_unique<HomeComposition>(std::move(d));
         return *home;
     }
@@ -364,6 +372,25 @@ TEST_F(HomeCompositionTest, TheHomePageLoadsOnceTheControllersDatabaseHasOpened)
         EXPECT_EQ(tiles[i].toMap().value(QStringLiteral("value")).toString().toStdString(), values[i]) << i;
     }
     EXPECT_EQ(composition.menu().versionLabel(), "Version 2.3.0");
+}
+
+// The hub's Connection entry asks the shell for the screen registered as
+// "ConnectionSettings"; an entry whose screen has not landed opens nothing.
+TEST_F(HomeCompositionTest, TheSettingsHubsEntriesOpenTheirRegisteredScreens) {
+    auto& composition = compose();
+    QSignalSpy modals(&composition.menu(), &HomeMenuPresenter::modalRequested);
+    messages.lines.clear();
+    composition.settings().activate(static_cast<int>(shell::SettingsHubEntry::connection));
+    ASSERT_EQ(modals.count(), 1);
+    EXPECT_EQ(modals.at(0).at(0).toString(), QStringLiteral("ConnectionSettings"));
+
+    composition.settings().activate(static_cast<int>(shell::SettingsHubEntry::preferences));
+    EXPECT_EQ(modals.count(), 1);
+    EXPECT_TRUE(messages.contains("[Shell] no screen is registered for PreferencesSettings - nothing opens"));
+    // A rail route is selected, not shown as a modal.
+    EXPECT_TRUE(composition.menu().openScreen(QStringLiteral("settings")));
+    EXPECT_EQ(composition.menu().selectedRoute(), QStringLiteral("settings"));
+    EXPECT_EQ(modals.count(), 1);
 }
 
 TEST_F(HomeCompositionTest, PromotionLinksOpenOnlyForWebAddresses) {

@@ -8,10 +8,12 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QObject>
 #include <QQmlEngine>
+#include <QVariantMap>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +49,14 @@ TEST(ScreenRegistry, RefusesWhatTheShellCouldNotShow) {
         {"a taken place on the rail", {rail("a", 0)}, rail("b", 0), "place 0 is taken"},
         {"the screen of a placeholder", {placeholder("a", 0)}, rail("a", 0), nullptr},
         {"a page of no entry", {}, {.route = "a", .titleKey = "t", .page = "qrc:/a.qml"}, nullptr},
+        {"a modal screen without a page",
+         {},
+         {.route = "a", .titleKey = "t", .entry = ScreenEntry::modal},
+         "without a page"},
+        {"a modal screen, which needs no icon",
+         {},
+         {.route = "a", .titleKey = "t", .entry = ScreenEntry::modal, .page = "qrc:/a.qml"},
+         nullptr},
     };
     for (const Case& c : cases) {
         ScreenRegistry registry;
@@ -108,6 +118,24 @@ TEST(ScreenRegistry, ListsTheRailInItsOrderThenTheOthersByRoute) {
     EXPECT_EQ(registry.overShell()[0]->route, "over");
 }
 
+TEST(ScreenRegistry, AScreenOpenedFromARouteNeedsThatRoute) {
+    ScreenRegistry registry;
+    registry.add({.route = "editor",
+                  .titleKey = "t",
+                  .entry = ScreenEntry::modal,
+                  .page = "qrc:/editor.qml",
+                  .openedFrom = "list",
+                  .openWith = {"addButton"}});
+    ASSERT_EQ(registry.unresolved().size(), 1U);
+    EXPECT_NE(registry.unresolved()[0].find("\"list\""), std::string::npos);
+    registry.add({.route = "list", .titleKey = "t", .entry = ScreenEntry::modal, .page = "qrc:/list.qml"});
+    EXPECT_TRUE(registry.unresolved().empty());
+    ASSERT_EQ(registry.modals().size(), 2U);
+    EXPECT_EQ(registry.modals()[0]->route, "editor");
+    EXPECT_TRUE(registry.overShell().empty());
+    EXPECT_TRUE(registry.rail().empty());
+}
+
 TEST(ScreenRegistry, APageBoundToAnotherRoutesObjectNeedsThatObject) {
     ScreenRegistry registry;
     registry.add({.route = "hub", .titleKey = "t", .page = "qrc:/hub.qml", .screenOf = "home"});
@@ -137,7 +165,8 @@ struct Logged : QObject {
 ScreenRegistration logged(std::vector<std::string>& log, std::string route, int order) {
     auto screen = rail(route, order);
     screen.make = [&log, route](const ScreenContext& context) {
-        log.push_back("made " + route + " over " + std::to_string(context.rail.size()) + " destinations");
+        log.push_back("made " + route + " over " + std::to_string(context.rail.size()) +
+                      " destinations and " + std::to_string(context.modals.size()) + " modal screens");
         auto kept =
             std::shared_ptr<void>(nullptr, [&log, route](void*) { log.push_back("released " + route); });
         return ScreenParts{.keep = {kept},
@@ -154,10 +183,17 @@ TEST(ScreenHost, BuildsEachObjectOnceAndClosesAndReleasesThemInReverse) {
     registry.add(logged(log, "recording", 1));
     registry.add({.route = "hub", .titleKey = "t", .page = "qrc:/hub.qml", .screenOf = "home"});
     registry.add(placeholder("later", 2));
+    registry.add({.route = "editor",
+                  .titleKey = "t",
+                  .entry = ScreenEntry::modal,
+                  .page = "qrc:/editor.qml",
+                  .screenOf = "home",
+                  .modalWidthFactor = 0.5,
+                  .modalHeight = 400});
     {
         ScreenHost host(registry, ScreenContext{});
-        EXPECT_EQ(log, (std::vector<std::string>{"made home over 3 destinations",
-                                                 "made recording over 3 destinations"}));
+        EXPECT_EQ(log, (std::vector<std::string>{"made home over 3 destinations and 1 modal screens",
+                                                 "made recording over 3 destinations and 1 modal screens"}));
         EXPECT_EQ(host.routes(), (std::vector<std::string>{"home", "recording"}));
         ASSERT_NE(host.screen(QStringLiteral("home")), nullptr);
         // QML is handed the objects and must not collect them as its own.
@@ -167,6 +203,14 @@ TEST(ScreenHost, BuildsEachObjectOnceAndClosesAndReleasesThemInReverse) {
         EXPECT_EQ(host.screen(QStringLiteral("nowhere")), nullptr);
         EXPECT_EQ(host.page(QStringLiteral("hub")), QStringLiteral("qrc:/hub.qml"));
         EXPECT_EQ(host.page(QStringLiteral("later")), QString());
+        // How the shell shows a modal screen; nothing for any other route.
+        EXPECT_EQ(host.modal(QStringLiteral("editor")),
+                  (QVariantMap{{QStringLiteral("route"), QStringLiteral("editor")},
+                               {QStringLiteral("page"), QStringLiteral("qrc:/editor.qml")},
+                               {QStringLiteral("widthFactor"), 0.5},
+                               {QStringLiteral("height"), 400.0}}));
+        EXPECT_TRUE(host.modal(QStringLiteral("hub")).isEmpty());
+        EXPECT_TRUE(host.modal(QStringLiteral("nowhere")).isEmpty());
         log.clear();
         host.close();
         host.close(); // once
@@ -186,8 +230,8 @@ TEST(ScreenHost, AFactoryThatThrowsReleasesWhatWasMadeBeforeIt) {
     failing.make = [](const ScreenContext&) -> ScreenParts { throw std::runtime_error("no database"); };
     registry.add(failing);
     EXPECT_THROW(ScreenHost(registry, ScreenContext{}), std::runtime_error);
-    EXPECT_EQ(log, (std::vector<std::string>{"made home over 2 destinations", "closed home", "gone home",
-                                             "released home"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"made home over 2 destinations and 0 modal screens",
+                                             "closed home", "gone home", "released home"}));
 }
 
 TEST(ProgramScreens, EveryFeatureRegisteredWithoutARefusal) {
@@ -200,6 +244,16 @@ TEST(ProgramScreens, EveryFeatureRegisteredWithoutARefusal) {
     }
     ASSERT_EQ(program.overShell().size(), 1U);
     EXPECT_EQ(program.overShell()[0]->route, "dashboard");
+    // The settings screens the hub asks for, and the way to each.
+    for (const auto& [route, from] :
+         {std::pair{"ConnectionSettings", "settings"}, std::pair{"UdpTargetsMenu", "ConnectionSettings"},
+          std::pair{"EditUdpTarget", "UdpTargetsMenu"}}) {
+        const auto* screen = program.find(route);
+        ASSERT_NE(screen, nullptr) << route;
+        EXPECT_EQ(screen->entry, ScreenEntry::modal) << route;
+        EXPECT_EQ(screen->openedFrom, from) << route;
+        EXPECT_FALSE(screen->openWith.empty()) << route;
+    }
 }
 
 } // namespace

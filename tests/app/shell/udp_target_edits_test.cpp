@@ -78,12 +78,41 @@ TEST_F(UdpTargetEditsTest, AddedAndEditedTargetsAreStoredListedAndPassedOn) {
 TEST_F(UdpTargetEditsTest, ATargetThatLoopsBackIsRefusedAndNotStored) {
     UdpTargetEdits::Refused refused;
     EXPECT_FALSE(edits.add(target("127.0.0.1", 5300), &refused).has_value());
+    EXPECT_EQ(refused.kind, UdpTargetEdits::Refused::Kind::loopsBack);
     EXPECT_EQ(refused.reason, "loops back to the game port");
     auto edited = *edits.add(target("192.168.1.20", 20777));
     edited.ip = "127.0.0.1";
     edited.port = 5300;
     EXPECT_FALSE(edits.update(edited).has_value());
     EXPECT_EQ(stored().at(0).port, 20777);
+}
+
+TEST_F(UdpTargetEditsTest, TargetsAreOnePerAddressAndPortWithTheAddressInItsCanonicalForm) {
+    const auto rig = edits.add(target("010.000.1.020", 20777));
+    ASSERT_TRUE(rig.has_value());
+    EXPECT_EQ(rig->ip, "10.0.1.20");
+    EXPECT_EQ(stored().at(0).ip, "10.0.1.20");
+
+    // The same receiver written another way is the same target.
+    UdpTargetEdits::Refused refused;
+    EXPECT_FALSE(edits.add(target("10.0.1.20", 20777), &refused).has_value());
+    EXPECT_EQ(refused.kind, UdpTargetEdits::Refused::Kind::sameAsAnother);
+    // A second PC listening on the same port is another target.
+    const auto second = edits.add(target("10.0.1.21", 20777));
+    ASSERT_TRUE(second.has_value());
+    // Moving it onto the first is refused; confirming its own values is not.
+    auto moved = *second;
+    moved.ip = "10.0.1.20";
+    EXPECT_TRUE(edits.sameAsAnother(moved));
+    EXPECT_FALSE(edits.update(moved).has_value());
+    EXPECT_FALSE(edits.sameAsAnother(*second));
+    EXPECT_TRUE(edits.update(*second).has_value());
+    EXPECT_EQ(stored().size(), 2U);
+
+    // A target whose deletion is pending blocks nothing.
+    edits.deleteUndoable(*rig);
+    EXPECT_FALSE(edits.sameAsAnother(target("10.0.1.20", 20777)));
+    EXPECT_TRUE(edits.add(target("10.0.1.20", 20777)).has_value());
 }
 
 TEST_F(UdpTargetEditsTest, ATogglePassesOnOnceItsWriteHasRun) {

@@ -3,8 +3,11 @@
 #include "model/shift_profile.h"
 #include "model/udp_target.h"
 
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +150,28 @@ TEST(UdpTarget, ConstructionTakesEnabledAndPortAndDefaultsTheAddress) {
     EXPECT_TRUE(t.enabled);
     EXPECT_EQ(t.port, 20777);
     EXPECT_TRUE(t.ip.empty());
+}
+
+TEST(UdpTarget, AnAddressIsStoredAsFourDecimalGroupsWithoutLeadingZeros) {
+    const std::vector<std::pair<std::string, std::optional<std::string>>> cases{
+        {"192.168.1.20", "192.168.1.20"},
+        {"010.0.0.1", "10.0.0.1"}, // not octal 8
+        {"000.000.000.000", "0.0.0.0"},
+        {"255.255.255.255", "255.255.255.255"},
+        {"192.168.1.256", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"1.2.3.4.5", std::nullopt},
+        {"1.2.3.", std::nullopt},
+        {"", std::nullopt},
+        {"1.2.3.0004", std::nullopt},
+        {" 1.2.3.4", std::nullopt},
+        {"1.2.3.4 ", std::nullopt},
+        {"+1.2.3.4", std::nullopt},
+        {"a.b.c.d", std::nullopt},
+    };
+    for (const auto& [text, canonical] : cases) {
+        EXPECT_EQ(UdpTarget::canonicalAddress(text), canonical) << '"' << text << '"';
+    }
 }
 
 } // namespace

@@ -51,6 +51,17 @@ Item {
             return false
         }
         function toggleRecording() { recordTaps += 1 }
+        // The modal screens, asked of the shell as the presenter does.
+        signal modalRequested(string route)
+        function openScreen(route) {
+            if (navigate(route))
+                return true
+            if (route === "ConnectionSettings" || route === "UdpTargetsMenu") {
+                modalRequested(route)
+                return true
+            }
+            return false
+        }
     }
 
     // The live dashboard's stand-in: open and close as DashboardDestination does.
@@ -72,10 +83,18 @@ Item {
               icon: "dashboard", page: Qt.resolvedUrl("pages/NamedPage.qml") }
         ]
         function screen(route) {
-            return { dashboard: dashboardStandIn, sessions: sessionsScreen, recording: recordingScreen }[route]
+            return { dashboard: dashboardStandIn, sessions: sessionsScreen, recording: recordingScreen,
+                     ConnectionSettings: connectionScreen, UdpTargetsMenu: connectionScreen }[route]
                    || null
         }
+        function modal(route) {
+            const page = Qt.resolvedUrl("pages/NamedPage.qml")
+            return { ConnectionSettings: { route: route, page: page, widthFactor: 0.5, height: 0 },
+                     UdpTargetsMenu: { route: route, page: page, widthFactor: 0.5, height: 400 } }[route]
+                   || ({})
+        }
     }
+    QtObject { id: connectionScreen; property string pageName: "connectionPage" }
 
     Component {
         id: detail
@@ -233,6 +252,28 @@ Item {
             tryVerify(() => findChild(shell, "liveDashboard") === null)
             compare(presenter.selectedIndex, 1) // the destination under it stays
             compare(shell.currentPage.currentItem.item.objectName, "sessionsList")
+        }
+
+        // The settings hub's pages: a modal over the window, sized as
+        // registered, its page over the route's object; the page asks for the
+        // next route the same way, and Escape closes the top one first.
+        function test_aModalScreenOpensOverTheWindowAndItsPageAsksForTheNext() {
+            verify(shell.navigate("ConnectionSettings"))
+            compare(Navigation.openPresenters.length, 1)
+            const first = findChild(Navigation.openPresenters[0].contentItem, "modalPage_ConnectionSettings")
+            verify(first !== null)
+            compare(first.item.objectName, "connectionPage")
+            compare(first.item.screen, connectionScreen)
+            tryCompare(Navigation.openPresenters[0], "width", (window.width - 2 * 80) * 0.5)
+
+            first.item.routeRequested("UdpTargetsMenu")
+            compare(Navigation.openPresenters.length, 2)
+            // 400 high: the window's height in the factor, as registered.
+            compare(Navigation.openPresenters[1].height, (window.height - 2 * 80) * 400 / window.height)
+            verify(shell.handleEscape())
+            tryCompare(Navigation.openPresenters, "length", 1)
+            verify(!shell.navigate("PreferencesSettings"))
+            compare(Navigation.openPresenters.length, 1)
         }
 
         function test_escapeClosesAModalOverTheDashboardFirst() {

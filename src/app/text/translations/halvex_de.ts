@@ -989,6 +989,10 @@ und triff Spieler, die deine Leidenschaft teilen</translation>
         <source>Set a port number</source>
         <translation>Gib eine Portnummer ein</translation>
     </message>
+    <message id="connectionSettingsMulticastError">
+        <source>Enter a multicast address from 224.0.0.0 to 239.255.255.255</source>
+        <translation>Gib eine Multicast-Adresse von 224.0.0.0 bis 239.255.255.255 ein</translation>
+    </message>
     <message id="connectionSettingsUdpTitle">
         <source>UDP Forwarding</source>
         <translation>UDP-Weiterleitung</translation>

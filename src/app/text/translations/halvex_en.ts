@@ -989,6 +989,10 @@ and join other players who share your passion</translation>
         <source>Set a port number</source>
         <translation>Set a port number</translation>
     </message>
+    <message id="connectionSettingsMulticastError">
+        <source>Enter a multicast address from 224.0.0.0 to 239.255.255.255</source>
+        <translation>Enter a multicast address from 224.0.0.0 to 239.255.255.255</translation>
+    </message>
     <message id="connectionSettingsUdpTitle">
         <source>UDP Forwarding</source>
         <translation>UDP Forwarding</translation>

@@ -989,6 +989,10 @@ y únete a otros jugadores que comparten tu pasión</translation>
         <source>Set a port number</source>
         <translation>Indica un número de puerto</translation>
     </message>
+    <message id="connectionSettingsMulticastError">
+        <source>Enter a multicast address from 224.0.0.0 to 239.255.255.255</source>
+        <translation>Indica una dirección multicast de 224.0.0.0 a 239.255.255.255</translation>
+    </message>
     <message id="connectionSettingsUdpTitle">
         <source>UDP Forwarding</source>
         <translation>Reenvío UDP</translation>

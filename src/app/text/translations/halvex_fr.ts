@@ -989,6 +989,10 @@ et rejoignez des joueurs qui partagent votre passion</translation>
         <source>Set a port number</source>
         <translation>Indiquez un numéro de port</translation>
     </message>
+    <message id="connectionSettingsMulticastError">
+        <source>Enter a multicast address from 224.0.0.0 to 239.255.255.255</source>
+        <translation>Indiquez une adresse multicast de 224.0.0.0 à 239.255.255.255</translation>
+    </message>
     <message id="connectionSettingsUdpTitle">
         <source>UDP Forwarding</source>
         <translation>Transfert UDP</translation>

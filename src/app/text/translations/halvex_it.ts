@@ -989,6 +989,10 @@ e unisciti ad altri giocatori che condividono la tua passione</translation>
         <source>Set a port number</source>
         <translation>Inserisci un numero di porta</translation>
     </message>
+    <message id="connectionSettingsMulticastError">
+        <source>Enter a multicast address from 224.0.0.0 to 239.255.255.255</source>
+        <translation>Inserisci un indirizzo multicast da 224.0.0.0 a 239.255.255.255</translation>
+    </message>
     <message id="connectionSettingsUdpTitle">
         <source>UDP Forwarding</source>
         <translation>Inoltro UDP</translation>

@@ -989,6 +989,10 @@ e junte-se a outros jogadores que compartilham sua paixão</translation>
         <source>Set a port number</source>
         <translation>Informe um número de porta</translation>
     </message>
+    <message id="connectionSettingsMulticastError">
+        <source>Enter a multicast address from 224.0.0.0 to 239.255.255.255</source>
+        <translation>Informe um endereço multicast de 224.0.0.0 a 239.255.255.255</translation>
+    </message>
     <message id="connectionSettingsUdpTitle">
         <source>UDP Forwarding</source>
         <translation>Encaminhamento UDP</translation>

@@ -989,6 +989,10 @@ and join other players who share your passion</source>
         <source>Set a port number</source>
         <translation>请设置端口号</translation>
     </message>
+    <message id="connectionSettingsMulticastError">
+        <source>Enter a multicast address from 224.0.0.0 to 239.255.255.255</source>
+        <translation>请设置 224.0.0.0 至 239.255.255.255 之间的组播地址</translation>
+    </message>
     <message id="connectionSettingsUdpTitle">
         <source>UDP Forwarding</source>
         <translation>UDP 转发</translation>

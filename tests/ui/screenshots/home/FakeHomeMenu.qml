@@ -38,6 +38,7 @@ QtObject {
         }
         return false
     }
+    function openScreen(route) { return navigate(route) }
     function toggleRecording() { recordingActive = !recordingActive }
     function startDownload() {}
     function restartIntoUpdate() {}
