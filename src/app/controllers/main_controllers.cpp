@@ -34,7 +34,8 @@ MainControllers registerMainControllers(ServiceRegistry& registry, const MainCon
                 *inputs,
                 {.recordingActive = [recording] { return recording->recordingActive(); },
                  .raceOn = [controller = &data] { return controller->raceOn(); },
-                 .startRecording = [recording](std::int64_t firstLap) { recording->recorder().startRecording(firstLap); },
+                 .startRecording =
+                     [recording](std::int64_t firstLap) { recording->recorder().startRecording(firstLap); },
                  .stopRecording = [recording] { recording->stopRecording(); }},
                 make.inputLog);
         }

@@ -8,7 +8,8 @@ namespace halvex::app {
 
 void registerMainAppRecordingHotkeyActions(InputActions& inputs, RecordingControl control,
                                            std::function<void(const std::string& line)> log) {
-    if (!control.recordingActive || !control.raceOn || !control.startRecording || !control.stopRecording || !log) {
+    if (!control.recordingActive || !control.raceOn || !control.startRecording || !control.stopRecording ||
+        !log) {
         throw std::invalid_argument("the recording hotkeys need the recording's control and a log");
     }
     const auto shared = std::make_shared<RecordingControl>(std::move(control));

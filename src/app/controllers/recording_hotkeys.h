@@ -16,10 +16,10 @@
 namespace halvex::app {
 
 struct RecordingControl {
-    std::function<bool()> recordingActive; // required
-    std::function<bool()> raceOn;          // required
+    std::function<bool()> recordingActive;                     // required
+    std::function<bool()> raceOn;                              // required
     std::function<void(std::int64_t firstLap)> startRecording; // required
-    std::function<void()> stopRecording;   // required
+    std::function<void()> stopRecording;                       // required
 };
 
 void registerMainAppRecordingHotkeyActions(InputActions& inputs, RecordingControl control,

@@ -207,8 +207,11 @@ std::unique_ptr<InputBindingManager> makeInputBindingManager(std::vector<model::
             .pads = controllers,
             .wheels = std::make_shared<GamepadsInputHelper>(GamepadsInputHelper::Options{
                 .controllers = controllers, .clock = clock, .wallNow = wallNow, .reporter = reporter}),
-            .captureLock = std::make_shared<input::InputCaptureCoordinator>(input::InputCaptureCoordinator::Options{
-                .folder = [] { return sharedFolderForCurrentProcess(); }, .now = wallNow, .reporter = reporter}),
+            .captureLock =
+                std::make_shared<input::InputCaptureCoordinator>(input::InputCaptureCoordinator::Options{
+                    .folder = [] { return sharedFolderForCurrentProcess(); },
+                    .now = wallNow,
+                    .reporter = reporter}),
             .role = role,
         });
     return manager;
@@ -785,7 +788,9 @@ void AppRoot::registerControllers() {
         return makeInputBindingManager(std::move(actions), desktop, input::BindingListRole::mainWindow,
                                        q.preferences.get(), q.crashReports, q.clock);
     };
-    make.inputLog = [](const std::string& line) { qCInfo(lcInput).noquote() << QString::fromStdString(line); };
+    make.inputLog = [](const std::string& line) {
+        qCInfo(lcInput).noquote() << QString::fromStdString(line);
+    };
     make.settings = [this] {
         Parts& q = *parts_;
         return std::make_unique<SettingsController>(SettingsController::Dependencies{
@@ -925,15 +930,14 @@ void AppRoot::startOverlay() {
         .sharedFolder = [] { return sharedFolderForCurrentProcess(); },
         .wallClockMs = wallClockMs,
         .exitProcess = {},
-        .makeInputBindingManager =
-            [this](InputActions::Options options) -> std::unique_ptr<InputActions> {
-                Parts& q = *parts_;
-                auto manager = makeInputBindingManager(std::move(options.actions), options.allowNativeCapture,
-                                                       input::BindingListRole::overlay, q.preferences.get(),
-                                                       q.crashReports, q.clock);
-                manager->onInit();
-                return manager;
-            },
+        .makeInputBindingManager = [this](InputActions::Options options) -> std::unique_ptr<InputActions> {
+            Parts& q = *parts_;
+            auto manager = makeInputBindingManager(std::move(options.actions), options.allowNativeCapture,
+                                                   input::BindingListRole::overlay, q.preferences.get(),
+                                                   q.crashReports, q.clock);
+            manager->onInit();
+            return manager;
+        },
         .makeShiftProfileObserver = {},
         .makeSound = {},
         .stopFollowing = {},

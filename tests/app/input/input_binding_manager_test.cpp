@@ -4,13 +4,8 @@
 // master switch and the other process's list.
 
 #include "app/input/input_binding_manager.h"
-#include "input/fake_game_controllers.h"
-#include "input/fake_input_services.h"
-#include "manual_clock.h"
+#include "input/input_rig.h"
 #include "model/file_io.h"
-#include "support/recording_crash_reporter.h"
-#include "support/settings_in_folder.h"
-#include "support/temp_folder.h"
 
 #include <chrono>
 #include <memory>
@@ -49,32 +44,13 @@ InputBinding ctrlShift(OverlayAction action, const char* key) {
     return InputBinding::keyboard(action, key, {ModifierKey::control, ModifierKey::shift});
 }
 
-class InputBindingManagerTest : public ::testing::Test {
+class InputBindingManagerTest : public ::testing::Test, protected testing::InputRig {
 protected:
-    InputBindingManagerTest() { controllers_->controllers.clear(); }
-    ~InputBindingManagerTest() override {
-        for (auto& made : made_) {
-            made->onClose();
-        }
-    }
-
     // A started manager whose every handler writes to `events_`.
-    InputBindingManager& make(const std::vector<OverlayAction>& actions = kAllActions, bool allowed = true,
-                              input::BindingListRole role = input::BindingListRole::mainWindow,
-                              model::SharedPreferences* settings = nullptr) {
-        made_.push_back(
-            std::make_unique<InputBindingManager>(actions, allowed,
-                                                  InputBindingManager::Dependencies{
-                                                      .settings = settings != nullptr ? settings : &settings_,
-                                                      .reporter = reporter_,
-                                                      .clock = clock_,
-                                                      .hotkeys = hotkeys_,
-                                                      .pads = pads_,
-                                                      .wheels = wheels_,
-                                                      .captureLock = lock_,
-                                                      .role = role,
-                                                  }));
-        InputBindingManager& manager = *made_.back();
+    InputBindingManager& started(const std::vector<OverlayAction>& actions = kAllActions, bool allowed = true,
+                                 input::BindingListRole role = input::BindingListRole::mainWindow,
+                                 model::SharedPreferences* into = nullptr) {
+        InputBindingManager& manager = make(actions, allowed, role, into);
         for (OverlayAction action : kAllActions) {
             const std::string name(model::enumName(action));
             manager.registerActionCallback(action, [this, name] { log("run " + name); });
@@ -85,71 +61,28 @@ protected:
         return manager;
     }
 
-    void store(const std::vector<InputBinding>& bindings, model::SharedPreferences* settings = nullptr) {
-        (settings != nullptr ? *settings : settings_)
-            .setInputBindingsJson(model::inputBindingsToJsonText(bindings));
-    }
-
     // "start toggleOverlay @ 450" with the ms since the test began.
-    void log(const std::string& event) {
-        events_.push_back(
-            event + " @ " +
-            std::to_string(
-                std::chrono::duration_cast<std::chrono::milliseconds>(clock_->now() - start_).count()));
-    }
+    void log(const std::string& event) { events_.push_back(event + " @ " + std::to_string(sinceStart())); }
     std::vector<std::string> events() { return std::exchange(events_, {}); }
-    std::int64_t sinceStart() const {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(clock_->now() - start_).count();
-    }
-    std::int64_t sinceStart(live::SourceTime at) const {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(at - start_).count();
-    }
 
     // The wheel's capture started: the helper listens to the controllers.
     void enableWheels(InputBindingManager& manager) {
         manager.enableNativeInputCaptureOnDemand({});
-        clock_->advance(InputBindingManager::kWheelStartDelay);
-        ASSERT_TRUE(controllers_->subscribed());
+        clock->advance(InputBindingManager::kWheelStartDelay);
+        ASSERT_TRUE(controllers->subscribed());
     }
 
-    test_support::TempFolder folder_;
-    std::shared_ptr<test_support::RecordingCrashReporter> reporter_ =
-        std::make_shared<test_support::RecordingCrashReporter>();
-    std::shared_ptr<ManualClock> clock_ = std::make_shared<ManualClock>();
-    const live::SourceTime start_ = clock_->now();
-    model::SharedPreferences settings_{test_support::settingsInFolder(folder_ / "data", reporter_)};
-    std::shared_ptr<FakeHotkeyService> hotkeys_ = std::make_shared<FakeHotkeyService>();
-    std::shared_ptr<FakePads> pads_ = std::make_shared<FakePads>(clock_);
-    std::shared_ptr<FakeGameControllers> controllers_ = std::make_shared<FakeGameControllers>();
-    std::shared_ptr<GamepadsInputHelper> wheels_ =
-        std::make_shared<GamepadsInputHelper>(GamepadsInputHelper::Options{
-            .controllers = controllers_,
-            .clock = clock_,
-            .wallNow = [this] { return wallNow(); },
-            .reporter = reporter_,
-        });
-    std::shared_ptr<input::InputCaptureCoordinator> lock_ =
-        std::make_shared<input::InputCaptureCoordinator>(input::InputCaptureCoordinator::Options{
-            .folder = [this] { return shell::SharedFolder::open(folder_ / "shared"); },
-            .now = [this] { return wallNow(); },
-            .reporter = reporter_,
-        });
-    std::vector<std::unique_ptr<InputBindingManager>> made_;
-    std::vector<std::string> events_;
-
-    std::chrono::system_clock::time_point wallNow() const {
-        return std::chrono::system_clock::time_point(std::chrono::milliseconds(1'750'000'000'000)) +
-               (clock_->now() - start_);
-    }
     // When the lock file was last written, in ms since the test began; none
     // without a file.
     std::optional<std::int64_t> lockWrittenAt() const {
-        const auto text = model::readWholeFile(folder_ / "shared" / "input_capture.lock.json");
+        const auto text = model::readWholeFile(folder / "shared" / "input_capture.lock.json");
         if (!text) {
             return std::nullopt;
         }
-        return nlohmann::json::parse(*text).at("ts").get<std::int64_t>() - 1'750'000'000'000;
+        return nlohmann::json::parse(*text).at("ts").get<std::int64_t>() - testing::kRigWallStartMs;
     }
+
+    std::vector<std::string> events_;
 };
 
 // ---- What is registered ----
@@ -170,9 +103,9 @@ TEST_P(RegistrationTest, KeyboardBindingsOfActiveActionsBecomeHotkeys) {
     if (c.stored) {
         store(*c.stored);
     }
-    make(c.actions);
+    started(c.actions);
     std::vector<std::pair<std::string, HotkeyScope>> registered;
-    for (const auto& [id, registration] : hotkeys_->live) {
+    for (const auto& [id, registration] : hotkeys->live) {
         registered.emplace_back(id, registration.hotkey.scope);
     }
     EXPECT_EQ(registered, c.registered);
@@ -217,8 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(InputBindingManagerTest, TheCombinationIsRegisteredAsStored) {
     store({ctrlShift(OverlayAction::startRecording, "S")});
-    make(kMainActions);
-    const Hotkey* hotkey = hotkeys_->find("startRecording_keyboard");
+    started(kMainActions);
+    const Hotkey* hotkey = hotkeys->find("startRecording_keyboard");
     ASSERT_NE(hotkey, nullptr);
     EXPECT_EQ(hotkey->key, input::BindingKey::s);
     EXPECT_THAT(hotkey->modifiers, ElementsAre(ModifierKey::control, ModifierKey::shift));
@@ -226,19 +159,19 @@ TEST_F(InputBindingManagerTest, TheCombinationIsRegisteredAsStored) {
 
 TEST_F(InputBindingManagerTest, ASecondKeyboardBindingOfAnActionTakesTheFirstsPlaceInTheServiceToo) {
     store({ctrlShift(OverlayAction::startRecording, "S"), ctrlShift(OverlayAction::startRecording, "T")});
-    make(kMainActions);
-    EXPECT_THAT(hotkeys_->calls,
+    started(kMainActions);
+    EXPECT_THAT(hotkeys->calls,
                 ElementsAre("register startRecording_keyboard", "unregister startRecording_keyboard",
                             "register startRecording_keyboard"));
-    EXPECT_EQ(hotkeys_->find("startRecording_keyboard")->key, input::BindingKey::t);
+    EXPECT_EQ(hotkeys->find("startRecording_keyboard")->key, input::BindingKey::t);
 }
 
 TEST_F(InputBindingManagerTest, AHotkeyTheSystemRefusesIsReportedAndTheOthersGoOn) {
-    hotkeys_->refuse = true;
+    hotkeys->refuse = true;
     store({ctrlShift(OverlayAction::startRecording, "S")});
-    make(kMainActions);
-    EXPECT_EQ(reporter_->exceptions().size(), 1U);
-    EXPECT_THAT(hotkeys_->live, IsEmpty());
+    started(kMainActions);
+    EXPECT_EQ(reporter->exceptions().size(), 1U);
+    EXPECT_THAT(hotkeys->live, IsEmpty());
 }
 
 // ---- Inputs into actions ----
@@ -246,139 +179,139 @@ TEST_F(InputBindingManagerTest, AHotkeyTheSystemRefusesIsReportedAndTheOthersGoO
 TEST_F(InputBindingManagerTest, AHeldKeyIsOnePressStartOneRunAndOnePressEnd) {
     store({ctrlShift(OverlayAction::toggleOverlay, "R"),
            InputBinding::keyboard(OverlayAction::increaseTotalLaps, "Arrow Up")});
-    make(kOverlayActions);
+    started(kOverlayActions);
 
-    hotkeys_->down("toggleOverlay_keyboard");
-    clock_->advance(500ms);
-    hotkeys_->down("toggleOverlay_keyboard"); // repeats
-    hotkeys_->down("toggleOverlay_keyboard");
-    clock_->advance(100ms);
-    hotkeys_->up("toggleOverlay_keyboard");
+    hotkeys->down("toggleOverlay_keyboard");
+    clock->advance(500ms);
+    hotkeys->down("toggleOverlay_keyboard"); // repeats
+    hotkeys->down("toggleOverlay_keyboard");
+    clock->advance(100ms);
+    hotkeys->up("toggleOverlay_keyboard");
     EXPECT_THAT(events(),
                 ElementsAre("start toggleOverlay @ 0", "run toggleOverlay @ 0", "end toggleOverlay @ 600"));
 
     // The lap actions only tell their press handlers.
-    hotkeys_->down("increaseTotalLaps_keyboard");
-    hotkeys_->down("increaseTotalLaps_keyboard");
-    hotkeys_->up("increaseTotalLaps_keyboard");
+    hotkeys->down("increaseTotalLaps_keyboard");
+    hotkeys->down("increaseTotalLaps_keyboard");
+    hotkeys->up("increaseTotalLaps_keyboard");
     EXPECT_THAT(events(), ElementsAre("start increaseTotalLaps @ 600", "end increaseTotalLaps @ 600"));
 }
 
 TEST_F(InputBindingManagerTest, APadButtonIsOnePressUntilItsRelease) {
-    pads_->pads = {0};
-    make(kOverlayActions).enableNativeInputCaptureOnDemand({}); // the defaults: DPAD_UP, RIGHT_THUMB, ...
-    ASSERT_NE(pads_->last, nullptr);
-    pads_->last->press(GamepadButton::rightThumb);
-    pads_->last->press(GamepadButton::rightThumb);
-    pads_->last->release({GamepadButton::rightThumb, GamepadButton::aButton});
-    pads_->last->press(GamepadButton::dpadUp);
-    pads_->last->release({GamepadButton::dpadUp});
+    pads->pads = {0};
+    started(kOverlayActions).enableNativeInputCaptureOnDemand({}); // the defaults: DPAD_UP, RIGHT_THUMB, ...
+    ASSERT_NE(pads->last, nullptr);
+    pads->last->press(GamepadButton::rightThumb);
+    pads->last->press(GamepadButton::rightThumb);
+    pads->last->release({GamepadButton::rightThumb, GamepadButton::aButton});
+    pads->last->press(GamepadButton::dpadUp);
+    pads->last->release({GamepadButton::dpadUp});
     EXPECT_THAT(events(),
                 ElementsAre("start navigateMenus @ 0", "run navigateMenus @ 0", "end navigateMenus @ 0",
                             "start increaseTotalLaps @ 0", "end increaseTotalLaps @ 0"));
 }
 
 TEST_F(InputBindingManagerTest, WheelReportsAt0And100And200EndThePressAt450) {
-    controllers_->controllers = {{1, "Fanatec CSL DD", platform::ControllerKind::wheel}};
+    controllers->controllers = {{1, "Fanatec CSL DD", platform::ControllerKind::wheel}};
     store({InputBinding::wheel(OverlayAction::toggleOverlay, "WHEEL_X_BUTTON")});
-    enableWheels(make(kOverlayActions));
+    enableWheels(started(kOverlayActions));
     const auto t0 = sinceStart();
-    controllers_->press("button0");
-    clock_->advance(100ms);
-    controllers_->press("button0"); // a bounce the helper drops
-    clock_->advance(100ms);
-    controllers_->press("button0");
-    clock_->advance(249ms);
+    controllers->press("button0");
+    clock->advance(100ms);
+    controllers->press("button0"); // a bounce the helper drops
+    clock->advance(100ms);
+    controllers->press("button0");
+    clock->advance(249ms);
     EXPECT_EQ(events().size(), 2U); // start and run, no end yet
-    clock_->advance(1ms);
+    clock->advance(1ms);
     EXPECT_THAT(events(), ElementsAre("end toggleOverlay @ " + std::to_string(t0 + 450)));
 }
 
 TEST_F(InputBindingManagerTest, AWheelLikelyAttachedWithAWheelBindingKeepsThePadsUnread) {
-    pads_->pads = {0};
-    controllers_->controllers = {{1, "Logitech G29 Driving Force", platform::ControllerKind::wheel}};
+    pads->pads = {0};
+    controllers->controllers = {{1, "Logitech G29 Driving Force", platform::ControllerKind::wheel}};
     store({InputBinding::controller(OverlayAction::navigateMenus, GamepadButton::aButton),
            InputBinding::wheel(OverlayAction::startRecording, "WHEEL_X_BUTTON")}); // of any action
-    make(kOverlayActions).enableNativeInputCaptureOnDemand({});
-    EXPECT_THAT(pads_->opened, IsEmpty());
+    started(kOverlayActions).enableNativeInputCaptureOnDemand({});
+    EXPECT_THAT(pads->opened, IsEmpty());
 }
 
 TEST_F(InputBindingManagerTest, OfTwoPadsOnlyTheFirstIsRead) {
-    pads_->pads = {3, 5};
-    make(kOverlayActions).enableNativeInputCaptureOnDemand({});
-    ASSERT_EQ(pads_->opened.size(), 1U);
-    EXPECT_EQ(pads_->opened.front().pad, 3);
+    pads->pads = {3, 5};
+    started(kOverlayActions).enableNativeInputCaptureOnDemand({});
+    ASSERT_EQ(pads->opened.size(), 1U);
+    EXPECT_EQ(pads->opened.front().pad, 3);
 }
 
 // ---- Timers ----
 
 TEST_F(InputBindingManagerTest, APadSeenByAWatcherTickRegistersEverythingAgain1600MsLater) {
-    auto& manager = make(kOverlayActions);
+    auto& manager = started(kOverlayActions);
     manager.enableNativeInputCaptureOnDemand({});
-    EXPECT_THAT(pads_->opened, IsEmpty());
-    pads_->pads = {0};                                  // plugged in
-    clock_->advance(InputBindingManager::kWatchPeriod); // the tick, at T
+    EXPECT_THAT(pads->opened, IsEmpty());
+    pads->pads = {0};                                  // plugged in
+    clock->advance(InputBindingManager::kWatchPeriod); // the tick, at T
     const auto tick = sinceStart();
-    EXPECT_TRUE(wheels_->isInHotplugCooldown());
-    hotkeys_->calls.clear();
-    clock_->advance(1599ms);
-    EXPECT_THAT(pads_->opened, IsEmpty());
-    EXPECT_THAT(hotkeys_->calls, IsEmpty());
-    clock_->advance(1ms);
-    ASSERT_EQ(pads_->opened.size(), 1U);
-    EXPECT_EQ(sinceStart(pads_->opened.front().at), tick + 1600);
-    EXPECT_EQ(hotkeys_->calls.size(), 8U); // four unregistered, four registered again
+    EXPECT_TRUE(wheels->isInHotplugCooldown());
+    hotkeys->calls.clear();
+    clock->advance(1599ms);
+    EXPECT_THAT(pads->opened, IsEmpty());
+    EXPECT_THAT(hotkeys->calls, IsEmpty());
+    clock->advance(1ms);
+    ASSERT_EQ(pads->opened.size(), 1U);
+    EXPECT_EQ(sinceStart(pads->opened.front().at), tick + 1600);
+    EXPECT_EQ(hotkeys->calls.size(), 8U); // four unregistered, four registered again
 }
 
 TEST_F(InputBindingManagerTest, AResumeReadsThePadAt250AndStartsTheWheelsFrom1200) {
-    pads_->pads = {0};
-    controllers_->controllers = {{1, "Button box", platform::ControllerKind::unknown}};
+    pads->pads = {0};
+    controllers->controllers = {{1, "Button box", platform::ControllerKind::unknown}};
     store({InputBinding::controller(OverlayAction::navigateMenus, GamepadButton::aButton),
            InputBinding::wheel(OverlayAction::toggleOverlay, "WHEEL_X_BUTTON"),
            ctrlShift(OverlayAction::toggleOverlay, "R")});
-    auto& manager = make(kOverlayActions);
+    auto& manager = started(kOverlayActions);
     enableWheels(manager);
 
     manager.pauseCapture();
-    EXPECT_THAT(hotkeys_->live, IsEmpty());
+    EXPECT_THAT(hotkeys->live, IsEmpty());
     EXPECT_FALSE(lockWrittenAt()); // released
-    clock_->advance(1s);
-    EXPECT_FALSE(controllers_->subscribed());
+    clock->advance(1s);
+    EXPECT_FALSE(controllers->subscribed());
 
     const auto resumed = sinceStart();
-    pads_->opened.clear();
+    pads->opened.clear();
     manager.resumeCapture();
-    EXPECT_NE(hotkeys_->find("toggleOverlay_keyboard"), nullptr);
+    EXPECT_NE(hotkeys->find("toggleOverlay_keyboard"), nullptr);
     EXPECT_EQ(lockWrittenAt(), resumed);
-    clock_->advance(250ms);
-    ASSERT_EQ(pads_->opened.size(), 1U);
-    EXPECT_EQ(sinceStart(pads_->opened.front().at), resumed + 250);
-    clock_->advance(950ms); // R + 1200: the wheel bindings, their start 1500 ms on
+    clock->advance(250ms);
+    ASSERT_EQ(pads->opened.size(), 1U);
+    EXPECT_EQ(sinceStart(pads->opened.front().at), resumed + 250);
+    clock->advance(950ms); // R + 1200: the wheel bindings, their start 1500 ms on
     EXPECT_EQ(lockWrittenAt(), resumed + 1200);
-    clock_->advance(1499ms);
-    EXPECT_FALSE(controllers_->subscribed());
-    clock_->advance(1ms);
-    EXPECT_TRUE(controllers_->subscribed());
+    clock->advance(1499ms);
+    EXPECT_FALSE(controllers->subscribed());
+    clock->advance(1ms);
+    EXPECT_TRUE(controllers->subscribed());
 }
 
 TEST_F(InputBindingManagerTest, TheLockIsRefreshedEvery2SWhileWheelsAreCaptured) {
-    controllers_->controllers = {{1, "Wheel", platform::ControllerKind::wheel}};
+    controllers->controllers = {{1, "Wheel", platform::ControllerKind::wheel}};
     store({InputBinding::wheel(OverlayAction::toggleOverlay, "WHEEL_X_BUTTON")});
-    enableWheels(make(kOverlayActions));
+    enableWheels(started(kOverlayActions));
     const auto written = *lockWrittenAt();
-    clock_->advance(2s);
+    clock->advance(2s);
     EXPECT_EQ(lockWrittenAt(), written + 2000);
 }
 
 TEST_F(InputBindingManagerTest, ALockOfAnotherOwnerSkipsTheWheelsWithABreadcrumb) {
-    shell::SharedFolder::open(folder_ / "shared")
+    shell::SharedFolder::open(folder / "shared")
         .write("input_capture.lock.json", R"({"owner":"elsewhere","ts":1750000000000})");
-    controllers_->controllers = {{1, "Wheel", platform::ControllerKind::wheel}};
+    controllers->controllers = {{1, "Wheel", platform::ControllerKind::wheel}};
     store({InputBinding::wheel(OverlayAction::toggleOverlay, "WHEEL_X_BUTTON")});
-    make(kOverlayActions).enableNativeInputCaptureOnDemand({});
-    clock_->advance(2s);
-    EXPECT_FALSE(controllers_->subscribed());
-    const auto crumbs = reporter_->breadcrumbs();
+    started(kOverlayActions).enableNativeInputCaptureOnDemand({});
+    clock->advance(2s);
+    EXPECT_FALSE(controllers->subscribed());
+    const auto crumbs = reporter->breadcrumbs();
     EXPECT_TRUE(std::ranges::any_of(crumbs, [](const auto& crumb) {
         return crumb.category == "gamepad.lock" &&
                crumb.message == "Overlay skipping gamepad capture; lock held by other process";
@@ -390,52 +323,52 @@ TEST_F(InputBindingManagerTest, ALockOfAnotherOwnerSkipsTheWheelsWithABreadcrumb
 TEST_F(InputBindingManagerTest, NoGrabIsLeftAfterAPauseAndAHeldKeyEndsItsPressThen) {
     store({ctrlShift(OverlayAction::startRecording, "S"),
            InputBinding::keyboard(OverlayAction::pauseRecording, "P")});
-    auto& manager = make(kMainActions);
-    hotkeys_->down("startRecording_keyboard");
+    auto& manager = started(kMainActions);
+    hotkeys->down("startRecording_keyboard");
     manager.pauseCapture();
-    EXPECT_THAT(hotkeys_->live, IsEmpty());
+    EXPECT_THAT(hotkeys->live, IsEmpty());
     EXPECT_THAT(events(),
                 ElementsAre("start startRecording @ 0", "run startRecording @ 0", "end startRecording @ 0"));
     manager.resumeCapture();
-    hotkeys_->down("startRecording_keyboard"); // a new press, not a repeat
+    hotkeys->down("startRecording_keyboard"); // a new press, not a repeat
     EXPECT_THAT(events(), ElementsAre("start startRecording @ 0", "run startRecording @ 0"));
 }
 
 TEST_F(InputBindingManagerTest, AReRegistrationEndsTheHeldKeysPress) {
     store({InputBinding::keyboard(OverlayAction::increaseTotalLaps, "Arrow Up")});
-    auto& manager = make(kOverlayActions);
-    hotkeys_->down("increaseTotalLaps_keyboard");
+    auto& manager = started(kOverlayActions);
+    hotkeys->down("increaseTotalLaps_keyboard");
     manager.addBinding(InputBinding::keyboard(OverlayAction::decreaseTotalLaps, "Arrow Down"));
-    clock_->advance(InputBindingManager::kReregisterDelay);
+    clock->advance(InputBindingManager::kReregisterDelay);
     EXPECT_THAT(events(), ElementsAre("start increaseTotalLaps @ 0", "end increaseTotalLaps @ 200"));
 }
 
 TEST_F(InputBindingManagerTest, AStoredSwitchOffStartsPausedUntilItIsTurnedOn) {
-    settings_.setHotkeysEnabled(false);
+    settings.setHotkeysEnabled(false);
     store({ctrlShift(OverlayAction::startRecording, "S")});
-    auto& manager = make(kMainActions);
+    auto& manager = started(kMainActions);
     EXPECT_FALSE(manager.captureActive());
-    EXPECT_THAT(hotkeys_->calls, IsEmpty());
+    EXPECT_THAT(hotkeys->calls, IsEmpty());
 
     manager.applyHotkeysSettingChanged(true);
-    EXPECT_NE(hotkeys_->find("startRecording_keyboard"), nullptr);
-    hotkeys_->calls.clear();
+    EXPECT_NE(hotkeys->find("startRecording_keyboard"), nullptr);
+    hotkeys->calls.clear();
     manager.applyHotkeysSettingChanged(true); // the value it has: nothing
-    EXPECT_THAT(hotkeys_->calls, IsEmpty());
+    EXPECT_THAT(hotkeys->calls, IsEmpty());
     manager.applyHotkeysSettingChanged(false);
-    EXPECT_THAT(hotkeys_->live, IsEmpty());
+    EXPECT_THAT(hotkeys->live, IsEmpty());
 }
 
 TEST_F(InputBindingManagerTest, WithoutCaptureAllowedNothingIsRegisteredAndPauseAndResumeDoNothing) {
     store({ctrlShift(OverlayAction::startRecording, "S")});
-    auto& manager = make({}, false);
+    auto& manager = started({}, false);
     manager.enableNativeInputCaptureOnDemand({});
     manager.resumeCapture();
     manager.pauseCapture();
     manager.applyHotkeysSettingChanged(false);
     manager.applyHotkeysSettingChanged(true);
-    clock_->advance(10s);
-    EXPECT_THAT(hotkeys_->calls, IsEmpty());
+    clock->advance(10s);
+    EXPECT_THAT(hotkeys->calls, IsEmpty());
     EXPECT_FALSE(manager.nativeInputCaptureEnabled());
     EXPECT_FALSE(lockWrittenAt());
 }
@@ -445,50 +378,50 @@ TEST_F(InputBindingManagerTest, WithoutCaptureAllowedNothingIsRegisteredAndPause
 class TwoProcessesTest : public InputBindingManagerTest {
 protected:
     // The main window's store over the same settings file.
-    model::SharedPreferences mainWindow_{test_support::settingsInFolder(folder_ / "data", reporter_)};
+    model::SharedPreferences mainWindow_{test_support::settingsInFolder(folder / "data", reporter)};
 
     void mainWindowSaves() { mainWindow_.storage().flush(); }
 
-    InputBindingManager& overlay() { return make(kOverlayActions, true, input::BindingListRole::overlay); }
+    InputBindingManager& overlay() { return started(kOverlayActions, true, input::BindingListRole::overlay); }
 };
 
 TEST_F(TwoProcessesTest, TheOverlayFollowsTheMasterSwitchWithinOneTick) {
     auto& manager = overlay();
-    ASSERT_NE(hotkeys_->find("toggleOverlay_keyboard"), nullptr);
+    ASSERT_NE(hotkeys->find("toggleOverlay_keyboard"), nullptr);
     mainWindow_.setHotkeysEnabled(false);
     mainWindowSaves();
-    clock_->advance(InputBindingManager::kWatchPeriod);
+    clock->advance(InputBindingManager::kWatchPeriod);
     EXPECT_FALSE(manager.captureActive());
-    EXPECT_THAT(hotkeys_->live, IsEmpty());
+    EXPECT_THAT(hotkeys->live, IsEmpty());
     mainWindow_.setHotkeysEnabled(true);
     mainWindowSaves();
-    clock_->advance(InputBindingManager::kWatchPeriod);
+    clock->advance(InputBindingManager::kWatchPeriod);
     EXPECT_TRUE(manager.captureActive());
-    EXPECT_NE(hotkeys_->find("toggleOverlay_keyboard"), nullptr);
+    EXPECT_NE(hotkeys->find("toggleOverlay_keyboard"), nullptr);
 }
 
 TEST_F(TwoProcessesTest, AnOverlayStartedWithTheSwitchStoredOffStartsPaused) {
     mainWindow_.setHotkeysEnabled(false);
     mainWindowSaves();
     EXPECT_FALSE(overlay().captureActive());
-    EXPECT_THAT(hotkeys_->calls, IsEmpty());
+    EXPECT_THAT(hotkeys->calls, IsEmpty());
 }
 
 TEST_F(TwoProcessesTest, AWheelBindingChangedDuringACaptureCountsAtTheNextAdoption) {
-    controllers_->controllers = {{1, "Wheel", platform::ControllerKind::wheel}};
+    controllers->controllers = {{1, "Wheel", platform::ControllerKind::wheel}};
     store({InputBinding::wheel(OverlayAction::toggleOverlay, "WHEEL_X_BUTTON")}, &mainWindow_);
     mainWindowSaves();
     enableWheels(overlay());
 
     store({InputBinding::wheel(OverlayAction::toggleOverlay, "WHEEL_CIRCLE_BUTTON")}, &mainWindow_);
     mainWindowSaves();
-    clock_->advance(InputBindingManager::kWatchPeriod + InputBindingManager::kReregisterDelay);
-    ASSERT_TRUE(controllers_->subscribed()); // the same capture goes on
+    clock->advance(InputBindingManager::kWatchPeriod + InputBindingManager::kReregisterDelay);
+    ASSERT_TRUE(controllers->subscribed()); // the same capture goes on
     events();
-    controllers_->press("button0"); // the old one
-    clock_->advance(1s);
+    controllers->press("button0"); // the old one
+    clock->advance(1s);
     EXPECT_THAT(events(), IsEmpty());
-    controllers_->press("button1");
+    controllers->press("button1");
     EXPECT_EQ(events().size(), 2U);
 }
 
@@ -499,10 +432,10 @@ TEST_F(TwoProcessesTest, AKeyboardBindingSavedByTheMainWindowReachesTheOverlayWi
     changed.front() = ctrlShift(OverlayAction::toggleOverlay, "O");
     store(changed, &mainWindow_);
     mainWindowSaves();
-    clock_->advance(InputBindingManager::kWatchPeriod + InputBindingManager::kReregisterDelay - 1ms);
-    EXPECT_EQ(hotkeys_->find("toggleOverlay_keyboard")->key, input::BindingKey::r);
-    clock_->advance(1ms);
-    EXPECT_EQ(hotkeys_->find("toggleOverlay_keyboard")->key, input::BindingKey::o);
+    clock->advance(InputBindingManager::kWatchPeriod + InputBindingManager::kReregisterDelay - 1ms);
+    EXPECT_EQ(hotkeys->find("toggleOverlay_keyboard")->key, input::BindingKey::r);
+    clock->advance(1ms);
+    EXPECT_EQ(hotkeys->find("toggleOverlay_keyboard")->key, input::BindingKey::o);
 }
 
 } // namespace

@@ -3,10 +3,10 @@
 
 #include "app/controllers/main_controllers.h"
 #include "app/controllers/recording_hotkeys.h"
-#include "input/fake_game_controllers.h"
-#include "input/fake_input_services.h"
 #include "app/services/backend_client.h"
 #include "app/services/secure_store.h"
+#include "input/fake_game_controllers.h"
+#include "input/fake_input_services.h"
 #include "live_engine_test_support.h"
 
 #include <QNetworkAccessManager>
@@ -224,7 +224,6 @@ TEST_F(MainControllersTest, TheRecorderFaceIsTheDataControllersClosePathAndGoesA
     EXPECT_TRUE(registry.empty());
 }
 
-
 // The recording actions over the real recorder's face, as the composition
 // root registers them, with the keys of a fake hotkey service.
 class RecordingHotkeysTest : public MainControllersTest {
@@ -288,8 +287,10 @@ protected:
         using model::ModifierKey;
         using model::OverlayAction;
         prefs.setInputBindingsJson(model::inputBindingsToJsonText(
-            {InputBinding::keyboard(OverlayAction::startRecording, "S", {ModifierKey::control, ModifierKey::shift}),
-             InputBinding::keyboard(OverlayAction::pauseRecording, "P", {ModifierKey::control, ModifierKey::shift})}));
+            {InputBinding::keyboard(OverlayAction::startRecording, "S",
+                                    {ModifierKey::control, ModifierKey::shift}),
+             InputBinding::keyboard(OverlayAction::pauseRecording, "P",
+                                    {ModifierKey::control, ModifierKey::shift})}));
     }
 
     void press(const std::string& id) {
@@ -317,10 +318,12 @@ TEST_F(RecordingHotkeysTest, TheStartKeyStartsARecordingOnceAndThePauseKeyEndsIt
     EXPECT_TRUE(controllers.recording->recordingActive());
     press("pauseRecording_keyboard");
     EXPECT_FALSE(controllers.recording->recordingActive());
-    EXPECT_THAT(lines,
-                ElementsAre("[DataController] main hotkey startRecording action triggered recording=false raceOn=false",
-                            "[DataController] main hotkey startRecording action triggered recording=true raceOn=false",
-                            "[DataController] main hotkey pauseRecording action triggered recording=true raceOn=false"));
+    EXPECT_THAT(
+        lines,
+        ElementsAre(
+            "[DataController] main hotkey startRecording action triggered recording=false raceOn=false",
+            "[DataController] main hotkey startRecording action triggered recording=true raceOn=false",
+            "[DataController] main hotkey pauseRecording action triggered recording=true raceOn=false"));
     registry.dispose();
 }
 
@@ -339,18 +342,18 @@ TEST(RecordingHotkeys, AStartAsksForLapNumber0AndAPauseWithoutARecordingStopsNot
     std::vector<std::int64_t> starts;
     int stops = 0;
     std::vector<std::string> lines;
-    registerMainAppRecordingHotkeyActions(
-        inputs,
-        {.recordingActive = [&] { return recording; },
-         .raceOn = [] { return true; },
-         .startRecording = [&](std::int64_t lap) { starts.push_back(lap); },
-         .stopRecording = [&] { ++stops; }},
-        [&](const std::string& line) { lines.push_back(line); });
+    registerMainAppRecordingHotkeyActions(inputs,
+                                          {.recordingActive = [&] { return recording; },
+                                           .raceOn = [] { return true; },
+                                           .startRecording = [&](std::int64_t lap) { starts.push_back(lap); },
+                                           .stopRecording = [&] { ++stops; }},
+                                          [&](const std::string& line) { lines.push_back(line); });
     inputs.callbacks.at(model::OverlayAction::pauseRecording)();
     inputs.callbacks.at(model::OverlayAction::startRecording)();
     EXPECT_THAT(starts, ElementsAre(0));
     EXPECT_EQ(stops, 0);
-    EXPECT_EQ(lines.back(), "[DataController] main hotkey startRecording action triggered recording=false raceOn=true");
+    EXPECT_EQ(lines.back(),
+              "[DataController] main hotkey startRecording action triggered recording=false raceOn=true");
 }
 
 } // namespace
