@@ -153,6 +153,9 @@ public:
             if (onInputsMade) {
                 onInputsMade();
             }
+            if (makeRealInputs) {
+                return makeRealInputs(std::move(options));
+            }
             auto made = std::make_unique<FakeInputActions>(events, std::move(options));
             inputs = made.get();
             return made;
@@ -212,6 +215,8 @@ public:
     // Run as the binding manager and the observer are made.
     std::function<void()> onInputsMade;
     std::function<void()> onObserverMade;
+    // Set: the controller gets this binding manager in place of the fake.
+    InputActionsFactory makeRealInputs;
     FakeInputActions* inputs = nullptr;
     FakeShiftProfileObserver* observer = nullptr;
     std::vector<int> exitCodes;
