@@ -159,10 +159,11 @@ TEST_F(OverlayControllerTest, TheBindingManagerRunsTheActionsFromTheStoredBindin
                     .clock = rig.clock,
                     .wallNow = [] { return std::chrono::system_clock::now(); },
                     .reporter = rig.reporter}),
-                .captureLock = std::make_shared<input::InputCaptureCoordinator>(input::InputCaptureCoordinator::Options{
-                    .folder = [this] { return shell::SharedFolder::open(rig.sharedPath()); },
-                    .now = [] { return std::chrono::system_clock::now(); },
-                    .reporter = rig.reporter}),
+                .captureLock =
+                    std::make_shared<input::InputCaptureCoordinator>(input::InputCaptureCoordinator::Options{
+                        .folder = [this] { return shell::SharedFolder::open(rig.sharedPath()); },
+                        .now = [] { return std::chrono::system_clock::now(); },
+                        .reporter = rig.reporter}),
                 .role = input::BindingListRole::overlay});
         manager->onInit();
         return manager;

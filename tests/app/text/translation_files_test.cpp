@@ -58,8 +58,10 @@ const std::set<std::string> kLineBreakKeys{"lapInsightsPositionSubtitle",
 // of a failure, and the input refused on the binding page, which names the
 // action that has it.
 const std::set<std::string> kAddedPlaceholderKeys{
-    "csvExportLapSavedTo",    "csvExportSavedTo",   "hxbImportSummary", "hxbImportSummaryWithSkipped",
-    "hxbExportSessionFailed", "hxbExportLapFailed", "hxbImportFailed",  "inputBindingSettingsAlreadyAssignedMessage"};
+    "csvExportLapSavedTo",    "csvExportSavedTo",
+    "hxbImportSummary",       "hxbImportSummaryWithSkipped",
+    "hxbExportSessionFailed", "hxbExportLapFailed",
+    "hxbImportFailed",        "inputBindingSettingsAlreadyAssignedMessage"};
 
 std::set<std::string> tableKeys() {
     std::ifstream in(kFixtures / "table_keys.txt");
