@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -96,6 +97,16 @@ private:
     pid_t pid_ = -1;
     std::string name_;
 };
+
+// The test program's one X server, started at the first call and ended with
+// the program; null when Xvfb is not installed.
+inline XvfbDisplay* testXvfb() {
+    static const std::unique_ptr<XvfbDisplay> display = [] {
+        const auto program = xvfbProgram();
+        return program ? std::make_unique<XvfbDisplay>(*program) : nullptr;
+    }();
+    return display.get();
+}
 
 // The user at the keyboard: a client with a window that has the focus.
 class X11Typist {

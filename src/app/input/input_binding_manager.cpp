@@ -557,44 +557,30 @@ void InputBindingManager::cancelPressEndTimers() {
 }
 
 void InputBindingManager::executeAction(OverlayAction action) {
-    if (!isActive(action)) {
-        return;
-    }
-    const auto it = actionCallbacks_.find(action);
-    if (it == actionCallbacks_.end() || !it->second) {
-        return;
-    }
-    try {
-        const Handler callback = it->second; // it may register another
-        callback();
-    } catch (...) {
-        report("action");
+    if (isActive(action)) {
+        run(actionCallbacks_, action, "action");
     }
 }
 
 void InputBindingManager::notifyPressStart(OverlayAction action) {
-    const auto it = pressStartHandlers_.find(action);
-    if (it == pressStartHandlers_.end() || !it->second) {
-        return;
-    }
-    try {
-        const Handler handler = it->second;
-        handler();
-    } catch (...) {
-        report("pressStart");
-    }
+    run(pressStartHandlers_, action, "pressStart");
 }
 
 void InputBindingManager::notifyPressEnd(OverlayAction action) {
-    const auto it = pressEndHandlers_.find(action);
-    if (it == pressEndHandlers_.end() || !it->second) {
+    run(pressEndHandlers_, action, "pressEnd");
+}
+
+void InputBindingManager::run(const std::map<OverlayAction, Handler>& handlers, OverlayAction action,
+                              const char* step) {
+    const auto it = handlers.find(action);
+    if (it == handlers.end() || !it->second) {
         return;
     }
     try {
-        const Handler handler = it->second;
+        const Handler handler = it->second; // it may register another
         handler();
     } catch (...) {
-        report("pressEnd");
+        report(step);
     }
 }
 

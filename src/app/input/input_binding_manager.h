@@ -157,6 +157,9 @@ private:
     void executeAction(model::OverlayAction action);
     void notifyPressStart(model::OverlayAction action);
     void notifyPressEnd(model::OverlayAction action);
+    // Runs the action's handler of `handlers`, if any; a failure is reported.
+    void run(const std::map<model::OverlayAction, Handler>& handlers, model::OverlayAction action,
+             const char* step);
     bool isActive(model::OverlayAction action) const;
     bool storedSwitch();
     bool hasWheelBindingWithName() const;

@@ -31,17 +31,8 @@ using model::OverlayAction;
 
 class QtHotkeyServiceTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (const auto program = test_support::xvfbProgram()) {
-            display_ = new test_support::XvfbDisplay(*program);
-        }
-    }
-    static void TearDownTestSuite() {
-        delete display_;
-        display_ = nullptr;
-    }
-
     void SetUp() override {
+        display_ = test_support::testXvfb();
         if (display_ == nullptr) {
             GTEST_SKIP() << "Xvfb is not installed (tools/install-deps installs it)";
         }
@@ -49,7 +40,7 @@ protected:
         service_ = std::make_shared<QtHotkeyService>(QtHotkeyService::Dependencies{
             .reporter = reporter_,
             .openSystemWide =
-                [](platform::GlobalHotkeys::Handler onEdge) {
+                [this](platform::GlobalHotkeys::Handler onEdge) {
                     return platform::openGlobalHotkeys(std::move(onEdge), display_->name());
                 },
         });
@@ -89,7 +80,7 @@ protected:
 
     void typeCtrlShiftS() { typist_->type({XK_Control_L, XK_Shift_L, XK_s}); }
 
-    static inline test_support::XvfbDisplay* display_ = nullptr;
+    test_support::XvfbDisplay* display_ = nullptr;
     test_support::TempFolder folder_;
     std::shared_ptr<test_support::RecordingCrashReporter> reporter_ =
         std::make_shared<test_support::RecordingCrashReporter>();

@@ -26,17 +26,8 @@ using Edge = std::pair<std::uint32_t, HotkeyEdge>;
 
 class X11GlobalHotkeysTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (const auto program = test_support::xvfbProgram()) {
-            display_ = new test_support::XvfbDisplay(*program);
-        }
-    }
-    static void TearDownTestSuite() {
-        delete display_;
-        display_ = nullptr;
-    }
-
     void SetUp() override {
+        display_ = test_support::testXvfb();
         if (display_ == nullptr) {
             GTEST_SKIP() << "Xvfb is not installed (tools/install-deps installs it)";
         }
@@ -60,7 +51,7 @@ protected:
         return {key, {ModifierKey::control, ModifierKey::shift}};
     }
 
-    static inline test_support::XvfbDisplay* display_ = nullptr;
+    test_support::XvfbDisplay* display_ = nullptr;
     std::unique_ptr<test_support::X11Typist> typist_;
     std::unique_ptr<GlobalHotkeys> hotkeys_;
     std::vector<Edge> edges_;

@@ -135,6 +135,24 @@ protected:
                 .inputLog = {}};
     }
 
+    // The data controller wired as the composition root wires it: the
+    // recorder's face registered before it is its recorder and close path.
+    std::function<std::unique_ptr<DataController>()> dataOverTheRecorder(ServiceRegistry& registry) {
+        return [this, &registry] {
+            DataController::Dependencies d;
+            d.live.settings = &prefs;
+            d.live.reporter = reporter;
+            d.live.clock = clock;
+            d.live.overlayEndpoint = overlayEndpoint();
+            auto* recording = registry.find<RecordingFace>();
+            d.live.neighbours.recorder = &recording->recorder();
+            d.recording = recording;
+            auto data = std::make_unique<DataController>(std::move(d));
+            recording->attach(data->engine());
+            return data;
+        };
+    }
+
     struct NullChannel final : FeedbackChannel {
         model::CrashEventId captureMessage(const std::string&) override { return "e"; }
         model::CrashEventId captureFeedback(const std::string&, const std::string&,
@@ -198,19 +216,7 @@ TEST_F(MainControllersTest, TheRecorderFaceIsTheDataControllersClosePathAndGoesA
                                         .userId = [] { return std::string("user-1"); },
                                         .wallClock = {}});
     };
-    make.data = [this, &registry] {
-        DataController::Dependencies d;
-        d.live.settings = &prefs;
-        d.live.reporter = reporter;
-        d.live.clock = clock;
-        d.live.overlayEndpoint = overlayEndpoint();
-        auto* recording = registry.find<RecordingFace>();
-        d.live.neighbours.recorder = &recording->recorder();
-        d.recording = recording;
-        auto data = std::make_unique<DataController>(std::move(d));
-        recording->attach(data->engine());
-        return data;
-    };
+    make.data = dataOverTheRecorder(registry);
     const MainControllers controllers = registerMainControllers(registry, make);
     ASSERT_NE(controllers.recording, nullptr);
     EXPECT_EQ(registry.find<RecordingFace>(), controllers.recording);
@@ -265,19 +271,7 @@ protected:
                             .reporter = reporter}),
                     .role = input::BindingListRole::mainWindow});
         };
-        make.data = [this] {
-            DataController::Dependencies d;
-            d.live.settings = &prefs;
-            d.live.reporter = reporter;
-            d.live.clock = clock;
-            d.live.overlayEndpoint = overlayEndpoint();
-            auto* recording = registry.find<RecordingFace>();
-            d.live.neighbours.recorder = &recording->recorder();
-            d.recording = recording;
-            auto data = std::make_unique<DataController>(std::move(d));
-            recording->attach(data->engine());
-            return data;
-        };
+        make.data = dataOverTheRecorder(registry);
         make.inputLog = [this](const std::string& line) { lines.push_back(line); };
         return make;
     }
