@@ -9,6 +9,7 @@
 // through /proc/self/clear_refs).
 
 #include "library/transfer_files.h"
+#include "resident_memory.h"
 #include "store/database.h"
 #include "support/temp_folder.h"
 
@@ -18,10 +19,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -108,17 +105,6 @@ fs::path freshDatabase(const TransferFile& transfer) {
     return target;
 }
 
-// A line of /proc/self/status in KiB; 0 where there is none.
-std::int64_t statusKiB(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind(field + ":", 0) == 0) {
-            return std::stoll(line.substr(field.size() + 1));
-        }
-    }
-    return 0;
-}
-
 void BM_ImportTransferFile(benchmark::State& state) {
     auto& transfer = TransferFile::instance();
     halvex::store::SystemFileOps files;
@@ -128,13 +114,7 @@ void BM_ImportTransferFile(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         const auto main = freshDatabase(transfer);
-#ifdef __GLIBC__
-        // What earlier work freed goes back to the system, so that the
-        // import's own memory shows as growth rather than being reused.
-        malloc_trim(0);
-#endif
-        std::ofstream("/proc/self/clear_refs") << "5";
-        const auto before = statusKiB("VmRSS");
+        const auto before = halvex::bench::startPeakMeasurement();
         state.ResumeTiming();
         halvex::library::copyPickedTransferFile(
             files, {transfer.picked().filename().string(), transfer.picked(), 0, nullptr}, copy,
@@ -143,7 +123,7 @@ void BM_ImportTransferFile(benchmark::State& state) {
             {.copy = copy, .database = main, .userId = "u1", .reporter = reporter()});
         removeWithCompanions(copy);
         state.PauseTiming();
-        peakGrowthMiB = std::max(peakGrowthMiB, static_cast<double>(statusKiB("VmHWM") - before) / 1024.0);
+        peakGrowthMiB = std::max(peakGrowthMiB, halvex::bench::peakGrowthMiB(before));
         laps = counts.laps;
         state.ResumeTiming();
     }

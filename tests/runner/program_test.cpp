@@ -5,11 +5,13 @@
 #include "support/standin_process.h"
 #include "support/temp_folder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <QImage>
 #include <QProcess>
@@ -271,6 +273,42 @@ bool processGone(qint64 pid) {
     return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
+// The overlay window before any datagram: nothing drawn, every pixel the
+// window's clear colour (black on the offscreen platform, which has no alpha
+// channel; see-through on a desktop).
+void expectNothingDrawn(const std::filesystem::path& file) {
+    const QImage image(QString::fromStdString(file.string()));
+    ASSERT_EQ(image.size(), QSize(1920, 1080)) << file;
+    const QRgb clear = image.pixel(0, 0);
+    EXPECT_EQ(qAlpha(clear) == 0 || (qRed(clear) == 0 && qGreen(clear) == 0 && qBlue(clear) == 0), true);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != clear) {
+                ADD_FAILURE() << "drawn at " << x << "," << y;
+                return;
+            }
+        }
+    }
+}
+
+// The normal overlay showing live data on a 1920 x 1080 screen with an empty
+// layout store: the panels that always have content sit at their reference
+// rectangles, and nothing is drawn between them.
+void expectPanelsAtTheirDefaults(const std::filesystem::path& file) {
+    const QImage image(QString::fromStdString(file.string()));
+    ASSERT_EQ(image.size(), QSize(1920, 1080)) << file;
+    const QRgb clear = image.pixel(5, 5);
+    // 10 px inside the top-left corner of the menu, delta bar, accelerometer,
+    // mini dashboard, telemetry graph and delta.
+    for (const QPoint inside : {QPoint(51, 770), QPoint(720, 160), QPoint(1670, 640), QPoint(710, 924),
+                                QPoint(51, 650), QPoint(1654, 44)}) {
+        EXPECT_NE(image.pixel(inside), clear) << "no panel at " << inside.x() << "," << inside.y();
+    }
+    for (const QPoint outside : {QPoint(960, 540), QPoint(400, 400), QPoint(1500, 900), QPoint(30, 750)}) {
+        EXPECT_EQ(image.pixel(outside), clear) << "drawn at " << outside.x() << "," << outside.y();
+    }
+}
+
 // The overlay process of the program: its datagrams and its user-id hand-off
 // on free ports, and its window written to a PNG once its panels show data.
 class OverlayProgramTest : public ProgramTest {
@@ -293,6 +331,8 @@ protected:
                    QStringLiteral("127.0.0.1:%1").arg(overlayPort));
         env.insert(QStringLiteral("HALVEX_OVERLAY_HANDOFF_PORT"), QString::number(handoffPort));
         env.insert(QStringLiteral("HALVEX_OVERLAY_SCREENSHOT"), QString::fromStdString(screenshot.string()));
+        env.insert(QStringLiteral("HALVEX_OVERLAY_START_SCREENSHOT"),
+                   QString::fromStdString(startScreenshot.string()));
         return env;
     }
 
@@ -312,6 +352,7 @@ protected:
     quint16 overlayPort = freeUdpPort();
     quint16 handoffPort = freeTcpPort();
     std::filesystem::path screenshot = folder / "overlay.png";
+    std::filesystem::path startScreenshot = folder / "overlay-start.png";
     QProcess standin;
     QProcess main;
     QProcess replay;
@@ -348,6 +389,9 @@ TEST_F(OverlayProgramTest, TheSignedInMainWindowsOverlayShowsTheLapItForwardsAnd
     ASSERT_TRUE(waitForOutput(main, log, "[Smoke] signed in; the window stays open")) << log.toStdString();
     overlayPid = overlayListening(main, log);
     ASSERT_GT(overlayPid, 0);
+    // The window's first frame, before any datagram is sent.
+    const std::string started = "screenshot " + startScreenshot.string() + " 1920x1080 written";
+    ASSERT_TRUE(waitForOutput(main, log, started.c_str())) << log.toStdString();
 
     // A synthetic Forza Motorsport lap into the main window's game port: the
     // overlay receives the main window's datagrams.
@@ -364,6 +408,8 @@ TEST_F(OverlayProgramTest, TheSignedInMainWindowsOverlayShowsTheLapItForwardsAnd
     EXPECT_TRUE(waitForOutput(main, log, written.c_str())) << log.toStdString();
     replay.kill();
     replay.waitForFinished(kStartMs);
+    expectNothingDrawn(startScreenshot);
+    expectPanelsAtTheirDefaults(screenshot);
 
     // Closing the main window ends its overlay.
     main.terminate();
@@ -383,6 +429,9 @@ TEST_F(OverlayProgramTest, AnOverlayOnItsOwnShowsWhatOverlaySendSendsIt) {
           overlayEnvironment(data));
     overlayPid = overlayListening(main, log);
     ASSERT_GT(overlayPid, 0);
+    // The window's first frame, before any datagram is sent.
+    const std::string started = "screenshot " + startScreenshot.string() + " 1920x1080 written";
+    ASSERT_TRUE(waitForOutput(main, log, started.c_str())) << log.toStdString();
 
     QProcess send;
     send.setProcessChannelMode(QProcess::MergedChannels);
@@ -399,11 +448,13 @@ TEST_F(OverlayProgramTest, AnOverlayOnItsOwnShowsWhatOverlaySendSendsIt) {
     ASSERT_TRUE(waitForOutput(main, log, written.c_str())) << log.toStdString();
     send.kill();
     send.waitForFinished(kStartMs);
+    EXPECT_TRUE(waitForOutput(main, log, "[Overlay] following the game window")) << log.toStdString();
 
     // The whole screen (the offscreen platform has no alpha channel, so the
     // see-through window comes out black); the overlay's panels draw into it.
-    const QImage image(QString::fromStdString(screenshot.string()));
-    EXPECT_EQ(image.size(), QSize(1920, 1080));
+    // No game window exists here, so the follower never moves the window.
+    expectNothingDrawn(startScreenshot);
+    expectPanelsAtTheirDefaults(screenshot);
 
     std::ifstream in(data / "logs" / "overlay_runtime.log");
     std::string first;
@@ -412,6 +463,22 @@ TEST_F(OverlayProgramTest, AnOverlayOnItsOwnShowsWhatOverlaySendSendsIt) {
     std::getline(in, second);
     EXPECT_TRUE(first.ends_with(" | --- session start ---")) << first;
     EXPECT_TRUE(second.ends_with(" | mode=runtime simViewport=null platform=linux")) << second;
+    std::string line;
+    std::vector<std::string> layout;
+    while (std::getline(in, line)) {
+        EXPECT_EQ(line.find("overlay-manager bounds"), std::string::npos) << line;
+        layout.push_back(line.substr(line.find(" | ") + 3));
+    }
+    // The layout's lines, in this order among the others (the follower's).
+    const std::vector<std::string> expected{
+        "viewport change real=1920.0x1080.0 mq=1920.0x1080.0 effective=1920.0x1080.0 sim=null "
+        "mqDpr=1.000 viewDpr=1.000 physical=1920.0x1080.0 logicalFromPhysical=1920.0x1080.0",
+        "sync-layout start viewport=1920.0x1080.0", "sync-layout skipped: viewport unchanged"};
+    auto next = layout.begin();
+    for (const auto& wanted : expected) {
+        next = std::find(next, layout.end(), wanted);
+        ASSERT_NE(next, layout.end()) << "no line \"" << wanted << "\" in order";
+    }
 
     parent.kill();
     ASSERT_TRUE(parent.waitForFinished(kStartMs));

@@ -3,10 +3,14 @@
 // the default 1024x768, against the hosted services' stand-in on a free port.
 // Its smoke tour (HALVEX_SMOKE_TOUR) signs in through the stand-in's pages,
 // answers the username screen, opens every destination of the home shell's
-// rail and the live dashboard, and writes a screenshot of each.
+// rail and the live dashboard, and writes a screenshot of each. Then, as a
+// game would, the test sends synthetic Forza Motorsport laps to the port the
+// settings give, the recording records them, and the tour opens a recorded
+// lap's insights from the recording page.
 
 #include "support/standin_process.h"
 #include "support/temp_folder.h"
+#include "synthetic_laps.h"
 
 #include <algorithm>
 #include <fstream>
@@ -16,10 +20,13 @@
 #include <utility>
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QHostAddress>
 #include <QImage>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTest>
+#include <QTimer>
 #include <QUdpSocket>
 
 #include <gtest/gtest.h>
@@ -64,6 +71,47 @@ quint16 freePort() {
     }
 }
 
+// Sends a game's datagrams to 127.0.0.1:port at the stream's own pace, once
+// started, until the stream ends.
+class TelemetrySender {
+public:
+    TelemetrySender(quint16 port, std::vector<replay::TimedDatagram> stream)
+        : port_(port)
+        , stream_(std::move(stream)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { sendDue(); });
+    }
+
+    void start() {
+        if (!timer_.isActive()) {
+            clock_.start();
+            timer_.start(10);
+        }
+    }
+    bool started() const { return clock_.isValid(); }
+    std::size_t sent() const { return next_; }
+
+private:
+    void sendDue() {
+        const auto now = std::chrono::microseconds(clock_.nsecsElapsed() / 1000);
+        for (; next_ < stream_.size() && stream_[next_].at <= now; ++next_) {
+            const auto& bytes = stream_[next_].bytes;
+            socket_.writeDatagram(reinterpret_cast<const char*>(bytes.data()),
+                                  static_cast<qint64>(bytes.size()), QHostAddress(QHostAddress::LocalHost),
+                                  port_);
+        }
+        if (next_ >= stream_.size()) {
+            timer_.stop();
+        }
+    }
+
+    quint16 port_;
+    std::vector<replay::TimedDatagram> stream_;
+    std::size_t next_ = 0;
+    QUdpSocket socket_;
+    QElapsedTimer clock_;
+    QTimer timer_;
+};
+
 class Smoke : public testing::Test {
 protected:
     void SetUp() override {
@@ -75,10 +123,12 @@ protected:
         // The window a first start gets on a small screen, so that the rail
         // is taller than the window and has to scroll.
         std::filesystem::create_directories(folder / "data");
+        // Forza Motorsport's telemetry on a port of the test's own.
         std::ofstream(folder / "data" / "SharedPreferences.json") << json{
             {"windowMaximized", false},
             {"windowSize", {{"width", 1024.0}, {"height", 768.0}}},
-            {"windowPosition", {{"x", 100.0}, {"y", 100.0}}}}.dump();
+            {"windowPosition", {{"x", 100.0}, {"y", 100.0}}},
+            {"updPort", std::to_string(gamePort)}}.dump();
         QDir(QStringLiteral(HALVEX_SMOKE_SCREENSHOTS)).removeRecursively();
     }
 
@@ -126,6 +176,7 @@ protected:
     }
 
     test_support::TempFolder folder;
+    quint16 gamePort = freePort<QUdpSocket>();
     QProcess standin;
     QProcess program;
 };
@@ -138,10 +189,16 @@ TEST_F(Smoke, ANewUserSignsInAndReachesEveryScreenOfTheHomeShell) {
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(QStringLiteral(HALVEX_PROGRAM), {});
     ASSERT_TRUE(program.waitForStarted(kStartMs));
+    ASSERT_NE(gamePort, 0);
+    // Laps of 5 s, sent once the tour goes to open a recorded lap's insights.
+    TelemetrySender game(gamePort, replay::syntheticLaps(model::GameId::forzaMotorsport, {20, 5.0, 0}));
     QByteArray log;
     const bool ended = QTest::qWaitFor(
         [&] {
             log += program.readAll();
+            if (!game.started() && log.contains("[Smoke] opening lapInsights")) {
+                game.start();
+            }
             return program.state() == QProcess::NotRunning;
         },
         kTourMs);
@@ -157,9 +214,11 @@ TEST_F(Smoke, ANewUserSignsInAndReachesEveryScreenOfTheHomeShell) {
     EXPECT_EQ(tour["warnings"], json::array()) << "QML warnings: " << tour["warnings"].dump(2);
 
     // Every registered destination of the rail, then every screen over the
-    // shell (the live dashboard among them), then the modal screens the way
-    // a user opens them (the connection settings from the settings hub, its
-    // forwarding targets, their editor), one screenshot each.
+    // shell (the live dashboard among them), then the modal screens and the
+    // pages over the shell the way a user opens them (the connection
+    // settings from the settings hub, its forwarding targets, their editor;
+    // a recorded lap's insights from the recording page), one screenshot
+    // each.
     std::vector<std::string> expected;
     for (const auto& route : tour["routes"]) {
         const std::size_t index = expected.size();
@@ -190,19 +249,7 @@ TEST_F(Smoke, ANewUserSignsInAndReachesEveryScreenOfTheHomeShell) {
     const std::string filed((std::istreambuf_iterator<char>(reports)), std::istreambuf_iterator<char>());
     EXPECT_EQ(filed, "") << "crash reports were filed";
 
-    // The dashboard waits for the active game's telemetry on its port
-    // (Forza Motorsport's 5300 on a first start).
-    const auto dashboardShot = std::find(expected.begin(), expected.end(), "09-dashboard");
-    ASSERT_NE(dashboardShot, expected.end());
-    const json& dashboard = tour["screenshots"][static_cast<std::size_t>(dashboardShot - expected.begin())];
-    bool port = false;
-    for (const auto& text : dashboard["texts"]) {
-        port = port || text.get<std::string>().find("5300") != std::string::npos;
-    }
-    EXPECT_TRUE(port) << dashboard["texts"].dump(2);
-
-    // The settings hub's Connection entry opened the connection settings,
-    // and its forwarding row the targets list.
+    // The screenshot of a route, and whether one of its texts holds `part`.
     const auto shotOf = [&](const std::string& route) -> const json* {
         for (std::size_t i = 0; i < expected.size(); ++i) {
             if (tour["routes"][i] == route) {
@@ -211,17 +258,32 @@ TEST_F(Smoke, ANewUserSignsInAndReachesEveryScreenOfTheHomeShell) {
         }
         return nullptr;
     };
-    const auto shows = [](const json& shot, const std::string& text) {
-        return std::any_of(shot["texts"].begin(), shot["texts"].end(),
-                           [&](const json& t) { return t.get<std::string>() == text; });
+    const auto shows = [](const json& shot, const std::string& part) {
+        return std::any_of(shot["texts"].begin(), shot["texts"].end(), [&](const json& text) {
+            return text.get<std::string>().find(part) != std::string::npos;
+        });
     };
+
+    // The dashboard waits for the active game's telemetry on the port its
+    // settings give, before any was sent.
+    const json* dashboard = shotOf("dashboard");
+    ASSERT_NE(dashboard, nullptr) << tour.dump(2);
+    EXPECT_TRUE(shows(*dashboard, std::to_string(gamePort))) << (*dashboard)["texts"].dump(2);
+
+    // The settings hub's Connection entry opened the connection settings,
+    // its forwarding row the targets list, its plus button the editor; a lap
+    // recorded from the test's telemetry, opened from the recording page,
+    // shows its figures, not the busy indicator or the failure text.
     for (const auto& [route, text] :
          {std::pair{"ConnectionSettings", "Save & Apply"}, std::pair{"UdpTargetsMenu", "No Forward Targets"},
-          std::pair{"EditUdpTarget", "Confirm"}}) {
+          std::pair{"EditUdpTarget", "Confirm"}, std::pair{"lapInsights", "Speed Trap"}}) {
         const json* shot = shotOf(route);
         ASSERT_NE(shot, nullptr) << route << " was not opened\n" << tour.dump(2);
         EXPECT_TRUE(shows(*shot, text)) << route << (*shot)["texts"].dump(2);
     }
+    EXPECT_TRUE(game.sent() > 0);
+    const json* insights = shotOf("lapInsights");
+    EXPECT_FALSE(shows(*insights, "An error has occurred")) << (*insights)["texts"].dump(2);
 }
 
 } // namespace

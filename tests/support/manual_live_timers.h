@@ -3,7 +3,8 @@
 // Timers of the live engine's core that fire only when the test moves the
 // time on: advance() fires, in the order of their due times, every timer that
 // falls due, each seeing its own due time; a timer started from a callback
-// fires in the same advance when it falls due within it. Link halvex::live.
+// fires in the same advance when it falls due within it; a callback may
+// advance the time itself (a nested tick). Link halvex::live.
 //
 //     test_support::ManualLiveTimers timers;
 //     ... .makeTimer = timers.factory() ...
@@ -41,7 +42,8 @@ public:
                 fire();
             }
         }
-        now_ = until;
+        // An advance from inside a callback may have gone further already.
+        now_ = std::max(now_, until);
     }
 
     std::chrono::milliseconds now() const { return now_; }

@@ -2,6 +2,7 @@
 
 #include "app/screens/qml_modules.h"
 #include "chart_fixtures.h"
+#include "overlay_fixtures.h"
 
 #include <QObject>
 #include <QQmlEngine>
@@ -11,7 +12,10 @@ class QuickTestSetup : public QObject {
     Q_OBJECT
 
 public slots:
-    void applicationAvailable() { halvex::app::testing::registerChartFixtures(); }
+    void applicationAvailable() {
+        halvex::app::testing::registerChartFixtures();
+        halvex::app::testing::registerOverlayFixtures();
+    }
     void qmlEngineAvailable(QQmlEngine* engine) { halvex::app::addQmlImportPath(*engine); }
 };
 

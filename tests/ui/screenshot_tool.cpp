@@ -16,6 +16,7 @@
 #include "app/text/qm_language_texts.h"
 #include "app/widgets/session_labels.h"
 #include "chart_fixtures.h"
+#include "overlay_fixtures.h"
 #include "text/translation_table.h"
 
 #include <cstdio>
@@ -98,6 +99,8 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(recordProblems);
     // The chart cases' made-up lap, axes and grids.
     halvex::app::testing::registerChartFixtures();
+    // The overlay cases' composition.
+    halvex::app::testing::registerOverlayFixtures();
 
     const QStringList args = QGuiApplication::arguments();
     const bool texts = args.size() == 5 && args[3] == QLatin1String("--texts");

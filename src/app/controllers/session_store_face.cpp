@@ -187,17 +187,24 @@ struct SessionStoreFace::Parts {
                   },
           }) {
         backups.attach(services);
-        if (!d.transferScreens) {
-            return;
-        }
         // Owner-only (mkdtemp): no other user of the machine can put or
         // swap a file in it.
         workFolder =
             std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/halvex-transfers-XXXXXX"));
         if (!workFolder->isValid()) {
-            d.reporter->captureMessage("no folder for the transfer files: " +
+            d.reporter->captureMessage("no folder for the transfer files and spreadsheets: " +
                                            workFolder->errorString().toStdString(),
                                        model::CrashLevel::error);
+            return;
+        }
+        const std::filesystem::path work(workFolder->path().toStdString());
+        const auto toUi = [&uiThread](std::function<void()> task) {
+            QMetaObject::invokeMethod(&uiThread, std::move(task), Qt::QueuedConnection);
+        };
+        const auto onMover = [&mover](std::function<void()> task) { mover.post(std::move(task)); };
+        spreadsheets = std::make_unique<library::SpreadsheetExports>(library::SpreadsheetExportDependencies{
+            .handle = services.handle(), .workFolder = work, .worker = onMover, .toUiThread = toUi});
+        if (!d.transferScreens) {
             return;
         }
         transferScreens = d.transferScreens;
@@ -210,12 +217,9 @@ struct SessionStoreFace::Parts {
             .screens = *transferScreens,
             .files = files,
             .clock = *d.clock,
-            .workFolder = std::filesystem::path(workFolder->path().toStdString()),
-            .worker = [&mover](std::function<void()> task) { mover.post(std::move(task)); },
-            .toUiThread =
-                [&uiThread](std::function<void()> task) {
-                    QMetaObject::invokeMethod(&uiThread, std::move(task), Qt::QueuedConnection);
-                },
+            .workFolder = work,
+            .worker = onMover,
+            .toUiThread = toUi,
             .mobileUi = d.mobileUi,
             .lapPackages = nullptr,
             .debugLog = d.debugLog,
@@ -235,6 +239,7 @@ struct SessionStoreFace::Parts {
     std::unique_ptr<QTemporaryDir> workFolder;
     std::shared_ptr<library::TransferScreens> transferScreens;
     std::unique_ptr<library::SessionTransfers> transfers;
+    std::unique_ptr<library::SpreadsheetExports> spreadsheets;
 };
 
 SessionStoreFace::SessionStoreFace(Dependencies dependencies)
@@ -245,10 +250,8 @@ SessionStoreFace::SessionStoreFace(Dependencies dependencies)
 }
 
 SessionStoreFace::~SessionStoreFace() {
-    // A transfer under way stops at its next lap.
-    if (parts_ && parts_->transfers) {
-        parts_->transfers->close();
-    }
+    // A transfer or a workbook under way stops at its next lap.
+    closeFileWork();
     // The workers go first: one may still be opening with the parts, one
     // reading with a connection of its own, one copying a backup, one moving
     // a transfer file.
@@ -359,9 +362,7 @@ void SessionStoreFace::close() {
     closed_ = true;
     file_.reset();
     opened_ = nullptr;
-    if (parts_ && parts_->transfers) {
-        parts_->transfers->close();
-    }
+    closeFileWork();
     if (parts_ && !opening_) {
         parts_->backups.close();
         parts_->services.close();
@@ -389,6 +390,19 @@ void SessionStoreFace::recorderLowStorage(bool low) {
 
 library::SessionTransfers* SessionStoreFace::transfers() {
     return parts_ && file_ ? parts_->transfers.get() : nullptr;
+}
+
+library::SpreadsheetExports* SessionStoreFace::spreadsheets() {
+    return parts_ && file_ ? parts_->spreadsheets.get() : nullptr;
+}
+
+void SessionStoreFace::closeFileWork() {
+    if (parts_ && parts_->transfers) {
+        parts_->transfers->close();
+    }
+    if (parts_ && parts_->spreadsheets) {
+        parts_->spreadsheets->close();
+    }
 }
 
 library::SessionStoreServices* SessionStoreFace::services() {

@@ -25,7 +25,9 @@
 // The transfer files and the debug snapshot (library/session_transfers.h)
 // run on a fourth worker, through an owner-only temporary folder the face
 // makes at the open and removes when it goes; their pickers, share sheet and
-// snackbars are `transferScreens`.
+// snackbars are `transferScreens`. The spreadsheet workbooks
+// (library/spreadsheet_exports.h) run on the same worker, through the same
+// folder.
 // The services' background reads (library/background_reads.h) run on a
 // second worker of the face's, so that none waits behind the clean-ups'
 // pauses, and answer on the UI thread through its event loop; none answers
@@ -37,6 +39,7 @@
 #include "library/backups.h"
 #include "library/session_store_services.h"
 #include "library/session_transfers.h"
+#include "library/spreadsheet_exports.h"
 #include "library/store_clock.h"
 #include "model/box.h"
 #include "model/crash_reporter.h"
@@ -113,6 +116,9 @@ public:
     // The transfer files and the debug snapshot, on the same terms; null too
     // without transfer screens or without the temporary folder.
     library::SessionTransfers* transfers();
+    // The spreadsheet workbooks, on the same terms; null too without the
+    // temporary folder.
+    library::SpreadsheetExports* spreadsheets();
     // The recorder's full-disk report (the flag and the message) and its
     // probe's all-clear; nothing before the open.
     void recorderLowStorage(bool low);
@@ -122,6 +128,8 @@ private:
     class Worker;
 
     void finishOpen(std::exception_ptr error, const store::StoredKeptLaps& kept);
+    // Stops the transfers and workbooks under way.
+    void closeFileWork();
 
     Dependencies deps_;
     QObject context_; // delivers the open's end and the reads' on the UI thread
@@ -129,7 +137,7 @@ private:
     std::unique_ptr<Worker> worker_;
     std::unique_ptr<Worker> reader_; // the background reads
     std::unique_ptr<Worker> copier_; // the backups' copies
-    std::unique_ptr<Worker> mover_;  // the transfer files
+    std::unique_ptr<Worker> mover_;  // the transfer files and the workbooks
     std::function<void(std::exception_ptr)> opened_;
     std::optional<std::filesystem::path> file_;
     bool openCalled_ = false;

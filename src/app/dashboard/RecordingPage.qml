@@ -219,6 +219,8 @@ GradientScaffold {
                     id: row
                     required property var modelData
                     required property int index
+                    // A tap opens the lap's insights.
+                    objectName: "recordedLapRow"
                     width: table.width
                     height: 15 * page.scaleFactor + 1
 
@@ -472,6 +474,7 @@ GradientScaffold {
         // around a red circle, a rounded square while recording.
         Rectangle {
             id: recordBar
+            objectName: page.presenter.recording ? "stopRecordingButton" : "startRecordingButton"
             width: parent.width
             height: 100
             radius: 16

@@ -1,6 +1,8 @@
 // The dashboard feature's screens: the live dashboard, opened over the whole
-// shell from its card, and the recording page, the rail's "Start Recording".
+// shell from its card, and the recording page, the rail's "Start Recording",
+// whose tapped laps open their insights.
 
+#include "app/analysis/lap_insights_opener.h"
 #include "app/dashboard/dashboard_destination.h"
 #include "app/dashboard/recording_destination.h"
 #include "app/screens/screen_context.h"
@@ -22,15 +24,24 @@ ScreenParts makeDashboard(const ScreenContext& context) {
     return {.keep = {}, .object = std::move(destination), .close = [open] { open->close(); }};
 }
 
-// A tapped lap is prepared from the user's database (no insights screen yet).
+// A tapped lap is prepared from the user's database and opens over the
+// shell on the lap insights screen (route "lapInsights").
 ScreenParts makeRecording(const ScreenContext& context) {
+    auto openInsights = [screenOf = context.screenOf](const library::LapInsightsPayload& payload,
+                                                      bool recording) {
+        QObject* screen = screenOf ? screenOf("lapInsights") : nullptr;
+        if (auto* insights = dynamic_cast<LapInsightsOpener*>(screen)) {
+            insights->openRecordedLap(payload, recording);
+        }
+    };
     auto destination = std::make_unique<RecordingDestination>(
         RecordingDestination::Dependencies{.data = context.data,
                                            .recording = context.recording,
                                            .services = context.services,
                                            .reporter = context.reporter,
                                            .settings = context.preferences,
-                                           .clock = context.clock});
+                                           .clock = context.clock,
+                                           .insights = std::move(openInsights)});
     auto* pages = destination.get();
     return {.keep = {}, .object = std::move(destination), .close = [pages] { pages->close(); }};
 }

@@ -35,7 +35,7 @@ QObject* RecordingDestination::newPage(QObject* owner) {
     RecordingFace* face = deps_.recording;
     auto source = std::make_shared<LiveRecordingPageSource>(*data, *face);
     auto recording = std::make_shared<LiveDashboardRecording>(*face);
-    auto insights = std::make_shared<StoreLapInsights>(deps_.services, deps_.reporter);
+    auto insights = std::make_shared<StoreLapInsights>(deps_.services, deps_.reporter, deps_.insights);
     auto presenter = std::make_unique<RecordingPagePresenter>(RecordingPagePresenter::Dependencies{
         .source = source.get(),
         .recording = recording.get(),

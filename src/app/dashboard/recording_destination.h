@@ -5,7 +5,7 @@
 // (newPage): it is made afresh over the registered controllers (the live
 // values through LiveRecordingPageSource, the record button through
 // LiveDashboardRecording, a tapped lap's hand-off through StoreLapInsights
-// over the session store; no insights screen yet, so nothing opens).
+// over the session store to the insights screen it was given).
 //
 // When the page's item goes, its presenter's timer stops at once and the
 // presenter with its ports is released on the next turn of the event loop
@@ -39,6 +39,8 @@ public:
         std::shared_ptr<model::CrashReporter> reporter; // required
         model::SharedPreferences* settings = nullptr;   // required
         std::shared_ptr<LiveClock> clock;               // required
+        // Where a prepared lap's insights open; none: nowhere.
+        StoreLapInsights::Screen insights{};
     };
 
     explicit RecordingDestination(Dependencies dependencies, QObject* parent = nullptr);

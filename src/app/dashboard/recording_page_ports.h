@@ -87,7 +87,7 @@ public:
     virtual void open(const LapInsightsRequest& request) = 0;
 };
 
-// Until the insights screen exists: nothing is prepared or opened.
+// A page without insights (tests, a page given none): nothing is prepared or opened.
 class NullRecordingLapInsights final : public RecordingLapInsights {
 public:
     void prepare(const model::FMLap&, std::function<void(const LapInsightsRequest&)>) override {}

@@ -4,7 +4,7 @@
 // session store: the lap is prepared by the store's lap preparation (a
 // detached copy of the lap and its session), the prepared copy is kept, and
 // opening it hands the copy to the insights screen the composition gives
-// (none yet: nothing opens). A failed preparation goes to the crash
+// (the lap insights screen; none: nothing opens). A failed preparation goes to the crash
 // reporter; a lap tapped before the store has opened is not prepared.
 
 #include "app/dashboard/recording_page_ports.h"

@@ -32,7 +32,7 @@ GradientScaffold {
     property bool animate: true
 
     // The registered screens' objects and pages (ScreenHost: screen(route),
-    // overShell); null: every page is empty and no card opens.
+    // overShell, coveringPages); null: every page is empty and no card opens.
     property QtObject screens: null
 
     signal releaseNotesRequested()
@@ -42,6 +42,8 @@ GradientScaffold {
     readonly property var selectedDestination: destinations.length > selectedIndex
                                                ? destinations[selectedIndex] : ({})
     readonly property var overShell: screens ? screens.overShell : []
+    // Every page over the whole shell: the cards' and those other screens open.
+    readonly property var coveringPages: screens ? screens.coveringPages : []
     readonly property Item currentPage: pageArea.item
 
     function screenOf(route) {
@@ -81,8 +83,8 @@ GradientScaffold {
     }
 
     function openOverShell() {
-        for (let i = 0; i < overShell.length; ++i) {
-            const screen = screenOf(overShell[i].route)
+        for (let i = 0; i < coveringPages.length; ++i) {
+            const screen = screenOf(coveringPages[i].route)
             if (screen && screen.pageOpen) {
                 return screen
             }
@@ -466,7 +468,7 @@ GradientScaffold {
 
     // The screens over the whole shell, each while its object holds it open.
     Repeater {
-        model: shell.overShell
+        model: shell.coveringPages
         Loader {
             id: over
             required property var modelData

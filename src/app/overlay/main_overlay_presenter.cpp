@@ -2,6 +2,7 @@
 
 #include "app/logging.h"
 #include "model/required.h"
+#include "overlay/overlay_panels.h"
 
 #include <stdexcept>
 #include <utility>
@@ -19,13 +20,21 @@ MainOverlayPresenter::MainOverlayPresenter(Dependencies dependencies, QObject* p
     if (!deps_.shiftSound || !deps_.boxSound) {
         throw std::invalid_argument("MainOverlayPresenter needs its two sounds");
     }
-    for (const auto& panel : overlay::kPanelSwitches) {
-        panelVisibility_.emplace_back(panel.key, true);
+    for (const auto& panel : overlay::kOverlayPanels) {
+        panelVisibility_.emplace_back(panel.visibilityKey, true);
     }
     blinkTimer_ = deps_.clock->createTimer();
     boxBoxTimer_ = deps_.clock->createTimer();
     updateTimer_ = deps_.clock->createTimer();
     graceTimer_ = deps_.clock->createTimer();
+    screen_ = std::make_unique<OverlayScreenPresenter>(OverlayScreenPresenter::Dependencies{
+        .frame = this,
+        .layoutStore = deps_.layoutStore,
+        .log = deps_.log,
+        .reporter = deps_.reporter,
+        .simulatedViewport = deps_.simulatedViewport,
+        .afterFrame = deps_.afterFrame,
+    });
 }
 
 MainOverlayPresenter::~MainOverlayPresenter() {
@@ -51,8 +60,7 @@ void MainOverlayPresenter::start() {
     scheduleBlink();
     // The map holds the panels in the table's order.
     for (std::size_t i = 0; i < panelVisibility_.size(); ++i) {
-        panelVisibility_[i].second =
-            overlayPanelSettingOn(*deps_.settings, overlay::kPanelSwitches[i].setting);
+        panelVisibility_[i].second = (deps_.settings->*overlay::kOverlayPanels[i].isOn)();
     }
     emit panelVisibilityChanged();
     scheduleBoxBox();
@@ -63,6 +71,7 @@ void MainOverlayPresenter::start() {
     }
     listener_ =
         connect(&controller, &OverlayController::raceOnChanged, this, &MainOverlayPresenter::raceOnChanged);
+    screen_->start();
 }
 
 void MainOverlayPresenter::close() {
@@ -71,6 +80,7 @@ void MainOverlayPresenter::close() {
     }
     closed_ = true;
     *alive_ = false;
+    screen_->close();
     for (auto* timer : {blinkTimer_.get(), boxBoxTimer_.get(), updateTimer_.get(), graceTimer_.get()}) {
         timer->stop();
     }
@@ -197,6 +207,20 @@ bool MainOverlayPresenter::panelVisible(std::string_view key) const {
         }
     }
     return false;
+}
+
+void MainOverlayPresenter::setPanelVisible(std::string_view key, bool visible) {
+    const auto* panel = overlay::panelByVisibilityKey(key);
+    if (panel == nullptr || closed_) {
+        return;
+    }
+    (deps_.settings->*panel->setOn)(visible);
+    for (auto& [name, shown] : panelVisibility_) {
+        if (name == key) {
+            shown = visible;
+        }
+    }
+    emit panelVisibilityChanged();
 }
 
 QVariantMap MainOverlayPresenter::panelVisibilityMap() const {

@@ -11,14 +11,16 @@
 // Start (in this order): the user-id hand-off outside editing mode, the log's
 // session lines, the sounds that are switched on, the blink, the panels'
 // visibility, the box-box check, the sample laps, `displayData` from the
-// race, the graph feed, the watch of the race. Close: every timer and the
-// watch stop, the graph's points are cleared, the sounds are released.
+// race, the graph feed, the watch of the race, the screen's layout. Close:
+// the layout first, then every timer and the watch stop, the graph's points
+// are cleared, the sounds are released.
 //
 // Main thread only.
 
 #include "app/audio/sound_port.h"
 #include "app/live/live_clock.h"
 #include "app/overlay/overlay_controller.h"
+#include "app/overlay/overlay_screen_presenter.h"
 #include "model/box.h"
 #include "model/crash_reporter.h"
 #include "model/shared_preferences.h"
@@ -48,6 +50,7 @@ class MainOverlayPresenter final : public QObject {
     Q_PROPERTY(bool displayData READ displayData NOTIFY displayDataChanged)
     Q_PROPERTY(bool blink READ blink NOTIFY blinkChanged)
     Q_PROPERTY(QVariantMap panelVisibility READ panelVisibilityMap NOTIFY panelVisibilityChanged)
+    Q_PROPERTY(QObject* screen READ screenObject CONSTANT)
 
 public:
     static constexpr const char* kShiftSound = "sounds/shift_sound.wav";
@@ -60,7 +63,7 @@ public:
         std::shared_ptr<model::CrashReporter> reporter; // required
         shell::OverlayLog* log = nullptr;               // required
         // The layout store "OverlayPreferences" (opened with the settings).
-        std::shared_ptr<model::Box> layoutStore;
+        std::shared_ptr<model::Box> layoutStore; // required
         std::optional<shell::SimViewport> simulatedViewport;
         std::string platformName;
         std::unique_ptr<SoundPort> shiftSound; // required
@@ -69,6 +72,9 @@ public:
         // while there is no graph.
         std::function<void()> feedTelemetryGraph;
         std::function<void()> clearTelemetryGraph;
+        // When the layout sync runs after a frame; none: after the events
+        // already queued.
+        OverlayScreenPresenter::AfterFrame afterFrame;
     };
 
     explicit MainOverlayPresenter(Dependencies dependencies, QObject* parent = nullptr);
@@ -86,6 +92,11 @@ public:
     bool blink() const { return blink_; }
     bool panelVisible(std::string_view key) const;
     QVariantMap panelVisibilityMap() const;
+    // The eye button of a panel (by its visibility-map key): the panel's
+    // setting is written at once, then the map follows.
+    void setPanelVisible(std::string_view key, bool visible);
+    OverlayScreenPresenter& screen() const { return *screen_; }
+    QObject* screenObject() const { return screen_.get(); }
     const std::vector<overlay::OverlayLapSummary>& exampleList() const { return exampleList_; }
     model::Box* layoutStore() const { return deps_.layoutStore.get(); }
     // The frame's log, which the layout code writes too.
@@ -119,6 +130,7 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::vector<std::pair<std::string_view, bool>> panelVisibility_;
     std::vector<overlay::OverlayLapSummary> exampleList_;
+    std::unique_ptr<OverlayScreenPresenter> screen_;
     bool displayData_ = false;
     bool blink_ = true;
     bool boxSoundPlayed_ = false;

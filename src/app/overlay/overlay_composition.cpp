@@ -60,6 +60,7 @@ OverlayComposition::OverlayComposition(Dependencies d) {
         .boxSound = d.makeSound(),
         .feedTelemetryGraph = {},
         .clearTelemetryGraph = {},
+        .afterFrame = {},
     });
     presenter_->start();
 }

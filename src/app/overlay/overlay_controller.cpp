@@ -2,6 +2,7 @@
 
 #include "app/logging.h"
 #include "model/required.h"
+#include "overlay/overlay_panels.h"
 #include "strategy/live_strategy.h"
 
 #include <algorithm>
@@ -27,39 +28,9 @@ std::vector<model::TireType> compoundsOf(const std::vector<std::string>& names) 
 
 } // namespace
 
-bool overlayPanelSettingOn(model::SharedPreferences& s, std::string_view setting) {
-    namespace key = model::setting_keys;
-    if (setting == key::overlayMenuWidget) {
-        return s.overlayMenuWidget();
-    }
-    if (setting == key::deltaBarWidget) {
-        return s.deltaBarWidget();
-    }
-    if (setting == key::accelerometerOverlay) {
-        return s.accelerometerOverlay();
-    }
-    if (setting == key::raceNotificationsOverlay) {
-        return s.raceNotificationsOverlay();
-    }
-    if (setting == key::miniDashboardOverlay) {
-        return s.miniDashboardOverlay();
-    }
-    if (setting == key::telemetryGraphOverlay) {
-        return s.telemetryGraphOverlay();
-    }
-    if (setting == key::deltaWidgetOverlay) {
-        return s.deltaWidgetOverlay();
-    }
-    if (setting == key::startingRaceInputsOverlay) {
-        return s.startingRaceInputsOverlay();
-    }
-    if (setting == key::lapTimesWidgetOverlay) {
-        return s.lapTimesWidgetOverlay();
-    }
-    if (setting == key::radarOverlay) {
-        return s.radarOverlay();
-    }
-    return true;
+bool overlayPanelSettingOn(model::SharedPreferences& settings, std::string_view setting) {
+    const overlay::OverlayPanel* panel = overlay::panelBySetting(setting);
+    return panel == nullptr || (settings.*panel->isOn)();
 }
 
 OverlayController::OverlayController(Dependencies dependencies, QObject* parent)

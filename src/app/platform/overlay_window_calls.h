@@ -1,16 +1,16 @@
 #pragma once
 
-// The Win32 calls through which the overlay window gets its styles and the
-// monitor reads the foreground window. Windows only: elsewhere Qt's window
-// flags give the overlay its frameless, topmost, click-through window, and
-// there are no such styles to keep.
+// The Win32 calls through which the overlay window gets its styles. Windows
+// only: elsewhere Qt's window flags give the overlay its frameless, topmost,
+// click-through window, and there are no such styles to keep. Other windows
+// and the foreground window are the game-window locator's
+// (game_window_locator.h).
 
 #ifdef _WIN32
 
 #include "shell/overlay_window_style.h"
 
 #include <cstdint>
-#include <optional>
 
 namespace halvex::platform {
 
@@ -19,8 +19,6 @@ shell::WindowStyles readWindowStyles(std::uintptr_t window);
 // over the whole client area, puts the window topmost without moving or
 // activating it and makes it opaque where drawn. Answers the styles read back.
 shell::WindowStyles applyOverlayWindowStyles(std::uintptr_t window, bool editing);
-std::optional<std::uint32_t> windowProcessId(std::uintptr_t window);
-std::optional<std::uint32_t> foregroundProcessId();
 
 } // namespace halvex::platform
 

@@ -19,12 +19,18 @@
 #include <QStringList>
 #include <QUrl>
 
+class QObject;
+
 class QNetworkAccessManager;
 
+namespace halvex::catalog {
+class TrackLoader;
+}
 namespace halvex::library {
 class Backups;
 class SessionStoreServices;
 class SessionTransfers;
+class SpreadsheetExports;
 } // namespace halvex::library
 namespace halvex::model {
 class Box;
@@ -33,6 +39,7 @@ class SharedPreferences;
 
 namespace halvex::app {
 
+class AnalysisRunner;
 class BackupTransfers;
 class DataController;
 class FilePicker;
@@ -58,6 +65,10 @@ struct ScreenContext {
     std::function<library::SessionTransfers*()> transfers;
     // The stored forwarding targets' edits, on the same terms; null: none.
     std::function<UdpTargetEdits*()> udpTargets;
+    // The sessions' spreadsheet workbooks, written off the UI thread, on the
+    // same terms (screens go through app/sessions/csv_export_service.h);
+    // null: none.
+    std::function<library::SpreadsheetExports*()> spreadsheets;
     // The window's snackbars (app/navigation/snackbar_host.h); null: none.
     SnackbarHost* snackbars = nullptr;
     // The pickers and the share sheet (app/files/file_pickers.h), and the
@@ -85,10 +96,18 @@ struct ScreenContext {
     std::function<void()> startOverlayEditing;
     // The running program: "2.3.0+412".
     std::string versionText;
+    // The analysis screens' background jobs (app/analysis/analysis_runner.h)
+    // and the track definitions; null: none (an analysis screen needs the
+    // runner).
+    AnalysisRunner* analysis = nullptr;
+    catalog::TrackLoader* tracks = nullptr;
     // The rail's destinations as registered, and the routes of the modal
     // screens (both filled by the screen host).
     std::vector<RailDestination> rail;
     std::vector<std::string> modals;
+    // Another route's screen object, looked up when called (filled by the
+    // screen host); null for a route without one.
+    std::function<QObject*(const std::string& route)> screenOf;
 };
 
 } // namespace halvex::app

@@ -16,6 +16,7 @@ ScreenHost::ScreenHost(const ScreenRegistry& registry, ScreenContext context, QO
     , registry_(registry)
     , context_(std::move(context)) {
     context_.rail = registry_.rail();
+    context_.screenOf = [this](const std::string& route) { return screen(QString::fromStdString(route)); };
     for (const ScreenRegistration* screen : registry_.modals()) {
         context_.modals.push_back(screen->route);
     }
@@ -53,6 +54,15 @@ QVariantList ScreenHost::overShell() const {
                                 {QStringLiteral("titleKey"), qs(screen->titleKey)},
                                 {QStringLiteral("subtitleKey"), qs(screen->subtitleKey)},
                                 {QStringLiteral("icon"), qs(screen->icon)},
+                                {QStringLiteral("page"), qs(screen->page)}});
+    }
+    return list;
+}
+
+QVariantList ScreenHost::coveringPages() const {
+    QVariantList list;
+    for (const ScreenRegistration* screen : registry_.coveringPages()) {
+        list.append(QVariantMap{{QStringLiteral("route"), qs(screen->route)},
                                 {QStringLiteral("page"), qs(screen->page)}});
     }
     return list;

@@ -2,7 +2,9 @@
 
 // The registered screens as the home shell shows them: each screen's object
 // is built once, over the context, when the user's data opens; pages take it
-// as `screen`. QML reaches the cards over the shell and each route's object
+// as `screen`, and a factory reaches another route's object through the
+// context's screenOf (looked up when called, so the order of making does not
+// matter). QML reaches the cards over the shell and each route's object
 // and page from here (the rail's destinations come with the rail's
 // presenter, which the home screen's object holds) and how a modal screen
 // shows; the shell navigates by route id. close() stops every screen's timers and pages (the program ends);
@@ -26,6 +28,9 @@ class ScreenHost : public QObject {
     Q_OBJECT
     // {route, titleKey, subtitleKey, icon, page}: the cards above the rail.
     Q_PROPERTY(QVariantList overShell READ overShell CONSTANT)
+    // {route, page}: every page shown over the whole shell while its object's
+    // pageOpen holds, the cards' and those opened by other screens.
+    Q_PROPERTY(QVariantList coveringPages READ coveringPages CONSTANT)
 
 public:
     // Throws what a factory throws; the objects made until then are released.
@@ -33,6 +38,7 @@ public:
     ~ScreenHost() override;
 
     QVariantList overShell() const;
+    QVariantList coveringPages() const;
     // The object a route's page binds to; null for an unknown route or one
     // without an object.
     Q_INVOKABLE QObject* screen(const QString& route) const;

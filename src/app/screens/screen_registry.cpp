@@ -40,6 +40,13 @@ void ScreenRegistry::add(ScreenRegistration registration) {
     if (registration.entry == ScreenEntry::modal && registration.page.empty()) {
         refuse(registration, "a modal screen without a page");
     }
+    if (registration.coversShell &&
+        (registration.entry != ScreenEntry::none || registration.page.empty() || !registration.make ||
+         registration.openedFrom.empty() || registration.openWith.empty())) {
+        refuse(registration,
+               "a page over the shell without an entry needs a page, an object, the route it is "
+               "opened from with the items that open it, and no entry");
+    }
     auto same = std::find_if(screens_.begin(), screens_.end(),
                              [&](const ScreenRegistration& s) { return s.route == registration.route; });
     if (same != screens_.end()) {
@@ -66,9 +73,12 @@ void ScreenRegistry::add(ScreenRegistration registration) {
 std::vector<std::string> ScreenRegistry::unresolved() const {
     std::vector<std::string> errors;
     for (const auto& screen : screens_) {
-        if (!screen.openedFrom.empty() && find(screen.openedFrom) == nullptr) {
-            errors.push_back("screen \"" + screen.route + "\": it is opened from \"" + screen.openedFrom +
-                             "\", which nobody registered");
+        if (!screen.openedFrom.empty()) {
+            const ScreenRegistration* from = find(screen.openedFrom);
+            if (from == nullptr || from->page.empty()) {
+                errors.push_back("screen \"" + screen.route + "\": it is opened from \"" + screen.openedFrom +
+                                 "\", which is no registered screen with a page");
+            }
         }
         if (screen.screenOf.empty()) {
             continue;
@@ -123,6 +133,16 @@ std::vector<const ScreenRegistration*> ScreenRegistry::overShell() const {
     std::vector<const ScreenRegistration*> list;
     for (const ScreenRegistration* screen : screens()) {
         if (screen->entry == ScreenEntry::overShell) {
+            list.push_back(screen);
+        }
+    }
+    return list;
+}
+
+std::vector<const ScreenRegistration*> ScreenRegistry::coveringPages() const {
+    std::vector<const ScreenRegistration*> list;
+    for (const ScreenRegistration* screen : screens()) {
+        if (screen->entry == ScreenEntry::overShell || screen->coversShell) {
             list.push_back(screen);
         }
     }

@@ -55,7 +55,12 @@ struct ScreenRegistration {
     int railOrder = 0;   // rail destinations: their place, from the top
     std::string icon{};  // the entry's icon: qrc:/halvex/qml/Halvex/Home/icons/<icon>.svg
     bool nested = false; // the destination's pages slide in beside the rail
-    std::string page{};  // qrc URL of the page; empty: the empty page with the title
+    // No entry: the page covers the whole shell, as a card's page does, while
+    // the screen's object holds it open (`pageOpen`, `close()`); the screen
+    // opens it itself when another screen hands it something to show. It
+    // names the way to it (openedFrom, openWith).
+    bool coversShell = false;
+    std::string page{}; // qrc URL of the page; empty: the empty page with the title
     // The route whose object the page binds to; empty: this screen's own.
     std::string screenOf{};
     // The screen's object; empty: none of its own.
@@ -64,9 +69,11 @@ struct ScreenRegistration {
     // its height in logical pixels (0: all the height there is).
     double modalWidthFactor = 1.0;
     double modalHeight = 0;
-    // The way a user takes to the screen, which the smoke tour follows: the
-    // route whose page leads there, and the objectNames of the items clicked
-    // on it in turn. Empty: the tour does not open it.
+    // The way a user takes to a modal screen or a page that covers the
+    // shell, which the smoke tour follows: the route whose page leads there
+    // (a rail destination, or another screen opened this way), and the
+    // objectNames of the items clicked on it in turn. Empty: the tour does
+    // not open it.
     std::string openedFrom{};
     std::vector<std::string> openWith{};
 
@@ -86,13 +93,15 @@ class ScreenRegistry {
 public:
     // Throws std::invalid_argument for a registration without a route or
     // title, a rail destination or a card without an icon, a rail
-    // destination sharing another's place, a modal screen without a page, or
-    // a route registered twice (a placeholder gives way to the screen of its
-    // route, and only to it).
+    // destination sharing another's place, a modal screen without a page, a
+    // page over the shell with an entry or without a page, an object or the
+    // way to it, or a route registered twice (a placeholder gives way to the
+    // screen of its route, and only to it).
     void add(ScreenRegistration registration);
     // What add() cannot tell until every feature has registered: a page
     // bound to a route nobody registered, or to one without an object; a
-    // screen opened from a route nobody registered.
+    // screen opened from a route nobody registered, or from one without a
+    // page.
     std::vector<std::string> unresolved() const;
 
     // Rail destinations in their order, then the others by route.
@@ -100,6 +109,9 @@ public:
     const ScreenRegistration* find(std::string_view route) const;
     std::vector<RailDestination> rail() const;
     std::vector<const ScreenRegistration*> overShell() const;
+    // Every page shown over the whole shell: the cards' and the screens that
+    // cover the shell without an entry, by route.
+    std::vector<const ScreenRegistration*> coveringPages() const;
     // The modal screens, by route.
     std::vector<const ScreenRegistration*> modals() const;
 

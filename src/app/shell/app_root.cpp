@@ -1,5 +1,7 @@
 #include "app/shell/app_root.h"
 
+#include "app/analysis/analysis_runner.h"
+#include "app/analysis/track_assets.h"
 #include "app/audio/safe_audio_player.h"
 #include "app/controllers/main_controllers.h"
 #include "app/controllers/overlay_requests_router.h"
@@ -16,6 +18,7 @@
 #include "app/navigation/snackbar_host.h"
 #include "app/navigation/store_snackbars.h"
 #include "app/overlay/overlay_composition.h"
+#include "app/platform/game_window_locator.h"
 #include "app/platform/platform_name.h"
 #include "app/platform/sdl/sdl_game_controllers.h"
 #include "app/platform/url_scheme.h"
@@ -56,7 +59,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -162,9 +167,14 @@ void arrangeScreenshot(QQuickWindow& window) {
     screenshotAfterNextFrame(window, file, [](bool written) { QCoreApplication::exit(written ? 0 : 1); });
 }
 
-// The overlay's development hook: HALVEX_OVERLAY_SCREENSHOT=<file.png> writes
-// the overlay window once its panels first show live data; the overlay runs on.
+// The overlay's development hooks: HALVEX_OVERLAY_START_SCREENSHOT=<file.png>
+// writes the first frame the overlay window draws, HALVEX_OVERLAY_SCREENSHOT
+// the window once its panels first show live data; the overlay runs on.
 void arrangeOverlayScreenshot(QQuickWindow& window, MainOverlayPresenter& overlay) {
+    const QString start = qEnvironmentVariable("HALVEX_OVERLAY_START_SCREENSHOT");
+    if (!start.isEmpty()) {
+        screenshotAfterNextFrame(window, start, [](bool) {});
+    }
     const QString file = qEnvironmentVariable("HALVEX_OVERLAY_SCREENSHOT");
     if (file.isEmpty()) {
         return;
@@ -278,6 +288,10 @@ struct AppRoot::Parts {
     std::unique_ptr<BackupTransfers> backupTransfers;
     // What the transfer files show and ask, over the same.
     std::shared_ptr<TransferDialogs> transferScreens;
+    // The analysis screens' background jobs and the track definitions; they
+    // outlive the screens that use them.
+    std::unique_ptr<AnalysisRunner> analysis;
+    std::unique_ptr<catalog::TrackLoader> tracks;
     // The user's database face, owned by the data controller.
     SessionStoreFace* storeFace = nullptr;
     // The registered screens' objects; closed and released before the
@@ -286,11 +300,14 @@ struct AppRoot::Parts {
     // The long-lived controllers; they go before everything they were given.
     std::unique_ptr<ServiceRegistry> registry;
 
-    // Overlay process: the log every part of it writes, the window, and the
-    // controller with the screen's frame (gone before the log and the boxes).
+    // Overlay process: the log every part of it writes, the window system,
+    // the window, the game-window follower, and the controller with the
+    // screen's frame (gone first: its close stops the follower).
     std::unique_ptr<ParentWatch> parentWatch;
     std::unique_ptr<shell::OverlayLog> overlayLog;
+    std::unique_ptr<overlay::GameWindowLocator> gameWindows;
     std::unique_ptr<OverlayWindow> overlayWindow;
+    std::unique_ptr<overlay::OverlayManager> follower;
     std::unique_ptr<OverlayComposition> overlay;
 
     QPointer<QQuickItem> root;
@@ -324,6 +341,9 @@ AppRoot::~AppRoot() {
     if (parts_->screens) {
         parts_->screens->close();
         parts_->screens.reset();
+    }
+    if (parts_->analysis) {
+        parts_->analysis->close();
     }
     if (parts_->registry) {
         parts_->registry->dispose();
@@ -851,6 +871,9 @@ void AppRoot::composeHome() {
     context.udpTargets = [face = p.storeFace]() -> UdpTargetEdits* {
         return face != nullptr ? face->udpTargets() : nullptr;
     };
+    context.spreadsheets = [face = p.storeFace]() -> library::SpreadsheetExports* {
+        return face != nullptr ? face->spreadsheets() : nullptr;
+    };
     context.snackbars = p.snackbars.get();
     context.filePicker = p.fileDialogs.get();
     context.folderPicker = p.fileDialogs.get();
@@ -874,6 +897,12 @@ void AppRoot::composeHome() {
         }
     };
     context.versionText = QCoreApplication::applicationVersion().toStdString();
+    if (!p.analysis) {
+        p.analysis = std::make_unique<AnalysisRunner>();
+        p.tracks = std::make_unique<catalog::TrackLoader>(resourceTrackAssets());
+    }
+    context.analysis = p.analysis.get();
+    context.tracks = p.tracks.get();
     p.screens = std::make_unique<ScreenHost>(ScreenRegistry::program(), std::move(context));
 
     QQmlComponent factory(p.host.engine, QUrl(QString::fromLatin1(kHomeScreen)));
@@ -909,6 +938,21 @@ void AppRoot::startOverlay() {
     QQuickWindow& window = *p.host.window;
     p.overlayLog = std::make_unique<shell::OverlayLog>(p.dataFolder, p.options.editing);
     p.overlayWindow = std::make_unique<OverlayWindow>(window, p.options.editing, *p.overlayLog, p.clock);
+    p.gameWindows = platform::systemGameWindowLocator();
+    std::vector<std::uint32_t> ownProcesses{static_cast<std::uint32_t>(QCoreApplication::applicationPid())};
+    if (p.options.parentPid) {
+        ownProcesses.push_back(*p.options.parentPid);
+    }
+    p.follower = std::make_unique<overlay::OverlayManager>(overlay::OverlayManager::Dependencies{
+        .locator = p.gameWindows.get(),
+        .window = &p.overlayWindow->followedWindow(),
+        .makeTimer = liveTimerFactory(p.clock),
+        .now = [clock = p.clock] { return clock->now(); },
+        .reporter = p.crashReports,
+        .log = [log = p.overlayLog.get()](std::string_view line) { log->append(line); },
+        .ownProcesses = std::move(ownProcesses),
+    });
+    p.overlayWindow->follow(*p.follower, *p.gameWindows);
     p.overlay = std::make_unique<OverlayComposition>(OverlayComposition::Dependencies{
         .settings = p.preferences.get(),
         .reporter = p.crashReports,
@@ -940,7 +984,7 @@ void AppRoot::startOverlay() {
         },
         .makeShiftProfileObserver = {},
         .makeSound = {},
-        .stopFollowing = {},
+        .stopFollowing = [follower = p.follower.get()] { follower->stopFollowing(); },
     });
     QVariantMap properties;
     properties.insert(QStringLiteral("overlay"), QVariant::fromValue<QObject*>(&p.overlay->presenter()));

@@ -3,6 +3,8 @@
 #include "app/logging.h"
 #include "shell/overlay_window_style.h"
 
+#include <cmath>
+
 #include <QQuickWindow>
 #include <QSurfaceFormat>
 
@@ -12,6 +14,56 @@
 
 namespace halvex::app {
 
+namespace {
+
+int whole(double value) {
+    return static_cast<int>(std::lround(value));
+}
+
+} // namespace
+
+class OverlayWindow::FollowedWindow final : public overlay::OverlayWindowPort {
+public:
+    explicit FollowedWindow(OverlayWindow& owner)
+        : owner_(owner) {}
+
+    void setBounds(const overlay::LogicalBounds& bounds) override {
+        if (QQuickWindow* window = movable()) {
+            window->setGeometry(whole(bounds.left), whole(bounds.top), whole(bounds.width),
+                                whole(bounds.height));
+        }
+    }
+    void setPosition(double left, double top) override {
+        if (QQuickWindow* window = movable()) {
+            window->setPosition(whole(left), whole(top));
+        }
+    }
+    void setSize(double width, double height) override {
+        if (QQuickWindow* window = movable()) {
+            window->resize(whole(width), whole(height));
+        }
+    }
+    void setAlwaysOnTop(bool onTop) override { owner_.setAlwaysOnTop(onTop); }
+    void show() override {
+        if (owner_.window_) {
+            owner_.window_->setVisible(true);
+        }
+    }
+
+private:
+    // A full-screen window keeps its screen's geometry: the follower's bounds
+    // replace it.
+    QQuickWindow* movable() {
+        QQuickWindow* window = owner_.window_.data();
+        if (window != nullptr && window->windowStates().testFlag(Qt::WindowFullScreen)) {
+            window->setWindowStates(Qt::WindowNoState);
+        }
+        return window;
+    }
+
+    OverlayWindow& owner_;
+};
+
 OverlayWindow::OverlayWindow(QQuickWindow& window, bool editing, shell::OverlayLog& log,
                              std::shared_ptr<LiveClock> clock)
     : window_(&window)
@@ -19,7 +71,8 @@ OverlayWindow::OverlayWindow(QQuickWindow& window, bool editing, shell::OverlayL
     , log_(log)
     , clock_(std::move(clock))
     , styleTimer_(clock_->createTimer())
-    , monitorTimer_(clock_->createTimer()) {}
+    , monitorTimer_(clock_->createTimer())
+    , followed_(std::make_unique<FollowedWindow>(*this)) {}
 
 OverlayWindow::~OverlayWindow() = default;
 
@@ -53,9 +106,29 @@ void OverlayWindow::applyStyles() {
 #endif
     }
     if (!editing_) {
+        if (finder_.startFollowing) {
+            finder_.startFollowing();
+        }
         monitor_.start();
         scheduleMonitorTick();
     }
+}
+
+overlay::OverlayWindowPort& OverlayWindow::followedWindow() {
+    return *followed_;
+}
+
+void OverlayWindow::follow(overlay::OverlayManager& follower, overlay::GameWindowLocator& windows) {
+    setGameWindowFinder({
+        .startFollowing =
+            [&follower] {
+                qCInfo(lcOverlay) << "[Overlay] following the game window";
+                follower.startFollowingForza();
+            },
+        .findGameWindow = [&follower] { return follower.findForzaWindow(); },
+        .followerShowsOverlay = [&follower] { return follower.overlayShown(); },
+        .windows = &windows,
+    });
 }
 
 void OverlayWindow::scheduleMonitorTick() {
@@ -98,20 +171,16 @@ bool OverlayWindow::followerShowsOverlay() {
     return finder_.followerShowsOverlay && finder_.followerShowsOverlay();
 }
 
-std::optional<std::uint32_t> OverlayWindow::processOfWindow([[maybe_unused]] std::uintptr_t window) {
-#ifdef _WIN32
-    return platform::windowProcessId(window);
-#else
-    return std::nullopt;
-#endif
+std::optional<std::uint32_t> OverlayWindow::processOfWindow(std::uintptr_t window) {
+    return finder_.windows != nullptr ? finder_.windows->processOf(window) : std::nullopt;
 }
 
 std::optional<std::uint32_t> OverlayWindow::foregroundProcess() {
-#ifdef _WIN32
-    return platform::foregroundProcessId();
-#else
-    return std::nullopt;
-#endif
+    if (finder_.windows == nullptr) {
+        return std::nullopt;
+    }
+    const overlay::WindowHandle foreground = finder_.windows->foregroundWindow();
+    return foreground != 0 ? finder_.windows->processOf(foreground) : std::nullopt;
 }
 
 void OverlayWindow::setAlwaysOnTop(bool onTop) {

@@ -8,11 +8,16 @@
 // which repairs the styles and keeps the overlay above the game only while
 // the game has the focus.
 //
-// The game window itself is found by the overlay's follower; until one is
-// given (`setGameWindowFinder`), no game window is known and the monitor
-// changes nothing.
+// The game window itself is found by the overlay's follower
+// (overlay::OverlayManager), which the window starts once its styles are
+// applied, outside editing mode only, and which moves the window through
+// `followedWindow` (logical pixels). Until a follower is given
+// (`setGameWindowFinder`), no game window is known and the monitor changes
+// nothing.
 
 #include "app/live/live_clock.h"
+#include "overlay/game_window_locator.h"
+#include "overlay/overlay_manager.h"
 #include "shell/overlay_monitor.h"
 #include "shell/overlay_process_log.h"
 
@@ -33,8 +38,13 @@ public:
     static constexpr std::chrono::milliseconds kMonitorInterval{1000};
 
     struct GameWindowFinder {
+        // Run where the styles are applied, before the monitor starts.
+        std::function<void()> startFollowing;
         std::function<std::uintptr_t()> findGameWindow;
         std::function<bool()> followerShowsOverlay;
+        // Which process a window and the foreground window belong to; none:
+        // never known.
+        overlay::GameWindowLocator* windows = nullptr;
     };
 
     // Its lines go to the process's overlay log.
@@ -45,6 +55,12 @@ public:
     // Sets the window up and shows it; the styles and the monitor follow.
     void show();
     void setGameWindowFinder(GameWindowFinder finder) { finder_ = std::move(finder); }
+    // The finder of a follower that moves this window (followedWindow) over
+    // the game windows of `windows`; both outlive the window's timers.
+    void follow(overlay::OverlayManager& follower, overlay::GameWindowLocator& windows);
+    // The window as the follower moves, sizes and shows it. Leaving full
+    // screen is part of the first move.
+    overlay::OverlayWindowPort& followedWindow();
 
     std::uintptr_t overlayWindow() override;
     std::uint32_t readExStyle(std::uintptr_t window) override;
@@ -57,6 +73,8 @@ public:
     void log(const std::string& line) override;
 
 private:
+    class FollowedWindow;
+
     void applyStyles();
     void scheduleMonitorTick();
 
@@ -68,6 +86,7 @@ private:
     std::unique_ptr<OneShotTimer> monitorTimer_;
     shell::OverlayMonitor monitor_{*this};
     GameWindowFinder finder_;
+    std::unique_ptr<FollowedWindow> followed_;
 };
 
 } // namespace halvex::app

@@ -3,6 +3,7 @@
 #include "app/logging.h"
 #include "app/screens/screen_registry.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <mutex>
@@ -31,8 +32,9 @@ constexpr qint64 kEnterPeriodMs = 500;
 // A click that changed nothing (a list that took it to stop moving) is
 // given again after this long.
 constexpr qint64 kClickAgainMs = 1500;
-// Escape is pressed at this pace while a modal screen shows: each press
-// closes the topmost, which takes its closing transition.
+// Escape is pressed at this pace while a page over the shell or a modal
+// screen shows: each press closes the topmost, which takes its closing
+// transition.
 constexpr qint64 kEscapePeriodMs = 700;
 
 // The QML warnings of the process, kept for the tour while one runs.
@@ -268,25 +270,18 @@ void SmokeTour::addSteps() {
                  return settled() &&
                         shoot(QStringLiteral("%1-%2").arg(index, 2, 10, QLatin1Char('0')).arg(route));
              }});
-        auto escaped = std::make_shared<bool>(false);
-        steps_.push_back({QStringLiteral("%1 closed by Escape").arg(route), [this, route, escaped] {
-                              if (!*escaped) {
-                                  pressKey(Qt::Key_Escape);
-                                  *escaped = true;
-                                  return false;
-                              }
-                              return findVisible(QStringLiteral("overShellPage_") + route) == nullptr &&
-                                     findVisible(QStringLiteral("homeMenu")) != nullptr;
-                          }});
+        addEscapeStep({route});
     }
-    // The modal screens, each reached the way its registration names from
-    // the page it is opened from, depth first from each rail destination;
-    // each chain is closed again by Escape.
-    std::vector<const ScreenRegistration*> modals;
+    // The modal screens and the pages that cover the shell without a card,
+    // each reached the way its registration names from the page it is opened
+    // from, depth first from each rail destination; each chain is closed
+    // again by Escape.
+    std::vector<const ScreenRegistration*> opened;
     std::function<void(const std::string&)> reach = [&](const std::string& from) {
-        for (const ScreenRegistration* screen : registry.modals()) {
-            if (screen->openedFrom == from && !screen->openWith.empty()) {
-                modals.push_back(screen);
+        for (const ScreenRegistration* screen : registry.screens()) {
+            if ((screen->entry == ScreenEntry::modal || screen->coversShell) && screen->openedFrom == from &&
+                !screen->openWith.empty()) {
+                opened.push_back(screen);
                 reach(screen->route);
             }
         }
@@ -294,25 +289,15 @@ void SmokeTour::addSteps() {
     for (const RailDestination& destination : registry.rail()) {
         reach(destination.route.toStdString());
     }
-    for (std::size_t i = 0; i < modals.size(); ++i) {
-        const ScreenRegistration& screen = *modals[i];
-        const int index = shot++;
+    QStringList chain;
+    for (std::size_t i = 0; i < opened.size(); ++i) {
+        const ScreenRegistration& screen = *opened[i];
         const ScreenRegistration* opener = registry.find(screen.openedFrom);
-        addModalSteps(screen, index, opener != nullptr && opener->entry == ScreenEntry::rail);
-        const bool chainEnds = i + 1 == modals.size() || modals[i + 1]->openedFrom != screen.route;
-        if (chainEnds) {
-            auto lastEscape = std::make_shared<qint64>(-1);
-            steps_.push_back({QStringLiteral("modal screens closed by Escape"), [this, lastEscape] {
-                                  if (!anyModalShown()) {
-                                      return findVisible(QStringLiteral("homeMenu")) != nullptr;
-                                  }
-                                  if (*lastEscape < 0 ||
-                                      stepClock_.elapsed() - *lastEscape >= kEscapePeriodMs) {
-                                      pressKey(Qt::Key_Escape);
-                                      *lastEscape = stepClock_.elapsed();
-                                  }
-                                  return false;
-                              }});
+        addOpenSteps(screen, shot++, opener != nullptr && opener->entry == ScreenEntry::rail);
+        chain << QString::fromStdString(screen.route);
+        if (i + 1 == opened.size() || opened[i + 1]->openedFrom != screen.route) {
+            addEscapeStep(chain);
+            chain.clear();
         }
     }
     // The routes the tour walked, for the report.
@@ -323,73 +308,102 @@ void SmokeTour::addSteps() {
         routes_ << QString::fromStdString(screen->route);
         overShell_ << QString::fromStdString(screen->route);
     }
-    for (const ScreenRegistration* screen : modals) {
+    for (const ScreenRegistration* screen : opened) {
         routes_ << QString::fromStdString(screen->route);
-        modals_ << QString::fromStdString(screen->route);
+        (screen->coversShell ? overShell_ : modals_) << QString::fromStdString(screen->route);
     }
 }
 
-void SmokeTour::addModalSteps(const ScreenRegistration& screen, int index, bool fromRail) {
+void SmokeTour::addOpenSteps(const ScreenRegistration& screen, int index, bool fromRail) {
     const QString route = QString::fromStdString(screen.route);
     const QString from = QString::fromStdString(screen.openedFrom);
     QStringList openWith;
     for (const auto& name : screen.openWith) {
         openWith << QString::fromStdString(name);
     }
+    auto announced = std::make_shared<bool>(false);
     auto clicked = std::make_shared<int>(0);
     auto lastClick = std::make_shared<qint64>(-1);
+    steps_.push_back({QStringLiteral("%1 from %2").arg(route, from),
+                      [this, route, from, fromRail, openWith, announced, clicked, lastClick] {
+                          if (!*announced) {
+                              // The smoke test starts what a way needs from this line on
+                              // (a game's telemetry for the recording page's laps).
+                              qCInfo(lcShell).noquote() << "[Smoke] opening" << route << "from" << from;
+                              *announced = true;
+                          }
+                          if (pageShown(route) != nullptr) {
+                              return true;
+                          }
+                          if (fromRail) {
+                              QQuickItem* menu = findVisible(QStringLiteral("homeMenu"));
+                              if (menu == nullptr) {
+                                  return false;
+                              }
+                              if (menu->property("selectedDestination")
+                                      .toMap()
+                                      .value(QStringLiteral("route"))
+                                      .toString() != from) {
+                                  if (QQuickItem* entry =
+                                          findVisible(QStringLiteral("railDestination_") + from)) {
+                                      clickAgainAfterAWhile(entry, *lastClick);
+                                  }
+                                  return false;
+                              }
+                          } else if (pageShown(from) == nullptr) {
+                              return false;
+                          }
+                          // The items on the way, in turn; the last one again after a
+                          // while when the screen does not come.
+                          if (*clicked < openWith.size()) {
+                              QQuickItem* item = findVisible(openWith[*clicked]);
+                              if (item != nullptr && settled() && click(item)) {
+                                  ++*clicked;
+                                  settling_ = false;
+                                  *lastClick = stepClock_.elapsed();
+                              }
+                              return false;
+                          }
+                          if (QQuickItem* last = findVisible(openWith.back())) {
+                              clickAgainAfterAWhile(last, *lastClick);
+                          }
+                          return false;
+                      }});
+    // Shot once its page is no longer busy (a lap still loading).
     steps_.push_back(
-        {QStringLiteral("modal: %1").arg(route), [this, route, from, fromRail, openWith, clicked, lastClick] {
-             if (findVisible(QStringLiteral("modalPage_") + route) != nullptr) {
-                 return true;
-             }
-             if (fromRail) {
-                 QQuickItem* menu = findVisible(QStringLiteral("homeMenu"));
-                 if (menu == nullptr) {
-                     return false;
-                 }
-                 if (menu->property("selectedDestination")
-                         .toMap()
-                         .value(QStringLiteral("route"))
-                         .toString() != from) {
-                     if (QQuickItem* entry = findVisible(QStringLiteral("railDestination_") + from)) {
-                         clickAgainAfterAWhile(entry, *lastClick);
-                     }
-                     return false;
-                 }
-             } else if (findVisible(QStringLiteral("modalPage_") + from) == nullptr) {
+        {QStringLiteral("shot: %1").arg(route), [this, index, route] {
+             QQuickItem* page = pageShown(route);
+             const auto* item = page != nullptr ? page->property("item").value<QQuickItem*>() : nullptr;
+             if (item == nullptr || item->property("busy").toBool()) {
                  return false;
              }
-             // The items on the way, in turn; the last one again after a
-             // while when the screen does not come.
-             if (*clicked < openWith.size()) {
-                 QQuickItem* item = findVisible(openWith[*clicked]);
-                 if (item != nullptr && settled() && click(item)) {
-                     ++*clicked;
-                     settling_ = false;
-                     *lastClick = stepClock_.elapsed();
-                 }
-                 return false;
-             }
-             if (QQuickItem* last = findVisible(openWith.back())) {
-                 clickAgainAfterAWhile(last, *lastClick);
-             }
-             return false;
+             return settled() &&
+                    shoot(QStringLiteral("%1-%2").arg(index, 2, 10, QLatin1Char('0')).arg(route));
          }});
-    steps_.push_back({QStringLiteral("shot: %1").arg(route), [this, index, route] {
-                          return settled() &&
-                                 shoot(
-                                     QStringLiteral("%1-%2").arg(index, 2, 10, QLatin1Char('0')).arg(route));
+}
+
+void SmokeTour::addEscapeStep(const QStringList& routes) {
+    auto lastEscape = std::make_shared<qint64>(-1);
+    steps_.push_back({QStringLiteral("%1 closed by Escape").arg(routes.join(QStringLiteral(", "))),
+                      [this, routes, lastEscape] {
+                          const bool shown = std::any_of(routes.begin(), routes.end(),
+                                                         [this](const QString& r) { return pageShown(r); });
+                          if (!shown) {
+                              return findVisible(QStringLiteral("homeMenu")) != nullptr;
+                          }
+                          if (*lastEscape < 0 || stepClock_.elapsed() - *lastEscape >= kEscapePeriodMs) {
+                              pressKey(Qt::Key_Escape);
+                              *lastEscape = stepClock_.elapsed();
+                          }
+                          return false;
                       }});
 }
 
-bool SmokeTour::anyModalShown() const {
-    for (const QString& route : modals_) {
-        if (findVisible(QStringLiteral("modalPage_") + route) != nullptr) {
-            return true;
-        }
+QQuickItem* SmokeTour::pageShown(const QString& route) const {
+    if (QQuickItem* modal = findVisible(QStringLiteral("modalPage_") + route)) {
+        return modal;
     }
-    return false;
+    return findVisible(QStringLiteral("overShellPage_") + route);
 }
 
 void SmokeTour::tick() {

@@ -12,11 +12,16 @@
 //   3. in the home shell, selects every registered rail destination in turn
 //      (scrolling the rail with the wheel when the entry is below its edge),
 //      opens every registered screen over the shell, closing it again with
-//      Escape, then every modal screen the way its registration names
-//      (from its page, clicking the named items in turn; the settings
-//      hub's Connection entry, then the targets row, then the plus button),
-//      closing each chain with Escape, and writes a PNG of each into the
-//      folder, named "<nn>-<route>";
+//      Escape, then every modal screen and every page that covers the shell
+//      without a card the way its registration names (from the page of its
+//      openedFrom, clicking the items of its openWith in turn: the settings
+//      hub's Connection entry, then the targets row, then the plus button;
+//      the recording page's start button, the session-type question a
+//      recording asks, then a recorded lap's row), closing each chain with
+//      Escape, and writes a PNG of each into the folder, named
+//      "<nn>-<route>" (a page still busy is waited for). Before each way it
+//      logs "[Smoke] opening <route> from <from>": the smoke test sends the
+//      game's telemetry the recording page's laps need from then on;
 //   4. closes the window as its close button does.
 //
 // Every QML warning or error of the run is kept. At the end, or when a step
@@ -79,9 +84,13 @@ private:
     };
 
     void addSteps();
-    // Opening one modal screen from the page of its `openedFrom`, and its shot.
-    void addModalSteps(const ScreenRegistration& screen, int index, bool fromRail);
-    bool anyModalShown() const;
+    // Opening one modal screen or page over the shell from the page of its
+    // `openedFrom`, and its shot.
+    void addOpenSteps(const ScreenRegistration& screen, int index, bool fromRail);
+    // The pages of `routes` (over the shell or modal) close with Escape.
+    void addEscapeStep(const QStringList& routes);
+    // The page of `route` over the shell or as a modal; null: not shown.
+    QQuickItem* pageShown(const QString& route) const;
     void tick();
     void finish(bool completed, const QString& failure = {});
 

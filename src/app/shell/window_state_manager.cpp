@@ -1,6 +1,7 @@
 #include "app/shell/window_state_manager.h"
 
 #include "app/logging.h"
+#include "app/shell/main_window_setup.h"
 
 #include <stdexcept>
 
@@ -46,17 +47,21 @@ void WindowStateManager::restoreWindowState() {
         const auto position = preferences_.windowPosition();
         const double width = member(size, "width", 1024);
         const double height = member(size, "height", 768);
-        window_.resize(width, height);
         const double x = member(position, "x", -1);
         const double y = member(position, "y", -1);
+        const shell::WindowSize minimum{MainWindowSetup::kMinimumWidth, MainWindowSetup::kMinimumHeight};
+        const auto screens = window_.screens();
         if (x >= 0 && y >= 0) {
-            const auto screens = window_.screens();
-            const shell::WindowRect placed = shell::placeOnScreens({x, y, width, height}, screens);
-            if (placed.width != width || placed.height != height) {
-                window_.resize(placed.width, placed.height);
-            }
+            const shell::WindowRect placed = shell::placeOnScreens({x, y, width, height}, screens, minimum);
+            window_.resize(placed.width, placed.height);
             window_.move(placed.x, placed.y);
         } else {
+            // Centred on the screen the start-up centred it on, no larger than that.
+            const shell::WindowRect* screen = shell::screenOf(window_.frame(), screens);
+            const shell::WindowRect fitted = screen != nullptr
+                                                 ? shell::fitOnScreen({0, 0, width, height}, *screen, minimum)
+                                                 : shell::WindowRect{0, 0, width, height};
+            window_.resize(fitted.width, fitted.height);
             window_.centre();
         }
         window_.restore();

@@ -7,7 +7,9 @@
 //
 // A restored position is put onto a screen that exists now
 // (shell::placeOnScreens), so a window saved on a monitor that has since been
-// unplugged opens where the user can reach it.
+// unplugged opens where the user can reach it, and a saved size larger than
+// the screen the window opens on is reduced to that screen's available area,
+// never below the window's minimum (MainWindowSetup).
 
 #include "app/shell/managed_window.h"
 #include "model/crash_reporter.h"
@@ -26,7 +28,7 @@ public:
     // At start, after the window has its minimum and initial size and is
     // centred, before it shows: maximised when it was left maximised; else the
     // saved size, the saved position when both coordinates are 0 or more
-    // (else centred), and the normal state.
+    // (else centred), both fitted to the screen, and the normal state.
     void restoreWindowState();
     // The maximised flag and, when not maximised, the size and position.
     void saveCurrentWindowState();

@@ -1,13 +1,17 @@
 import QtQuick
+import Halvex.Overlay
 
-// The overlay process's root item: transparent over the whole screen. The
-// overlay screen is laid out in it over `overlay`, the screen's frame
+// The overlay process's root item: transparent over the whole screen, with
+// the overlay screen over `overlay`, the screen's frame
 // (MainOverlayPresenter: its controller, editing mode, simulated viewport,
-// displayData, blink and the panels' visibility), with
-// `overlay.simulatedViewport` in place of the screen's size when the
-// developer switch gives one.
+// displayData, blink, the panels' visibility and the screen's layout).
 Item {
     id: root
 
     property QtObject overlay: null
+
+    MainOverlay {
+        anchors.fill: parent
+        overlay: root.overlay
+    }
 }

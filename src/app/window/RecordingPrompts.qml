@@ -10,7 +10,7 @@ import Halvex.Widgets
 // recording page's below its table); the presenter keeps it hidden while the
 // question is open. Both texts are keys of the translation table.
 Item {
-    id: layer
+    id: prompts
 
     property QtObject presenter: null
     readonly property bool questionOpen: presenter ? presenter.questionOpen : false
@@ -18,17 +18,17 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        visible: layer.questionOpen
+        visible: prompts.questionOpen
         color: Theme.withOpacity("black", 0.54)
         MouseArea {
             anchors.fill: parent
-            onClicked: layer.presenter.dismissQuestion()
+            onClicked: prompts.presenter.dismissQuestion()
         }
     }
 
     GradientScaffold {
         id: question
-        visible: layer.questionOpen
+        visible: prompts.questionOpen
         anchors.centerIn: parent
         width: parent.width * 0.75
         height: parent.height * 0.75
@@ -64,8 +64,9 @@ Item {
                 readonly property real cell: (parent.width - spacing) / 2
 
                 Repeater {
-                    model: layer.presenter ? layer.presenter.sessionTypes : []
+                    model: prompts.presenter ? prompts.presenter.sessionTypes : []
                     Rectangle {
+                        objectName: "sessionTypeChoice"
                         width: choices.cell
                         height: 56
                         radius: 14
@@ -88,7 +89,7 @@ Item {
                             id: press
                             anchors.fill: parent
                             cursorShape: Qt.PointingHandCursor
-                            onClicked: layer.presenter.chooseSessionType(modelData.type)
+                            onClicked: prompts.presenter.chooseSessionType(modelData.type)
                         }
                     }
                 }
@@ -98,7 +99,7 @@ Item {
 
     Rectangle {
         id: notice
-        visible: layer.noticeVisible
+        visible: prompts.noticeVisible
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
         anchors.topMargin: 12
@@ -121,7 +122,7 @@ Item {
                 width: parent.width
                 wrapMode: Text.WordWrap
                 textFormat: Text.PlainText
-                text: layer.presenter && layer.presenter.noticeTitle !== "" ? qsTrId(layer.presenter.noticeTitle) : ""
+                text: prompts.presenter && prompts.presenter.noticeTitle !== "" ? qsTrId(prompts.presenter.noticeTitle) : ""
                 color: "white"
                 font.family: Theme.faceNotoSans
                 font.bold: true
@@ -131,7 +132,7 @@ Item {
                 width: parent.width
                 wrapMode: Text.WordWrap
                 textFormat: Text.PlainText
-                text: layer.presenter && layer.presenter.noticeMessage !== "" ? qsTrId(layer.presenter.noticeMessage) : ""
+                text: prompts.presenter && prompts.presenter.noticeMessage !== "" ? qsTrId(prompts.presenter.noticeMessage) : ""
                 color: "#D0FFFFFF"
                 font.family: Theme.faceNotoSans
                 font.pixelSize: 14
@@ -153,7 +154,7 @@ Item {
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
-                onClicked: layer.presenter.dismissNotice()
+                onClicked: prompts.presenter.dismissNotice()
             }
         }
     }

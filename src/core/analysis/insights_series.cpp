@@ -92,7 +92,33 @@ double steeringShown(double value, SampleSource source) {
     return kNaN;
 }
 
-// Trimmed, lower-cased, every run of white space one blank.
+// A speed of the series (m/s) in the options' unit; m/s without one.
+double shownSpeed(double metresPerSecond, const InsightsOptions& options) {
+    return options.speedUnit ? series::speedInUnit(metresPerSecond, *options.speedUnit) : metresPerSecond;
+}
+
+// A temperature of the series (°C) in the options' unit; °C without one.
+double shownTemperature(double celsius, const InsightsOptions& options) {
+    return options.temperatureUnit ? series::temperatureInUnit(celsius, *options.temperatureUnit) : celsius;
+}
+
+template <typename Key>
+void countCompound(std::vector<CompoundCount<Key>>& counts, const Key& key, std::size_t samples) {
+    for (auto& c : counts) {
+        if (c.key == key) {
+            c.samples += samples;
+            return;
+        }
+    }
+    counts.push_back({.key = key, .samples = samples});
+}
+
+bool isFinite(const std::array<double, 4>& values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+} // namespace
+
 std::string normalizeLmuCompoundName(std::string_view name) {
     const std::string_view trimmed = catalog::trimUnicodeWhitespace(name);
     std::string out;
@@ -112,23 +138,6 @@ std::string normalizeLmuCompoundName(std::string_view name) {
     }
     return out;
 }
-
-template <typename Key>
-void countCompound(std::vector<CompoundCount<Key>>& counts, const Key& key, std::size_t samples) {
-    for (auto& c : counts) {
-        if (c.key == key) {
-            c.samples += samples;
-            return;
-        }
-    }
-    counts.push_back({.key = key, .samples = samples});
-}
-
-bool isFinite(const std::array<double, 4>& values) {
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
-
-} // namespace
 
 bool shouldMirrorTrackMap(model::GameId game, const series::LapFlags& flags) {
     return game == model::GameId::f125 || game == model::GameId::projectMotorRacing || flags.f1 || flags.pmr;
@@ -333,7 +342,7 @@ private:
         s_.throttle.push_back(pedalPercent(at(Channel::throttle, r), source));
         s_.brake.push_back(pedalPercent(at(Channel::brake, r), source));
         s_.steering.push_back(steeringShown(at(Channel::steering, r), source));
-        s_.speed.push_back(series::speedInUnit(at(Channel::speed, r), units.speedUnit));
+        s_.speed.push_back(shownSpeed(at(Channel::speed, r), units));
         s_.gear.push_back(model::truncateOr<int>(at(Channel::gear, r), 0));
         s_.rpm.push_back(source == SampleSource::pmr1 ? kNaN : at(Channel::engineRpm, r));
 
@@ -356,12 +365,11 @@ private:
         for (std::size_t w = 0; w < 4; ++w) {
             s_.suspensionTravel[w].push_back(suspension[w]);
             s_.tyreTemperature[w].push_back(tyres[w]);
-            s_.brakeTemperature[w].push_back(series::temperatureInUnit(brakes[w], units.temperatureUnit));
+            s_.brakeTemperature[w].push_back(shownTemperature(brakes[w], units));
             const double p = pressures[w];
             s_.tyrePressure[w].push_back(std::isfinite(p) && p > 0.0 ? series::psi(p) : kNaN);
         }
-        s_.engineTemperature.push_back(
-            series::temperatureInUnit(at(Channel::engineTemperature, r), units.temperatureUnit));
+        s_.engineTemperature.push_back(shownTemperature(at(Channel::engineTemperature, r), units));
 
         readTyreWear(r, source);
         if (forza || source == SampleSource::pmr1) {
@@ -380,7 +388,7 @@ private:
             shown = shown && std::all_of(celsius.begin(), celsius.end(), [](double t) { return t > 0.0; });
         }
         for (double& t : celsius) {
-            t = shown ? series::temperatureInUnit(t, out_.options_.temperatureUnit) : kNaN;
+            t = shown ? shownTemperature(t, out_.options_) : kNaN;
         }
         return celsius;
     }
@@ -509,12 +517,12 @@ private:
             out_.lastF1CarStatus_ = status.back();
         }
         auto& conditions = out_.f1Conditions_;
-        const auto unit = out_.options_.temperatureUnit;
+        const auto& units = out_.options_;
         for (const auto& session : lap_.f1Sessions()) {
             conditions.weather = session.weather;
-            conditions.trackTemperature = series::temperatureInUnit(session.trackTemperature, unit);
+            conditions.trackTemperature = shownTemperature(session.trackTemperature, units);
             if (session.airTemperature) {
-                conditions.airTemperature = series::temperatureInUnit(*session.airTemperature, unit);
+                conditions.airTemperature = shownTemperature(*session.airTemperature, units);
             }
         }
         auto& counts = out_.lmuCompounds_;

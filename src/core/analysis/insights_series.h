@@ -28,13 +28,13 @@
 //   steering              positive to the left: -100..100 (F1, Le Mans
 //                         Ultimate, PMR1 records), the game's -127..127 for
 //                         Forza, 0 for Project Motor Racing datagrams
-//   speed                 km/h or mph
+//   speed                 km/h or mph (m/s without a unit)
 //   gear                  -1 reverse, 0 neutral, then the gear; outside F1 a
 //                         neutral the game sends as 11 (Forza, Project Motor
 //                         Racing datagrams) reads as the gear before it, 1 at
 //                         the first sample
 //   rpm                   engine rpm (none from PMR1 records)
-//   temperatures          °C or °F
+//   temperatures          °C or °F (°C without a unit)
 //   suspension            Forza's 0..1 share of travel, Le Mans Ultimate's
 //                         deflection in metres
 //   slip, grip            Forza's combined slip and |slip ratio| × 100, the mean
@@ -63,13 +63,16 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace halvex::analysis {
 
 struct InsightsOptions {
-    model::SpeedUnit speedUnit = model::SpeedUnit::miles;
-    model::TempUnit temperatureUnit = model::TempUnit::fahrenheit;
+    // The units of speeds and temperatures; none keeps the series' own (m/s,
+    // °C), for a screen that converts as it shows them.
+    std::optional<model::SpeedUnit> speedUnit = model::SpeedUnit::miles;
+    std::optional<model::TempUnit> temperatureUnit = model::TempUnit::fahrenheit;
     // The lap's recorded time (s), over which PMR1 records are spread.
     double recordedLapTime = 0.0;
 };
@@ -212,6 +215,10 @@ private:
     LmuCompoundCounts lmuCompounds_;
     TrackLines trackLines_;
 };
+
+// A Le Mans Ultimate compound name as it is counted: trimmed, lower-cased,
+// every run of white space one blank.
+std::string normalizeLmuCompoundName(std::string_view name);
 
 // The rule that turns a lap's track map, its lines and the track outline
 // alike: F1 25 and Project Motor Racing sessions, and any lap that held F1

@@ -80,6 +80,20 @@ void StoreHandle::attach(std::unique_ptr<store::Database> database) {
     database_ = std::move(database);
     ++generation_;
     stopWork();
+    std::erase_if(attachListeners_, [](const auto& listener) { return listener.expired(); });
+    // A copy: a listener may add another.
+    const auto listeners = attachListeners_;
+    for (const auto& weak : listeners) {
+        if (const auto listener = weak.lock()) {
+            (*listener)();
+        }
+    }
+}
+
+std::shared_ptr<void> StoreHandle::onAttached(std::function<void()> attached) {
+    auto listener = std::make_shared<std::function<void()>>(std::move(attached));
+    attachListeners_.push_back(listener);
+    return listener;
 }
 
 void StoreHandle::close() {

@@ -98,8 +98,12 @@ public:
 
     // The open handle; ReleasedHandleError when there is none.
     store::Database& database() const;
-    // A handle was opened: it becomes the handle and the generation moves on.
+    // A handle was opened: it becomes the handle and the generation moves on,
+    // and the attach listeners are told.
     void attach(std::unique_ptr<store::Database> database);
+    // `attached` runs after each later attach() (a restore replaced the
+    // file), while the returned token lives.
+    [[nodiscard]] std::shared_ptr<void> onAttached(std::function<void()> attached);
     // The services close: closing for good, the handle released, queued
     // writes dropped.
     void close();
@@ -161,6 +165,7 @@ private:
     std::shared_ptr<std::atomic<bool>> workToken_ = std::make_shared<std::atomic<bool>>(false);
     std::deque<QueuedWrite> queue_;
     std::unique_ptr<StoreTimer> queueTimer_;
+    std::vector<std::weak_ptr<std::function<void()>>> attachListeners_;
 };
 
 } // namespace halvex::library

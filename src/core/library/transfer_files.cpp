@@ -3,6 +3,7 @@
 #include "library/backup_files.h"
 #include "library/backup_verification.h"
 #include "library/session_edits.h"
+#include "model/name_text.h"
 #include "store/record_table.h"
 #include "store/schema.h"
 
@@ -24,18 +25,11 @@ namespace {
 
 constexpr std::size_t kMaxNameCharacters = 100;
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
+using model::firstCharacters;
+using model::isBlank;
 
 std::string trimmed(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return std::string(text);
+    return std::string(model::trimBlanks(text));
 }
 
 std::string upper(std::string_view text) {
@@ -54,18 +48,6 @@ bool isDeviceName(std::string_view name) {
     }
     return stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) && stem[3] >= '1' &&
            stem[3] <= '9';
-}
-
-// The first `count` characters of UTF-8 text.
-std::string firstCharacters(const std::string& text, std::size_t count) {
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        // A character starts at every byte that does not continue one.
-        if ((static_cast<unsigned char>(text[i]) & 0xC0U) != 0x80U && characters++ == count) {
-            return text.substr(0, i);
-        }
-    }
-    return text;
 }
 
 std::string idPrefix(const model::ObjectId& id) {

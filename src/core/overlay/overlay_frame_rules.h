@@ -1,15 +1,14 @@
 #pragma once
 
-// The rules of the overlay screen's frame, without timers: which panels the
-// settings switch, when the box-box call sounds, when the telemetry graph is
-// fed, and the sample laps the lap list shows in editing mode. The frame's
-// presenter (app/overlay/main_overlay_presenter.h) runs them on its timers.
+// The rules of the overlay screen's frame, without timers: when the box-box
+// call sounds, when the telemetry graph is fed, and the sample laps the lap
+// list shows in editing mode. The frame's presenter
+// (app/overlay/main_overlay_presenter.h) runs them on its timers. The panels
+// themselves are the rows of overlay_panels.h.
 
 #include "overlay/overlay_state.h"
 
-#include <array>
 #include <chrono>
-#include <string_view>
 #include <vector>
 
 namespace halvex::overlay {
@@ -19,27 +18,6 @@ inline constexpr std::chrono::milliseconds kBoxBoxPeriod{1000};
 inline constexpr std::chrono::milliseconds kGraphFeedPeriod{16};
 // The panels stay this long after the race goes off, unless it comes back.
 inline constexpr std::chrono::milliseconds kDisplayDataGrace{7000};
-
-// A panel's key in the screen's visibility map and the bool setting that
-// switches it (default on).
-struct PanelSwitch {
-    std::string_view key;
-    std::string_view setting;
-};
-
-// The ten panels, bottom first as they are stacked.
-inline constexpr std::array<PanelSwitch, 10> kPanelSwitches{{
-    {"overlayMenuWidget", "overlayMenuWidget"},
-    {"deltaBarWidget", "deltaBarWidget"},
-    {"accelerometer", "accelerometerOverlay"},
-    {"raceNotifications", "raceNotificationsOverlay"},
-    {"miniDashboard", "miniDashboardOverlay"},
-    {"telemetryGraph", "telemetryGraphOverlay"},
-    {"deltaWidget", "deltaWidgetOverlay"},
-    {"startingRaceInputs", "startingRaceInputsOverlay"},
-    {"lapTimesWidget", "lapTimesWidgetOverlay"},
-    {"radarOverlay", "radarOverlay"},
-}};
 
 // The live plan still has a stint with a pit lap.
 bool planHasPitStop(const OverlayState& state);

@@ -2,6 +2,7 @@
 
 #include "live/overlay_datagram.h"
 #include "model/numeric.h"
+#include "overlay/overlay_panels.h"
 
 #include <algorithm>
 #include <array>
@@ -15,21 +16,6 @@ namespace {
 
 constexpr std::size_t kForzaMotorsportLength = 331;
 constexpr std::size_t kMaxKeptLength = 530;
-
-constexpr std::array<RefreshPanel, 7> kFastPanels{{
-    {"deltaBar", "deltaBarWidget"},
-    {"accelerometer", "accelerometerOverlay"},
-    {"raceNotifications", "raceNotificationsOverlay"},
-    {"miniDashboard", "miniDashboardOverlay"},
-    {"deltaWidget", "deltaWidgetOverlay"},
-    {"startingRaceInputs", "startingRaceInputsOverlay"},
-    {"radar", "radarOverlay"},
-}};
-
-constexpr std::array<RefreshPanel, 2> kSlowPanels{{
-    {"overlayMenu", "overlayMenuWidget"},
-    {"lapTimes", "lapTimesWidgetOverlay"},
-}};
 
 } // namespace
 
@@ -78,15 +64,18 @@ std::string tooManyRestartsMessage(int attempts) {
 std::vector<std::string_view> fastRefreshIds(model::GameId game,
                                              const std::function<bool(std::string_view)>& enabled) {
     std::vector<std::string_view> ids;
-    for (const auto& panel : kFastPanels) {
-        if (panel.id == "startingRaceInputs" && game != model::GameId::forzaMotorsport) {
+    for (const auto& panel : kOverlayPanels) {
+        if (panel.refresh != PanelRefresh::fast) {
             continue;
         }
-        if (panel.id == "radar" && game != model::GameId::projectMotorRacing) {
+        if (panel.id == PanelId::startingRaceInputs && game != model::GameId::forzaMotorsport) {
+            continue;
+        }
+        if (panel.id == PanelId::radar && game != model::GameId::projectMotorRacing) {
             continue;
         }
         if (enabled(panel.setting)) {
-            ids.push_back(panel.id);
+            ids.push_back(panel.refreshId);
         }
     }
     return ids;
@@ -94,9 +83,9 @@ std::vector<std::string_view> fastRefreshIds(model::GameId game,
 
 std::vector<std::string_view> slowRefreshIds(const std::function<bool(std::string_view)>& enabled) {
     std::vector<std::string_view> ids;
-    for (const auto& panel : kSlowPanels) {
-        if (enabled(panel.setting)) {
-            ids.push_back(panel.id);
+    for (const auto& panel : kOverlayPanels) {
+        if (panel.refresh == PanelRefresh::slow && enabled(panel.setting)) {
+            ids.push_back(panel.refreshId);
         }
     }
     return ids;

@@ -72,13 +72,8 @@ private:
 // The warning sent when the back-off pauses.
 std::string tooManyRestartsMessage(int attempts);
 
-// The panels' refresh ids and the settings that switch them.
-struct RefreshPanel {
-    std::string_view id;
-    std::string_view setting;
-};
-
-// The ids the ticker signals at every tick while the race is on, among the
+// The panels' refresh ids, from the panel table (overlay_panels.h), in its
+// order. The ids the ticker signals at every tick while the race is on, among the
 // panels whose setting is on: the start-race inputs only for Forza Motorsport,
 // the radar only for Project Motor Racing.
 std::vector<std::string_view> fastRefreshIds(model::GameId game,

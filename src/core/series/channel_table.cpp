@@ -66,6 +66,10 @@ std::string_view unitSymbol(Unit unit) {
         return "Pa";
     case Unit::litre:
         return "l";
+    case Unit::radian:
+        return "rad";
+    case Unit::radianPerSecond:
+        return "rad/s";
     }
     return "";
 }

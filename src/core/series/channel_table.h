@@ -12,7 +12,8 @@
 //   unit    the unit the column holds, the same for every game: SI (speed
 //           m/s, distance m, temperature °C, power W, torque N·m,
 //           acceleration m/s², pressure Pa), pedals, wear and shares as
-//           fractions, engine speed in rpm, fuel volume in litres
+//           fractions, engine speed in rpm, fuel volume in litres, angles
+//           in radians
 //   family  how a screen shows the value in the user's units (see
 //           DisplayFamily); clock channels are the columns of doubles
 //   label   the translation key of the channel's name
@@ -40,10 +41,14 @@
     /* Car: the gear is -1 reverse, 0 neutral, then the gear, for every game. */ \
     X(speed, "speed", metrePerSecond, speed, "metricSpeed") \
     X(gear, "gear", none, gear, "metricGear") \
+    /* The gear as the game codes it: Forza 0 reverse and 11 neutral, the other games as gear. */ \
+    X(rawGear, "rawGear", none, plain, "channelRawGear") \
     X(engineRpm, "engineRpm", revolutionsPerMinute, plain, "metricRpm") \
     X(engineMaxRpm, "engineMaxRpm", revolutionsPerMinute, plain, "metricTypeRpm") \
     X(power, "power", watt, power, "metricPower") \
     X(torque, "torque", newtonMetre, torque, "metricTorque") \
+    /* Boost as the game measures it: Forza's gauge (sent in psi), Le Mans Ultimate's turbo pressure. */ \
+    X(boost, "boost", pascal, pressure, "metricBoost") \
     X(drs, "drs", none, plain, "metricTypeDrs") \
     X(engineTemperature, "engineTemperature", celsius, temperature, "metricTypeEngineTemperature") \
     /* Fuel: the tank's share (Forza, Project Motor Racing), the volume (Le Mans Ultimate). */ \
@@ -65,6 +70,17 @@
     X(positionY, "positionY", metre, coordinate, "channelPositionY") \
     X(positionZ, "positionZ", metre, coordinate, "channelPositionZ") \
     X(drivingLine, "drivingLine", fraction, plain, "channelDrivingLine") \
+    /* Forza: the car's velocity in its own frame (x right, z forward), its yaw, pitch and roll \
+       and each wheel's rotation speed. */ \
+    X(velocityX, "velocityX", metrePerSecond, speed, "channelVelocityX") \
+    X(velocityZ, "velocityZ", metrePerSecond, speed, "channelVelocityZ") \
+    X(yaw, "yaw", radian, plain, "metricYaw") \
+    X(pitch, "pitch", radian, plain, "metricPitch") \
+    X(roll, "roll", radian, plain, "metricRoll") \
+    X(wheelSpeedFL, "wheelSpeedFL", radianPerSecond, plain, "channelWheelSpeedFL") \
+    X(wheelSpeedFR, "wheelSpeedFR", radianPerSecond, plain, "channelWheelSpeedFR") \
+    X(wheelSpeedRL, "wheelSpeedRL", radianPerSecond, plain, "channelWheelSpeedRL") \
+    X(wheelSpeedRR, "wheelSpeedRR", radianPerSecond, plain, "channelWheelSpeedRR") \
     /* Tyre temperature: F1 the inner temperatures unless they hold the placeholder, else the surface. */ \
     X(tyreTempFL, "tyreTempFL", celsius, temperature, "metricTireTempFL") \
     X(tyreTempFR, "tyreTempFR", celsius, temperature, "metricTireTempFR") \
@@ -144,7 +160,9 @@ enum class Unit {
     metrePerSecondSquared,
     revolutionsPerMinute,
     pascal,
-    litre
+    litre,
+    radian,
+    radianPerSecond
 };
 
 // How a screen shows a channel's value:

@@ -27,6 +27,7 @@ LapSeries::Builder::Builder(model::GameId game, ChannelSet channels, std::size_t
     series_->time_.reserve(expectedRows);
     series_->distance_.reserve(expectedRows);
     series_->sources_.reserve(expectedRows);
+    series_->packets_.reserve(expectedRows);
     for (const auto& spec : channelSpecs()) {
         if (!channels.contains(spec.id)) {
             continue;
@@ -46,6 +47,7 @@ void LapSeries::Builder::addRow(SampleSource source, double time, double distanc
     series_->time_.push_back(time);
     series_->distance_.push_back(distance);
     series_->sources_.push_back(source);
+    series_->packets_.push_back(packet_.value_or(static_cast<std::uint32_t>(series_->packets_.size())));
     for (const std::uint8_t i : floatColumns_) {
         series_->floats_[i].push_back(kNoFloat);
     }

@@ -11,6 +11,9 @@
 // table's unit, NaN where the row's packet has none; a channel the decode was
 // asked to skip has no column at all.
 //
+// Each row also knows its packet: the position of the packet it came from
+// among the lap's stored packets (a lap's other packets give no row).
+//
 // Beside the rows, the records that come from packets without inputs (or
 // once in a while), each stamped with the row count, the time and the
 // distance at which it came: F1 motion, lap data, session, car status and
@@ -167,6 +170,8 @@ public:
     std::span<const double> time() const { return time_; }         // s
     std::span<const double> distance() const { return distance_; } // m
     std::span<const SampleSource> sources() const { return sources_; }
+    // Each row's packet, from 0, rising.
+    std::span<const std::uint32_t> packets() const { return packets_; }
 
     // The column of a channel that is no clock: one value per row; empty
     // when the channel was skipped or is a clock.
@@ -195,6 +200,7 @@ private:
     std::vector<double> time_;
     std::vector<double> distance_;
     std::vector<SampleSource> sources_;
+    std::vector<std::uint32_t> packets_;
     std::array<std::vector<float>, kChannelCount> floats_;
     std::array<std::vector<double>, kChannelCount> clocks_;
     std::vector<F1MotionRecord> f1Motion_;
@@ -216,6 +222,9 @@ public:
     // True when the series keeps this channel.
     bool wants(Channel channel) const { return series_->channels_.contains(channel); }
 
+    // The packet the rows added next come from; until it is called, each
+    // row is a packet of its own (row i of packet i).
+    void atPacket(std::size_t index) { packet_ = static_cast<std::uint32_t>(index); }
     // Starts a row: every kept channel NaN until set.
     void addRow(SampleSource source, double time, double distance);
     // A value of the last row; ignored for a skipped channel and before the
@@ -257,6 +266,7 @@ private:
     // Indexes of the kept float columns and clock columns, for addRow.
     std::vector<std::uint8_t> floatColumns_;
     std::vector<std::uint8_t> clockColumns_;
+    std::optional<std::uint32_t> packet_;
 };
 
 } // namespace halvex::series

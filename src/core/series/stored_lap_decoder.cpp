@@ -1,6 +1,7 @@
 #include "series/stored_lap_decoder.h"
 
 #include "series/display_units.h"
+#include "series/f1_lap_rules.h"
 #include "series/packet_kind.h"
 #include "telemetry/f1/f1_packet_readers.h"
 #include "telemetry/forza/forza_datagram_view.h"
@@ -48,6 +49,8 @@ constexpr WheelChannels kSuspensionNormalized{
     Channel::suspensionNormalizedRR};
 constexpr WheelChannels kCombinedSlip{Channel::combinedSlipFL, Channel::combinedSlipFR,
                                       Channel::combinedSlipRL, Channel::combinedSlipRR};
+constexpr WheelChannels kWheelSpeed{Channel::wheelSpeedFL, Channel::wheelSpeedFR, Channel::wheelSpeedRL,
+                                    Channel::wheelSpeedRR};
 constexpr WheelChannels kSlipRatio{Channel::slipRatioFL, Channel::slipRatioFR, Channel::slipRatioRL,
                                    Channel::slipRatioRR};
 
@@ -74,39 +77,13 @@ double gearFromRawCode(std::int64_t raw) {
     return raw == 11 ? 0.0 : static_cast<double>(raw);
 }
 
-// A set of F1 temperatures that tells something: one value in 10..400 °C.
-bool isUsableF1TemperatureSet(const std::array<std::int64_t, 4>& temps) {
-    return std::any_of(temps.begin(), temps.end(), [](std::int64_t t) { return t >= 10 && t <= 400; });
-}
-
-// The tyre temperatures of an F1 sample (wheels FL, FR, RL, RR): the inner
-// ones unless all four hold the game's placeholder (55 or 0 on every wheel),
-// else the surface ones, each only when the set is usable; none otherwise.
-std::optional<std::array<std::int64_t, 4>> resolveF1TyreTemps(const std::array<std::int64_t, 4>& surface,
-                                                              const std::array<std::int64_t, 4>& inner) {
-    const bool innerUsable = isUsableF1TemperatureSet(inner);
-    if (innerUsable) {
-        const bool allSame =
-            std::all_of(inner.begin(), inner.end(), [&](std::int64_t t) { return t == inner[0]; });
-        if (!allSame || (inner[0] != 55 && inner[0] != 0)) {
-            return inner;
-        }
-    }
-    if (isUsableF1TemperatureSet(surface)) {
-        return surface;
-    }
-    if (innerUsable) {
-        return inner;
-    }
-    return std::nullopt;
-}
-
 class StoredLapDecoder {
 public:
     StoredLapDecoder(model::GameId game, const ChannelSet& channels, std::size_t packets)
         : out_(game, channels, packets) {}
 
-    void read(Packet packet) {
+    void read(std::size_t index, Packet packet) {
+        out_.atPacket(index);
         const RecognisedPacket recognised = recognisePacket(packet);
         switch (recognised.kind) {
         case PacketKind::pmrDatagram:
@@ -183,10 +160,12 @@ private:
         put(Channel::steering, v.steer() / 127.0);
         put(Channel::speed, speed);
         put(Channel::gear, gearFromRawCode(v.gear()));
+        put(Channel::rawGear, v.gear());
         put(Channel::engineRpm, v.currentEngineRpm());
         put(Channel::engineMaxRpm, v.engineMaxRpm());
         put(Channel::power, v.power());
         put(Channel::torque, v.torque());
+        put(Channel::boost, v.boostPsi() * kPascalPerPsi);
         put(Channel::fuelLevel, v.fuel());
         put(Channel::distance, distance);
         put(Channel::racePosition, v.racePosition());
@@ -199,7 +178,13 @@ private:
         put(Channel::positionY, v.positionY());
         put(Channel::positionZ, v.positionZ());
         put(Channel::drivingLine, v.drivingLine() / 127.0);
+        put(Channel::velocityX, v.velocityX());
+        put(Channel::velocityZ, v.velocityZ());
+        put(Channel::yaw, v.yaw());
+        put(Channel::pitch, v.pitch());
+        put(Channel::roll, v.roll());
         for (std::size_t w = 0; w < 4; ++w) {
+            put(kWheelSpeed[w], v.wheelRotationSpeed(w));
             put(kTyreTemp[w], fahrenheitToCelsius(v.tireTempF(w)));
             put(kTyreWear[w], v.tireWear(w));
             put(kSuspensionTravel[w], v.suspensionTravelMeters(w));
@@ -330,6 +315,7 @@ private:
         put(Channel::steering, t->steer);
         put(Channel::speed, speed);
         put(Channel::gear, static_cast<double>(t->gear));
+        put(Channel::rawGear, static_cast<double>(t->gear));
         put(Channel::engineRpm, t->engineRpm);
         put(Channel::drs, static_cast<double>(t->drs));
         put(Channel::engineTemperature, static_cast<double>(t->engineTemperature));
@@ -368,9 +354,11 @@ private:
         put(Channel::steering, v.telemUnfilteredSteering11());
         put(Channel::speed, speed);
         put(Channel::gear, static_cast<double>(v.telemGear()));
+        put(Channel::rawGear, static_cast<double>(v.telemGear()));
         put(Channel::engineRpm, v.telemEngineRPM());
         put(Channel::engineMaxRpm, v.telemEngineMaxRPM());
         put(Channel::fuelVolume, v.telemFuelL());
+        put(Channel::boost, v.telemTurboBoostPressurePa());
         put(Channel::distance, lapDistance);
         put(Channel::racePosition, static_cast<double>(v.scoringVehPlace()));
         put(Channel::inPits, v.scoringVehInPits() ? 1.0 : 0.0);
@@ -423,6 +411,7 @@ private:
         put(Channel::steering, r->steering);
         put(Channel::speed, speed);
         put(Channel::gear, static_cast<double>(r->gear));
+        put(Channel::rawGear, static_cast<double>(r->gear));
         put(Channel::engineRpm, r->engineRpm);
         put(Channel::fuelLevel, r->fuelPercent / 100.0);
         put(Channel::distance, distance);
@@ -477,6 +466,7 @@ private:
         put(Channel::brake, frame.brake / 100.0);
         put(Channel::speed, speed);
         put(Channel::gear, gearFromRawCode(frame.rawGear));
+        put(Channel::rawGear, static_cast<double>(frame.rawGear));
         put(Channel::engineRpm, frame.rpm);
         put(Channel::fuelLevel, frame.fuel);
         put(Channel::distance, distance);
@@ -514,8 +504,8 @@ std::shared_ptr<const LapSeries> decodeStoredLap(model::GameId game, const model
         if (index % kStopCheckInterval == 0 && options.stop.stop_requested()) {
             return nullptr;
         }
+        decoder.read(index, packet);
         ++index;
-        decoder.read(packet);
     }
     if (options.stop.stop_requested()) {
         return nullptr;

@@ -1,9 +1,9 @@
 #include "shell/overlay_process_log.h"
 
-#include <charconv>
+#include "model/fixed_decimals.h"
+
 #include <chrono>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace halvex::shell {
@@ -44,13 +44,7 @@ std::string formatLogSize(const std::optional<SimViewport>& size) {
     if (!size) {
         return "null";
     }
-    // Not printf: its decimal point follows the user's locale.
-    const auto fixed1 = [](double value) {
-        char text[400];
-        const auto end = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, 1);
-        return end.ec == std::errc{} ? std::string(text, end.ptr) : std::string("nan");
-    };
-    return fixed1(size->width) + "x" + fixed1(size->height);
+    return model::fixedDecimals(size->width, 1) + "x" + model::fixedDecimals(size->height, 1);
 }
 
 OverlayLog::OverlayLog(std::filesystem::path dataFolder, bool editing, Now now)

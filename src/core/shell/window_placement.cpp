@@ -24,26 +24,63 @@ double distance(const WindowRect& a, const WindowRect& b) {
     return dx * dx + dy * dy;
 }
 
-} // namespace
-
-WindowRect placeOnScreens(WindowRect saved, std::span<const WindowRect> screens) {
-    if (screens.empty() || std::any_of(screens.begin(), screens.end(),
-                                       [&](const WindowRect& s) { return reachable(saved, s); })) {
-        return saved;
-    }
+const WindowRect* nearestScreen(const WindowRect& frame, std::span<const WindowRect> screens) {
     const WindowRect* nearest = nullptr;
     double best = std::numeric_limits<double>::infinity();
     for (const auto& screen : screens) {
-        if (const double d = distance(saved, screen); d < best) {
+        if (const double d = distance(frame, screen); d < best) {
             best = d;
             nearest = &screen;
         }
     }
-    WindowRect placed = saved;
-    placed.width = std::min(saved.width, nearest->width);
-    placed.height = std::min(saved.height, nearest->height);
-    placed.x = std::clamp(saved.x, nearest->x, nearest->x + nearest->width - placed.width);
-    placed.y = std::clamp(saved.y, nearest->y, nearest->y + nearest->height - placed.height);
+    return nearest;
+}
+
+// The frame's start on one axis, so that as much of it as fits lies on the screen.
+double keepOn(double start, double length, double screenStart, double screenLength) {
+    return std::clamp(start, screenStart, std::max(screenStart, screenStart + screenLength - length));
+}
+
+} // namespace
+
+const WindowRect* screenOf(const WindowRect& frame, std::span<const WindowRect> screens) {
+    const WindowRect* largest = nullptr;
+    double largestArea = 0;
+    for (const auto& screen : screens) {
+        const double area = overlap(frame.x, frame.width, screen.x, screen.width) *
+                            overlap(frame.y, frame.height, screen.y, screen.height);
+        if (area > largestArea) {
+            largestArea = area;
+            largest = &screen;
+        }
+    }
+    return largest != nullptr ? largest : nearestScreen(frame, screens);
+}
+
+WindowRect fitOnScreen(WindowRect frame, const WindowRect& screen, WindowSize minimum) {
+    if (frame.width > screen.width) {
+        frame.width = std::max(screen.width, minimum.width);
+        frame.x = keepOn(frame.x, frame.width, screen.x, screen.width);
+    }
+    if (frame.height > screen.height) {
+        frame.height = std::max(screen.height, minimum.height);
+        frame.y = keepOn(frame.y, frame.height, screen.y, screen.height);
+    }
+    return frame;
+}
+
+WindowRect placeOnScreens(WindowRect saved, std::span<const WindowRect> screens, WindowSize minimum) {
+    if (screens.empty()) {
+        return saved;
+    }
+    if (std::any_of(screens.begin(), screens.end(),
+                    [&](const WindowRect& s) { return reachable(saved, s); })) {
+        return fitOnScreen(saved, *screenOf(saved, screens), minimum);
+    }
+    const WindowRect& nearest = *nearestScreen(saved, screens);
+    WindowRect placed = fitOnScreen(saved, nearest, minimum);
+    placed.x = keepOn(placed.x, placed.width, nearest.x, nearest.width);
+    placed.y = keepOn(placed.y, placed.height, nearest.y, nearest.height);
     return placed;
 }
 

@@ -4,7 +4,6 @@
 
 #include "app/overlay/main_overlay_presenter.h"
 #include "app/shell/overlay_window.h"
-#include "model/file_io.h"
 #include "overlay_rig.h"
 #include "support/strategy_stints.h"
 
@@ -25,21 +24,6 @@ using namespace std::chrono_literals;
 using model::TireType;
 using overlay::testing::Frame;
 using test_support::stint;
-
-// The log lines' messages, without their times.
-std::vector<std::string> messagesOf(const std::filesystem::path& file) {
-    std::vector<std::string> messages;
-    const std::string text = model::readWholeFile(file).value_or("");
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const auto end = text.find('\n', at);
-        const std::string line = text.substr(at, end - at);
-        const auto bar = line.find(" | ");
-        messages.push_back(bar == std::string::npos ? line : line.substr(bar + 3));
-        at = end == std::string::npos ? text.size() : end + 1;
-    }
-    return messages;
-}
 
 class MainOverlayPresenterTest : public ::testing::Test {
 protected:
@@ -66,6 +50,7 @@ protected:
             .boxSound = std::move(box),
             .feedTelemetryGraph = [this] { ++graphFeeds; },
             .clearTelemetryGraph = [this] { ++graphClears; },
+            .afterFrame = {},
         });
         presenter->start();
     }
@@ -105,7 +90,7 @@ TEST_F(EditingOverlayPresenterTest, TheLogStartsInTheEditingFileAndItsWritersKee
     overlayWindow.log("monitor line");
     log.append("follower line");
     EXPECT_EQ(
-        messagesOf(rig.folder.path() / "logs" / "overlay_editing.log"),
+        testing::logMessages(rig.folder.path() / "logs" / "overlay_editing.log"),
         (std::vector<std::string>{"--- session start ---", "mode=editing simViewport=null platform=windows",
                                   "viewport change real=1920.0x1080.0", "monitor line", "follower line"}));
     EXPECT_FALSE(std::filesystem::exists(rig.folder.path() / "logs" / "overlay_runtime.log"));
@@ -144,7 +129,7 @@ TEST_F(MainOverlayPresenterTest, TheRuntimeStartAsksTheMainWindowForTheUserId) {
 TEST_F(MainOverlayPresenterTest, TheRuntimeLogNamesTheSimulatedViewport) {
     viewport = shell::SimViewport{1920, 1080};
     start();
-    const auto messages = messagesOf(rig.folder.path() / "logs" / "overlay_runtime.log");
+    const auto messages = testing::logMessages(rig.folder.path() / "logs" / "overlay_runtime.log");
     ASSERT_GE(messages.size(), 2u);
     EXPECT_EQ(messages[1], "mode=runtime simViewport=1920.0x1080.0 platform=windows");
     EXPECT_EQ(presenter->simulatedViewportSize(), QSizeF(1920, 1080));

@@ -13,6 +13,7 @@
 #include "fake_sound.h"
 #include "live_engine_test_support.h"
 #include "manual_clock.h"
+#include "model/file_io.h"
 #include "support/recording_crash_reporter.h"
 #include "support/settings_in_folder.h"
 #include "support/temp_folder.h"
@@ -110,6 +111,21 @@ public:
 private:
     EventLog& events_;
 };
+
+// The messages of an overlay log's lines, without their times.
+inline std::vector<std::string> logMessages(const std::filesystem::path& file) {
+    std::vector<std::string> messages;
+    const std::string text = model::readWholeFile(file).value_or("");
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const auto end = text.find('\n', at);
+        const std::string line = text.substr(at, end - at);
+        const auto bar = line.find(" | ");
+        messages.push_back(bar == std::string::npos ? line : line.substr(bar + 3));
+        at = end == std::string::npos ? text.size() : end + 1;
+    }
+    return messages;
+}
 
 // The epoch milliseconds the wall clock gives at the manual clock's start.
 inline constexpr std::int64_t kWallClockStartMs = 1'741'529'107'000;

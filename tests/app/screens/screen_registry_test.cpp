@@ -33,6 +33,10 @@ ScreenRegistration placeholder(std::string route, int order) {
     return rail(std::move(route), order, "");
 }
 
+ScreenParts made(const ScreenContext&) {
+    return {};
+}
+
 TEST(ScreenRegistry, RefusesWhatTheShellCouldNotShow) {
     struct Case {
         const char* name;
@@ -49,6 +53,40 @@ TEST(ScreenRegistry, RefusesWhatTheShellCouldNotShow) {
         {"a taken place on the rail", {rail("a", 0)}, rail("b", 0), "place 0 is taken"},
         {"the screen of a placeholder", {placeholder("a", 0)}, rail("a", 0), nullptr},
         {"a page of no entry", {}, {.route = "a", .titleKey = "t", .page = "qrc:/a.qml"}, nullptr},
+        {"a page over the shell without an object",
+         {},
+         {.route = "a",
+          .titleKey = "t",
+          .coversShell = true,
+          .page = "qrc:/a.qml",
+          .openedFrom = "r",
+          .openWith = {"row"}},
+         "needs a page, an object"},
+        {"a page over the shell opened from nowhere",
+         {},
+         {.route = "a", .titleKey = "t", .coversShell = true, .page = "qrc:/a.qml", .make = made},
+         "the route it is opened from"},
+        {"a page over the shell without the items that open it",
+         {},
+         {.route = "a",
+          .titleKey = "t",
+          .coversShell = true,
+          .page = "qrc:/a.qml",
+          .make = made,
+          .openedFrom = "r"},
+         "with the items that open it"},
+        {"a page over the shell with a card",
+         {},
+         {.route = "a",
+          .titleKey = "t",
+          .entry = ScreenEntry::overShell,
+          .icon = "i",
+          .coversShell = true,
+          .page = "qrc:/a.qml",
+          .make = made,
+          .openedFrom = "r",
+          .openWith = {"row"}},
+         "and no entry"},
         {"a modal screen without a page",
          {},
          {.route = "a", .titleKey = "t", .entry = ScreenEntry::modal},
@@ -152,6 +190,53 @@ TEST(ScreenRegistry, APageBoundToAnotherRoutesObjectNeedsThatObject) {
     EXPECT_TRUE(complete.unresolved().empty());
 }
 
+TEST(ScreenRegistry, APageOverTheShellIsOpenedFromARouteWithAPage) {
+    const ScreenRegistration insights{.route = "insights",
+                                      .titleKey = "t",
+                                      .coversShell = true,
+                                      .page = "qrc:/insights.qml",
+                                      .make = made,
+                                      .openedFrom = "recording",
+                                      .openWith = {"lapRow"}};
+    ScreenRegistry registry;
+    registry.add(insights);
+    ASSERT_EQ(registry.unresolved().size(), 1U) << "no such route";
+    registry.add(placeholder("recording", 2));
+    EXPECT_EQ(registry.unresolved().size(), 1U) << "a placeholder has no page";
+    registry.add(rail("recording", 2));
+    EXPECT_TRUE(registry.unresolved().empty());
+
+    // The pages over the shell: the cards' and those without one.
+    registry.add({.route = "card", .titleKey = "t", .entry = ScreenEntry::overShell, .icon = "i"});
+    std::vector<std::string> covering;
+    for (const auto* screen : registry.coveringPages()) {
+        covering.push_back(screen->route);
+    }
+    EXPECT_EQ(covering, (std::vector<std::string>{"card", "insights"}));
+    ASSERT_EQ(registry.overShell().size(), 1U);
+}
+
+TEST(ScreenHost, AFactoryReachesAnotherRoutesObjectWhenItAsks) {
+    ScreenRegistry registry;
+    std::function<QObject*(const std::string&)> lookup;
+    auto first = rail("first", 0);
+    first.make = [&lookup](const ScreenContext& context) {
+        lookup = context.screenOf;
+        return ScreenParts{.object = std::make_unique<QObject>()};
+    };
+    auto later = rail("later", 1);
+    later.make = [](const ScreenContext&) { return ScreenParts{.object = std::make_unique<QObject>()}; };
+    registry.add(first);
+    registry.add(later);
+    ScreenHost host(registry, ScreenContext{});
+    ASSERT_TRUE(lookup);
+    // Made after the one that asks: found all the same.
+    EXPECT_EQ(lookup("later"), host.screen(QStringLiteral("later")));
+    EXPECT_NE(lookup("later"), nullptr);
+    EXPECT_EQ(lookup("nowhere"), nullptr);
+    EXPECT_EQ(host.coveringPages().size(), 0);
+}
+
 // A screen object that logs its closing and its going.
 struct Logged : QObject {
     Logged(std::vector<std::string>& log, std::string name)
@@ -244,15 +329,24 @@ TEST(ProgramScreens, EveryFeatureRegisteredWithoutARefusal) {
     }
     ASSERT_EQ(program.overShell().size(), 1U);
     EXPECT_EQ(program.overShell()[0]->route, "dashboard");
-    // The settings screens the hub asks for, and the way to each.
-    for (const auto& [route, from] :
-         {std::pair{"ConnectionSettings", "settings"}, std::pair{"UdpTargetsMenu", "ConnectionSettings"},
-          std::pair{"EditUdpTarget", "UdpTargetsMenu"}}) {
-        const auto* screen = program.find(route);
-        ASSERT_NE(screen, nullptr) << route;
-        EXPECT_EQ(screen->entry, ScreenEntry::modal) << route;
-        EXPECT_EQ(screen->openedFrom, from) << route;
-        EXPECT_FALSE(screen->openWith.empty()) << route;
+    // The settings screens the hub asks for, a recorded lap's insights over
+    // the shell from the recording page, and the way to each.
+    struct Way {
+        const char* route;
+        const char* from;
+        ScreenEntry entry;
+        bool coversShell;
+    };
+    for (const Way& way : {Way{"ConnectionSettings", "settings", ScreenEntry::modal, false},
+                           Way{"UdpTargetsMenu", "ConnectionSettings", ScreenEntry::modal, false},
+                           Way{"EditUdpTarget", "UdpTargetsMenu", ScreenEntry::modal, false},
+                           Way{"lapInsights", "recording", ScreenEntry::none, true}}) {
+        const auto* screen = program.find(way.route);
+        ASSERT_NE(screen, nullptr) << way.route;
+        EXPECT_EQ(screen->entry, way.entry) << way.route;
+        EXPECT_EQ(screen->coversShell, way.coversShell) << way.route;
+        EXPECT_EQ(screen->openedFrom, way.from) << way.route;
+        EXPECT_FALSE(screen->openWith.empty()) << way.route;
     }
 }
 

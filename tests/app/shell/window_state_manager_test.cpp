@@ -32,12 +32,15 @@ TEST_F(WindowStateTest, AFirstStartOpensMaximised) {
     EXPECT_EQ(window.calls, (std::vector<std::string>{"maximize"}));
 }
 
+const std::vector<shell::WindowRect> kFullHd{{0, 0, 1920, 1040}}; // 1920 x 1080 above a taskbar
+
 struct RestoreCase {
     const char* name;
     Map size;
     Map position;
     std::vector<std::string> calls;
     shell::WindowRect frame;
+    std::vector<shell::WindowRect> screens = kFullHd;
 
     friend void PrintTo(const RestoreCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -48,6 +51,7 @@ TEST_P(WindowRestore, PutsTheWindowBackWhereTheUserCanReachIt) {
     preferences.setWindowMaximized(false);
     preferences.setWindowSize(GetParam().size);
     preferences.setWindowPosition(GetParam().position);
+    window.screenAreas = GetParam().screens;
     state.restoreWindowState();
     EXPECT_EQ(window.calls, GetParam().calls);
     EXPECT_EQ(window.frame(), GetParam().frame);
@@ -70,12 +74,32 @@ INSTANTIATE_TEST_SUITE_P(Table, WindowRestore,
                                                        {{"x", 4000.0}, {"y", 200.0}},
                                                        {"resize 1280x800", "move 640x200", "restore"},
                                                        {640, 200, 1280, 800}},
+                                           RestoreCase{"NegativeXIsCentred",
+                                                       {{"width", 1280.0}, {"height", 800.0}},
+                                                       {{"x", -1280.0}, {"y", 100.0}},
+                                                       {"resize 1280x800", "centre", "restore"},
+                                                       {320, 120, 1280, 800}},
                                            RestoreCase{"LargerThanTheScreenLeft",
                                                        {{"width", 2560.0}, {"height", 1400.0}},
                                                        {{"x", 3000.0}, {"y", 0.0}},
-                                                       {"resize 2560x1400", "resize 1920x1040", "move 0x0",
-                                                        "restore"},
-                                                       {0, 0, 1920, 1040}}),
+                                                       {"resize 1920x1040", "move 0x0", "restore"},
+                                                       {0, 0, 1920, 1040}},
+                                           RestoreCase{"LargerThanTheScreenItOpensOn",
+                                                       {{"width", 2560.0}, {"height", 1400.0}},
+                                                       {{"x", 0.0}, {"y", 0.0}},
+                                                       {"resize 1920x1040", "move 0x0", "restore"},
+                                                       {0, 0, 1920, 1040}},
+                                           RestoreCase{"LargerThanTheScreenWithoutAPosition",
+                                                       {{"width", 2560.0}, {"height", 1400.0}},
+                                                       {{"x", -1.0}, {"y", -1.0}},
+                                                       {"resize 1920x1040", "centre", "restore"},
+                                                       {0, 0, 1920, 1040}},
+                                           RestoreCase{"ASmallScreenKeepsTheMinimumSize",
+                                                       {{"width", 1280.0}, {"height", 800.0}},
+                                                       {{"x", 0.0}, {"y", 0.0}},
+                                                       {"resize 1024x768", "move 0x0", "restore"},
+                                                       {0, 0, 1024, 768},
+                                                       {{0, 0, 800, 560}}}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(WindowStateTest, ClosingAMaximisedWindowKeepsTheSizeAndPositionFromBefore) {

@@ -463,6 +463,11 @@ TEST_F(BackupsTest, ARestoreReplacesTheRecordsForEveryConnectionAndReloadsTheLiv
     const auto revision = harness.services().revisions().sessionsRevision();
     harness.selection.selected = model::ShiftProfile(model::ObjectId::generate(), "u1", kDay, "Old");
     lapWriterBusy = true;
+    // The screens that watch a stored record hear of the new handle; a
+    // listener whose token has gone does not.
+    int attached = 0;
+    const auto listening = harness.services().handle().onAttached([&] { ++attached; });
+    harness.services().handle().onAttached([&] { ADD_FAILURE() << "a released listener ran"; }).reset();
 
     std::optional<RestoreResult> result;
     backups.restoreBackup(model::Backup::forFile(file.string(), harness.clock.now(), 0),
@@ -491,6 +496,7 @@ TEST_F(BackupsTest, ARestoreReplacesTheRecordsForEveryConnectionAndReloadsTheLiv
     auto& handle = harness.services().handle();
     EXPECT_TRUE(handle.canUseNow());
     EXPECT_EQ(handle.generation(), generation + 1);
+    EXPECT_EQ(attached, 1);
     EXPECT_EQ(sessionNames(harness.databasePath()), (std::vector<std::string>{"Backup one", "Backup two"}));
     EXPECT_EQ(handle.database().sessionCount(), 2u);
     EXPECT_EQ(writer.sessionCount(), 2u);

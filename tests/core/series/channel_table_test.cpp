@@ -42,6 +42,9 @@ TEST(ChannelTable, UnitsAreTheSameForEveryGame) {
         {Channel::accelerationLateral, Unit::metrePerSecondSquared, "m/s²"},
         {Channel::tyrePressureFL, Unit::pascal, "Pa"},
         {Channel::lapTime, Unit::second, "s"},
+        {Channel::boost, Unit::pascal, "Pa"},
+        {Channel::yaw, Unit::radian, "rad"},
+        {Channel::wheelSpeedFL, Unit::radianPerSecond, "rad/s"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(channelSpec(c.channel).unit, c.unit) << channelSpec(c.channel).name;

@@ -1,4 +1,5 @@
 #include "lap_fixtures.h"
+#include "series/display_units.h"
 #include "series/stored_lap_decoder.h"
 #include "telemetry/f1/f1_packet_readers.h"
 #include "telemetry/lmu/hxlmu1_extended_view.h"
@@ -76,6 +77,16 @@ TEST(StoredLapDecoder, ForzaDatagramsOfBothGamesAtTheirLayouts) {
         EXPECT_FLOAT_EQ(static_cast<float>(at(*s, Channel::slipRatioFL)), d.tireSlipRatio[0]);
         EXPECT_DOUBLE_EQ(at(*s, Channel::sessionTime), d.currentRaceTime);
         EXPECT_DOUBLE_EQ(at(*s, Channel::timestamp), d.timestampMs / 1000.0);
+        EXPECT_EQ(at(*s, Channel::rawGear), 4.0);
+        EXPECT_NEAR(at(*s, Channel::boost), d.boost * kPascalPerPsi, 0.01); // Pa
+        EXPECT_DOUBLE_EQ(at(*s, Channel::velocityX), d.velocity[0]);
+        EXPECT_DOUBLE_EQ(at(*s, Channel::velocityZ), d.velocity[2]);
+        // Yaw, pitch and roll follow the angular velocities.
+        EXPECT_DOUBLE_EQ(at(*s, Channel::yaw), d.yaw);
+        EXPECT_DOUBLE_EQ(at(*s, Channel::pitch), d.pitch);
+        EXPECT_DOUBLE_EQ(at(*s, Channel::roll), d.roll);
+        EXPECT_DOUBLE_EQ(at(*s, Channel::wheelSpeedFL), d.wheelRotationSpeed[0]);
+        EXPECT_DOUBLE_EQ(at(*s, Channel::wheelSpeedRR), d.wheelRotationSpeed[3]);
         if (c.hasWear) {
             EXPECT_DOUBLE_EQ(at(*s, Channel::tyreWearFL), d.tireWear[0]);
         } else {
@@ -97,6 +108,8 @@ TEST(StoredLapDecoder, ForzaGearCodesBecomeReverseNeutralAndGears) {
     const auto s = decode(packets);
     const auto gears = s->column(Channel::gear);
     EXPECT_EQ(std::vector<float>(gears.begin(), gears.end()), (std::vector<float>{-1, 0, 1, 7}));
+    const auto codes = s->column(Channel::rawGear);
+    EXPECT_EQ(std::vector<float>(codes.begin(), codes.end()), (std::vector<float>{0, 11, 1, 7}));
 }
 
 // ---------------------------------------------------------------- F1
@@ -449,6 +462,10 @@ TEST(StoredLapDecoder, OneRowPerSampleInStoredOrder) {
         std::vector<SampleSource>(sources.begin(), sources.end()),
         (std::vector<SampleSource>{SampleSource::forzaMotorsport, SampleSource::f1, SampleSource::hxlmu1,
                                    SampleSource::pmr1, SampleSource::forzaHorizon}));
+    // The lap-data packet (1) gave no row.
+    const auto packets = s->packets();
+    EXPECT_EQ(std::vector<std::uint32_t>(packets.begin(), packets.end()),
+              (std::vector<std::uint32_t>{0, 2, 3, 4, 5}));
     for (const auto& spec : channelSpecs()) {
         EXPECT_EQ(spec.isClock() ? s->clockColumn(spec.id).size() : s->column(spec.id).size(), s->size())
             << spec.name;

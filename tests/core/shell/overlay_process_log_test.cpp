@@ -1,6 +1,8 @@
 #include "model/file_io.h"
+#include "model/fixed_decimals.h"
 #include "model/iso8601.h"
 #include "shell/overlay_process_log.h"
+
 #include "support/temp_folder.h"
 
 #include <chrono>
@@ -74,6 +76,9 @@ TEST(OverlayLogSize, HasOneDecimalEachOrNull) {
     EXPECT_EQ(formatLogSize(SimViewport{1920, 1080}), "1920.0x1080.0");
     EXPECT_EQ(formatLogSize(SimViewport{1280.04, 719.96}), "1280.0x720.0");
     EXPECT_EQ(formatLogSize(std::nullopt), "null");
+    // The layout's ratios and scales, whatever the locale's decimal point.
+    EXPECT_EQ(model::fixedDecimals(4.0 / 3.0, 4), "1.3333");
+    EXPECT_EQ(model::fixedDecimals(1.5, 3), "1.500");
 }
 
 TEST(OverlayLog, OpensTheSessionWithTheModeViewportAndPlatform) {

@@ -38,6 +38,7 @@ struct PlacementCase {
     WindowRect saved;
     std::vector<WindowRect> screens;
     WindowRect expected;
+    WindowSize minimum{};
 
     friend void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -45,7 +46,7 @@ struct PlacementCase {
 class Placement : public testing::TestWithParam<PlacementCase> {};
 
 TEST_P(Placement, KeepsTheWindowReachable) {
-    const WindowRect placed = placeOnScreens(GetParam().saved, GetParam().screens);
+    const WindowRect placed = placeOnScreens(GetParam().saved, GetParam().screens, GetParam().minimum);
     EXPECT_EQ(placed, GetParam().expected)
         << placed.x << "," << placed.y << " " << placed.width << "x" << placed.height;
 }
@@ -61,7 +62,19 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"TitleBarAboveTheScreen", {200, -300, 1024, 768}, {kMain}, {200, 0, 1024, 768}},
         PlacementCase{"LargerThanTheScreenIsShrunk", {3000, 100, 1920, 1080}, {kLaptop}, {0, 0, 1366, 728}},
         PlacementCase{"NearestOfTwoScreens", {-3000, 100, 800, 600}, {kMain, kLeft}, {-1280, 100, 800, 600}},
-        PlacementCase{"NoScreensKnown", {5000, 3000, 1280, 800}, {}, {5000, 3000, 1280, 800}}),
+        PlacementCase{"NoScreensKnown", {5000, 3000, 1280, 800}, {}, {5000, 3000, 1280, 800}},
+        PlacementCase{"LargerThanTheScreenItIsOn", {0, 0, 2560, 1400}, {kMain}, {0, 0, 1920, 1040}},
+        PlacementCase{"ReducedOnlyWhereLarger", {200, 100, 1280, 1400}, {kMain}, {200, 0, 1280, 1040}},
+        PlacementCase{"ReducedToTheScreenHoldingMostOfIt",
+                      {-1100, 0, 2000, 1200},
+                      {kMain, kLeft},
+                      {-1280, 0, 1280, 1024}},
+        PlacementCase{"NeverBelowTheMinimum", {0, 0, 1920, 1080}, {kLaptop}, {0, 0, 1366, 768}, {1024, 768}},
+        PlacementCase{"UnreachableAndNeverBelowTheMinimum",
+                      {3000, 100, 1920, 1080},
+                      {{0, 0, 800, 560}},
+                      {0, 0, 1024, 768},
+                      {1024, 768}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 } // namespace

@@ -72,6 +72,13 @@ Item {
         function open() { pageOpen = true; return true }
         function close() { pageOpen = false }
     }
+    // A screen another screen opens over the shell, with no card of its own.
+    QtObject {
+        id: insightsStandIn
+        property string pageName: "lapInsights"
+        property bool pageOpen: false
+        function close() { pageOpen = false }
+    }
     QtObject { id: sessionsScreen; property string pageName: "sessionsList" }
     QtObject { id: recordingScreen; property string pageName: "recordingPage" }
 
@@ -82,10 +89,14 @@ Item {
             { route: "dashboard", titleKey: "homeMenuDashboardTitle", subtitleKey: "homeMenuDashboardSubtitle",
               icon: "dashboard", page: Qt.resolvedUrl("pages/NamedPage.qml") }
         ]
+        property var coveringPages: [
+            { route: "dashboard", page: Qt.resolvedUrl("pages/NamedPage.qml") },
+            { route: "lapInsights", page: Qt.resolvedUrl("pages/NamedPage.qml") }
+        ]
         function screen(route) {
-            return { dashboard: dashboardStandIn, sessions: sessionsScreen, recording: recordingScreen,
-                     ConnectionSettings: connectionScreen, UdpTargetsMenu: connectionScreen }[route]
-                   || null
+            return { dashboard: dashboardStandIn, lapInsights: insightsStandIn, sessions: sessionsScreen,
+                     recording: recordingScreen, ConnectionSettings: connectionScreen,
+                     UdpTargetsMenu: connectionScreen }[route] || null
         }
         function modal(route) {
             const page = Qt.resolvedUrl("pages/NamedPage.qml")
@@ -251,6 +262,22 @@ Item {
             verify(!dashboardStandIn.pageOpen)
             tryVerify(() => findChild(shell, "liveDashboard") === null)
             compare(presenter.selectedIndex, 1) // the destination under it stays
+            compare(shell.currentPage.currentItem.item.objectName, "sessionsList")
+        }
+
+        // Opened by its screen object, as the recording page's tapped lap
+        // opens its insights: over the whole shell, without a card, and
+        // Escape closes it.
+        function test_aPageWithoutACardCoversTheShellWhileItsScreenHoldsItOpen() {
+            presenter.select(1)
+            verify(findChild(shell, "overShellEntry_lapInsights") === null)
+            insightsStandIn.pageOpen = true
+            const page = findChild(shell, "lapInsights")
+            verify(page !== null)
+            compare(page.width, shell.width)
+            keyClick(Qt.Key_Escape)
+            verify(!insightsStandIn.pageOpen)
+            tryVerify(() => findChild(shell, "lapInsights") === null)
             compare(shell.currentPage.currentItem.item.objectName, "sessionsList")
         }
 

@@ -32,20 +32,6 @@ shell::WindowStyles applyOverlayWindowStyles(std::uintptr_t window, bool editing
     return readWindowStyles(window);
 }
 
-std::optional<std::uint32_t> windowProcessId(std::uintptr_t window) {
-    DWORD process = 0;
-    ::GetWindowThreadProcessId(handle(window), &process);
-    return process == 0 ? std::nullopt : std::optional<std::uint32_t>(process);
-}
-
-std::optional<std::uint32_t> foregroundProcessId() {
-    const HWND foreground = ::GetForegroundWindow();
-    if (foreground == nullptr) {
-        return std::nullopt;
-    }
-    return windowProcessId(reinterpret_cast<std::uintptr_t>(foreground));
-}
-
 } // namespace halvex::platform
 
 #endif

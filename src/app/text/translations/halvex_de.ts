@@ -7142,4 +7142,78 @@ der Runde</translation>
         <translation>Session exportiert</translation>
     </message>
 </context>
+<context>
+    <name>Spreadsheet export</name>
+    <message id="channelRawGear">
+        <source>Raw Gear</source>
+        <translation>Gang (roh)</translation>
+    </message>
+    <message id="channelVelocityX">
+        <source>Velocity X</source>
+        <translation>Geschwindigkeit X</translation>
+    </message>
+    <message id="channelVelocityZ">
+        <source>Velocity Z</source>
+        <translation>Geschwindigkeit Z</translation>
+    </message>
+    <message id="channelWheelSpeedFL">
+        <source>Wheel Speed FL</source>
+        <translation>Raddrehzahl VL</translation>
+    </message>
+    <message id="channelWheelSpeedFR">
+        <source>Wheel Speed FR</source>
+        <translation>Raddrehzahl VR</translation>
+    </message>
+    <message id="channelWheelSpeedRL">
+        <source>Wheel Speed RL</source>
+        <translation>Raddrehzahl HL</translation>
+    </message>
+    <message id="channelWheelSpeedRR">
+        <source>Wheel Speed RR</source>
+        <translation>Raddrehzahl HR</translation>
+    </message>
+</context>
+<context>
+    <name>Overlay panels</name>
+    <message id="overlayPanelMenu">
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message id="overlayPanelDeltaBar">
+        <source>Delta Bar</source>
+        <translation>Delta-Balken</translation>
+    </message>
+    <message id="overlayPanelAccelerometer">
+        <source>Accelerometer</source>
+        <translation>Beschleunigungsmesser</translation>
+    </message>
+    <message id="overlayPanelRaceNotifications">
+        <source>Race Notifications</source>
+        <translation>Rennhinweise</translation>
+    </message>
+    <message id="overlayPanelMiniDashboard">
+        <source>Mini Dashboard</source>
+        <translation>Mini-Dashboard</translation>
+    </message>
+    <message id="overlayPanelTelemetryGraph">
+        <source>Telemetry Graph</source>
+        <translation>Telemetriegraph</translation>
+    </message>
+    <message id="overlayPanelDelta">
+        <source>Delta</source>
+        <translation>Delta</translation>
+    </message>
+    <message id="overlayPanelStartingRaceInputs">
+        <source>Starting Race Inputs</source>
+        <translation>Starteingaben</translation>
+    </message>
+    <message id="overlayPanelLapTimes">
+        <source>Lap Times</source>
+        <translation>Rundenzeiten</translation>
+    </message>
+    <message id="overlayPanelRadar">
+        <source>Radar</source>
+        <translation>Radar</translation>
+    </message>
+</context>
 </TS>

@@ -7142,4 +7142,78 @@ la vuelta</translation>
         <translation>Sesión exportada</translation>
     </message>
 </context>
+<context>
+    <name>Spreadsheet export</name>
+    <message id="channelRawGear">
+        <source>Raw Gear</source>
+        <translation>Marcha (sin procesar)</translation>
+    </message>
+    <message id="channelVelocityX">
+        <source>Velocity X</source>
+        <translation>Velocidad X</translation>
+    </message>
+    <message id="channelVelocityZ">
+        <source>Velocity Z</source>
+        <translation>Velocidad Z</translation>
+    </message>
+    <message id="channelWheelSpeedFL">
+        <source>Wheel Speed FL</source>
+        <translation>Velocidad de rueda DI</translation>
+    </message>
+    <message id="channelWheelSpeedFR">
+        <source>Wheel Speed FR</source>
+        <translation>Velocidad de rueda DD</translation>
+    </message>
+    <message id="channelWheelSpeedRL">
+        <source>Wheel Speed RL</source>
+        <translation>Velocidad de rueda TI</translation>
+    </message>
+    <message id="channelWheelSpeedRR">
+        <source>Wheel Speed RR</source>
+        <translation>Velocidad de rueda TD</translation>
+    </message>
+</context>
+<context>
+    <name>Overlay panels</name>
+    <message id="overlayPanelMenu">
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message id="overlayPanelDeltaBar">
+        <source>Delta Bar</source>
+        <translation>Barra de delta</translation>
+    </message>
+    <message id="overlayPanelAccelerometer">
+        <source>Accelerometer</source>
+        <translation>Acelerómetro</translation>
+    </message>
+    <message id="overlayPanelRaceNotifications">
+        <source>Race Notifications</source>
+        <translation>Avisos de carrera</translation>
+    </message>
+    <message id="overlayPanelMiniDashboard">
+        <source>Mini Dashboard</source>
+        <translation>Minipanel</translation>
+    </message>
+    <message id="overlayPanelTelemetryGraph">
+        <source>Telemetry Graph</source>
+        <translation>Gráfico de telemetría</translation>
+    </message>
+    <message id="overlayPanelDelta">
+        <source>Delta</source>
+        <translation>Delta</translation>
+    </message>
+    <message id="overlayPanelStartingRaceInputs">
+        <source>Starting Race Inputs</source>
+        <translation>Ajustes de salida</translation>
+    </message>
+    <message id="overlayPanelLapTimes">
+        <source>Lap Times</source>
+        <translation>Tiempos por vuelta</translation>
+    </message>
+    <message id="overlayPanelRadar">
+        <source>Radar</source>
+        <translation>Radar</translation>
+    </message>
+</context>
 </TS>

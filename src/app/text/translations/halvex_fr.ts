@@ -7142,4 +7142,78 @@ du tour</translation>
         <translation>Session exportée</translation>
     </message>
 </context>
+<context>
+    <name>Spreadsheet export</name>
+    <message id="channelRawGear">
+        <source>Raw Gear</source>
+        <translation>Rapport (brut)</translation>
+    </message>
+    <message id="channelVelocityX">
+        <source>Velocity X</source>
+        <translation>Vitesse X</translation>
+    </message>
+    <message id="channelVelocityZ">
+        <source>Velocity Z</source>
+        <translation>Vitesse Z</translation>
+    </message>
+    <message id="channelWheelSpeedFL">
+        <source>Wheel Speed FL</source>
+        <translation>Vitesse de roue AVG</translation>
+    </message>
+    <message id="channelWheelSpeedFR">
+        <source>Wheel Speed FR</source>
+        <translation>Vitesse de roue AVD</translation>
+    </message>
+    <message id="channelWheelSpeedRL">
+        <source>Wheel Speed RL</source>
+        <translation>Vitesse de roue ARG</translation>
+    </message>
+    <message id="channelWheelSpeedRR">
+        <source>Wheel Speed RR</source>
+        <translation>Vitesse de roue ARD</translation>
+    </message>
+</context>
+<context>
+    <name>Overlay panels</name>
+    <message id="overlayPanelMenu">
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message id="overlayPanelDeltaBar">
+        <source>Delta Bar</source>
+        <translation>Barre de delta</translation>
+    </message>
+    <message id="overlayPanelAccelerometer">
+        <source>Accelerometer</source>
+        <translation>Accéléromètre</translation>
+    </message>
+    <message id="overlayPanelRaceNotifications">
+        <source>Race Notifications</source>
+        <translation>Notifications de course</translation>
+    </message>
+    <message id="overlayPanelMiniDashboard">
+        <source>Mini Dashboard</source>
+        <translation>Mini tableau de bord</translation>
+    </message>
+    <message id="overlayPanelTelemetryGraph">
+        <source>Telemetry Graph</source>
+        <translation>Graphique de télémétrie</translation>
+    </message>
+    <message id="overlayPanelDelta">
+        <source>Delta</source>
+        <translation>Delta</translation>
+    </message>
+    <message id="overlayPanelStartingRaceInputs">
+        <source>Starting Race Inputs</source>
+        <translation>Réglages de départ</translation>
+    </message>
+    <message id="overlayPanelLapTimes">
+        <source>Lap Times</source>
+        <translation>Temps au tour</translation>
+    </message>
+    <message id="overlayPanelRadar">
+        <source>Radar</source>
+        <translation>Radar</translation>
+    </message>
+</context>
 </TS>

@@ -7142,4 +7142,78 @@ del giro</translation>
         <translation>Sessione esportata</translation>
     </message>
 </context>
+<context>
+    <name>Spreadsheet export</name>
+    <message id="channelRawGear">
+        <source>Raw Gear</source>
+        <translation>Marcia (grezza)</translation>
+    </message>
+    <message id="channelVelocityX">
+        <source>Velocity X</source>
+        <translation>Velocità X</translation>
+    </message>
+    <message id="channelVelocityZ">
+        <source>Velocity Z</source>
+        <translation>Velocità Z</translation>
+    </message>
+    <message id="channelWheelSpeedFL">
+        <source>Wheel Speed FL</source>
+        <translation>Velocità ruota AS</translation>
+    </message>
+    <message id="channelWheelSpeedFR">
+        <source>Wheel Speed FR</source>
+        <translation>Velocità ruota AD</translation>
+    </message>
+    <message id="channelWheelSpeedRL">
+        <source>Wheel Speed RL</source>
+        <translation>Velocità ruota PS</translation>
+    </message>
+    <message id="channelWheelSpeedRR">
+        <source>Wheel Speed RR</source>
+        <translation>Velocità ruota PD</translation>
+    </message>
+</context>
+<context>
+    <name>Overlay panels</name>
+    <message id="overlayPanelMenu">
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message id="overlayPanelDeltaBar">
+        <source>Delta Bar</source>
+        <translation>Barra del delta</translation>
+    </message>
+    <message id="overlayPanelAccelerometer">
+        <source>Accelerometer</source>
+        <translation>Accelerometro</translation>
+    </message>
+    <message id="overlayPanelRaceNotifications">
+        <source>Race Notifications</source>
+        <translation>Notifiche di gara</translation>
+    </message>
+    <message id="overlayPanelMiniDashboard">
+        <source>Mini Dashboard</source>
+        <translation>Mini cruscotto</translation>
+    </message>
+    <message id="overlayPanelTelemetryGraph">
+        <source>Telemetry Graph</source>
+        <translation>Grafico della telemetria</translation>
+    </message>
+    <message id="overlayPanelDelta">
+        <source>Delta</source>
+        <translation>Delta</translation>
+    </message>
+    <message id="overlayPanelStartingRaceInputs">
+        <source>Starting Race Inputs</source>
+        <translation>Impostazioni di partenza</translation>
+    </message>
+    <message id="overlayPanelLapTimes">
+        <source>Lap Times</source>
+        <translation>Tempi sul giro</translation>
+    </message>
+    <message id="overlayPanelRadar">
+        <source>Radar</source>
+        <translation>Radar</translation>
+    </message>
+</context>
 </TS>

@@ -7142,4 +7142,78 @@ da volta</translation>
         <translation>Sessão exportada</translation>
     </message>
 </context>
+<context>
+    <name>Spreadsheet export</name>
+    <message id="channelRawGear">
+        <source>Raw Gear</source>
+        <translation>Marcha (bruta)</translation>
+    </message>
+    <message id="channelVelocityX">
+        <source>Velocity X</source>
+        <translation>Velocidade X</translation>
+    </message>
+    <message id="channelVelocityZ">
+        <source>Velocity Z</source>
+        <translation>Velocidade Z</translation>
+    </message>
+    <message id="channelWheelSpeedFL">
+        <source>Wheel Speed FL</source>
+        <translation>Velocidade da roda DE</translation>
+    </message>
+    <message id="channelWheelSpeedFR">
+        <source>Wheel Speed FR</source>
+        <translation>Velocidade da roda DD</translation>
+    </message>
+    <message id="channelWheelSpeedRL">
+        <source>Wheel Speed RL</source>
+        <translation>Velocidade da roda TE</translation>
+    </message>
+    <message id="channelWheelSpeedRR">
+        <source>Wheel Speed RR</source>
+        <translation>Velocidade da roda TD</translation>
+    </message>
+</context>
+<context>
+    <name>Overlay panels</name>
+    <message id="overlayPanelMenu">
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message id="overlayPanelDeltaBar">
+        <source>Delta Bar</source>
+        <translation>Barra de delta</translation>
+    </message>
+    <message id="overlayPanelAccelerometer">
+        <source>Accelerometer</source>
+        <translation>Acelerômetro</translation>
+    </message>
+    <message id="overlayPanelRaceNotifications">
+        <source>Race Notifications</source>
+        <translation>Notificações de corrida</translation>
+    </message>
+    <message id="overlayPanelMiniDashboard">
+        <source>Mini Dashboard</source>
+        <translation>Minipainel</translation>
+    </message>
+    <message id="overlayPanelTelemetryGraph">
+        <source>Telemetry Graph</source>
+        <translation>Gráfico de telemetria</translation>
+    </message>
+    <message id="overlayPanelDelta">
+        <source>Delta</source>
+        <translation>Delta</translation>
+    </message>
+    <message id="overlayPanelStartingRaceInputs">
+        <source>Starting Race Inputs</source>
+        <translation>Entradas de largada</translation>
+    </message>
+    <message id="overlayPanelLapTimes">
+        <source>Lap Times</source>
+        <translation>Tempos de volta</translation>
+    </message>
+    <message id="overlayPanelRadar">
+        <source>Radar</source>
+        <translation>Radar</translation>
+    </message>
+</context>
 </TS>

@@ -315,7 +315,11 @@ std::optional<double> computeF1FuelConsumedKgFromLapPackets(const model::PacketL
     if (!first) {
         return std::nullopt;
     }
-    const double used = *first - last;
+    return f1FuelUsedKg(*first, last);
+}
+
+std::optional<double> f1FuelUsedKg(double firstInTank, double lastInTank) {
+    const double used = firstInTank - lastInTank;
     if (!std::isfinite(used)) {
         return std::nullopt;
     }

@@ -160,6 +160,10 @@ std::optional<double> inferF1FuelCapacityKgFromLapPackets(const model::PacketLis
 // First minus last fuel in tank, kg; 0 when the tank rose or only one packet
 // gives a sample; none when none does.
 std::optional<double> computeF1FuelConsumedKgFromLapPackets(const model::PacketList& packets);
+// The one rule of the fuel a stored F1 lap used, from the fuel in tank of its
+// first and last fuel samples (kg): first minus last, 0 when the tank rose,
+// none when the difference is not finite.
+std::optional<double> f1FuelUsedKg(double firstInTank, double lastInTank);
 
 // A lap or sector time in milliseconds as seconds; the game's 0 and all-bits
 // "no time" values read 0.

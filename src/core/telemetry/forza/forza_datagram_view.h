@@ -51,6 +51,14 @@ public:
     float accelerationX() const { return f32(sled::accelerationX); } // m/s², lateral
     float accelerationY() const { return f32(sled::accelerationY); } // m/s², vertical
     float accelerationZ() const { return f32(sled::accelerationZ); } // m/s², longitudinal
+    float velocityX() const { return f32(sled::velocityX); }         // m/s, the car's right
+    float velocityZ() const { return f32(sled::velocityZ); }         // m/s, the car's forward
+    float yaw() const { return f32(sled::yaw); }                     // rad
+    float pitch() const { return f32(sled::pitch); }
+    float roll() const { return f32(sled::roll); }
+    float wheelRotationSpeed(std::size_t wheel) const {
+        return wheelF32(sled::wheelRotationSpeed, wheel); // rad/s
+    }
     float suspensionTravelNormalized(std::size_t wheel) const {
         return wheelF32(sled::suspensionTravelNormalized, wheel); // 0..1
     }
@@ -68,6 +76,7 @@ public:
     float power() const { return f32(dash_->power); }                                     // W
     float torque() const { return f32(dash_->torque); }                                   // N·m
     float tireTempF(std::size_t wheel) const { return wheelF32(dash_->tireTemp, wheel); } // °F
+    float boostPsi() const { return f32(dash_->boost); }                                  // gauge
     float fuel() const { return f32(dash_->fuel); }                         // share of the tank, 0..1
     float distanceTraveled() const { return f32(dash_->distanceTraveled); } // m in the race
     float bestLap() const { return f32(dash_->bestLap); }                   // s

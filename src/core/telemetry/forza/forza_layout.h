@@ -37,7 +37,9 @@ inline constexpr std::size_t velocityX = 32; // m/s
 inline constexpr std::size_t velocityZ = 40;
 inline constexpr std::size_t angularVelocityY = 48; // rad/s
 inline constexpr std::size_t angularVelocityZ = 52;
-inline constexpr std::size_t yaw = 56; // rad
+inline constexpr std::size_t yaw = 56; // rad, then pitch and roll
+inline constexpr std::size_t pitch = 60;
+inline constexpr std::size_t roll = 64;
 inline constexpr std::array<std::size_t, 4> suspensionTravelNormalized{68, 72, 76, 80};
 inline constexpr std::array<std::size_t, 4> tireSlipRatio{84, 88, 92, 96};
 inline constexpr std::array<std::size_t, 4> wheelRotationSpeed{100, 104, 108, 112}; // rad/s
@@ -52,12 +54,12 @@ inline constexpr std::size_t end = 232;
 
 // Dash block. f32 unless said otherwise.
 struct DashLayout {
-    std::size_t positionX, positionY, positionZ; // m
-    std::size_t speed;                           // m/s
-    std::size_t power;                           // W
-    std::size_t torque;                          // N·m
-    std::array<std::size_t, 4> tireTemp;         // °F
-    std::size_t boost, fuel;
+    std::size_t positionX, positionY, positionZ;       // m
+    std::size_t speed;                                 // m/s
+    std::size_t power;                                 // W
+    std::size_t torque;                                // N·m
+    std::array<std::size_t, 4> tireTemp;               // °F
+    std::size_t boost, fuel;                           // boost: psi (gauge)
     std::size_t distanceTraveled;                      // m
     std::size_t bestLap, lastLap, currentLap;          // s
     std::size_t currentRaceTime;                       // s

@@ -1,0 +1,46 @@
+// The insights feature's screens: the lap insights page, opened over the
+// whole shell with a lap another screen hands it (the recording page's
+// tapped row, a session's lap list).
+
+#include "app/analysis/analysis_runner.h"
+#include "app/controllers/recording_face.h"
+#include "app/insights/lap_insights_destination.h"
+#include "app/insights/store_lap_records.h"
+#include "app/screens/screen_context.h"
+#include "app/screens/screen_registry.h"
+#include "model/required.h"
+
+namespace halvex::app {
+namespace {
+
+ScreenParts makeLapInsights(const ScreenContext& context) {
+    RecordingFace* face = context.recording;
+    auto destination = std::make_unique<LapInsightsDestination>(LapInsightsDestination::Dependencies{
+        .runner = &model::required(context.analysis, "the lap insights screen", "the analysis runner"),
+        .settings = context.preferences,
+        .clock = context.clock,
+        .reporter = context.reporter,
+        .tracks = context.tracks,
+        .store = std::make_shared<StoreLapRecords>(context.services),
+        .recordingActive = [face] { return face != nullptr && face->recordingActive(); },
+    });
+    auto* open = destination.get();
+    return {.keep = {}, .object = std::move(destination), .close = [open] { open->shutdown(); }};
+}
+
+const ScreenRegistrar registrar{{
+    {.route = "lapInsights",
+     .titleKey = "compareLapsLapInsights",
+     .entry = ScreenEntry::none,
+     .coversShell = true,
+     .page = "qrc:/halvex/qml/Halvex/Insights/LapInsightsScreen.qml",
+     .make = makeLapInsights,
+     // A recorded lap's row on the recording page, once a recording has
+     // recorded a lap; a Forza game (the first start's) asks for the
+     // session's type on the way.
+     .openedFrom = "recording",
+     .openWith = {"startRecordingButton", "sessionTypeChoice", "recordedLapRow"}},
+}};
+
+} // namespace
+} // namespace halvex::app

@@ -1,0 +1,95 @@
+#include "app/insights/lap_insights_destination.h"
+
+#include "model/required.h"
+
+#include <utility>
+
+#include <QQmlEngine>
+
+namespace halvex::app {
+
+LapInsightsDestination::LapInsightsDestination(Dependencies dependencies, QObject* parent)
+    : QObject(parent)
+    , deps_(std::move(dependencies)) {
+    model::required(deps_.runner, "LapInsightsDestination", "the analysis runner");
+    model::required(deps_.settings, "LapInsightsDestination", "settings");
+    model::required(deps_.clock.get(), "LapInsightsDestination", "the clock");
+    model::required(deps_.reporter.get(), "LapInsightsDestination", "the crash reporter");
+}
+
+LapInsightsDestination::~LapInsightsDestination() {
+    shutdown();
+}
+
+void LapInsightsDestination::openRecordedLap(const library::LapInsightsPayload& payload, bool recording) {
+    show(LapInsightsEntry::fromRecording(payload, recording));
+}
+
+void LapInsightsDestination::openStoredLap(const model::FMLap& lap, const model::FMSession& session,
+                                           const std::vector<model::FMLap>& sessionLaps,
+                                           int sessionLapCount) {
+    show(LapInsightsEntry::fromLapList(lap, session, sessionLaps, sessionLapCount));
+}
+
+void LapInsightsDestination::show(LapInsightsEntry entry) {
+    if (shutDown_) {
+        return;
+    }
+    const bool wasOpen = pageOpen();
+    auto presenter = std::make_unique<LapInsightsPresenter>(
+        LapInsightsPresenter::Dependencies{.runner = deps_.runner,
+                                           .settings = deps_.settings,
+                                           .clock = deps_.clock,
+                                           .reporter = deps_.reporter,
+                                           .tracks = deps_.tracks,
+                                           .store = deps_.store.get(),
+                                           .recordingActive = deps_.recordingActive,
+                                           .load = deps_.load},
+        std::move(entry));
+    // The page holds it; this object owns it.
+    QQmlEngine::setObjectOwnership(presenter.get(), QQmlEngine::CppOwnership);
+    if (page_) {
+        retire(std::move(page_));
+    }
+    page_ = std::move(presenter);
+    emit presenterChanged();
+    if (!wasOpen) {
+        emit pageOpenChanged();
+    }
+}
+
+void LapInsightsDestination::close() {
+    if (!page_) {
+        return;
+    }
+    retire(std::move(page_));
+    // The page's items go first; its presenter after them.
+    emit pageOpenChanged();
+    emit presenterChanged();
+}
+
+void LapInsightsDestination::shutdown() {
+    shutDown_ = true;
+    if (page_) {
+        page_->close();
+    }
+    for (const auto& presenter : retired_) {
+        presenter->close();
+    }
+}
+
+QObject* LapInsightsDestination::presenter() const {
+    return page_.get();
+}
+
+void LapInsightsDestination::retire(std::unique_ptr<LapInsightsPresenter> presenter) {
+    presenter->close();
+    retired_.push_back(std::move(presenter));
+    QMetaObject::invokeMethod(this, &LapInsightsDestination::releaseRetired, Qt::QueuedConnection);
+}
+
+void LapInsightsDestination::releaseRetired() {
+    retired_.clear();
+}
+
+} // namespace halvex::app

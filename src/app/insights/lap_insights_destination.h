@@ -1,0 +1,84 @@
+#pragma once
+
+// The lap insights screen as the home shell hosts it (route "lapInsights"):
+// a page over the whole shell, opened by the screens that hand it a lap (the
+// recording page's tapped row through its prepared copy, a session's lap
+// list with a stored lap), never from an entry of its own. Each lap opened
+// makes a presenter of its own over the registered runner, settings and store
+// (LapInsightsPresenter); another lap opened while the page is up takes its
+// place. Closing (the back button, Escape) stops the presenter's load at once
+// and releases it on the next turn of the event loop, after the page's items.
+//
+// QML shows the page while `pageOpen` and binds to `presenter`. Main thread
+// only.
+
+#include "app/analysis/analysis_runner.h"
+#include "app/analysis/lap_insights_opener.h"
+#include "app/insights/lap_insights_ports.h"
+#include "app/insights/lap_insights_presenter.h"
+#include "app/live/live_clock.h"
+#include "catalog/track_loader.h"
+#include "model/crash_reporter.h"
+#include "model/shared_preferences.h"
+
+#include <functional>
+#include <memory>
+
+#include <QObject>
+
+namespace halvex::app {
+
+class LapInsightsDestination : public QObject, public LapInsightsOpener {
+    Q_OBJECT
+    Q_PROPERTY(bool pageOpen READ pageOpen NOTIFY pageOpenChanged)
+    Q_PROPERTY(QObject* presenter READ presenter NOTIFY presenterChanged)
+
+public:
+    struct Dependencies {
+        AnalysisRunner* runner = nullptr;               // required
+        model::SharedPreferences* settings = nullptr;   // required
+        std::shared_ptr<LiveClock> clock;               // required
+        std::shared_ptr<model::CrashReporter> reporter; // required
+        catalog::TrackLoader* tracks = nullptr;         // null: no track maps
+        // Stored laps' changes; null: not heard.
+        std::shared_ptr<LapRecordStore> store{};
+        // Whether a recording runs; none: never.
+        std::function<bool()> recordingActive{};
+        // What a load does; empty: the real one.
+        LapInsightsPresenter::Load load{};
+    };
+
+    explicit LapInsightsDestination(Dependencies dependencies, QObject* parent = nullptr);
+    ~LapInsightsDestination() override;
+
+    void openRecordedLap(const library::LapInsightsPayload& payload, bool recording) override;
+    void openStoredLap(const model::FMLap& lap, const model::FMSession& session,
+                       const std::vector<model::FMLap>& sessionLaps, int sessionLapCount) override;
+
+    // True when a page is open: the shell opens none without a lap.
+    Q_INVOKABLE bool open() const { return pageOpen(); }
+    Q_INVOKABLE void close();
+    // The program ends: the page closes and no lap opens any more.
+    void shutdown();
+
+    bool pageOpen() const { return static_cast<bool>(page_); }
+    QObject* presenter() const;
+    LapInsightsPresenter* currentPresenter() const { return page_.get(); }
+
+signals:
+    void pageOpenChanged();
+    void presenterChanged();
+
+private:
+    void show(LapInsightsEntry entry);
+    void retire(std::unique_ptr<LapInsightsPresenter> presenter);
+    void releaseRetired();
+
+    Dependencies deps_;
+    std::unique_ptr<LapInsightsPresenter> page_;
+    // Closed presenters until the next turn of the event loop.
+    std::vector<std::unique_ptr<LapInsightsPresenter>> retired_;
+    bool shutDown_ = false;
+};
+
+} // namespace halvex::app

@@ -1,0 +1,34 @@
+#include "analysis/lap_insights_load.h"
+
+#include "series/stored_lap_decoder.h"
+
+#include <utility>
+
+namespace halvex::analysis {
+
+std::optional<LapInsights> loadLapInsights(const LapInsightsInput& input, catalog::TrackLoader* tracks,
+                                           std::stop_token stop) {
+    LapInsights out;
+    out.sessionBestLapTime = extractSessionBestLap(input.sessionLaps);
+    if (tracks != nullptr) {
+        out.track = tracks->loadTrack(input.trackOrdinal);
+    }
+    if (stop.stop_requested()) {
+        return std::nullopt;
+    }
+    auto lap = series::decodeStoredLap(input.game, input.lap.data, {.stop = stop});
+    if (!lap) {
+        return std::nullopt;
+    }
+    out.series = std::make_shared<const InsightsSeries>(
+        std::move(lap), InsightsOptions{.speedUnit = std::nullopt,
+                                        .temperatureUnit = std::nullopt,
+                                        .recordedLapTime = input.lap.lapTime});
+    if (stop.stop_requested()) {
+        return std::nullopt;
+    }
+    out.figures = computeLapFigures(*out.series, StoredLapFigures::of(input.lap), input.game);
+    return out;
+}
+
+} // namespace halvex::analysis
