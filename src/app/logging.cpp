@@ -6,6 +6,7 @@ Q_LOGGING_CATEGORY(lcTelemetry, "halvex.telemetry")
 Q_LOGGING_CATEGORY(lcConnection, "halvex.connection")
 Q_LOGGING_CATEGORY(lcOverlay, "halvex.overlay")
 Q_LOGGING_CATEGORY(lcShell, "halvex.shell")
+Q_LOGGING_CATEGORY(lcInput, "halvex.input")
 
 namespace halvex::app {
 

@@ -13,6 +13,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcTelemetry)  // "halvex.telemetry": the game socket 
 Q_DECLARE_LOGGING_CATEGORY(lcConnection) // "halvex.connection": connection settings and beta gates
 Q_DECLARE_LOGGING_CATEGORY(lcOverlay)    // "halvex.overlay": the overlay datagram and its socket
 Q_DECLARE_LOGGING_CATEGORY(lcShell)      // "halvex.shell": start-up and the shared folder
+Q_DECLARE_LOGGING_CATEGORY(lcInput)      // "halvex.input": hotkeys, pads and wheels, never a key
 
 namespace halvex::app {
 

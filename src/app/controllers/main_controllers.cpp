@@ -1,5 +1,8 @@
 #include "app/controllers/main_controllers.h"
 
+#include "app/controllers/recording_hotkeys.h"
+#include "recording/recorder.h"
+
 namespace halvex::app {
 
 namespace {
@@ -19,9 +22,26 @@ MainControllers registerMainControllers(ServiceRegistry& registry, const MainCon
     RecordingFace* recording = registry.find<RecordingFace>() != nullptr || make.recording
                                    ? &registerOnce(registry, make.recording)
                                    : nullptr;
+    const bool newInputs = registry.find<InputBindingManager>() == nullptr && make.inputs;
+    InputBindingManager* inputs = registry.find<InputBindingManager>() != nullptr || make.inputs
+                                      ? &registerOnce(registry, make.inputs)
+                                      : nullptr;
     DataController& data = registerOnce(registry, make.data);
     SettingsController& settings = registerOnce(registry, make.settings);
-    return {auth, recording, data, settings};
+    if (newInputs && inputs->captureAllowed()) {
+        if (recording != nullptr) {
+            registerMainAppRecordingHotkeyActions(
+                *inputs,
+                {.recordingActive = [recording] { return recording->recordingActive(); },
+                 .raceOn = [controller = &data] { return controller->raceOn(); },
+                 .startRecording =
+                     [recording](std::int64_t firstLap) { recording->recorder().startRecording(firstLap); },
+                 .stopRecording = [recording] { recording->stopRecording(); }},
+                make.inputLog);
+        }
+        inputs->enableNativeInputCaptureOnDemand({});
+    }
+    return {auth, recording, inputs, data, settings};
 }
 
 } // namespace halvex::app

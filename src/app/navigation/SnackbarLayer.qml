@@ -44,7 +44,12 @@ Item {
         contentItem: Rectangle {
             id: bar
             readonly property bool error: layer.host ? layer.host.tone === "error" : false
-            readonly property bool success: layer.host ? layer.host.tone === "success" : false
+            readonly property string tone: layer.host ? layer.host.tone : ""
+            // The bar at the left that marks the kind; none for plain and error.
+            readonly property color markColor: tone === "success" ? "#2E7D32"
+                                               : tone === "accent" ? Theme.accent
+                                               : tone === "notice" ? "#8A8A8A"
+                                               : tone === "warning" ? "#FFB300" : "transparent"
             readonly property real padding: 14
             readonly property real spacing: 12
             // What sits beside the texts in the row.
@@ -66,10 +71,10 @@ Item {
             MouseArea { anchors.fill: parent }
 
             Rectangle {
-                visible: bar.success
+                visible: bar.markColor.a > 0
                 width: 5
                 height: parent.height
-                color: "#2E7D32"
+                color: bar.markColor
             }
 
             Row {

@@ -31,6 +31,12 @@ QString SnackbarHost::tone() const {
         return QStringLiteral("error");
     case Snackbar::Tone::success:
         return QStringLiteral("success");
+    case Snackbar::Tone::accent:
+        return QStringLiteral("accent");
+    case Snackbar::Tone::notice:
+        return QStringLiteral("notice");
+    case Snackbar::Tone::warning:
+        return QStringLiteral("warning");
     case Snackbar::Tone::plain:
         break;
     }

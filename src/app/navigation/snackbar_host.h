@@ -34,7 +34,10 @@ namespace halvex::app {
 
 struct Snackbar {
     enum class Placement { top, bottom };
-    enum class Tone { plain, error, success };
+    // The kind, as the layer colours it: plain (no mark), error (red),
+    // success (a green bar), and for a settings page's outcomes accent (a bar
+    // in the accent colour), notice (grey) and warning (amber).
+    enum class Tone { plain, error, success, accent, notice, warning };
 
     std::string titleKey;
     std::map<std::string, std::string> titleParams{};
@@ -59,7 +62,7 @@ class SnackbarHost : public QObject {
     Q_PROPERTY(QString actionText READ actionText NOTIFY currentChanged)
     Q_PROPERTY(bool atTop READ atTop NOTIFY currentChanged)
     Q_PROPERTY(int maxWidth READ maxWidth NOTIFY currentChanged)
-    // "plain", "error" or "success".
+    // "plain", "error", "success", "accent", "notice" or "warning".
     Q_PROPERTY(QString tone READ tone NOTIFY currentChanged)
     Q_PROPERTY(QString icon READ icon NOTIFY currentChanged)
 

@@ -22,8 +22,8 @@ OverlayComposition::OverlayComposition(Dependencies d) {
         };
     }
     if (!d.makeInputBindingManager) {
-        d.makeInputBindingManager = [](InputBindingManager::Options) {
-            return std::make_unique<NullInputBindingManager>();
+        d.makeInputBindingManager = [](InputActions::Options) {
+            return std::make_unique<NullInputActions>();
         };
     }
     if (!d.makeSound) {

@@ -14,8 +14,8 @@
 // Main thread only.
 
 #include "app/audio/sound_port.h"
-#include "app/controllers/input_binding_manager.h"
 #include "app/controllers/service_registry.h"
+#include "app/input/input_actions.h"
 #include "app/live/live_clock.h"
 #include "app/live/overlay_link.h"
 #include "app/overlay/main_overlay_presenter.h"
@@ -60,10 +60,10 @@ public:
         std::function<std::int64_t()> wallClockMs;         // required
         // The defaults: the application's event loop ends with the code
         // (queued, so an input handler may ask for it), no bindings
-        // (NullInputBindingManager), no observer, the program's sounds
+        // (NullInputActions), no observer, the program's sounds
         // (SafeAudioSound).
         std::function<void(int code)> exitProcess;
-        InputBindingManagerFactory makeInputBindingManager;
+        InputActionsFactory makeInputBindingManager;
         ShiftProfileObserverFactory makeShiftProfileObserver;
         std::function<std::unique_ptr<SoundPort>()> makeSound;
         // The game-window follower's stop, run first by the controller's

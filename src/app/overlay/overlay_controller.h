@@ -29,7 +29,7 @@
 //
 // Main thread only.
 
-#include "app/controllers/input_binding_manager.h"
+#include "app/input/input_actions.h"
 #include "app/live/live_clock.h"
 #include "app/live/overlay_link.h"
 #include "app/overlay/overlay_back_channel_writer.h"
@@ -97,9 +97,9 @@ public:
         std::uint16_t handoffPort = OverlayUserIdClient::kHandoffPort;
         // The back-channel file's folder (throws when there is none) and the
         // wall clock of its stamps.
-        std::function<shell::SharedFolder()> sharedFolder;  // required
-        std::function<std::int64_t()> wallClockMs;          // required
-        InputBindingManagerFactory makeInputBindingManager; // required
+        std::function<shell::SharedFolder()> sharedFolder; // required
+        std::function<std::int64_t()> wallClockMs;         // required
+        InputActionsFactory makeInputBindingManager;       // required
         // None: no observer (the tracker keeps the settings' reference lap).
         ShiftProfileObserverFactory makeShiftProfileObserver;
         // The game-window follower's stop; none while there is no follower.
@@ -147,7 +147,7 @@ public:
     overlay::OverlayTracker& tracker() { return tracker_; }
     const overlay::OverlayState& state() const { return tracker_.state(); }
     OverlayTelemetryLink& link() { return *link_; }
-    InputBindingManager* inputBindingManager() const { return inputs_.get(); }
+    InputActions* inputBindingManager() const { return inputs_.get(); }
     ShiftProfileObserverController* shiftProfileObserver() const { return observer_.get(); }
     const OverlayUserIdClient* userIdClient() const { return userIdClient_.get(); }
 
@@ -182,7 +182,7 @@ private:
     std::unique_ptr<OverlayTelemetryLink> link_;
     std::unique_ptr<OverlayUserIdClient> userIdClient_;
     OverlayBackChannelWriter backChannel_;
-    std::unique_ptr<InputBindingManager> inputs_;
+    std::unique_ptr<InputActions> inputs_;
     std::unique_ptr<ShiftProfileObserverController> observer_;
     std::unique_ptr<OneShotTimer> lapRepeatTimer_;
     QMetaObject::Connection udpWatch_;

@@ -228,8 +228,8 @@ void OverlayScreenPresenter::sync(LayoutSize viewport) {
         deps_.log->append("sync-layout skipped: viewport unchanged");
         return;
     }
-    deps_.log->append("sync-layout resize prev=" + sizeText(result.previous) + " next=" +
-                      sizeText(result.next) + " scaleX=" + model::fixedDecimals(result.scaleX, 4) +
+    deps_.log->append("sync-layout resize prev=" + sizeText(result.previous) +
+                      " next=" + sizeText(result.next) + " scaleX=" + model::fixedDecimals(result.scaleX, 4) +
                       " scaleY=" + model::fixedDecimals(result.scaleY, 4) +
                       " sizeScale=" + model::fixedDecimals(result.sizeScale, 4));
     deps_.log->append("sync-layout complete");

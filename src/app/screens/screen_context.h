@@ -44,6 +44,7 @@ class BackupTransfers;
 class DataController;
 class FilePicker;
 class FolderPicker;
+class InputBindingManager;
 class RecordingFace;
 class ShareSheet;
 class SnackbarHost;
@@ -52,6 +53,9 @@ class UdpTargetEdits;
 struct ScreenContext {
     DataController* data = nullptr;     // required
     RecordingFace* recording = nullptr; // null: no recorder (the record buttons do nothing)
+    // The main window's input binding manager; null: none (the phone-style UI
+    // still has one, capturing nothing).
+    InputBindingManager* inputBindings = nullptr;
     // The signed-in user's store services; null until open and after close.
     std::function<library::SessionStoreServices*()> services; // required
     // The signed-in user's backups, on the same terms; required.

@@ -11,6 +11,8 @@
 #include "app/files/desktop_share_sheet.h"
 #include "app/files/qml_file_dialogs.h"
 #include "app/files/transfer_dialogs.h"
+#include "app/input/input_binding_manager.h"
+#include "app/input/qt_hotkey_service.h"
 #include "app/live/live_clock.h"
 #include "app/logging.h"
 #include "app/navigation/snackbar_host.h"
@@ -18,6 +20,7 @@
 #include "app/overlay/overlay_composition.h"
 #include "app/platform/game_window_locator.h"
 #include "app/platform/platform_name.h"
+#include "app/platform/sdl/sdl_game_controllers.h"
 #include "app/platform/url_scheme.h"
 #include "app/platform/window_metrics.h"
 #include "app/screens/qml_modules.h"
@@ -192,6 +195,36 @@ std::int64_t wallClockMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
                std::chrono::system_clock::now().time_since_epoch())
         .count();
+}
+
+// The process's input binding manager, started, over its own controllers
+// (SDL's pads and generic controllers, one per process), its wheel helper,
+// the program's hotkey service and the capture lock in the shared folder.
+std::unique_ptr<InputBindingManager> makeInputBindingManager(std::vector<model::OverlayAction> actions,
+                                                             bool captureAllowed, input::BindingListRole role,
+                                                             model::SharedPreferences* settings,
+                                                             std::shared_ptr<model::CrashReporter> reporter,
+                                                             std::shared_ptr<LiveClock> clock) {
+    auto controllers = std::make_shared<platform::SdlGameControllers>();
+    const auto wallNow = [] { return std::chrono::system_clock::now(); };
+    auto manager = std::make_unique<InputBindingManager>(
+        std::move(actions), captureAllowed,
+        InputBindingManager::Dependencies{
+            .settings = settings,
+            .reporter = reporter,
+            .clock = clock,
+            .hotkeys = std::make_shared<QtHotkeyService>(QtHotkeyService::Dependencies{reporter, {}}),
+            .pads = controllers,
+            .wheels = std::make_shared<GamepadsInputHelper>(GamepadsInputHelper::Options{
+                .controllers = controllers, .clock = clock, .wallNow = wallNow, .reporter = reporter}),
+            .captureLock =
+                std::make_shared<input::InputCaptureCoordinator>(input::InputCaptureCoordinator::Options{
+                    .folder = [] { return sharedFolderForCurrentProcess(); },
+                    .now = wallNow,
+                    .reporter = reporter}),
+            .role = role,
+        });
+    return manager;
 }
 
 // The bug reports' way to the crash-report client. The client sends the
@@ -763,6 +796,21 @@ void AppRoot::registerControllers() {
                          [flow = q.screenFlow.get(), data = data.get()] { flow->setSaving(data->saving()); });
         return data;
     };
+    // The recording actions with the desktop UI; none, and nothing captured,
+    // with the phone-style UI.
+    make.inputs = [this] {
+        Parts& q = *parts_;
+        const bool desktop = shell::AppPlatform::process().isDesktopLike();
+        std::vector<model::OverlayAction> actions;
+        if (desktop) {
+            actions = {model::OverlayAction::startRecording, model::OverlayAction::pauseRecording};
+        }
+        return makeInputBindingManager(std::move(actions), desktop, input::BindingListRole::mainWindow,
+                                       q.preferences.get(), q.crashReports, q.clock);
+    };
+    make.inputLog = [](const std::string& line) {
+        qCInfo(lcInput).noquote() << QString::fromStdString(line);
+    };
     make.settings = [this] {
         Parts& q = *parts_;
         return std::make_unique<SettingsController>(SettingsController::Dependencies{
@@ -810,6 +858,7 @@ void AppRoot::composeHome() {
     ScreenContext context;
     context.data = data;
     context.recording = p.registry->find<RecordingFace>();
+    context.inputBindings = p.registry->find<InputBindingManager>();
     context.services = [face = p.storeFace]() -> library::SessionStoreServices* {
         return face != nullptr ? face->services() : nullptr;
     };
@@ -928,7 +977,14 @@ void AppRoot::startOverlay() {
         .sharedFolder = [] { return sharedFolderForCurrentProcess(); },
         .wallClockMs = wallClockMs,
         .exitProcess = {},
-        .makeInputBindingManager = {},
+        .makeInputBindingManager = [this](InputActions::Options options) -> std::unique_ptr<InputActions> {
+            Parts& q = *parts_;
+            auto manager = makeInputBindingManager(std::move(options.actions), options.allowNativeCapture,
+                                                   input::BindingListRole::overlay, q.preferences.get(),
+                                                   q.crashReports, q.clock);
+            manager->onInit();
+            return manager;
+        },
         .makeShiftProfileObserver = {},
         .makeSound = {},
         .stopFollowing = [follower = p.follower.get()] { follower->stopFollowing(); },

@@ -360,10 +360,22 @@ HALVEX_SETTINGS(HALVEX_SETTING_DEFINE)
 
 // The non-empty text under "inputBindingsJson" in a copy of the box file;
 // nothing when the file is missing, empty or holds no such text.
+std::optional<SharedPreferences::Json> SharedPreferences::boxFileObject(const std::filesystem::path& file) {
+    const std::optional<std::string> text = readWholeFile(file);
+    if (!text || text->empty()) {
+        return std::nullopt;
+    }
+    Json parsed = Json::parse(*text, nullptr, false);
+    if (!parsed.is_object()) {
+        return std::nullopt;
+    }
+    return parsed;
+}
+
 std::optional<std::string> SharedPreferences::bindingsFromFile(const std::filesystem::path& file) {
-    std::optional<std::string> text;
+    std::optional<Json> parsed;
     try {
-        text = readWholeFile(file);
+        parsed = boxFileObject(file);
     } catch (...) {
         // An unreadable file falls through to the next copy like a damaged
         // one: no text would make the binding manager save its defaults over
@@ -371,15 +383,11 @@ std::optional<std::string> SharedPreferences::bindingsFromFile(const std::filesy
         reportOnce(kInputBindingsKey, std::current_exception());
         return std::nullopt;
     }
-    if (!text || text->empty()) {
+    if (!parsed) {
         return std::nullopt;
     }
-    const Json parsed = Json::parse(*text, nullptr, false);
-    if (!parsed.is_object()) {
-        return std::nullopt;
-    }
-    const auto it = parsed.find(kInputBindingsKey);
-    if (it == parsed.end() || !it->is_string() || it->get_ref<const std::string&>().empty()) {
+    const auto it = parsed->find(kInputBindingsKey);
+    if (it == parsed->end() || !it->is_string() || it->get_ref<const std::string&>().empty()) {
         return std::nullopt;
     }
     return it->get<std::string>();
@@ -412,6 +420,35 @@ std::optional<std::string> SharedPreferences::inputBindingsJson() {
 
 void SharedPreferences::setInputBindingsJson(const std::string& json) {
     write(kInputBindingsKey, json, json);
+}
+
+bool SharedPreferences::hotkeysEnabledOnDisk() {
+    constexpr std::string_view key = setting_keys::hotkeysEnabled;
+    const bool fallback = findSettingSpec(key)->fallback.get<bool>();
+    const auto yesNo = [fallback](const Json& value) {
+        return value.is_boolean() ? value.get<bool>() : fallback;
+    };
+    try {
+        Box& box = storage();
+        if (const auto own = box.unwrittenChange(key)) {
+            return yesNo(*own);
+        }
+        for (const auto& file : {box.filePath(), box.backupPath()}) {
+            try {
+                if (const auto parsed = boxFileObject(file)) {
+                    const auto it = parsed->find(key);
+                    return it != parsed->end() ? yesNo(*it) : fallback;
+                }
+            } catch (...) {
+                reportOnce(key, std::current_exception()); // the backup may still serve
+            }
+        }
+        const auto stored = box.get(key);
+        return stored ? yesNo(*stored) : fallback;
+    } catch (...) {
+        reportOnce(key, std::current_exception());
+        return fallback;
+    }
 }
 
 std::optional<TimePoint> SharedPreferences::leaderboardLastSync() {

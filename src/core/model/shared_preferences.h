@@ -111,6 +111,14 @@ public:
     std::optional<std::string> inputBindingsJson();
     void setInputBindingsJson(const std::string& json);
 
+    // The master switch of the input bindings as the box file holds it, for
+    // the process that does not write it (the overlay follows the main
+    // window's settings page): this process's own value while it is not on
+    // the disk yet, else the file's, else the backup's when the file cannot
+    // be read, else the box's; the default when none holds a yes/no. Not
+    // cached; errors are reported once and give the default.
+    bool hotkeysEnabledOnDisk();
+
     // Time of the last leaderboard synchronisation; none when never or when
     // the stored text is no ISO 8601 time. Read from the box each time.
     std::optional<TimePoint> leaderboardLastSync();
@@ -164,6 +172,9 @@ private:
     void initializeCache();
     void reportOnce(std::string_view key, std::exception_ptr error);
     std::optional<std::string> bindingsFromFile(const std::filesystem::path& file);
+    // The box file's object, read afresh; none when it is missing, empty, or
+    // not an object. Throws when it cannot be read.
+    std::optional<Json> boxFileObject(const std::filesystem::path& file);
 
     Options options_;
     std::shared_ptr<CrashReporter> reporter_;

@@ -59,13 +59,13 @@ public:
 
     bool subscribed() const { return slot_ && slot_->active; }
 
-    void emit(platform::ControllerEvent event) {
+    void send(platform::ControllerEvent event) {
         if (const auto slot = live()) {
             slot->subscriber.onEvent(event);
         }
     }
     void press(const char* key, double value = 1.0) {
-        emit({1, platform::ControllerEventKind::button, key, value});
+        send({1, platform::ControllerEventKind::button, key, value});
     }
     void endStream() {
         if (const auto slot = live()) {

@@ -83,7 +83,7 @@ TEST_F(GamepadsInputHelperTest, PassesOnPressesAsWheelButtonNamesWithoutBounces)
     clock_->advance(1s);
     controllers_->press("button2", 0.5);
     controllers_->press("button2", 0.0); // releases are never passed on
-    controllers_->emit({1, ControllerEventKind::analog, "axis0", 1.0});
+    controllers_->send({1, ControllerEventKind::analog, "axis0", 1.0});
     EXPECT_TRUE(presses_.empty());
     controllers_->press("button2", 0.51);
     EXPECT_EQ(presses_, std::vector<std::string>{"WHEEL_SQUARE_BUTTON"});

@@ -2,6 +2,9 @@
 // five input actions and the back-channel file they write, the pre-race
 // input flag and the exit of an editing overlay.
 
+#include "app/input/input_binding_manager.h"
+#include "input/fake_game_controllers.h"
+#include "input/fake_input_services.h"
 #include "model/file_io.h"
 #include "overlay_rig.h"
 
@@ -135,6 +138,53 @@ TEST_F(OverlayControllerTest, AHeldIncreaseStepsEvery170MsAndWritesEachStep) {
                          {"2", 0}, {"3", 170}, {"4", 340}, {"5", 510}, {"6", 680}, {"7", 850}}));
     EXPECT_EQ(controller.totalLaps(), 7);
     EXPECT_EQ(written()["totalLaps"], "7") << "nothing after the release";
+}
+
+// The overlay process's own binding manager in place of the fake, over a
+// fake hotkey service: the stored defaults drive the controller's actions,
+// and its close lets go of every hotkey.
+TEST_F(OverlayControllerTest, TheBindingManagerRunsTheActionsFromTheStoredBindings) {
+    auto hotkeys = std::make_shared<testing::FakeHotkeyService>();
+    rig.makeRealInputs = [&](InputActions::Options options) -> std::unique_ptr<InputActions> {
+        auto manager = std::make_unique<InputBindingManager>(
+            std::move(options.actions), options.allowNativeCapture,
+            InputBindingManager::Dependencies{
+                .settings = &rig.settings,
+                .reporter = rig.reporter,
+                .clock = rig.clock,
+                .hotkeys = hotkeys,
+                .pads = std::make_shared<testing::FakePads>(rig.clock),
+                .wheels = std::make_shared<GamepadsInputHelper>(GamepadsInputHelper::Options{
+                    .controllers = std::make_shared<testing::FakeGameControllers>(),
+                    .clock = rig.clock,
+                    .wallNow = [] { return std::chrono::system_clock::now(); },
+                    .reporter = rig.reporter}),
+                .captureLock =
+                    std::make_shared<input::InputCaptureCoordinator>(input::InputCaptureCoordinator::Options{
+                        .folder = [this] { return shell::SharedFolder::open(rig.sharedPath()); },
+                        .now = [] { return std::chrono::system_clock::now(); },
+                        .reporter = rig.reporter}),
+                .role = input::BindingListRole::overlay});
+        manager->onInit();
+        return manager;
+    };
+    controller.onInit();
+    ASSERT_NE(hotkeys->find("toggleOverlay_keyboard"), nullptr);
+
+    hotkeys->down("toggleOverlay_keyboard");
+    hotkeys->up("toggleOverlay_keyboard");
+    EXPECT_FALSE(controller.overlayVisible());
+
+    onTheGrid();
+    const int laps = controller.totalLaps();
+    hotkeys->down("increaseTotalLaps_keyboard"); // Arrow Up, in-app
+    rig.clock->advance(340ms);
+    hotkeys->up("increaseTotalLaps_keyboard");
+    rig.clock->advance(1s);
+    EXPECT_EQ(controller.totalLaps(), laps + 3);
+
+    controller.onClose();
+    EXPECT_TRUE(hotkeys->live.empty());
 }
 
 TEST_F(OverlayControllerTest, ADecreaseAtOneLapStaysAtOneAndStillWritesIt) {

@@ -6,7 +6,7 @@
 // that follows the manual clock, and overlay datagrams sent to the
 // controller's listener on a free loopback port.
 
-#include "app/controllers/input_binding_manager.h"
+#include "app/input/input_actions.h"
 #include "app/overlay/overlay_controller.h"
 #include "app/overlay/shift_profile_observer.h"
 #include "core/overlay/overlay_frames.h"
@@ -40,14 +40,14 @@ namespace halvex::app::testing {
 // "press handlers increaseTotalLaps", "observer", ...
 using EventLog = std::vector<std::string>;
 
-class FakeInputBindingManager final : public InputBindingManager {
+class FakeInputActions final : public InputActions {
 public:
-    FakeInputBindingManager(EventLog& events, Options made)
+    FakeInputActions(EventLog& events, Options made)
         : options(std::move(made))
         , events_(events) {
         events_.push_back("inputs");
     }
-    ~FakeInputBindingManager() override { events_.push_back("inputs released"); }
+    ~FakeInputActions() override { events_.push_back("inputs released"); }
 
     void registerActionCallback(model::OverlayAction action, Handler callback) override {
         events_.push_back("callback " + std::string(model::enumName(action)));
@@ -162,15 +162,17 @@ public:
             return shell::SharedFolder::open(sharedPath());
         };
         d.wallClockMs = [this] { return wallClockMs(); };
-        d.makeInputBindingManager =
-            [this](InputBindingManager::Options options) -> std::unique_ptr<InputBindingManager> {
+        d.makeInputBindingManager = [this](InputActions::Options options) -> std::unique_ptr<InputActions> {
             if (failInputs) {
                 throw std::runtime_error("no input here");
             }
             if (onInputsMade) {
                 onInputsMade();
             }
-            auto made = std::make_unique<FakeInputBindingManager>(events, std::move(options));
+            if (makeRealInputs) {
+                return makeRealInputs(std::move(options));
+            }
+            auto made = std::make_unique<FakeInputActions>(events, std::move(options));
             inputs = made.get();
             return made;
         };
@@ -229,7 +231,9 @@ public:
     // Run as the binding manager and the observer are made.
     std::function<void()> onInputsMade;
     std::function<void()> onObserverMade;
-    FakeInputBindingManager* inputs = nullptr;
+    // Set: the controller gets this binding manager in place of the fake.
+    InputActionsFactory makeRealInputs;
+    FakeInputActions* inputs = nullptr;
     FakeShiftProfileObserver* observer = nullptr;
     std::vector<int> exitCodes;
     std::unique_ptr<OverlayController> controller;

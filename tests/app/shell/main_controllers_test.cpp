@@ -2,8 +2,11 @@
 // it in order and found by type.
 
 #include "app/controllers/main_controllers.h"
+#include "app/controllers/recording_hotkeys.h"
 #include "app/services/backend_client.h"
 #include "app/services/secure_store.h"
+#include "input/fake_game_controllers.h"
+#include "input/fake_input_services.h"
 #include "live_engine_test_support.h"
 
 #include <QNetworkAccessManager>
@@ -14,8 +17,22 @@ namespace halvex::app {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 std::vector<std::string>* journal = nullptr;
+
+// Keeps the callbacks it is given.
+struct NullInputActionsRecorder final : InputActions {
+    void registerActionCallback(model::OverlayAction action, Handler callback) override {
+        callbacks[action] = std::move(callback);
+    }
+    void registerActionPressHandlers(model::OverlayAction, Handler, Handler) override {}
+    bool hasControllerConnected() const override { return false; }
+    bool nativeInputCaptureEnabled() const override { return false; }
+    void enableNativeInputCaptureOnDemand(Enabled) override {}
+    void close() override {}
+    std::map<model::OverlayAction, Handler> callbacks;
+};
 
 template <int N>
 struct Service {
@@ -98,6 +115,7 @@ protected:
                         return auth;
                     },
                 .recording = {},
+                .inputs = {},
                 .data =
                     [this] {
                         ++made.data;
@@ -113,7 +131,26 @@ protected:
                         ++made.settings;
                         return std::make_unique<SettingsController>(SettingsController::Dependencies{
                             std::make_shared<NullChannel>(), [] { return std::string(); }});
-                    }};
+                    },
+                .inputLog = {}};
+    }
+
+    // The data controller wired as the composition root wires it: the
+    // recorder's face registered before it is its recorder and close path.
+    std::function<std::unique_ptr<DataController>()> dataOverTheRecorder(ServiceRegistry& registry) {
+        return [this, &registry] {
+            DataController::Dependencies d;
+            d.live.settings = &prefs;
+            d.live.reporter = reporter;
+            d.live.clock = clock;
+            d.live.overlayEndpoint = overlayEndpoint();
+            auto* recording = registry.find<RecordingFace>();
+            d.live.neighbours.recorder = &recording->recorder();
+            d.recording = recording;
+            auto data = std::make_unique<DataController>(std::move(d));
+            recording->attach(data->engine());
+            return data;
+        };
     }
 
     struct NullChannel final : FeedbackChannel {
@@ -179,19 +216,7 @@ TEST_F(MainControllersTest, TheRecorderFaceIsTheDataControllersClosePathAndGoesA
                                         .userId = [] { return std::string("user-1"); },
                                         .wallClock = {}});
     };
-    make.data = [this, &registry] {
-        DataController::Dependencies d;
-        d.live.settings = &prefs;
-        d.live.reporter = reporter;
-        d.live.clock = clock;
-        d.live.overlayEndpoint = overlayEndpoint();
-        auto* recording = registry.find<RecordingFace>();
-        d.live.neighbours.recorder = &recording->recorder();
-        d.recording = recording;
-        auto data = std::make_unique<DataController>(std::move(d));
-        recording->attach(data->engine());
-        return data;
-    };
+    make.data = dataOverTheRecorder(registry);
     const MainControllers controllers = registerMainControllers(registry, make);
     ASSERT_NE(controllers.recording, nullptr);
     EXPECT_EQ(registry.find<RecordingFace>(), controllers.recording);
@@ -203,6 +228,126 @@ TEST_F(MainControllersTest, TheRecorderFaceIsTheDataControllersClosePathAndGoesA
     EXPECT_TRUE(closed); // nothing recorded, nothing to wait for
     registry.dispose();
     EXPECT_TRUE(registry.empty());
+}
+
+// The recording actions over the real recorder's face, as the composition
+// root registers them, with the keys of a fake hotkey service.
+class RecordingHotkeysTest : public MainControllersTest {
+protected:
+    MainControllerFactories recordingFactories(bool desktop) {
+        auto make = factories();
+        make.recording = [this] {
+            return std::make_unique<RecordingFace>(RecordingFace::Dependencies{
+                .settings = &prefs,
+                .reporter = reporter,
+                .clock = clock,
+                .dataFolder = folder.path(),
+                .databaseFile = [] { return std::optional<std::filesystem::path>(); },
+                .userId = [] { return std::string("user-1"); },
+                .wallClock = {}});
+        };
+        make.inputs = [this, desktop] {
+            std::vector<model::OverlayAction> actions;
+            if (desktop) {
+                actions = {model::OverlayAction::startRecording, model::OverlayAction::pauseRecording};
+            }
+            return std::make_unique<InputBindingManager>(
+                actions, desktop,
+                InputBindingManager::Dependencies{
+                    .settings = &prefs,
+                    .reporter = reporter,
+                    .clock = clock,
+                    .hotkeys = hotkeys,
+                    .pads = std::make_shared<testing::FakePads>(clock),
+                    .wheels = std::make_shared<GamepadsInputHelper>(GamepadsInputHelper::Options{
+                        .controllers = std::make_shared<testing::FakeGameControllers>(),
+                        .clock = clock,
+                        .wallNow = [] { return std::chrono::system_clock::now(); },
+                        .reporter = reporter}),
+                    .captureLock = std::make_shared<input::InputCaptureCoordinator>(
+                        input::InputCaptureCoordinator::Options{
+                            .folder = [this] { return shell::SharedFolder::open(folder.path() / "shared"); },
+                            .now = [] { return std::chrono::system_clock::now(); },
+                            .reporter = reporter}),
+                    .role = input::BindingListRole::mainWindow});
+        };
+        make.data = dataOverTheRecorder(registry);
+        make.inputLog = [this](const std::string& line) { lines.push_back(line); };
+        return make;
+    }
+
+    void storeRecordingKeys() {
+        using model::InputBinding;
+        using model::ModifierKey;
+        using model::OverlayAction;
+        prefs.setInputBindingsJson(model::inputBindingsToJsonText(
+            {InputBinding::keyboard(OverlayAction::startRecording, "S",
+                                    {ModifierKey::control, ModifierKey::shift}),
+             InputBinding::keyboard(OverlayAction::pauseRecording, "P",
+                                    {ModifierKey::control, ModifierKey::shift})}));
+    }
+
+    void press(const std::string& id) {
+        hotkeys->down(id);
+        hotkeys->up(id);
+    }
+
+    std::shared_ptr<testing::FakeHotkeyService> hotkeys = std::make_shared<testing::FakeHotkeyService>();
+    ServiceRegistry registry;
+    std::vector<std::string> lines;
+};
+
+TEST_F(RecordingHotkeysTest, TheStartKeyStartsARecordingOnceAndThePauseKeyEndsIt) {
+    storeRecordingKeys();
+    const MainControllers controllers = registerMainControllers(registry, recordingFactories(true));
+    ASSERT_NE(controllers.inputs, nullptr);
+    EXPECT_EQ(registry.find<InputBindingManager>(), controllers.inputs);
+    EXPECT_TRUE(controllers.inputs->nativeInputCaptureEnabled());
+    ASSERT_NE(hotkeys->find("startRecording_keyboard"), nullptr);
+    EXPECT_EQ(hotkeys->find("startRecording_keyboard")->scope, HotkeyScope::systemWide);
+
+    press("startRecording_keyboard");
+    EXPECT_TRUE(controllers.recording->recordingActive());
+    press("startRecording_keyboard"); // while recording: nothing starts
+    EXPECT_TRUE(controllers.recording->recordingActive());
+    press("pauseRecording_keyboard");
+    EXPECT_FALSE(controllers.recording->recordingActive());
+    EXPECT_THAT(
+        lines,
+        ElementsAre(
+            "[DataController] main hotkey startRecording action triggered recording=false raceOn=false",
+            "[DataController] main hotkey startRecording action triggered recording=true raceOn=false",
+            "[DataController] main hotkey pauseRecording action triggered recording=true raceOn=false"));
+    registry.dispose();
+}
+
+TEST_F(RecordingHotkeysTest, ThePhoneStyleUiRegistersNothing) {
+    storeRecordingKeys();
+    const MainControllers controllers = registerMainControllers(registry, recordingFactories(false));
+    ASSERT_NE(controllers.inputs, nullptr);
+    EXPECT_THAT(hotkeys->calls, IsEmpty());
+    EXPECT_FALSE(controllers.inputs->nativeInputCaptureEnabled());
+    registry.dispose();
+}
+
+TEST(RecordingHotkeys, AStartAsksForLapNumber0AndAPauseWithoutARecordingStopsNothing) {
+    NullInputActionsRecorder inputs;
+    bool recording = false;
+    std::vector<std::int64_t> starts;
+    int stops = 0;
+    std::vector<std::string> lines;
+    registerMainAppRecordingHotkeyActions(inputs,
+                                          {.recordingActive = [&] { return recording; },
+                                           .raceOn = [] { return true; },
+                                           .startRecording = [&](std::int64_t lap) { starts.push_back(lap); },
+                                           .stopRecording = [&] { ++stops; }},
+                                          [&](const std::string& line) { lines.push_back(line); });
+    inputs.callbacks.at(model::OverlayAction::pauseRecording)();
+    inputs.callbacks.at(model::OverlayAction::startRecording)();
+    EXPECT_THAT(starts, ElementsAre(0));
+    EXPECT_EQ(stops, 0);
+    EXPECT_EQ(lines.back(),
+              "[DataController] main hotkey startRecording action triggered recording=false raceOn=true");
 }
 
 } // namespace

@@ -55,10 +55,13 @@ const std::set<std::string> kLineBreakKeys{"lapInsightsPositionSubtitle",
 
 // Keys with placeholders besides those of the given English texts: the
 // export and import messages whose callers pass a path, counts or the reason
-// of a failure.
+// of a failure, and the input refused on the binding page, which names the
+// action that has it.
 const std::set<std::string> kAddedPlaceholderKeys{
-    "csvExportLapSavedTo",    "csvExportSavedTo",   "hxbImportSummary", "hxbImportSummaryWithSkipped",
-    "hxbExportSessionFailed", "hxbExportLapFailed", "hxbImportFailed"};
+    "csvExportLapSavedTo",    "csvExportSavedTo",
+    "hxbImportSummary",       "hxbImportSummaryWithSkipped",
+    "hxbExportSessionFailed", "hxbExportLapFailed",
+    "hxbImportFailed",        "inputBindingSettingsAlreadyAssignedMessage"};
 
 std::set<std::string> tableKeys() {
     std::ifstream in(kFixtures / "table_keys.txt");

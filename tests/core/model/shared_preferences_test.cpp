@@ -488,6 +488,48 @@ TEST_F(PreferencesTest, InputBindingsWrittenByTheOtherProcessAreSeen) {
     EXPECT_EQ(main->inputBindingsJson(), R"([{"action":"toggleOverlay"}])");
 }
 
+struct SwitchCase {
+    std::string name;
+    std::optional<std::string> file;
+    std::optional<std::string> backup;
+    bool reads;
+    friend void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class HotkeysEnabledOnDisk : public PreferencesTest, public testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(HotkeysEnabledOnDisk, IsTheFilesElseTheBackupsWhenTheFileCannotBeRead) {
+    if (GetParam().file) {
+        writeFile("SharedPreferences.json", *GetParam().file);
+    }
+    if (GetParam().backup) {
+        writeFile("SharedPreferences.bak", *GetParam().backup);
+    }
+    EXPECT_EQ(prefs().hotkeysEnabledOnDisk(), GetParam().reads);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HotkeysEnabledOnDisk,
+    testing::Values(
+        SwitchCase{"OffInTheFile", R"({"hotkeysEnabled":false})", R"({"hotkeysEnabled":true})", false},
+        SwitchCase{"AFileWithoutItIsTheDefault", R"({"overlay":true})", R"({"hotkeysEnabled":false})", true},
+        SwitchCase{"ADamagedFileFallsToTheBackup", R"({"hotkeysEnabled":fal)", R"({"hotkeysEnabled":false})",
+                   false},
+        SwitchCase{"NoYesNoIsTheDefault", R"({"hotkeysEnabled":"no"})", std::nullopt, true},
+        SwitchCase{"NoFiles", std::nullopt, std::nullopt, true}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+TEST_F(PreferencesTest, TheSwitchTheOtherProcessStoredIsSeenPastTheCache) {
+    auto overlay = openStore();
+    EXPECT_TRUE(overlay->hotkeysEnabled()); // cached from now on
+    auto main = openStore();
+    main->setHotkeysEnabled(false);
+    EXPECT_FALSE(main->hotkeysEnabledOnDisk()); // its own, before it is on the disk
+    main->storage().flush();
+    EXPECT_FALSE(overlay->hotkeysEnabledOnDisk());
+    EXPECT_TRUE(overlay->hotkeysEnabled());
+}
+
 TEST_F(PreferencesTest, InputBindingsJustSavedAreReadBackBeforeTheyReachTheDisk) {
     storeFile({{"inputBindingsJson", "[1]"}});
     auto& p = prefs();

@@ -2,7 +2,6 @@
 #include "model/fixed_decimals.h"
 #include "model/iso8601.h"
 #include "shell/overlay_process_log.h"
-
 #include "support/temp_folder.h"
 
 #include <chrono>

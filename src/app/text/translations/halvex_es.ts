@@ -1273,6 +1273,17 @@ Comprueba que el volante está encendido y bien conectado.</translation>
     </message>
 </context>
 <context>
+    <name>Input binding settings</name>
+    <message id="inputBindingSettingsAlreadyAssignedTitle">
+        <source>Input already assigned</source>
+        <translation>Entrada ya asignada</translation>
+    </message>
+    <message id="inputBindingSettingsAlreadyAssignedMessage">
+        <source>@bindingName is already assigned to @actionName.</source>
+        <translation>@bindingName ya está asignado a @actionName.</translation>
+    </message>
+</context>
+<context>
     <name>Backup and restore</name>
     <message id="backupMenuTitle">
         <source>Backup &amp; Restore</source>

@@ -1273,6 +1273,17 @@ Vérifiez que votre volant est allumé et correctement branché.</translation>
     </message>
 </context>
 <context>
+    <name>Input binding settings</name>
+    <message id="inputBindingSettingsAlreadyAssignedTitle">
+        <source>Input already assigned</source>
+        <translation>Entrée déjà attribuée</translation>
+    </message>
+    <message id="inputBindingSettingsAlreadyAssignedMessage">
+        <source>@bindingName is already assigned to @actionName.</source>
+        <translation>@bindingName est déjà attribué à @actionName.</translation>
+    </message>
+</context>
+<context>
     <name>Backup and restore</name>
     <message id="backupMenuTitle">
         <source>Backup &amp; Restore</source>

@@ -1273,6 +1273,17 @@ Assicurati che il volante sia acceso e collegato correttamente.</translation>
     </message>
 </context>
 <context>
+    <name>Input binding settings</name>
+    <message id="inputBindingSettingsAlreadyAssignedTitle">
+        <source>Input already assigned</source>
+        <translation>Input già assegnato</translation>
+    </message>
+    <message id="inputBindingSettingsAlreadyAssignedMessage">
+        <source>@bindingName is already assigned to @actionName.</source>
+        <translation>@bindingName è già assegnato a @actionName.</translation>
+    </message>
+</context>
+<context>
     <name>Backup and restore</name>
     <message id="backupMenuTitle">
         <source>Backup &amp; Restore</source>

@@ -1273,6 +1273,17 @@ Verifique se o volante está ligado e conectado corretamente.</translation>
     </message>
 </context>
 <context>
+    <name>Input binding settings</name>
+    <message id="inputBindingSettingsAlreadyAssignedTitle">
+        <source>Input already assigned</source>
+        <translation>Entrada já atribuída</translation>
+    </message>
+    <message id="inputBindingSettingsAlreadyAssignedMessage">
+        <source>@bindingName is already assigned to @actionName.</source>
+        <translation>@bindingName já está atribuído a @actionName.</translation>
+    </message>
+</context>
+<context>
     <name>Backup and restore</name>
     <message id="backupMenuTitle">
         <source>Backup &amp; Restore</source>

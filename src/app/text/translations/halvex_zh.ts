@@ -1273,6 +1273,17 @@ Make sure your steering wheel is turned on and properly connected.</source>
     </message>
 </context>
 <context>
+    <name>Input binding settings</name>
+    <message id="inputBindingSettingsAlreadyAssignedTitle">
+        <source>Input already assigned</source>
+        <translation>输入已被占用</translation>
+    </message>
+    <message id="inputBindingSettingsAlreadyAssignedMessage">
+        <source>@bindingName is already assigned to @actionName.</source>
+        <translation>@bindingName 已分配给 @actionName。</translation>
+    </message>
+</context>
+<context>
     <name>Backup and restore</name>
     <message id="backupMenuTitle">
         <source>Backup &amp; Restore</source>

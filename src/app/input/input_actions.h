@@ -1,23 +1,22 @@
 #pragma once
 
-// What a process's controllers use of the input binding manager, which turns
-// bound keys, gamepad buttons and wheel buttons into actions. One per
-// process, made for a set of actions:
+// What a process's controllers use of its input binding manager
+// (input_binding_manager.h), which turns bound keys, gamepad buttons and
+// wheel buttons into actions. One per process, made for a set of actions:
 //
-//     auto manager = make({.actions = {OverlayAction::toggleOverlay, ...},
-//                          .allowNativeCapture = true});
-//     manager->registerActionCallback(OverlayAction::toggleOverlay, [] { ... });
-//     manager->registerActionPressHandlers(OverlayAction::increaseTotalLaps, press, release);
+//     auto inputs = make({.actions = {OverlayAction::toggleOverlay, ...},
+//                         .allowNativeCapture = true});
+//     inputs->registerActionCallback(OverlayAction::toggleOverlay, [] { ... });
+//     inputs->registerActionPressHandlers(OverlayAction::increaseTotalLaps, press, release);
 //
 // When a bound input goes down, the action's press handler runs (if any),
 // then its plain callback (if any) for every action except the two lap
 // actions; a second down of an input already held is ignored; when it comes
-// up (a gamepad's: 250 ms after its last event) the release handler runs.
-// Handler errors are reported by the manager. Game controllers and wheels
-// are captured only once asked for (enableNativeInputCaptureOnDemand).
+// up (a wheel button's: 250 ms after its last press) the release handler
+// runs. Handler errors are reported by the manager. Game controllers and
+// wheels are captured only once asked for (enableNativeInputCaptureOnDemand).
 //
-// NullInputBindingManager binds nothing: the overlay runs with it until a
-// manager that reads the stored bindings is given. Main thread only.
+// NullInputActions binds nothing. Main thread only.
 
 #include "model/input_binding.h"
 
@@ -29,7 +28,7 @@
 
 namespace halvex::app {
 
-class InputBindingManager {
+class InputActions {
 public:
     using Handler = std::function<void()>;
     // Called once: none on success, else the error's text.
@@ -37,15 +36,15 @@ public:
 
     struct Options {
         std::vector<model::OverlayAction> actions;
-        // Game controllers and wheels may be captured (keyboard input always is).
+        // Inputs may be captured at all (the phone-style UI captures none).
         bool allowNativeCapture = false;
     };
 
-    virtual ~InputBindingManager() = default;
+    virtual ~InputActions() = default;
 
     virtual void registerActionCallback(model::OverlayAction action, Handler callback) = 0;
     virtual void registerActionPressHandlers(model::OverlayAction action, Handler press, Handler release) = 0;
-    // Native capture is on and at least one game controller is connected.
+    // Native capture is on and at least one pad is connected.
     virtual bool hasControllerConnected() const = 0;
     virtual bool nativeInputCaptureEnabled() const = 0;
     // Turns native capture on when it is allowed and not on yet; a second
@@ -56,10 +55,9 @@ public:
     virtual void close() = 0;
 };
 
-using InputBindingManagerFactory =
-    std::function<std::unique_ptr<InputBindingManager>(InputBindingManager::Options)>;
+using InputActionsFactory = std::function<std::unique_ptr<InputActions>(InputActions::Options)>;
 
-class NullInputBindingManager final : public InputBindingManager {
+class NullInputActions final : public InputActions {
 public:
     void registerActionCallback(model::OverlayAction, Handler) override {}
     void registerActionPressHandlers(model::OverlayAction, Handler, Handler) override {}

@@ -1,0 +1,28 @@
+#pragma once
+
+// The main window's two recording actions on its input binding manager:
+// startRecording starts a recording at lap number 0 (the recorder takes the
+// game's own lap where it has one) unless one runs; pauseRecording ends the
+// running one (there is no pause state). Each press writes its line first:
+// "[DataController] main hotkey startRecording action triggered
+// recording=false raceOn=true".
+
+#include "app/input/input_actions.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace halvex::app {
+
+struct RecordingControl {
+    std::function<bool()> recordingActive;                     // required
+    std::function<bool()> raceOn;                              // required
+    std::function<void(std::int64_t firstLap)> startRecording; // required
+    std::function<void()> stopRecording;                       // required
+};
+
+void registerMainAppRecordingHotkeyActions(InputActions& inputs, RecordingControl control,
+                                           std::function<void(const std::string& line)> log);
+
+} // namespace halvex::app
