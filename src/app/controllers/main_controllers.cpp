@@ -32,11 +32,7 @@ MainControllers registerMainControllers(ServiceRegistry& registry, const MainCon
         if (recording != nullptr) {
             registerMainAppRecordingHotkeyActions(
                 *inputs,
-                {.recordingActive = [recording] { return recording->recordingActive(); },
-                 .raceOn = [controller = &data] { return controller->raceOn(); },
-                 .startRecording =
-                     [recording](std::int64_t firstLap) { recording->recorder().startRecording(firstLap); },
-                 .stopRecording = [recording] { recording->stopRecording(); }},
+                recordingControlOf(*recording, [controller = &data] { return controller->raceOn(); }),
                 make.inputLog);
         }
         inputs->enableNativeInputCaptureOnDemand({});

@@ -2,9 +2,7 @@
 
 // Where the overlay's written-back requests (overlay_back_channel.h) go in
 // the main window: each to the hook the composition gives. A request without
-// a hook is written to the log and changes nothing; the strategy plan's
-// tyre and lap count, and the recorder's start, are wired in by their own
-// parts as they land.
+// a hook is written to the log and changes nothing.
 
 #include "app/live/overlay_back_channel.h"
 

@@ -1,10 +1,20 @@
 #include "app/controllers/recording_hotkeys.h"
 
+#include "app/controllers/recording_face.h"
+
 #include <memory>
 #include <stdexcept>
 #include <utility>
 
 namespace halvex::app {
+
+RecordingControl recordingControlOf(RecordingFace& recording, std::function<bool()> raceOn) {
+    return {.recordingActive = [face = &recording] { return face->recordingActive(); },
+            .raceOn = std::move(raceOn),
+            .startRecording =
+                [face = &recording](std::int64_t firstLap) { face->recorder().startRecording(firstLap); },
+            .stopRecording = [face = &recording] { face->stopRecording(); }};
+}
 
 void registerMainAppRecordingHotkeyActions(InputActions& inputs, RecordingControl control,
                                            std::function<void(const std::string& line)> log) {

@@ -15,12 +15,18 @@
 
 namespace halvex::app {
 
+class RecordingFace;
+
 struct RecordingControl {
     std::function<bool()> recordingActive;                     // required
     std::function<bool()> raceOn;                              // required
     std::function<void(std::int64_t firstLap)> startRecording; // required
     std::function<void()> stopRecording;                       // required
 };
+
+// The recording's start and stop over the recorder's face, for the hotkeys
+// and the overlay's recording command alike; the face must outlive it.
+RecordingControl recordingControlOf(RecordingFace& recording, std::function<bool()> raceOn);
 
 void registerMainAppRecordingHotkeyActions(InputActions& inputs, RecordingControl control,
                                            std::function<void(const std::string& line)> log);

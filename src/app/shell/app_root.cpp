@@ -6,6 +6,7 @@
 #include "app/controllers/main_controllers.h"
 #include "app/controllers/overlay_requests_router.h"
 #include "app/controllers/qt_store_clock.h"
+#include "app/controllers/recording_hotkeys.h"
 #include "app/controllers/session_store_face.h"
 #include "app/files/backup_transfers.h"
 #include "app/files/desktop_share_sheet.h"
@@ -59,6 +60,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -704,7 +706,12 @@ void AppRoot::registerControllers() {
         std::unique_ptr<OverlayProcess> overlay;
         if (shared) {
             // The driver's race length and starting tyre reach the main
-            // window's live strategy.
+            // window's live strategy; a recording command reaches the
+            // recorder.
+            std::optional<RecordingControl> control;
+            if (recording != nullptr) {
+                control = recordingControlOf(*recording, {});
+            }
             q.overlayRequests = std::make_unique<OverlayRequestsRouter>(OverlayRequestsRouter::Hooks{
                 .setStartingTire =
                     [made](model::TireType tire) {
@@ -720,8 +727,20 @@ void AppRoot::registerControllers() {
                     },
                 .recordingActive = [made] { return *made != nullptr && (*made)->recordingActive(); },
                 .raceOn = [made] { return *made != nullptr && (*made)->raceOn(); },
-                .startRecording = {},
-                .stopRecording = {},
+                // The overlay's recording command, as the recording hotkeys
+                // do it: a start at lap 0, the stop of the running recording.
+                .startRecording =
+                    [control] {
+                        if (control) {
+                            control->startRecording(0);
+                        }
+                    },
+                .stopRecording =
+                    [control] {
+                        if (control) {
+                            control->stopRecording();
+                        }
+                    },
             });
             overlay = std::make_unique<OverlayProcess>(OverlayProcess::Dependencies{
                 .settings = q.preferences.get(),

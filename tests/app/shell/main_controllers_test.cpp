@@ -2,6 +2,7 @@
 // it in order and found by type.
 
 #include "app/controllers/main_controllers.h"
+#include "app/controllers/overlay_requests_router.h"
 #include "app/controllers/recording_hotkeys.h"
 #include "app/services/backend_client.h"
 #include "app/services/secure_store.h"
@@ -318,6 +319,23 @@ TEST_F(RecordingHotkeysTest, TheStartKeyStartsARecordingOnceAndThePauseKeyEndsIt
             "[DataController] main hotkey startRecording action triggered recording=false raceOn=false",
             "[DataController] main hotkey startRecording action triggered recording=true raceOn=false",
             "[DataController] main hotkey pauseRecording action triggered recording=true raceOn=false"));
+    registry.dispose();
+}
+
+TEST_F(RecordingHotkeysTest, TheOverlaysRecordingCommandStartsAndStopsAsTheKeysDo) {
+    const MainControllers controllers = registerMainControllers(registry, recordingFactories(true));
+    const RecordingControl control = recordingControlOf(*controllers.recording, [] { return false; });
+    OverlayRequestsRouter router({.setStartingTire = {},
+                                  .setTotalLaps = {},
+                                  .recordingActive = control.recordingActive,
+                                  .raceOn = control.raceOn,
+                                  .startRecording = [control] { control.startRecording(0); },
+                                  .stopRecording = control.stopRecording});
+    router.startRecording();
+    EXPECT_TRUE(controllers.recording->recordingActive());
+    EXPECT_TRUE(router.recordingActive());
+    router.stopRecording();
+    EXPECT_FALSE(controllers.recording->recordingActive());
     registry.dispose();
 }
 
