@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -114,8 +115,15 @@ halvex::overlay::OverlayState sessionState() {
     s.gear = "5";
     s.gearNumber = 5;
     s.sectorJustFinished = true;
-    s.strategy = {{.tire = halvex::model::TireType::Medium, .laps = 25, .pitLap = 25},
-                  {.tire = halvex::model::TireType::Hard, .laps = 25}};
+    const auto stint = [](halvex::model::TireType tire, int laps, std::optional<int> pitLap) {
+        halvex::model::StrategyTire planned;
+        planned.tire = tire;
+        planned.laps = laps;
+        planned.pitLap = pitLap;
+        return planned;
+    };
+    s.strategy = {stint(halvex::model::TireType::Medium, 25, 25),
+                  stint(halvex::model::TireType::Hard, 25, std::nullopt)};
     s.currentStint = 1;
     s.stintLapsLeft = 19;
     return s;

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <QQmlEngine>
 
@@ -21,6 +22,14 @@ namespace {
 
 using model::GameId;
 using model::TireType;
+
+model::StrategyTire stint(TireType tire, int laps, std::optional<int> pitLap) {
+    model::StrategyTire planned;
+    planned.tire = tire;
+    planned.laps = laps;
+    planned.pitLap = pitLap;
+    return planned;
+}
 
 void lapsOfASession(overlay::OverlayState& s) {
     s.laps = {
@@ -73,8 +82,7 @@ void applyLiveState(const QString& name, overlay::OverlayState& s) {
         s.currentLapSectors = {28.402, 31.697, 0.0};
         s.lapNumber = 12;
         s.totalLaps = 30;
-        s.strategy = {{.tire = TireType::Medium, .laps = 12, .pitLap = 12},
-                      {.tire = TireType::Hard, .laps = 18}};
+        s.strategy = {stint(TireType::Medium, 12, 12), stint(TireType::Hard, 18, std::nullopt)};
         s.stintLapsLeft = 0;
         if (name == "finalLap") {
             s.lapNumber = 30;

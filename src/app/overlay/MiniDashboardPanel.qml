@@ -162,7 +162,7 @@ Item {
                 objectName: "fuelText"
                 width: parent.width
                 text: panel.v.fuelText || ""
-                font.pixelSize: 8.5
+                font.pixelSize: 9
             }
             Rectangle {
                 id: gauge
