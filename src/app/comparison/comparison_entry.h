@@ -19,7 +19,7 @@ namespace halvex::app {
 struct CommunityLapMetadata {
     model::GameId game = model::GameId::forzaMotorsport;
     std::int64_t carOrdinal = 0;
-    std::string carClass;
+    std::string carClass{};
     std::int64_t performanceIndex = 0;
 };
 

@@ -152,8 +152,9 @@ private:
 
 const model::FMLap& drivenLap(int which) {
     static const model::FMLap laps[] = {
-        testing::forzaStoredLap(testing::driveSpaLap({.seed = 1}), 3),
-        testing::forzaStoredLap(testing::driveSpaLap({.seed = 2, .brakingLaterMetres = 15}), 4),
+        halvex::testing::forzaStoredLap(halvex::testing::driveSpaLap({.seed = 1}), 3),
+        halvex::testing::forzaStoredLap(halvex::testing::driveSpaLap({.seed = 2, .brakingLaterMetres = 15}),
+                                        4),
     };
     return laps[which];
 }

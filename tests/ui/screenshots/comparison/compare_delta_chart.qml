@@ -3,10 +3,11 @@ import Halvex.Comparison
 import Halvex.Test.Comparison
 import Halvex.Widgets
 
-// The comparison's "Delta Time" card over two laps driven round Spa: lap 1
-// ahead at first (red), then lap 2 (green) after its later braking; the
-// bottom labels the lap time every 2.0837 s, the left "+0.5s" in the
-// colour of its side; the point at 60 s hovered with its tooltip.
+// The comparison's "Delta Time" card over two laps driven round Spa, lap 2
+// lifting after La Source and braking later everywhere: the first 30 s of
+// the 6,000 px chart, lap 1 pulling ahead (red) after lap 2's small gain
+// into La Source (green); the bottom labels the lap time every 2.0837 s,
+// the left "+0.4s" in the colour of its side.
 GradientScaffold {
     id: page
     width: 1280
