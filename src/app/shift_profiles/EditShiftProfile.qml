@@ -152,6 +152,7 @@ GradientScaffold {
 
     Flickable {
         id: scroll
+        objectName: "shiftProfileForm"
         y: header.height
         width: parent.width
         height: parent.height - y
@@ -397,7 +398,12 @@ GradientScaffold {
                         inputMethodHints: Qt.ImhDigitsOnly
                         validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                         onEdited: (text) => page.presenter.dialogEdited(text)
-                        Keys.forwardTo: [dialogKeys]
+                        // Escape is not the text input's: it comes up to here.
+                        Keys.onEscapePressed: (event) => { page.presenter.closeDialog(); event.accepted = true }
+                        Connections {
+                            target: field.input
+                            function onAccepted() { page.presenter.closeDialog() }
+                        }
                     }
                     Text {
                         id: suffix
@@ -431,12 +437,6 @@ GradientScaffold {
                     }
                 }
             }
-        }
-        Item {
-            id: dialogKeys
-            Keys.onReturnPressed: page.presenter.closeDialog()
-            Keys.onEnterPressed: page.presenter.closeDialog()
-            Keys.onEscapePressed: (event) => { page.presenter.closeDialog(); event.accepted = true }
         }
     }
 }

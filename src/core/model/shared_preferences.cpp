@@ -466,8 +466,10 @@ const std::optional<SharedPreferences::Json>& SharedPreferences::diskCopy(DiskCo
     if (copy.read && !error && copy.size == size && copy.modified == modified) {
         return copy.object;
     }
-    copy = DiskCopy{
-        .size = size, .modified = error ? std::filesystem::file_time_type{} : modified, .read = !error};
+    copy = DiskCopy{.size = size,
+                    .modified = error ? std::filesystem::file_time_type{} : modified,
+                    .read = !error,
+                    .object = std::nullopt};
     if (size > kLargestBoxFileRead) {
         throw std::runtime_error("the settings file is larger than 1 MiB: " + file.filename().string());
     }

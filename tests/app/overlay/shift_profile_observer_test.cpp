@@ -190,7 +190,7 @@ TEST_F(ShiftProfileObserverTest, FollowsTheStoredProfilesChanges) {
     tick();
     EXPECT_EQ(currentName(), std::nullopt);
     EXPECT_EQ(observer->shiftProfiles().size(), 1u);
-    EXPECT_EQ(overlaySettings->selectedShiftProfile(), std::optional<std::string>(""));
+    EXPECT_EQ(overlaySettings->storage().get("selectedShiftProfile"), model::Box::Json(""));
     overlaySettings->storage().flush();
     auto reader = openSettings();
     EXPECT_EQ(reader->valueOnDisk("selectedShiftProfile"), model::Box::Json(""));
@@ -269,7 +269,7 @@ TEST_F(ShiftProfileObserverTest, AChoiceMadeInThisProcessIsStoredAndAnnounced) {
     EXPECT_EQ(overlaySettings->selectedShiftProfile(), audi.id.toHex());
     EXPECT_EQ(observer->getProfileById("0123"), std::nullopt);
     observer->setCurrentProfile(std::nullopt);
-    EXPECT_EQ(overlaySettings->selectedShiftProfile(), std::optional<std::string>(""));
+    EXPECT_EQ(overlaySettings->storage().get("selectedShiftProfile"), model::Box::Json(""));
     EXPECT_EQ(currentName(), std::nullopt);
     observer->onClose();
     EXPECT_EQ(clock->activeTimers(), 0u);

@@ -244,8 +244,8 @@ TEST_F(EditShiftProfileTest, TheVehicleRowNamesThePickedVehicleAndF1TeamZeroIsAR
     auto presenter = editor(f1);
     EXPECT_FALSE(presenter->vehicleGeneral());
     EXPECT_FALSE(presenter->vehicleName().isEmpty());
-    EXPECT_NE(presenter->vehicleName(), "General");
-    EXPECT_FALSE(presenter->vehicleName().startsWith("Unknown"));
+    EXPECT_NE(presenter->vehicleName(), QStringLiteral("General"));
+    EXPECT_FALSE(presenter->vehicleName().startsWith(QStringLiteral("Unknown")));
     presenter->setVehicle(0);
     EXPECT_TRUE(presenter->vehicleGeneral());
     EXPECT_EQ(presenter->vehicleName(), "");

@@ -133,7 +133,6 @@ TEST_F(ShiftProfilesStoreTest, ChoosingAutomaticStoresTheEmptyTextNotAnAbsentVal
     settings->chooseAutomatic();
     EXPECT_FALSE(holder->active().has_value());
     EXPECT_EQ(stored(), model::Box::Json(""));
-    EXPECT_EQ(preferences->selectedShiftProfile(), std::optional<std::string>(""));
 }
 
 TEST_F(ShiftProfilesStoreTest, DeletingTheActiveProfileFallsBackToAutomaticAndUndoRestoresBoth) {

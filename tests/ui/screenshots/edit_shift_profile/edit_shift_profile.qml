@@ -57,6 +57,22 @@ Row {
         id: edited
         width: 480
         height: parent.height
+        // Scrolled down to the gears.
+        Component.onCompleted: {
+            const form = findNamed(edited, "shiftProfileForm")
+            if (form)
+                form.contentY = 520
+        }
+        function findNamed(item, name) {
+            if (item.objectName === name)
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = findNamed(item.children[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
         presenter: FakeEditor {
             newProfile: false
             name: "Red Bull Racing, Monza"
