@@ -215,7 +215,7 @@ GradientScaffold {
                     width: 16
                     height: 16
                     opacity: 0.7
-                    source: "qrc:/halvex/qml/Halvex/ShiftProfiles/icons/forward.svg"
+                    source: "qrc:/halvex/qml/Halvex/ShiftProfiles/icons/chevron.svg"
                 }
                 MouseArea {
                     anchors.fill: parent
@@ -357,7 +357,7 @@ GradientScaffold {
         anchors.fill: parent
         visible: page.ready && page.presenter.dialogOpen
         color: Qt.rgba(0, 0, 0, 0.54)
-        onVisibleChanged: if (visible) { field.input.text = page.presenter.dialogText; field.input.selectAll(); field.input.forceActiveFocus() }
+        onVisibleChanged: if (visible) { field.input.selectAll(); field.input.forceActiveFocus() }
         // Taps outside the dialog do not close it.
         MouseArea { anchors.fill: parent }
 
@@ -390,6 +390,7 @@ GradientScaffold {
                     SettingsField {
                         id: field
                         objectName: "shiftProfileValueField"
+                        text: page.ready ? page.presenter.dialogText : ""
                         anchors.left: parent.left
                         anchors.right: suffix.left
                         anchors.rightMargin: 8

@@ -41,6 +41,7 @@ protected:
     ShiftProfileObserverTest() {
         mainSettings = openSettings();
         overlaySettings = openSettings();
+        fs::create_directories(databaseFile.parent_path());
         mainDatabase = std::make_unique<store::Database>(databaseFile, reporter);
     }
     ~ShiftProfileObserverTest() override {
@@ -174,7 +175,11 @@ TEST_F(ShiftProfileObserverTest, FollowsTheStoredProfilesChanges) {
     EXPECT_DOUBLE_EQ(observer->currentProfile()->maxRPM, 9100);
     EXPECT_EQ(profileChanges, before + 1);
 
-    // Inserted after the selection named it: becomes current.
+    // Inserted after the selection named it: becomes current. (Automatic
+    // first: a selection naming no stored profile while one is current is
+    // cleared and "" stored.)
+    mainSelects("");
+    tick();
     const auto mazda = profileNamed("Mazda");
     mainSelects(mazda.id.toHex());
     tick();
