@@ -1,0 +1,93 @@
+import QtQuick
+import Halvex.Theme
+import Halvex.LiveViews
+import Halvex.Insights
+
+// The lap insights' track map: the enhanced map (the track's outline with the
+// lap's line over it; the pointer over it marks the sample under it), the
+// simple map of the lap's own lines, or the placeholder when the lap has no
+// line. `map` is the load's LapInsightsTrackMap; null shows the placeholder.
+Item {
+    id: root
+
+    property QtObject map: null
+
+    readonly property bool enhanced: map !== null && map.kind === LapInsightsTrackMap.Enhanced
+    readonly property bool simple: map !== null && map.kind === LapInsightsTrackMap.Simple
+
+    implicitWidth: 320
+    implicitHeight: 200
+
+    Rectangle {
+        objectName: "trackMapPlaceholder"
+        anchors.fill: parent
+        visible: !root.enhanced && !root.simple
+        radius: 10
+        color: Qt.rgba(0, 0, 0, 0.35)
+        border.color: Qt.rgba(1, 1, 1, 0.12)
+        border.width: 1
+        Text {
+            anchors.centerIn: parent
+            width: parent.width - 24
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            text: qsTrId("lapInsightsTelemetryUnavailable")
+            color: "#9E9E9E"
+            font.family: Theme.faceNotoSans
+            font.pixelSize: 12
+        }
+    }
+
+    // The drawing, centred, with the map's aspect ratio.
+    Item {
+        id: drawing
+        objectName: "trackMapDrawing"
+        readonly property real ratio: root.map ? root.map.aspectRatio : 1
+        anchors.centerIn: parent
+        width: Math.min(root.width, root.height * ratio)
+        height: ratio > 0 ? width / ratio : root.height
+        visible: root.enhanced || root.simple
+
+        TrackMapPainter {
+            objectName: "simpleTrackMap"
+            anchors.fill: parent
+            visible: root.simple
+            paths: root.simple ? root.map.paths : []
+            segments: root.simple ? root.map.segments : []
+            highlightIndex: root.simple ? root.map.highlightIndex : undefined
+        }
+
+        EnhancedTrackMapPainter {
+            id: enhancedMap
+            objectName: "enhancedTrackMap"
+            anchors.fill: parent
+            visible: root.enhanced
+            clip: true
+            trackPoints: root.enhanced ? root.map.outline : trackPoints
+            lapPaths: root.enhanced ? root.map.lapPaths : []
+            lapColors: root.enhanced ? root.map.lapColors : []
+            highlightPath: root.enhanced ? root.map.lapLine : highlightPath
+            highlightIndex: root.enhanced ? root.map.highlightIndex : undefined
+            trackDefinition: root.enhanced ? root.map.trackDefinition : trackDefinition
+            zoomFocus: root.enhanced ? root.map.focus : Qt.point(0.5, 0.5)
+
+            HoverHandler {
+                enabled: root.enhanced
+                onPointChanged: {
+                    if (hovered)
+                        root.map.hover(point.position, Qt.size(enhancedMap.width, enhancedMap.height))
+                }
+                onHoveredChanged: {
+                    if (!hovered)
+                        root.map.leave()
+                }
+            }
+            TapHandler {
+                enabled: root.enhanced
+                onTapped: eventPoint => root.map.hover(eventPoint.position,
+                                                       Qt.size(enhancedMap.width, enhancedMap.height))
+            }
+        }
+    }
+}
