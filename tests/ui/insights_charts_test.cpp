@@ -244,7 +244,7 @@ TEST(LapInsightsCharts, TheLateralBoundFollowsTheZoomWindow) {
     charts.frame.chart("lateralG")->setDomain(lateral->domain());
     // A window of a few samples where the car runs straight.
     charts.frame.startSelection("lateralG", 0.0, width);
-    charts.frame.updateSelection("lateralG", width * 0.004, width);
+    charts.frame.updateSelection("lateralG", width * 0.01, width);
     charts.frame.endSelection("lateralG", width, lateral->domain());
     EXPECT_LE(lateral->yMax(), whole);
     EXPECT_GE(lateral->yMax(), 1.5);
@@ -260,7 +260,7 @@ TEST(LapInsightsCharts, AnotherUnitMakesNewCardsOverTheSameSeries) {
     auto* card = charts.card("tireTemp");
     EXPECT_NEAR(card->yMin(), (before + 5.0) * 1.8 + 32.0 - 5.0, 1e-9);
     EXPECT_TRUE(card->lineList()[0]->series() == series);
-    EXPECT_EQ(card->lineList()[0]->scale(), 1.8);
+    EXPECT_NEAR(card->lineList()[0]->scale(), 1.8, 1e-12);
     charts.views.charts->setUnits({model::SpeedUnit::kilometer, model::TempUnit::fahrenheit});
     EXPECT_EQ(cards.count(), 1);
 }

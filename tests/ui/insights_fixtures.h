@@ -10,8 +10,8 @@
 //   "forza"   a Forza Motorsport lap of 1,800 datagrams round Spa with
 //             pedals, gears, steering, grip, suspension, tyre temperatures
 //             and wear; no track definition (Forza never gets one anyway);
-//   "lmu"     a Le Mans Ultimate lap of 600 packets with its tyre
-//             temperatures only, and no positions.
+//   "lmu"     a Le Mans Ultimate lap of 600 packets with its lap time and
+//             tyre temperatures set (the car stands on one spot).
 // Plus "f1NoTrack" (the F1 lap without its track) and "empty" (no packet).
 //
 // InsightsFixtures ("InsightsFixtures" in the QML module Halvex.Test.Insights,

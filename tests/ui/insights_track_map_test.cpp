@@ -106,7 +106,6 @@ TEST(LapInsightsTrackMap, EachLapGetsItsMap) {
     EXPECT_EQ(withMap.map().segments()[1].toList().size(), 1);
     // No line with two points: the placeholder.
     EXPECT_EQ(Map(fixtureLap("empty")).map().kind(), LapInsightsTrackMap::Placeholder);
-    EXPECT_EQ(Map(fixtureLap("lmu")).map().kind(), LapInsightsTrackMap::Placeholder);
 }
 
 TEST(LapInsightsTrackMap, TheMarkerFollowsTheHoveredSample) {

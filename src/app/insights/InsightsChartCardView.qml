@@ -69,12 +69,28 @@ GradientCard {
             plot.lines: root.card ? root.card.lines : []
             plot.yMin: root.card ? root.card.yMin : 0
             plot.yMax: root.card ? root.card.yMax : 1
-            plot.leftAxis: root.card ? root.card.leftAxis : plot.leftAxis
-            plot.bottomAxis: root.card ? root.card.bottomAxis : plot.bottomAxis
-            plot.grid: root.card ? root.card.grid : plot.grid
             plot.clipToPlot: root.card ? root.card.clipToPlot : false
             plot.touchedRows: root.card ? root.card.touchedRows : []
             plot.animationDuration: root.animate ? 450 : 0
+
+            Binding {
+                target: chart.plot
+                when: root.card !== null
+                property: "leftAxis"
+                value: root.card ? root.card.leftAxis : undefined
+            }
+            Binding {
+                target: chart.plot
+                when: root.card !== null
+                property: "bottomAxis"
+                value: root.card ? root.card.bottomAxis : undefined
+            }
+            Binding {
+                target: chart.plot
+                when: root.card !== null
+                property: "grid"
+                value: root.card ? root.card.grid : undefined
+            }
 
             onHovered: x => {
                 tip.pointerX = x

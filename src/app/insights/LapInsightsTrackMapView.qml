@@ -1,7 +1,6 @@
 import QtQuick
 import Halvex.Theme
 import Halvex.LiveViews
-import Halvex.Insights
 
 // The lap insights' track map: the enhanced map (the track's outline with the
 // lap's line over it; the pointer over it marks the sample under it), the
@@ -12,8 +11,8 @@ Item {
 
     property QtObject map: null
 
-    readonly property bool enhanced: map !== null && map.kind === LapInsightsTrackMap.Enhanced
-    readonly property bool simple: map !== null && map.kind === LapInsightsTrackMap.Simple
+    readonly property bool enhanced: map !== null && map.enhanced
+    readonly property bool simple: map !== null && map.simple
 
     implicitWidth: 320
     implicitHeight: 200
@@ -53,9 +52,18 @@ Item {
             objectName: "simpleTrackMap"
             anchors.fill: parent
             visible: root.simple
-            paths: root.simple ? root.map.paths : []
-            segments: root.simple ? root.map.segments : []
-            highlightIndex: root.simple ? root.map.highlightIndex : undefined
+            Binding on paths {
+                when: root.simple
+                value: root.map ? root.map.paths : []
+            }
+            Binding on segments {
+                when: root.simple
+                value: root.map ? root.map.segments : []
+            }
+            Binding on highlightIndex {
+                when: root.simple
+                value: root.map ? root.map.highlightIndex : undefined
+            }
         }
 
         EnhancedTrackMapPainter {
@@ -64,13 +72,34 @@ Item {
             anchors.fill: parent
             visible: root.enhanced
             clip: true
-            trackPoints: root.enhanced ? root.map.outline : trackPoints
-            lapPaths: root.enhanced ? root.map.lapPaths : []
-            lapColors: root.enhanced ? root.map.lapColors : []
-            highlightPath: root.enhanced ? root.map.lapLine : highlightPath
-            highlightIndex: root.enhanced ? root.map.highlightIndex : undefined
-            trackDefinition: root.enhanced ? root.map.trackDefinition : trackDefinition
-            zoomFocus: root.enhanced ? root.map.focus : Qt.point(0.5, 0.5)
+            Binding on trackPoints {
+                when: root.enhanced
+                value: root.map ? root.map.outline : undefined
+            }
+            Binding on lapPaths {
+                when: root.enhanced
+                value: root.map ? root.map.lapPaths : []
+            }
+            Binding on lapColors {
+                when: root.enhanced
+                value: root.map ? root.map.lapColors : []
+            }
+            Binding on highlightPath {
+                when: root.enhanced
+                value: root.map ? root.map.lapLine : undefined
+            }
+            Binding on highlightIndex {
+                when: root.enhanced
+                value: root.map ? root.map.highlightIndex : undefined
+            }
+            Binding on trackDefinition {
+                when: root.enhanced
+                value: root.map ? root.map.trackDefinition : undefined
+            }
+            Binding on zoomFocus {
+                when: root.enhanced
+                value: root.map ? root.map.focus : Qt.point(0.5, 0.5)
+            }
 
             HoverHandler {
                 enabled: root.enhanced

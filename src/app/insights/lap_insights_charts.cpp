@@ -570,11 +570,11 @@ InsightsChartCard* LapInsightsCharts::makeLateralG() {
         if (rows.empty() || rows[0] < 0) {
             return items;
         }
-        const auto& view = *context->insights->series;
+        const auto& lateralView = *context->insights->series;
         const auto row = static_cast<std::size_t>(rows[0]);
         const double time = axisTimelineValue(lateralTimes.yColumn(), static_cast<double>(row),
                                               context->lapTime, context->timedRaceFactor);
-        items.append(tooltipItem(QString::number(view.lateralG()[row], 'f', 2) + QStringLiteral(" g\n"),
+        items.append(tooltipItem(QString::number(lateralView.lateralG()[row], 'f', 2) + QStringLiteral(" g\n"),
                                  kLateral, context->timeText(time), context->sectorOf(time)));
         return items;
     };
@@ -588,9 +588,9 @@ InsightsChartCard* LapInsightsCharts::makeLateralG() {
             target->updateZoomFromTelemetry(std::nullopt);
             return;
         }
-        const auto& view = *context->insights->series;
-        const long long mapped = mapLateralSampleToTelemetry(std::llround(*x), view.lateralG().size(),
-                                                             view.samples().speed.size());
+        const auto& lateralView = *context->insights->series;
+        const long long mapped = mapLateralSampleToTelemetry(std::llround(*x), lateralView.lateralG().size(),
+                                                             lateralView.samples().speed.size());
         target->setHoverSampleIndex(mapped);
         target->updateZoomFromTelemetry(mapped);
     };

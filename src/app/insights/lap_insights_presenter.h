@@ -151,11 +151,8 @@ private:
     std::unique_ptr<ChartFrame> frame_;
     // What the views were made of.
     std::shared_ptr<const analysis::LapInsights> viewsOf_;
-    struct Later {
-        void operator()(QObject* object) const { object->deleteLater(); }
-    };
-    std::unique_ptr<LapInsightsCharts, Later> charts_;
-    std::unique_ptr<LapInsightsTrackMap, Later> trackMap_;
+    std::unique_ptr<LapInsightsCharts> charts_;
+    std::unique_ptr<LapInsightsTrackMap> trackMap_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

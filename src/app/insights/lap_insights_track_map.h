@@ -62,6 +62,8 @@ class LapInsightsTrackMap : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The lap insights presenter makes the map of each load")
     Q_PROPERTY(Kind kind READ kind CONSTANT)
+    Q_PROPERTY(bool enhanced READ enhanced CONSTANT)
+    Q_PROPERTY(bool simple READ simple CONSTANT)
     Q_PROPERTY(qreal aspectRatio READ aspectRatio CONSTANT)
     // The simple map: its two lines and their runs (TrackMapPainter).
     Q_PROPERTY(QVariantList paths READ paths CONSTANT)
@@ -89,6 +91,8 @@ public:
     LapInsightsTrackMap(const Lap& lap, ChartFrame* frame, QObject* parent = nullptr);
 
     Kind kind() const { return kind_; }
+    bool enhanced() const { return kind_ == Enhanced; }
+    bool simple() const { return kind_ == Simple; }
     qreal aspectRatio() const { return aspectRatio_; }
     QVariantList paths() const { return paths_; }
     QVariantList segments() const { return segments_; }

@@ -3,8 +3,8 @@ import Halvex.Widgets
 import Halvex.Insights
 import Halvex.Test.Insights
 
-// The track card of a Le Mans Ultimate lap whose packets carry no position:
-// the placeholder "Telemetry unavailable for this lap".
+// The track card of a lap without a stored packet, so without a line to
+// draw: the placeholder "Telemetry unavailable for this lap".
 Rectangle {
     width: 520
     height: 280
@@ -12,7 +12,7 @@ Rectangle {
 
     InsightsFixtures {
         id: fixtures
-        Component.onCompleted: show("lmu")
+        Component.onCompleted: show("empty")
     }
 
     GradientCard {
