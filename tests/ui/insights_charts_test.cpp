@@ -234,12 +234,11 @@ TEST(LapInsightsCharts, AZoomWindowWithoutGearSpotsDrawsNoGearLine) {
 }
 
 TEST(LapInsightsCharts, TheLateralBoundFollowsTheZoomWindow) {
-    const Charts charts("f1");
+    Charts charts("f1");
     auto* lateral = charts.card("lateralG");
     const double whole = lateral->yMax();
     EXPECT_EQ(lateral->yMin(), -whole);
     EXPECT_GE(whole, 1.5);
-    QSignalSpy ranges(lateral, &InsightsChartCard::rangeChanged);
     const double width = 3000.0;
     charts.frame.chart("lateralG")->setDomain(lateral->domain());
     // A window of a few samples where the car runs straight.

@@ -155,7 +155,7 @@ FixtureLap load(std::vector<Bytes> packets, model::GameId game, double lapTime, 
         return std::nullopt;
     });
     analysis::LapInsightsInput input{
-        .lap = storedLap(std::move(packets), lapTime), .game = game, .trackOrdinal = 10};
+        .lap = storedLap(std::move(packets), lapTime), .game = game, .trackOrdinal = 10, .sessionLaps = {}};
     auto loaded = analysis::loadLapInsights(input, &tracks, {});
     FixtureLap lap;
     lap.insights = std::make_shared<const analysis::LapInsights>(std::move(loaded.value()));

@@ -574,8 +574,9 @@ InsightsChartCard* LapInsightsCharts::makeLateralG() {
         const auto row = static_cast<std::size_t>(rows[0]);
         const double time = axisTimelineValue(lateralTimes.yColumn(), static_cast<double>(row),
                                               context->lapTime, context->timedRaceFactor);
-        items.append(tooltipItem(QString::number(lateralView.lateralG()[row], 'f', 2) + QStringLiteral(" g\n"),
-                                 kLateral, context->timeText(time), context->sectorOf(time)));
+        items.append(
+            tooltipItem(QString::number(lateralView.lateralG()[row], 'f', 2) + QStringLiteral(" g\n"),
+                        kLateral, context->timeText(time), context->sectorOf(time)));
         return items;
     };
     const QPointer<ChartFrame> target = frame_;
