@@ -81,12 +81,12 @@ struct Map {
 
 TEST(LapInsightsTrackMap, EachLapGetsItsMap) {
     // An F1 lap at a track whose outline fits: the enhanced map.
-    const Map f1(fixtureLap("f1"));
+    Map f1(fixtureLap("f1"));
     ASSERT_TRUE(f1.lap.insights->trackMap);
     EXPECT_EQ(f1.map().kind(), LapInsightsTrackMap::Enhanced);
     EXPECT_EQ(f1.map().lapColors().size(), 1);
     // Without the track's asset: the simple map of its own line.
-    const Map noTrack(fixtureLap("f1NoTrack"));
+    Map noTrack(fixtureLap("f1NoTrack"));
     EXPECT_EQ(noTrack.map().kind(), LapInsightsTrackMap::Simple);
     // A Forza lap never, even with a fitted track map beside it.
     auto forza = fixtureLap("forza");
@@ -94,7 +94,7 @@ TEST(LapInsightsTrackMap, EachLapGetsItsMap) {
     insights->track = testing::spaDefinition();
     insights->trackMap = fixtureLap("f1").insights->trackMap;
     forza.insights = insights;
-    const Map withMap(forza);
+    Map withMap(forza);
     EXPECT_EQ(withMap.map().kind(), LapInsightsTrackMap::Simple);
     // The simple map draws the centre line as the road and the driven line on it.
     const auto& lines = forza.insights->series->trackLines();
@@ -109,7 +109,7 @@ TEST(LapInsightsTrackMap, EachLapGetsItsMap) {
 }
 
 TEST(LapInsightsTrackMap, TheMarkerFollowsTheHoveredSample) {
-    const Map forza(fixtureLap("forza"));
+    Map forza(fixtureLap("forza"));
     QSignalSpy highlight(&forza.map(), &LapInsightsTrackMap::highlightChanged);
     EXPECT_FALSE(forza.map().highlightIndex().isValid());
     const auto samples = forza.map().sampleCount();
@@ -123,7 +123,7 @@ TEST(LapInsightsTrackMap, TheMarkerFollowsTheHoveredSample) {
 }
 
 TEST(LapInsightsTrackMap, TheEnhancedMapPicksTheSampleUnderThePointer) {
-    const Map f1(fixtureLap("f1"));
+    Map f1(fixtureLap("f1"));
     auto& map = f1.map();
     const auto line = map.lapLine().points();
     const auto samples = map.sampleCount();
@@ -153,7 +153,7 @@ TEST(LapInsightsTrackMap, TheEnhancedMapPicksTheSampleUnderThePointer) {
 }
 
 TEST(LapInsightsTrackMap, AChartTouchMarksTheSameSampleOnTheMapAndBack) {
-    const Map f1(fixtureLap("f1"));
+    Map f1(fixtureLap("f1"));
     auto* telemetry = f1.views.charts->telemetry();
     const int row = 700;
     telemetry->touch(QList<int>(static_cast<qsizetype>(telemetry->lineList().size()), row));
