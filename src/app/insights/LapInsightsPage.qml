@@ -171,7 +171,7 @@ GradientScaffold {
                 GradientCard {
                     objectName: "lapInsightsTrackCard"
                     width: parent.width
-                    visible: page.shown && page.presenter.trackMap !== undefined
+                    visible: page.shown
                     padding: 16
                     Column {
                         width: parent.width
@@ -187,14 +187,14 @@ GradientScaffold {
                         LapInsightsTrackMapView {
                             width: parent.width
                             height: 200
-                            map: page.shown ? page.presenter.trackMap : null
+                            map: page.shown && page.presenter.trackMap ? page.presenter.trackMap : null
                         }
                     }
                 }
 
                 LapInsightsChartList {
                     width: parent.width
-                    charts: page.shown ? page.presenter.charts : null
+                    charts: page.shown && page.presenter.charts ? page.presenter.charts : null
                     animate: page.animate
                 }
             }

@@ -8,7 +8,7 @@ import Halvex.Test.Insights
 // and brake temperature; no suspension or wear card (the lap has none).
 Rectangle {
     width: 1000
-    height: list.height + 40
+    height: 2260
     color: "#1D1D1D"
 
     InsightsFixtures {

@@ -8,7 +8,7 @@ import Halvex.Test.Insights
 // rpm, tyre wear and tyre temperature; no brake temperature card.
 Rectangle {
     width: 1000
-    height: list.height + 40
+    height: 2600
     color: "#1D1D1D"
 
     InsightsFixtures {

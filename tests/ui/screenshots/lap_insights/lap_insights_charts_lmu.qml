@@ -7,7 +7,7 @@ import Halvex.Test.Insights
 // tyre temperature card; the tyre temperature chart touched at sample 60.
 Rectangle {
     width: 1000
-    height: list.height + 40
+    height: 1450
     color: "#1D1D1D"
 
     InsightsFixtures {
