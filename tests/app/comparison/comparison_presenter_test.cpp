@@ -9,18 +9,16 @@
 #include "app/comparison/comparison_presenter.h"
 #include "manual_clock.h"
 #include "support/driven_laps.h"
+#include "support/gated_loads.h"
 #include "support/recording_crash_reporter.h"
 #include "support/settings_in_folder.h"
 #include "support/temp_folder.h"
 
-#include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
-#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -36,82 +34,13 @@ using model::GameId;
 
 constexpr int kWaitMs = 20000;
 
-// Each load waits for its release, then gives the real load, none when
-// stopped, or throws when told to fail. The thread each ran on is kept.
-class GatedLoads {
+// Loads gated by the test, giving the real comparison once released.
+class GatedLoads : public test_support::GatedLoads<analysis::ComparisonLoadInput, analysis::ComparisonLoad> {
 public:
-    static constexpr std::chrono::seconds kBound{20};
-
-    ComparisonPresenter::Load load() {
-        return [this](const analysis::ComparisonLoadInput& input, std::stop_token stop) {
-            std::unique_lock lock(mutex_);
-            const std::size_t index = loads_.size();
-            loads_.push_back({.thread = std::this_thread::get_id()});
-            changed_.notify_all();
-            changed_.wait_for(lock, kBound, [&] { return loads_[index].released || releasedAll_; });
-            const bool fail = loads_[index].fail;
-            const bool finishAnyway = loads_[index].finishAnyway;
-            loads_[index].sawStop = stop.stop_requested();
-            loads_[index].ended = true;
-            changed_.notify_all();
-            lock.unlock();
-            if (fail) {
-                throw std::runtime_error("the laps could not be decoded");
-            }
-            if (stop.stop_requested() && !finishAnyway) {
-                return std::optional<analysis::ComparisonLoad>();
-            }
-            return analysis::loadComparison(input, {});
-        };
-    }
-
-    bool waitStarted(std::size_t count) {
-        std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, kBound, [&] { return loads_.size() >= count; });
-    }
-    void release(std::size_t index, bool fail = false, bool finishAnyway = false) {
-        const std::lock_guard lock(mutex_);
-        loads_.at(index).released = true;
-        loads_.at(index).fail = fail;
-        loads_.at(index).finishAnyway = finishAnyway;
-        changed_.notify_all();
-    }
-    bool waitEnded(std::size_t index) {
-        std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, kBound, [&] { return index < loads_.size() && loads_[index].ended; });
-    }
-    void releaseAll() {
-        const std::lock_guard lock(mutex_);
-        releasedAll_ = true;
-        changed_.notify_all();
-    }
-    std::size_t started() {
-        const std::lock_guard lock(mutex_);
-        return loads_.size();
-    }
-    std::thread::id thread(std::size_t index) {
-        const std::lock_guard lock(mutex_);
-        return loads_.at(index).thread;
-    }
-    bool sawStop(std::size_t index) {
-        const std::lock_guard lock(mutex_);
-        return loads_.at(index).sawStop;
-    }
-
-private:
-    struct Load {
-        std::thread::id thread;
-        bool released = false;
-        bool fail = false;
-        bool finishAnyway = false;
-        bool sawStop = false;
-        bool ended = false;
-    };
-
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::vector<Load> loads_;
-    bool releasedAll_ = false;
+    GatedLoads()
+        : test_support::GatedLoads<analysis::ComparisonLoadInput, analysis::ComparisonLoad>(
+              [](const analysis::ComparisonLoadInput& input) { return analysis::loadComparison(input, {}); },
+              "the laps could not be decoded") {}
 };
 
 // The store: laps read by id (the thread of each read kept) and deletions

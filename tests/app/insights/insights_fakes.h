@@ -1,110 +1,31 @@
 #pragma once
 
 // Stand-ins for the lap insights presenter's tests: loads that wait until the
-// test releases them (a gate per load, no sleeps), and a lap store whose
-// changes and re-reads the test gives.
+// test releases them, and a lap store whose changes and re-reads the test
+// gives.
 
 #include "analysis/lap_insights_load.h"
 #include "app/insights/lap_insights_ports.h"
 #include "app/insights/lap_insights_presenter.h"
+#include "support/gated_loads.h"
 
-#include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <stdexcept>
-#include <stop_token>
-#include <thread>
 #include <vector>
 
 namespace halvex::app::testing {
 
-// Each load blocks on its gate until release(i); it then gives the real load
-// of its input, none when its stop was requested (unless told to finish
-// anyway), or throws when told to fail.
-class GatedLoads {
+// Loads gated by the test, giving the real lap insights once released.
+class GatedLoads : public test_support::GatedLoads<analysis::LapInsightsInput, analysis::LapInsights> {
 public:
-    static constexpr std::chrono::seconds kBound{20};
-
-    LapInsightsPresenter::Load load() {
-        return [this](const analysis::LapInsightsInput& input, std::stop_token stop) {
-            std::unique_lock lock(mutex_);
-            const std::size_t index = loads_.size();
-            loads_.push_back({.thread = std::this_thread::get_id()});
-            changed_.notify_all();
-            changed_.wait_for(lock, kBound, [&] { return loads_[index].released || releasedAll_; });
-            const bool fail = loads_[index].fail;
-            const bool finishAnyway = loads_[index].finishAnyway;
-            loads_[index].sawStop = stop.stop_requested();
-            loads_[index].ended = true;
-            changed_.notify_all();
-            lock.unlock();
-            if (fail) {
-                throw std::runtime_error("the lap could not be decoded");
-            }
-            if (stop.stop_requested() && !finishAnyway) {
-                return std::optional<analysis::LapInsights>();
-            }
-            return analysis::loadLapInsights(input, nullptr, {});
-        };
-    }
-
-    // Waits until `count` loads have started.
-    bool waitStarted(std::size_t count) {
-        std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, kBound, [&] { return loads_.size() >= count; });
-    }
-    // Lets load `index` go on; `fail`: it throws; `finishAnyway`: it gives its
-    // result even when stopped.
-    void release(std::size_t index, bool fail = false, bool finishAnyway = false) {
-        const std::lock_guard lock(mutex_);
-        loads_.at(index).released = true;
-        loads_.at(index).fail = fail;
-        loads_.at(index).finishAnyway = finishAnyway;
-        changed_.notify_all();
-    }
-    // Waits until load `index` has looked at its stop after its release.
-    bool waitEnded(std::size_t index) {
-        std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, kBound, [&] { return index < loads_.size() && loads_[index].ended; });
-    }
-    // Releases every load, those still to start too, so that none outlives
-    // the test.
-    void releaseAll() {
-        const std::lock_guard lock(mutex_);
-        releasedAll_ = true;
-        changed_.notify_all();
-    }
-
-    std::size_t started() {
-        const std::lock_guard lock(mutex_);
-        return loads_.size();
-    }
-    std::thread::id thread(std::size_t index) {
-        const std::lock_guard lock(mutex_);
-        return loads_.at(index).thread;
-    }
-    bool sawStop(std::size_t index) {
-        const std::lock_guard lock(mutex_);
-        return loads_.at(index).sawStop;
-    }
-
-private:
-    struct Load {
-        std::thread::id thread;
-        bool released = false;
-        bool fail = false;
-        bool finishAnyway = false;
-        bool sawStop = false;
-        bool ended = false;
-    };
-
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::vector<Load> loads_;
-    bool releasedAll_ = false;
+    GatedLoads()
+        : test_support::GatedLoads<analysis::LapInsightsInput, analysis::LapInsights>(
+              [](const analysis::LapInsightsInput& input) {
+                  return analysis::loadLapInsights(input, nullptr, {});
+              },
+              "the lap could not be decoded") {}
 };
 
 // The test tells the stored lap's changes and answers its re-reads.
