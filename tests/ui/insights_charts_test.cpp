@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include <QColor>
+#include <QSet>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -131,6 +133,45 @@ TEST(LapInsightsCharts, EachGameShowsItsCardsInTheScreensOrder) {
     EXPECT_EQ(empty.card("telemetry")->domain(), 0.0);
     EXPECT_EQ(empty.card("telemetry")->legend().size(), 2); // no speed entry
     EXPECT_EQ(empty.card("rpm")->yMax(), 2.0);
+}
+
+TEST(LapInsightsCharts, FourCornerLegendsNameEachCornerInItsColour) {
+    const auto legend = [](const InsightsChartCard* card, const char* field) {
+        QStringList texts;
+        for (const auto& entry : card->legend()) {
+            texts.append(entry.toMap().value(QString::fromLatin1(field)).toString());
+        }
+        return texts;
+    };
+    const Charts forza("forza");
+    EXPECT_EQ(legend(forza.card("suspension"), "labelKey"),
+              (QStringList{"lapInsightsFLSusTravel", "lapInsightsFRSusTravel", "lapInsightsRLSusTravel",
+                           "lapInsightsRRSusTravel"}));
+    EXPECT_EQ(legend(forza.card("tireTemp"), "labelKey"),
+              (QStringList{"lapInsightsFLTireTemp", "lapInsightsFRTireTemp", "lapInsightsRLTireTemp",
+                           "lapInsightsRRTireTemp"}));
+    EXPECT_EQ(legend(forza.card("tireWear"), "labelKey"),
+              (QStringList{"lapInsightsFLTireWear", "lapInsightsFRTireWear", "lapInsightsRLTireWear",
+                           "lapInsightsRRTireWear"}));
+    // The brake temperatures name the corners themselves.
+    const Charts f1("f1");
+    const auto* brakes = f1.card("f1BrakeTemp");
+    EXPECT_EQ(legend(brakes, "label"), (QStringList{"FL", "FR", "RL", "RR"}));
+    // Each corner keeps its colour on every card.
+    const auto colours = [](const InsightsChartCard* card) {
+        QList<QColor> list;
+        for (const auto& entry : card->legend()) {
+            list.append(entry.toMap().value(QStringLiteral("color")).value<QColor>());
+        }
+        return list;
+    };
+    EXPECT_EQ(colours(forza.card("suspension")), colours(brakes));
+    EXPECT_EQ(colours(forza.card("tireWear")), colours(brakes));
+    QSet<QRgb> distinct;
+    for (const auto& colour : colours(brakes)) {
+        distinct.insert(colour.rgba());
+    }
+    EXPECT_EQ(distinct.size(), 4);
 }
 
 TEST(LapInsightsCharts, BrakeTemperaturesWithoutAFiniteValueGiveNoCard) {

@@ -675,6 +675,28 @@ InsightsChartCard* makeFourCorner(FourCorner corner, ChartFrame* frame, QObject*
     return new InsightsChartCard(std::move(spec), std::move(lines), frame, parent);
 }
 
+// A four-corner card's key, title, series and values; `legendWhat` names the
+// legend entries' keys "lapInsights<corner><what>", none for the corners'
+// own names.
+template <typename Columns>
+FourCorner cornerCard(const char* key, const char* titleKey, const char* legendWhat,
+                      const std::array<SeriesHandle, 4>& series, const Columns& columns) {
+    FourCorner corner;
+    corner.key = QString::fromLatin1(key);
+    corner.titleKey = QString::fromLatin1(titleKey);
+    for (std::size_t i = 0; i < 4; ++i) {
+        corner.legend.append(
+            legendWhat == nullptr
+                ? plainLegendEntry(kCornerNames[i], kCornerColors[i])
+                : QVariantMap{{QStringLiteral("labelKey"), QStringLiteral("lapInsights") + kCornerNames[i] +
+                                                               QString::fromLatin1(legendWhat)},
+                              {QStringLiteral("color"), kCornerColors[i]}});
+        corner.values[i] = columns[i];
+    }
+    corner.series = series;
+    return corner;
+}
+
 // The extent of the four series, shown values.
 std::optional<ValueExtent> shownExtent(const std::array<std::span<const double>, 4>& values, double scale,
                                        double offset) {
@@ -691,17 +713,8 @@ std::optional<ValueExtent> shownExtent(const std::array<std::span<const double>,
 
 InsightsChartCard* LapInsightsCharts::makeSuspension() {
     const auto& s = context_->samples();
-    FourCorner corner;
-    corner.key = QStringLiteral("suspension");
-    corner.titleKey = QStringLiteral("lapInsightsSuspensionTravel");
-    corner.legend = {legendEntry("lapInsightsFLSusTravel", kCornerColors[0]),
-                     legendEntry("lapInsightsFRSusTravel", kCornerColors[1]),
-                     legendEntry("lapInsightsRLSusTravel", kCornerColors[2]),
-                     legendEntry("lapInsightsRRSusTravel", kCornerColors[3])};
-    corner.series = handles_.suspension;
-    for (std::size_t i = 0; i < 4; ++i) {
-        corner.values[i] = s.suspensionTravel[i];
-    }
+    auto corner = cornerCard("suspension", "lapInsightsSuspensionTravel", "SusTravel", handles_.suspension,
+                             s.suspensionTravel);
     const auto extent = shownExtent(corner.values, 1.0, 0.0);
     corner.available = extent.has_value() && anyFinite(corner.values[0]);
     corner.scale = extent ? suspensionScale(*extent) : CardScale{};
@@ -715,17 +728,8 @@ InsightsChartCard* LapInsightsCharts::makeSuspension() {
 
 InsightsChartCard* LapInsightsCharts::makeTyreTemperature() {
     const auto& f = context_->insights->figures;
-    FourCorner corner;
-    corner.key = QStringLiteral("tireTemp");
-    corner.titleKey = QStringLiteral("lapInsightsTireTemp");
-    corner.legend = {legendEntry("lapInsightsFLTireTemp", kCornerColors[0]),
-                     legendEntry("lapInsightsFRTireTemp", kCornerColors[1]),
-                     legendEntry("lapInsightsRLTireTemp", kCornerColors[2]),
-                     legendEntry("lapInsightsRRTireTemp", kCornerColors[3])};
-    corner.series = handles_.tyreTemperature;
-    for (std::size_t i = 0; i < 4; ++i) {
-        corner.values[i] = f.tyreTemperatures[i];
-    }
+    auto corner = cornerCard("tireTemp", "lapInsightsTireTemp", "TireTemp", handles_.tyreTemperature,
+                             f.tyreTemperatures);
     corner.valueScale = context_->temperatureScale();
     corner.valueOffset = context_->temperatureOffset();
     const auto extent = shownExtent(corner.values, corner.valueScale, corner.valueOffset);
@@ -739,17 +743,7 @@ InsightsChartCard* LapInsightsCharts::makeTyreTemperature() {
 
 InsightsChartCard* LapInsightsCharts::makeTyreWear() {
     const auto& f = context_->insights->figures;
-    FourCorner corner;
-    corner.key = QStringLiteral("tireWear");
-    corner.titleKey = QStringLiteral("lapInsightsTireWear");
-    corner.legend = {legendEntry("lapInsightsFLTireWear", kCornerColors[0]),
-                     legendEntry("lapInsightsFRTireWear", kCornerColors[1]),
-                     legendEntry("lapInsightsRLTireWear", kCornerColors[2]),
-                     legendEntry("lapInsightsRRTireWear", kCornerColors[3])};
-    corner.series = handles_.tyreWear;
-    for (std::size_t i = 0; i < 4; ++i) {
-        corner.values[i] = f.tyreWear[i];
-    }
+    auto corner = cornerCard("tireWear", "lapInsightsTireWear", "TireWear", handles_.tyreWear, f.tyreWear);
     const auto extent = shownExtent(corner.values, 1.0, 0.0);
     // Project Motor Racing's wear is not charted.
     corner.available = extent.has_value() && anyFinite(corner.values[0]) &&
@@ -762,16 +756,8 @@ InsightsChartCard* LapInsightsCharts::makeTyreWear() {
 
 InsightsChartCard* LapInsightsCharts::makeBrakeTemperature() {
     const auto& s = context_->samples();
-    FourCorner corner;
-    corner.key = QStringLiteral("f1BrakeTemp");
-    corner.titleKey = QStringLiteral("lapInsightsF1BrakeTempTitle");
-    for (std::size_t i = 0; i < 4; ++i) {
-        corner.legend.append(plainLegendEntry(kCornerNames[i], kCornerColors[i]));
-    }
-    corner.series = handles_.brakeTemperature;
-    for (std::size_t i = 0; i < 4; ++i) {
-        corner.values[i] = s.brakeTemperature[i];
-    }
+    auto corner = cornerCard("f1BrakeTemp", "lapInsightsF1BrakeTempTitle", nullptr, handles_.brakeTemperature,
+                             s.brakeTemperature);
     corner.valueScale = context_->temperatureScale();
     corner.valueOffset = context_->temperatureOffset();
     const auto extent = shownExtent(corner.values, corner.valueScale, corner.valueOffset);
