@@ -50,8 +50,8 @@ public:
     using ShiftLightsLookup = std::function<QObject*()>;
 
     // Throws std::invalid_argument without the settings store.
-    explicit OverlayPreferencesDestination(model::SharedPreferences* settings, ShiftLightsLookup shiftLights = {},
-                                           QObject* parent = nullptr);
+    explicit OverlayPreferencesDestination(model::SharedPreferences* settings,
+                                           ShiftLightsLookup shiftLights = {}, QObject* parent = nullptr);
     ~OverlayPreferencesDestination() override;
 
     // The reference-lap choice of the page whose root item is `owner`; null

@@ -17,7 +17,8 @@ ScreenParts makeOverlayPreferences(const ScreenContext& context) {
     auto shiftLights = [screenOf = context.screenOf]() -> QObject* {
         return screenOf ? screenOf("ShiftLightsSettings") : nullptr;
     };
-    auto destination = std::make_unique<OverlayPreferencesDestination>(context.preferences, std::move(shiftLights));
+    auto destination =
+        std::make_unique<OverlayPreferencesDestination>(context.preferences, std::move(shiftLights));
     auto* pages = destination.get();
     return {.keep = {}, .object = std::move(destination), .close = [pages] { pages->close(); }};
 }
