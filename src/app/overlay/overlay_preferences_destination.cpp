@@ -3,6 +3,7 @@
 #include "model/required.h"
 
 #include <memory>
+#include <utility>
 
 namespace halvex::app {
 
@@ -31,9 +32,10 @@ void ReferenceLapChoice::chooseReferenceLap(const QString& name) {
 }
 
 OverlayPreferencesDestination::OverlayPreferencesDestination(model::SharedPreferences* settings,
-                                                             QObject* parent)
+                                                             ShiftLightsLookup shiftLights, QObject* parent)
     : QObject(parent)
-    , settings_(settings) {
+    , settings_(settings)
+    , shiftLights_(std::move(shiftLights)) {
     model::required(settings_, "OverlayPreferencesDestination", "the settings store");
 }
 
@@ -46,6 +48,13 @@ QObject* OverlayPreferencesDestination::newReferenceLap(QObject* owner) {
         return nullptr;
     }
     return pages_.keep(*owner, std::make_unique<ReferenceLapChoice>(*settings_));
+}
+
+QObject* OverlayPreferencesDestination::shiftLightsScreen() const {
+    if (closed_ || !shiftLights_) {
+        return nullptr;
+    }
+    return shiftLights_();
 }
 
 void OverlayPreferencesDestination::close() {

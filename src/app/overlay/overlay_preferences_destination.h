@@ -6,11 +6,14 @@
 // the page's reference-lap body binds to, kept until the page's item goes.
 // The page has no state of its own: each choice is stored at once, so the
 // dashboard's settings sheet shows it the next time it opens, and a choice
-// made there shows here. The shift-light profiles' body beside it keeps its
-// own state. Main thread only.
+// made there shows here. The shift-light profiles' body beside it binds to
+// the shift-lights settings' screen object, which this one hands on, so the
+// body and the editor it opens share it. Main thread only.
 
 #include "app/screens/page_objects.h"
 #include "model/shared_preferences.h"
+
+#include <functional>
 
 #include <QObject>
 #include <QString>
@@ -42,19 +45,28 @@ class OverlayPreferencesDestination final : public QObject {
     Q_OBJECT
 
 public:
+    // The shift-lights settings' screen object, looked up when called; null
+    // or empty: the page shows the profiles' heading only.
+    using ShiftLightsLookup = std::function<QObject*()>;
+
     // Throws std::invalid_argument without the settings store.
-    explicit OverlayPreferencesDestination(model::SharedPreferences* settings, QObject* parent = nullptr);
+    explicit OverlayPreferencesDestination(model::SharedPreferences* settings,
+                                           ShiftLightsLookup shiftLights = {}, QObject* parent = nullptr);
     ~OverlayPreferencesDestination() override;
 
     // The reference-lap choice of the page whose root item is `owner`; null
     // after close() and without an owner.
     Q_INVOKABLE QObject* newReferenceLap(QObject* owner);
+    // The screen object the page's ShiftLightsBody binds to; null after
+    // close() and without one.
+    Q_INVOKABLE QObject* shiftLightsScreen() const;
 
     // The program ends: no page opens any more.
     void close();
 
 private:
     model::SharedPreferences* settings_;
+    ShiftLightsLookup shiftLights_;
     PageObjects pages_{*this};
     bool closed_ = false;
 };

@@ -5,11 +5,20 @@
 #include "app/screens/screen_context.h"
 #include "app/screens/screen_registry.h"
 
+#include <memory>
+#include <utility>
+
 namespace halvex::app {
 namespace {
 
 ScreenParts makeOverlayPreferences(const ScreenContext& context) {
-    auto destination = std::make_unique<OverlayPreferencesDestination>(context.preferences);
+    // The profiles' body on the page works over the shift-lights settings'
+    // object, the one the editor it opens binds to.
+    auto shiftLights = [screenOf = context.screenOf]() -> QObject* {
+        return screenOf ? screenOf("ShiftLightsSettings") : nullptr;
+    };
+    auto destination =
+        std::make_unique<OverlayPreferencesDestination>(context.preferences, std::move(shiftLights));
     auto* pages = destination.get();
     return {.keep = {}, .object = std::move(destination), .close = [pages] { pages->close(); }};
 }

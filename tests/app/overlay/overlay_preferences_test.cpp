@@ -1,7 +1,8 @@
 // The overlay preferences page of the main window: its reference-lap choice
 // and the dashboard settings sheet's share the "referenceLap" setting, each
 // shown by the other the next time it opens; the settings hub's entry opens
-// the page through the screen registry.
+// the page through the screen registry; the page's shift-light profiles
+// work over the shift-lights settings' object.
 
 #include "app/dashboard/dashboard_settings_presenter.h"
 #include "app/home/settings_menu_presenter.h"
@@ -60,6 +61,21 @@ TEST_F(OverlayPreferencesTest, AClosedScreenMakesNoPage) {
     QObject page;
     EXPECT_EQ(destination.newReferenceLap(&page), nullptr);
     EXPECT_EQ(destination.newReferenceLap(nullptr), nullptr);
+}
+
+TEST_F(OverlayPreferencesTest, ThePageGetsTheShiftLightsObjectAsLookedUpUntilClosed) {
+    EXPECT_EQ(destination.shiftLightsScreen(), nullptr);
+
+    QObject first;
+    QObject second;
+    QObject* current = &first;
+    OverlayPreferencesDestination withProfiles{&settings, [&current] { return current; }};
+    EXPECT_EQ(withProfiles.shiftLightsScreen(), &first);
+    // Looked up each time: the object made after this one is found too.
+    current = &second;
+    EXPECT_EQ(withProfiles.shiftLightsScreen(), &second);
+    withProfiles.close();
+    EXPECT_EQ(withProfiles.shiftLightsScreen(), nullptr);
 }
 
 TEST(OverlayPreferencesScreen, TheSettingsHubsEntryOpensTheRegisteredModalPage) {
