@@ -16,7 +16,12 @@ Item {
 
     // The screen's frame (MainOverlayPresenter).
     property QtObject overlay: null
-    property var contents: ({})
+    property var contents: ({
+        "menuWidgetPosition": menuContent,
+        "radarWidgetPosition": radarContent,
+        "accelerometerWidgetPosition": accelerometerContent,
+        "telemetryWidgetPosition2": telemetryGraphContent
+    })
 
     readonly property QtObject screen: overlay ? overlay.screen : null
     readonly property real devicePixelRatio: Screen.devicePixelRatio
@@ -83,4 +88,9 @@ Item {
 
         OverlayPanelPlaceholder {}
     }
+
+    Component { id: menuContent; MenuPanel {} }
+    Component { id: radarContent; RadarPanel {} }
+    Component { id: accelerometerContent; AccelerometerPanel {} }
+    Component { id: telemetryGraphContent; TelemetryGraphPanel {} }
 }

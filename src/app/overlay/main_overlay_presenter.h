@@ -20,6 +20,7 @@
 #include "app/audio/sound_port.h"
 #include "app/live/live_clock.h"
 #include "app/overlay/overlay_controller.h"
+#include "app/overlay/overlay_panel_presenters.h"
 #include "app/overlay/overlay_screen_presenter.h"
 #include "model/box.h"
 #include "model/crash_reporter.h"
@@ -51,6 +52,8 @@ class MainOverlayPresenter final : public QObject {
     Q_PROPERTY(bool blink READ blink NOTIFY blinkChanged)
     Q_PROPERTY(QVariantMap panelVisibility READ panelVisibilityMap NOTIFY panelVisibilityChanged)
     Q_PROPERTY(QObject* screen READ screenObject CONSTANT)
+    // The menu, radar, accelerometer and graph panels' presenters.
+    Q_PROPERTY(QObject* panels READ panelsObject CONSTANT)
 
 public:
     static constexpr const char* kShiftSound = "sounds/shift_sound.wav";
@@ -97,6 +100,8 @@ public:
     void setPanelVisible(std::string_view key, bool visible);
     OverlayScreenPresenter& screen() const { return *screen_; }
     QObject* screenObject() const { return screen_.get(); }
+    OverlayPanelPresenters& panels() const { return *panels_; }
+    QObject* panelsObject() const { return panels_.get(); }
     const std::vector<overlay::OverlayLapSummary>& exampleList() const { return exampleList_; }
     model::Box* layoutStore() const { return deps_.layoutStore.get(); }
     // The frame's log, which the layout code writes too.
@@ -131,6 +136,7 @@ private:
     std::vector<std::pair<std::string_view, bool>> panelVisibility_;
     std::vector<overlay::OverlayLapSummary> exampleList_;
     std::unique_ptr<OverlayScreenPresenter> screen_;
+    std::unique_ptr<OverlayPanelPresenters> panels_;
     bool displayData_ = false;
     bool blink_ = true;
     bool boxSoundPlayed_ = false;

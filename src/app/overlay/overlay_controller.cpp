@@ -246,6 +246,20 @@ void OverlayController::toggleOverlay() {
     emit overlayVisibleChanged(overlayVisible_);
 }
 
+void OverlayController::updateTelemetryGraph() {
+    const std::int64_t now = deps_.wallClockMs();
+    const auto& state = tracker_.state();
+    overlay::appendGraphSample(throttleHistory_, now, state.throttle);
+    overlay::appendGraphSample(brakeHistory_, now, state.brake);
+    const std::string_view id = overlay::overlayPanel(overlay::PanelId::telemetryGraph).refreshId;
+    emit refresh({QString::fromUtf8(id.data(), static_cast<qsizetype>(id.size()))});
+}
+
+void OverlayController::clearTelemetryGraph() {
+    throttleHistory_.clear();
+    brakeHistory_.clear();
+}
+
 void OverlayController::navigateMenus() {
     menuIndex_ = overlay::nextMenuIndex(menuIndex_, deps_.editing);
     emit menuIndexChanged(menuIndex_);
