@@ -15,10 +15,12 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <QColor>
 #include <QObject>
+#include <QPointF>
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 

@@ -4,11 +4,15 @@
 #include "app/overlay/overlay_controller.h"
 #include "overlay/overlay_menu.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QVariantMap>
 
 namespace halvex::app {
@@ -34,8 +38,9 @@ QString twoDecimals(double value) {
     return QString::number(std::isfinite(value) ? value : 0.0, 'f', 2);
 }
 
-constexpr std::array<std::string_view, 4> kMenuTitles{"overlayMenuTitle1", "overlayMenuTitle2",
-                                                      "overlayMenuTitle3", ""};
+constexpr std::array<std::string_view, 4> kMenuTitles{model::textKey("overlayMenuTitle1"),
+                                                      model::textKey("overlayMenuTitle2"),
+                                                      model::textKey("overlayMenuTitle3"), ""};
 
 } // namespace
 

@@ -20,6 +20,14 @@ constexpr double kSmoothingKeep = 0.8;
 
 } // namespace
 
+bool isCelsiusGame(GameId game) {
+    return live::isCelsiusGame(game);
+}
+
+double convertTireTemp(GameId game, model::TempUnit unit, double value) {
+    return live::convertTireTemp(game, unit, value);
+}
+
 double pitTimeLoss(std::int64_t trackOrdinal, GameId game, std::int64_t completedLaps,
                    double averageLapSeconds) {
     const double fixed = static_cast<double>(catalog::getTrackPitStopTime(trackOrdinal, game));

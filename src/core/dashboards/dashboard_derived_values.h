@@ -27,6 +27,15 @@ inline constexpr double kFallbackMaxRpm = 10000.0;
 inline constexpr double kF1RedlineRatio = 0.95;
 inline constexpr double kF1ShiftRatio = 0.92;
 
+// The games whose tyre temperatures arrive in °C: F1 25, Project Motor Racing
+// and Le Mans Ultimate (its adapter converts from kelvin). The Forza titles
+// send °F.
+bool isCelsiusGame(model::GameId game);
+
+// One tyre temperature of `game`, in `unit`. Both are live/tire_temperature.h,
+// the rule the overlay shares.
+double convertTireTemp(model::GameId game, model::TempUnit unit, double value);
+
 // Seconds lost by one pit stop: the track's fixed time during the first two
 // laps, then the pit-lane model with the average lap; the fixed time again
 // when the model gives no finite value.
