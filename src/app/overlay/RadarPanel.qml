@@ -15,11 +15,18 @@ Item {
     property bool animate: true
 
     readonly property bool shown: presenter ? presenter.shown : false
+    // The first build shows the radar as it is; later changes animate.
+    property bool settled: false
 
     width: 200
     height: 200
 
-    onPresenterChanged: if (presenter) presenter.rebuild()
+    onPresenterChanged: {
+        if (presenter) {
+            presenter.rebuild();
+            Qt.callLater(() => radar.settled = true);
+        }
+    }
     Connections {
         target: radar.panel
         function onRefreshed() {
@@ -35,11 +42,11 @@ Item {
         opacity: radar.shown ? 1.0 : 0.0
 
         Behavior on scale {
-            enabled: radar.animate
+            enabled: radar.animate && radar.settled
             NumberAnimation { duration: 500; easing.type: Easing.InOutQuad }
         }
         Behavior on opacity {
-            enabled: radar.animate
+            enabled: radar.animate && radar.settled
             NumberAnimation { duration: 500; easing.type: Easing.InOutQuad }
         }
 

@@ -248,9 +248,9 @@ void OverlayController::toggleOverlay() {
 
 void OverlayController::updateTelemetryGraph() {
     const std::int64_t now = deps_.wallClockMs();
-    const auto& state = tracker_.state();
-    overlay::appendGraphSample(throttleHistory_, now, state.throttle);
-    overlay::appendGraphSample(brakeHistory_, now, state.brake);
+    const auto& s = tracker_.state();
+    overlay::appendGraphSample(throttleHistory_, now, s.throttle);
+    overlay::appendGraphSample(brakeHistory_, now, s.brake);
     const std::string_view id = overlay::overlayPanel(overlay::PanelId::telemetryGraph).refreshId;
     emit refresh({QString::fromUtf8(id.data(), static_cast<qsizetype>(id.size()))});
 }

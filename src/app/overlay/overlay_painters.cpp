@@ -62,12 +62,12 @@ void TireWearCirclePainter::setColor(const QColor& color) {
 
 void TireWearCirclePainter::paint(QPainter* painter) {
     ++paintCount_;
-    const double fraction = std::isfinite(fraction_) ? std::clamp(fraction_, 0.0, 1.0) : 0.0;
-    if (fraction <= 0.0) {
+    const double share = std::isfinite(fraction_) ? std::clamp(fraction_, 0.0, 1.0) : 0.0;
+    if (share <= 0.0) {
         return;
     }
-    const double d = std::min(width(), height());
-    const double diameter = d - kStroke;
+    const double side = std::min(width(), height());
+    const double diameter = side - kStroke;
     if (diameter <= 0.0) {
         return;
     }
@@ -78,7 +78,7 @@ void TireWearCirclePainter::paint(QPainter* painter) {
     painter->setBrush(Qt::NoBrush);
     const QRectF circle(width() / 2.0 - diameter / 2.0, height() / 2.0 - diameter / 2.0, diameter, diameter);
     // From 12 o'clock, clockwise (Qt counts anticlockwise in 1/16 degrees).
-    painter->drawArc(circle, 90 * 16, -static_cast<int>(std::lround(fraction * 360.0 * 16.0)));
+    painter->drawArc(circle, 90 * 16, -static_cast<int>(std::lround(share * 360.0 * 16.0)));
 }
 
 // --- RadarVehicleList and RadarPainter
@@ -107,10 +107,10 @@ void RadarPainter::paint(QPainter* painter) {
     painter->setRenderHint(QPainter::Antialiasing);
     const auto g = overlay::radarGeometry(width(), height());
     const QPointF centre(g.centerX, g.centerY);
-    const auto& vehicles = vehicles_.vehicles();
+    const auto& cars = vehicles_.vehicles();
 
     // Highlights: a cone towards each neighbour.
-    for (const auto& vehicle : vehicles) {
+    for (const auto& vehicle : cars) {
         if (vehicle.isPlayer) {
             continue;
         }
@@ -148,7 +148,7 @@ void RadarPainter::paint(QPainter* painter) {
     QPen outline(argb(overlay::kRadarOutlineColor), 1.0);
 
     // Other cars.
-    for (const auto& vehicle : vehicles) {
+    for (const auto& vehicle : cars) {
         if (vehicle.isPlayer) {
             continue;
         }
@@ -211,8 +211,8 @@ QPointF AccelerometerOverlay::dotTopLeft() const {
 
 void AccelerometerOverlay::paint(QPainter* painter) {
     painter->setRenderHint(QPainter::Antialiasing);
-    const double scale = std::min(width(), height()) / overlay::kAccelerometerSize;
-    painter->scale(scale, scale);
+    const double factor = std::min(width(), height()) / overlay::kAccelerometerSize;
+    painter->scale(factor, factor);
     const QPointF centre(overlay::kAccelerometerSize / 2.0, overlay::kAccelerometerSize / 2.0);
     constexpr double kBorder = 1.5;
     painter->setPen(QPen(argb(kRingColor), kBorder));

@@ -85,8 +85,8 @@ void OverlayMenuPresenter::rebuild() {
                                      {QStringLiteral("end"), resolve(texts_, chip.end)}});
     }
     pitIn_ = resolve(texts_, overlay::pitInText(state));
-    const auto next = overlay::nextTire(state);
-    switch (next.kind) {
+    const auto following = overlay::nextTire(state);
+    switch (following.kind) {
     case overlay::NextTire::Kind::text:
         nextTireKind_ = QStringLiteral("text");
         break;
@@ -97,13 +97,13 @@ void OverlayMenuPresenter::rebuild() {
         nextTireKind_ = QStringLiteral("nothing");
         break;
     }
-    nextTireText_ = next.kind == overlay::NextTire::Kind::text ? resolve(texts_, next.text) : QString();
-    nextTire_ = static_cast<int>(next.tire);
+    nextTireText_ = following.kind == overlay::NextTire::Kind::text ? resolve(texts_, following.text) : QString();
+    nextTire_ = static_cast<int>(following.tire);
     predictedPitstop_ = qs(overlay::predictedPitstopText(state.pitStopTime));
     fuelPerLap_ = qs(overlay::fuelPerLapText(state.fuelPerLap));
-    const auto refuel = overlay::refuelText(state);
-    refuel_ = qs(refuel.text);
-    refuelWarning_ = refuel.warning;
+    const auto toAdd = overlay::refuelText(state);
+    refuel_ = qs(toAdd.text);
+    refuelWarning_ = toAdd.warning;
 
     // Timing page.
     const auto timing = overlay::timingPage(state);
@@ -182,9 +182,9 @@ OverlayGraphPresenter::OverlayGraphPresenter(OverlayController& controller, QObj
                             .filter = {}}) {}
 
 void OverlayGraphPresenter::rebuild() {
-    const auto& throttle = controller_.throttleHistory();
-    const auto& brake = controller_.brakeHistory();
-    const std::int64_t start = overlay::graphAxisStartMs(throttle, brake);
+    const auto& throttleHistory = controller_.throttleHistory();
+    const auto& brakeHistory = controller_.brakeHistory();
+    const std::int64_t start = overlay::graphAxisStartMs(throttleHistory, brakeHistory);
     const auto handle = [&](const overlay::GraphHistory& history) {
         std::vector<double> x;
         std::vector<double> y;
@@ -197,8 +197,8 @@ void OverlayGraphPresenter::rebuild() {
         return SeriesHandle::ofPoints(std::move(x), std::move(y), revision_);
     };
     ++revision_;
-    throttleSeries_ = handle(throttle);
-    brakeSeries_ = handle(brake);
+    throttleSeries_ = handle(throttleHistory);
+    brakeSeries_ = handle(brakeHistory);
     const auto& state = controller_.state();
     const bool full = controller_.isEditing();
     throttle_ = full ? 100.0 : state.throttle;
