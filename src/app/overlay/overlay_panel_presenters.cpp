@@ -97,7 +97,8 @@ void OverlayMenuPresenter::rebuild() {
         nextTireKind_ = QStringLiteral("nothing");
         break;
     }
-    nextTireText_ = following.kind == overlay::NextTire::Kind::text ? resolve(texts_, following.text) : QString();
+    nextTireText_ =
+        following.kind == overlay::NextTire::Kind::text ? resolve(texts_, following.text) : QString();
     nextTire_ = static_cast<int>(following.tire);
     predictedPitstop_ = qs(overlay::predictedPitstopText(state.pitStopTime));
     fuelPerLap_ = qs(overlay::fuelPerLapText(state.fuelPerLap));
