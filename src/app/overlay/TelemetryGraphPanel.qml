@@ -146,7 +146,7 @@ Item {
                         color: "white"
                         horizontalAlignment: Text.AlignHCenter
                         font.family: Theme.faceNotoSans
-                        font.pixelSize: 8.5
+                        font.pointSize: 6.375 // 8.5 px
                         font.bold: true
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: 5

@@ -7,6 +7,7 @@
 #include "app/overlay/overlay_panel_presenters.h"
 #include "live/tire_temperature.h"
 #include "overlay_rig.h"
+#include "support/strategy_stints.h"
 
 #include <string>
 
@@ -65,8 +66,8 @@ TEST_F(PanelPresentersTest, TheStrategyPageResolvesItsTexts) {
     s.startingTire = model::TireType::Soft;
     s.totalLaps = 20;
     s.lapNumber = 12;
-    s.strategy = {{.tire = model::TireType::Soft, .laps = 8, .pitLap = 8},
-                  {.tire = model::TireType::Hard, .laps = 12, .pitLap = std::nullopt}};
+    s.strategy = {test_support::stint(model::TireType::Soft, 8, 8),
+                  test_support::stint(model::TireType::Hard, 12)};
     s.stintLapsLeft = 5;
     s.fuelLapsLeft = 3;
     s.fuelPerLap = 0.025;
