@@ -16,12 +16,20 @@ Item {
 
     // The screen's frame (MainOverlayPresenter).
     property QtObject overlay: null
-    property var contents: ({
+    // The panels built here, by position key; a caller may add others.
+    property var contents: ({})
+    readonly property var builtContents: Object.assign({
         "menuWidgetPosition": menuContent,
         "radarWidgetPosition": radarContent,
         "accelerometerWidgetPosition": accelerometerContent,
-        "telemetryWidgetPosition2": telemetryGraphContent
-    })
+        "telemetryWidgetPosition2": telemetryGraphContent,
+        "deltaWidgetPosition": deltaPanel,
+        "deltaBarWidgetPosition": deltaBarPanel,
+        "lapTimesWidgetPosition": lapTimesPanel,
+        "miniDashboardPosition2": miniDashboardPanel,
+        "startingRaceInputsPosition": startingRaceInputsPanel,
+        "raceNotificationsWidgetPosition": raceNotificationsPanel
+    }, contents)
 
     readonly property QtObject screen: overlay ? overlay.screen : null
     readonly property real devicePixelRatio: Screen.devicePixelRatio
@@ -77,7 +85,7 @@ Item {
                     box: modelData
                     overlay: root.overlay
                     editing: root.screen.editing
-                    content: root.contents[modelData.content.positionKey] || placeholder
+                    content: root.builtContents[modelData.content.positionKey] || placeholder
                 }
             }
         }
@@ -88,9 +96,54 @@ Item {
 
         OverlayPanelPlaceholder {}
     }
+    Component {
+        id: menuContent
 
-    Component { id: menuContent; MenuPanel {} }
-    Component { id: radarContent; RadarPanel {} }
-    Component { id: accelerometerContent; AccelerometerPanel {} }
-    Component { id: telemetryGraphContent; TelemetryGraphPanel {} }
+        MenuPanel {}
+    }
+    Component {
+        id: radarContent
+
+        RadarPanel {}
+    }
+    Component {
+        id: accelerometerContent
+
+        AccelerometerPanel {}
+    }
+    Component {
+        id: telemetryGraphContent
+
+        TelemetryGraphPanel {}
+    }
+    Component {
+        id: deltaPanel
+
+        DeltaPanel {}
+    }
+    Component {
+        id: deltaBarPanel
+
+        DeltaBarPanel {}
+    }
+    Component {
+        id: lapTimesPanel
+
+        LapTimesPanel {}
+    }
+    Component {
+        id: miniDashboardPanel
+
+        MiniDashboardPanel {}
+    }
+    Component {
+        id: startingRaceInputsPanel
+
+        StartingRaceInputsPanel {}
+    }
+    Component {
+        id: raceNotificationsPanel
+
+        RaceNotificationsPanel {}
+    }
 }

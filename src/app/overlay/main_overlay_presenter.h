@@ -22,6 +22,7 @@
 #include "app/overlay/overlay_controller.h"
 #include "app/overlay/overlay_panel_presenters.h"
 #include "app/overlay/overlay_screen_presenter.h"
+#include "app/overlay/overlay_timing_presenter.h"
 #include "model/box.h"
 #include "model/crash_reporter.h"
 #include "model/shared_preferences.h"
@@ -54,6 +55,7 @@ class MainOverlayPresenter final : public QObject {
     Q_PROPERTY(QObject* screen READ screenObject CONSTANT)
     // The menu, radar, accelerometer and graph panels' presenters.
     Q_PROPERTY(QObject* panels READ panelsObject CONSTANT)
+    Q_PROPERTY(QObject* timing READ timingObject CONSTANT)
 
 public:
     static constexpr const char* kShiftSound = "sounds/shift_sound.wav";
@@ -102,6 +104,9 @@ public:
     QObject* screenObject() const { return screen_.get(); }
     OverlayPanelPresenters& panels() const { return *panels_; }
     QObject* panelsObject() const { return panels_.get(); }
+    // What the timing panels and the race notification bind to.
+    OverlayTimingPresenter& timing() const { return *timing_; }
+    QObject* timingObject() const { return timing_.get(); }
     const std::vector<overlay::OverlayLapSummary>& exampleList() const { return exampleList_; }
     model::Box* layoutStore() const { return deps_.layoutStore.get(); }
     // The frame's log, which the layout code writes too.
@@ -137,6 +142,7 @@ private:
     std::vector<overlay::OverlayLapSummary> exampleList_;
     std::unique_ptr<OverlayScreenPresenter> screen_;
     std::unique_ptr<OverlayPanelPresenters> panels_;
+    std::unique_ptr<OverlayTimingPresenter> timing_;
     bool displayData_ = false;
     bool blink_ = true;
     bool boxSoundPlayed_ = false;
