@@ -76,13 +76,13 @@ Item {
             Repeater {
                 model: ["wheel", "strategy", "timer"]
 
-                delegate: Image {
+                delegate: SvgBox {
+                    crop: false
                     required property string modelData
                     required property int index
 
                     width: 14
                     height: 14
-                    sourceSize: Qt.size(28, 28)
                     source: "qrc:/halvex/qml/Halvex/Widgets/icons/" + modelData + ".svg"
                     // The current page's icon white, the others grey.
                     opacity: menu.page === index ? 1.0 : 0.62
@@ -213,12 +213,12 @@ Item {
 
                     readonly property int gained: menu.presenter.positionsGained
 
-                    Image {
+                    SvgBox {
+                        crop: false
                         anchors.verticalCenter: parent.verticalCenter
                         visible: parent.gained !== 0
                         width: 20
                         height: 20
-                        sourceSize: Qt.size(40, 40)
                         source: parent.gained > 0 ? "qrc:/halvex/qml/Halvex/Overlay/icons/triangle_up.svg"
                                                   : "qrc:/halvex/qml/Halvex/Overlay/icons/triangle_down.svg"
                     }
@@ -306,11 +306,11 @@ Item {
                                 isF1: menu.presenter.isF1
                                 size: 10
                             }
-                            Image {
+                            SvgBox {
+                                crop: false
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: 12
                                 height: 12
-                                sourceSize: Qt.size(24, 24)
                                 source: "qrc:/halvex/qml/Halvex/Overlay/icons/arrow_right.svg"
                             }
                             Text {

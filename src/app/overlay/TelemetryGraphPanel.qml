@@ -1,5 +1,6 @@
 import QtQuick
 import Halvex.Theme
+import Halvex.Widgets
 import Halvex.Charts
 import Halvex.Overlay
 
@@ -167,15 +168,14 @@ Item {
             width: 69
             height: 100
 
-            Image {
+            SvgBox {
+                crop: false
                 objectName: "steeringWheel"
                 anchors.centerIn: parent
                 width: 50
                 height: 50
-                sourceSize: Qt.size(100, 100)
                 source: "qrc:/halvex/qml/Halvex/Widgets/icons/steering-wheel.svg"
                 rotation: graph.presenter ? graph.presenter.steeringDegrees : 0
-                smooth: true
             }
         }
     }
