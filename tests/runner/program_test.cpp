@@ -299,9 +299,10 @@ void expectPanelsAtTheirDefaults(const std::filesystem::path& file) {
     const QImage image(QString::fromStdString(file.string()));
     ASSERT_EQ(image.size(), QSize(1920, 1080)) << file;
     const QRgb clear = image.pixel(5, 5);
-    // 10 px inside the top-left corner of the menu, delta bar, accelerometer,
-    // mini dashboard, telemetry graph and delta.
-    for (const QPoint inside : {QPoint(51, 770), QPoint(720, 160), QPoint(1670, 640), QPoint(710, 924),
+    // 10 px inside the top-left corner of the menu, delta bar, mini
+    // dashboard, telemetry graph and delta; the top of the accelerometer's
+    // outer ring (its 235 px box is see-through around the circle).
+    for (const QPoint inside : {QPoint(51, 770), QPoint(720, 160), QPoint(1777, 678), QPoint(710, 924),
                                 QPoint(51, 650), QPoint(1654, 44)}) {
         EXPECT_NE(image.pixel(inside), clear) << "no panel at " << inside.x() << "," << inside.y();
     }

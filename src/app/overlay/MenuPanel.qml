@@ -174,6 +174,36 @@ Item {
         }
     }
 
+    // One stint of the plan: its compound, an arrow and where it ends.
+    component StrategyChipView: Row {
+        required property var modelData
+
+        spacing: 2
+
+        GameTireBadge {
+            anchors.verticalCenter: parent.verticalCenter
+            tire: parent.modelData.tire
+            isF1: menu.presenter.isF1
+            size: 10
+        }
+        SvgBox {
+            crop: false
+            anchors.verticalCenter: parent.verticalCenter
+            width: 12
+            height: 12
+            source: "qrc:/halvex/qml/Halvex/Overlay/icons/arrow_right.svg"
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: parent.modelData.end
+            color: "white"
+            font.family: Theme.faceNotoSans
+            font.pixelSize: 8
+            lineHeight: 0.9
+            textFormat: Text.PlainText
+        }
+    }
+
     Component {
         id: timingPage
 
@@ -281,48 +311,34 @@ Item {
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
                 }
+                // The chips in the plan's order, right-aligned while they fit
+                // on one line; a longer plan wraps onto a second line below.
                 Flow {
                     objectName: "strategyChips"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - planLabel.width - 8
-                    layoutDirection: Qt.RightToLeft
+                    width: Math.min(parent.width - planLabel.width - 8, oneLine.implicitWidth)
                     spacing: 8
                     visible: menu.presenter.planChips
 
                     Repeater {
-                        // Laid out right to left: the last chip first.
-                        model: menu.presenter.chips.slice().reverse()
+                        model: menu.presenter.chips
 
-                        delegate: Row {
-                            required property var modelData
+                        delegate: StrategyChipView {}
+                    }
+                }
+                Row {
+                    id: oneLine
 
-                            layoutDirection: Qt.LeftToRight
-                            spacing: 2
+                    // Measures the plan on one line; a hidden Row would not
+                    // lay out its children.
+                    opacity: 0
+                    spacing: 8
 
-                            GameTireBadge {
-                                anchors.verticalCenter: parent.verticalCenter
-                                tire: parent.modelData.tire
-                                isF1: menu.presenter.isF1
-                                size: 10
-                            }
-                            SvgBox {
-                                crop: false
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: 12
-                                height: 12
-                                source: "qrc:/halvex/qml/Halvex/Overlay/icons/arrow_right.svg"
-                            }
-                            Text {
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: parent.modelData.end
-                                color: "white"
-                                font.family: Theme.faceNotoSans
-                                font.pixelSize: 8
-                                lineHeight: 0.9
-                                textFormat: Text.PlainText
-                            }
-                        }
+                    Repeater {
+                        model: menu.presenter.chips
+
+                        delegate: StrategyChipView {}
                     }
                 }
                 Rectangle {
