@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <string>
@@ -298,9 +299,10 @@ void expectPanelsAtTheirDefaults(const std::filesystem::path& file) {
     const QImage image(QString::fromStdString(file.string()));
     ASSERT_EQ(image.size(), QSize(1920, 1080)) << file;
     const QRgb clear = image.pixel(5, 5);
-    // 10 px inside the top-left corner of the menu, delta bar, accelerometer,
-    // mini dashboard, telemetry graph and delta.
-    for (const QPoint inside : {QPoint(51, 770), QPoint(720, 160), QPoint(1670, 640), QPoint(710, 924),
+    // 10 px inside the top-left corner of the menu, delta bar, mini
+    // dashboard, telemetry graph and delta; the top of the accelerometer's
+    // outer ring (its 235 px box is see-through around the circle).
+    for (const QPoint inside : {QPoint(51, 770), QPoint(720, 160), QPoint(1777, 678), QPoint(710, 924),
                                 QPoint(51, 650), QPoint(1654, 44)}) {
         EXPECT_NE(image.pixel(inside), clear) << "no panel at " << inside.x() << "," << inside.y();
     }
@@ -564,6 +566,97 @@ TEST_F(OverlayProgramTest, AnOverlayOnItsOwnShowsWhatOverlaySendSendsIt) {
     parent.kill();
     ASSERT_TRUE(parent.waitForFinished(kStartMs));
     finishes(main, 0);
+}
+
+// Pixels of `area` within 40 per channel of `color`.
+int pixelsNear(const QImage& image, const QRect& area, QRgb color) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (std::abs(qRed(pixel) - qRed(color)) < 40 && std::abs(qGreen(pixel) - qGreen(color)) < 40 &&
+                std::abs(qBlue(pixel) - qBlue(color)) < 40) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+// An overlay of its own, fed by overlay-send until its picture is written.
+class OverlaySendPictureTest : public OverlayProgramTest {
+protected:
+    QImage pictureOf(const QStringList& sendArguments) {
+        parent.start(QStringLiteral("sleep"), {QStringLiteral("600")});
+        EXPECT_TRUE(parent.waitForStarted(kStartMs));
+        QByteArray log;
+        start(main,
+              {QStringLiteral("--overlay"), QStringLiteral("--parent-pid"),
+               QString::number(parent.processId())},
+              overlayEnvironment(folder / "data"));
+        overlayPid = overlayListening(main, log);
+        if (overlayPid <= 0) {
+            return {};
+        }
+        QProcess send;
+        send.setProcessChannelMode(QProcess::MergedChannels);
+        send.start(QStringLiteral(HALVEX_OVERLAY_SEND_PROGRAM),
+                   QStringList{QStringLiteral("--to"), QStringLiteral("127.0.0.1:%1").arg(overlayPort),
+                               QStringLiteral("--count"), QStringLiteral("100"), QStringLiteral("--interval"),
+                               QStringLiteral("50")} +
+                       sendArguments);
+        EXPECT_TRUE(send.waitForStarted(kStartMs));
+        const std::string written = "screenshot " + screenshot.string() + " 1920x1080 written";
+        const bool done = waitForOutput(main, log, written.c_str());
+        send.kill();
+        send.waitForFinished(kStartMs);
+        EXPECT_TRUE(done) << log.toStdString();
+        QImage image(QString::fromStdString(screenshot.string()));
+        parent.kill();
+        parent.waitForFinished(kStartMs);
+        main.kill();
+        main.waitForFinished(kStartMs);
+        return image;
+    }
+
+    QProcess parent;
+};
+
+TEST_F(OverlaySendPictureTest, WornTyresShowFourBrownRingsOnTheMenusTyrePage) {
+    const QImage image = pictureOf({QStringLiteral("--game"), QStringLiteral("fm"), QStringLiteral("lap=3"),
+                                    QStringLiteral("wear=65,65,65,65"), QStringLiteral("distance=1200")});
+    ASSERT_FALSE(image.isNull());
+    // The menu's default box (41, 760, 360 x 240) below its 30 px header: one
+    // ring in each quarter, in the 60..70 % brown.
+    const QRect body(41, 790, 360, 210);
+    const QRgb brown = qRgb(0xBF, 0x54, 0x0D);
+    for (const QRect quarter :
+         {QRect(body.left(), body.top(), 180, 105), QRect(body.left() + 180, body.top(), 180, 105),
+          QRect(body.left(), body.top() + 105, 180, 105),
+          QRect(body.left() + 180, body.top() + 105, 180, 105)}) {
+        EXPECT_GT(pixelsNear(image, quarter, brown), 150)
+            << "no brown ring at " << quarter.x() << "," << quarter.y();
+    }
+}
+
+TEST_F(OverlaySendPictureTest, ACarSixMetresAwayShowsTheRadarWithItsCone) {
+    const QImage image = pictureOf({QStringLiteral("--game"), QStringLiteral("pmr"), QStringLiteral("lap=2"),
+                                    QStringLiteral("radar=0,6")});
+    ASSERT_FALSE(image.isNull());
+    // The radar's default box (41, 440, 200 x 200): the player's orange car
+    // in the middle and the cone warm (red to amber) above it.
+    const QRect radar(41, 440, 200, 200);
+    EXPECT_GT(pixelsNear(image, QRect(radar.center().x() - 6, radar.center().y() - 14, 12, 28),
+                         qRgb(0xFF, 0x45, 0x00)),
+              100);
+    int warm = 0;
+    for (int y = radar.top() + 20; y < radar.center().y() - 20; ++y) {
+        const QRgb pixel = image.pixel(radar.center().x(), y);
+        if (qRed(pixel) > qGreen(pixel) + 20 && qRed(pixel) > qBlue(pixel) + 20) {
+            ++warm;
+        }
+    }
+    EXPECT_GT(warm, 20);
 }
 
 TEST_F(ProgramTest, TerminatingTheMainWindowSavesItsState) {

@@ -9,9 +9,11 @@
 #include "shell/overlay_process_log.h"
 #include "shell/shared_folder.h"
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
 
 #include <QQmlEngine>
@@ -119,6 +121,10 @@ void OverlayFixture::componentComplete() {
             (settings_.get()->*panel->setOn)(false);
         }
     }
+    if (!tempUnits_.isEmpty()) {
+        settings_->setTempUnits(tempUnits_ == QStringLiteral("celsius") ? model::TempUnit::celsius
+                                                                        : model::TempUnit::fahrenheit);
+    }
     log_ = std::make_unique<shell::OverlayLog>(data, editing_);
     std::optional<shell::SimViewport> simulated;
     if (simulatedWidth_ > 0 && simulatedHeight_ > 0) {
@@ -140,10 +146,11 @@ void OverlayFixture::componentComplete() {
         .handoffToken = {},
         .sharedFolder = [data] { return shell::SharedFolder::open(data / "shared"); },
         .wallClockMs =
-            [] {
-                return std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                    .count();
+            [this] {
+                return wallClockMs_ != 0 ? wallClockMs_
+                                         : std::chrono::duration_cast<std::chrono::milliseconds>(
+                                               std::chrono::system_clock::now().time_since_epoch())
+                                               .count();
             },
         .exitProcess =
             [this](int code) {
@@ -172,6 +179,112 @@ double OverlayFixture::stored(const QString& key) const {
 bool OverlayFixture::panelSetting(const QString& setting) const {
     const auto* panel = overlay::panelBySetting(setting.toStdString());
     return panel != nullptr && settings_ && (settings_.get()->*panel->isOn)();
+}
+
+namespace {
+
+std::array<double, 4> four(const QVariant& value) {
+    const QVariantList list = value.toList();
+    std::array<double, 4> out{};
+    for (int i = 0; i < 4 && i < list.size(); ++i) {
+        out[static_cast<std::size_t>(i)] = list[i].toDouble();
+    }
+    return out;
+}
+
+} // namespace
+
+void OverlayFixture::applyState(const QVariantMap& values) {
+    if (!composition_) {
+        return;
+    }
+    auto& s = composition_->controller().tracker().mutableState();
+    const std::map<QString, double*> numbers{
+        {"fuelPerLap", &s.fuelPerLap},
+        {"fuel", &s.fuel},
+        {"bestLapTime", &s.bestLapTime},
+        {"bestStintLapTime", &s.bestStintLapTime},
+        {"optimalLapTime", &s.optimalLapTime},
+        {"averageLapTime", &s.averageLapTime},
+        {"accelerationZ", &s.accelerationZ},
+        {"accelerationX", &s.accelerationX},
+        {"throttle", &s.throttle},
+        {"brake", &s.brake},
+        {"clutch", &s.clutch},
+        {"steering", &s.steering},
+    };
+    const std::map<QString, int*> integers{
+        {"totalLaps", &s.totalLaps},         {"lapNumber", &s.lapNumber},
+        {"currentStint", &s.currentStint},   {"stintLapsLeft", &s.stintLapsLeft},
+        {"fuelLapsLeft", &s.fuelLapsLeft},   {"pitStopTime", &s.pitStopTime},
+        {"startPosition", &s.startPosition}, {"racePosition", &s.racePosition},
+    };
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        const QString& key = it.key();
+        if (const auto number = numbers.find(key); number != numbers.end()) {
+            *number->second = it.value().toDouble();
+        } else if (const auto integer = integers.find(key); integer != integers.end()) {
+            *integer->second = it.value().toInt();
+        } else if (key == QStringLiteral("game")) {
+            s.gameId = static_cast<model::GameId>(it.value().toInt());
+        } else if (key == QStringLiteral("wear")) {
+            s.tireWear = four(it.value());
+        } else if (key == QStringLiteral("temp")) {
+            s.tireTemp = four(it.value());
+        } else if (key == QStringLiteral("avgWear")) {
+            s.avgWear = four(it.value());
+        } else if (key == QStringLiteral("startingTire")) {
+            s.startingTire = static_cast<model::TireType>(it.value().toInt());
+        } else if (key == QStringLiteral("strategy")) {
+            s.strategy.clear();
+            for (const QVariant& entry : it.value().toList()) {
+                const QVariantMap stint = entry.toMap();
+                model::StrategyTire tire;
+                tire.tire = static_cast<model::TireType>(stint.value(QStringLiteral("tire")).toInt());
+                tire.laps = stint.value(QStringLiteral("laps")).toInt();
+                if (stint.contains(QStringLiteral("pitLap"))) {
+                    tire.pitLap = stint.value(QStringLiteral("pitLap")).toInt();
+                }
+                s.strategy.push_back(tire);
+            }
+        } else if (key == QStringLiteral("radar")) {
+            s.radarVehicles.clear();
+            for (const QVariant& entry : it.value().toList()) {
+                const QVariantMap car = entry.toMap();
+                s.radarVehicles.push_back({.x = car.value(QStringLiteral("x")).toDouble(),
+                                           .y = car.value(QStringLiteral("y")).toDouble(),
+                                           .isPlayer = car.value(QStringLiteral("isPlayer")).toBool(),
+                                           .heading = car.value(QStringLiteral("heading")).toDouble(),
+                                           .length = 4.5,
+                                           .width = 2.0});
+            }
+        } else {
+            qWarning("OverlayFixture: no state value %s", qPrintable(key));
+        }
+    }
+}
+
+void OverlayFixture::navigateMenus() {
+    if (composition_) {
+        composition_->controller().navigateMenus();
+    }
+}
+
+void OverlayFixture::feedGraphRamp(double seconds) {
+    if (!composition_) {
+        return;
+    }
+    auto& controller = composition_->controller();
+    auto& s = controller.tracker().mutableState();
+    constexpr std::int64_t kStart = 1'700'000'000'000;
+    const auto steps = static_cast<int>(seconds * 1000.0 / 16.0);
+    for (int i = 0; i <= steps; ++i) {
+        wallClockMs_ = kStart + static_cast<std::int64_t>(i) * 16;
+        const double share = steps > 0 ? static_cast<double>(i) / steps : 1.0;
+        s.throttle = 100.0 * share;
+        s.brake = 100.0 * (1.0 - share);
+        controller.updateTelemetryGraph();
+    }
 }
 
 void registerOverlayFixtures() {

@@ -11,6 +11,7 @@
 //                      panelsOff: ["radarOverlay"] }
 //     MainOverlay { overlay: fixture.overlay }
 
+#include <cstdint>
 #include <memory>
 
 #include <QObject>
@@ -18,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVariantMap>
 
 namespace halvex::app {
 class OverlayComposition;
@@ -40,6 +42,8 @@ class OverlayFixture : public QObject, public QQmlParserStatus {
     Q_PROPERTY(double simulatedHeight MEMBER simulatedHeight_)
     // Panel settings ("radarOverlay", ...) switched off before the start.
     Q_PROPERTY(QStringList panelsOff MEMBER panelsOff_)
+    // The setting "tempUnits" ("celsius" or "fahrenheit") before the start.
+    Q_PROPERTY(QString tempUnits MEMBER tempUnits_)
     // A fixed live state put into the controller before the timing panels
     // are worked out: "f1" (F1 25 at 90 % of its maximum rpm, lap 1 of 2,
     // a delta of +0.123), "forzaDamaged" (Forza Motorsport before the start
@@ -61,6 +65,18 @@ public:
     // A bool setting of the settings store, as the overlay reads it.
     Q_INVOKABLE bool panelSetting(const QString& setting) const;
 
+    // Puts values into the overlay's record as a datagram and the race
+    // computations would: "game" (a GameId index), "wear", "temp", "avgWear"
+    // (four numbers each), "strategy" ([{tire, laps, pitLap}]),
+    // "startingTire", "radar" ([{x, y, isPlayer, heading}]) and the
+    // state's own names for single values ("totalLaps", "fuelPerLap", ...).
+    Q_INVOKABLE void applyState(const QVariantMap& values);
+    // The navigate-menus action.
+    Q_INVOKABLE void navigateMenus();
+    // The graph's 16 ms feed over `seconds`, throttle rising 0..100 and
+    // brake falling 100..0, on a clock of its own.
+    Q_INVOKABLE void feedGraphRamp(double seconds);
+
     void classBegin() override {}
     void componentComplete() override;
 
@@ -75,6 +91,8 @@ private:
     double simulatedWidth_ = 0;
     double simulatedHeight_ = 0;
     QStringList panelsOff_;
+    QString tempUnits_;
+    std::int64_t wallClockMs_ = 0; // 0: the system's
     QString liveState_;
     int exitCode_ = -1;
     std::shared_ptr<model::Box> layoutBox_;

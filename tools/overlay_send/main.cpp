@@ -42,7 +42,8 @@ constexpr const char* kUsage =
     "names: lap position track car gear sector raceOn (integers); rpm maxRpm speed throttle brake power\n"
     "       fuel distance currentLap lastLap delta wearPerLap (numbers); wear=FL,FR,RL,RR; sectors=S1,S2,S3\n"
     "       (the lap's completed sectors); lastSectors=S1,S2,S3; F1 25: totalLaps session compound\n"
-    "       trackLength pit; Project Motor Racing: radar=LATERAL,LONGITUDINAL (one car ahead or beside)\n";
+    "       trackLength pit; Project Motor Racing: radar=LATERAL,LONGITUDINAL (one car ahead or beside, "
+    "after the player)\n";
 
 std::optional<double> number(std::string_view text) {
     const std::string copy(text);
@@ -182,6 +183,16 @@ bool apply(Options& o, std::string_view name, std::string_view value) {
         const auto v = numbers(value, 2);
         if (!v) {
             return false;
+        }
+        // The game's list starts with the player's own car, as the adapter's does.
+        if (o.radar.empty()) {
+            o.radar.push_back({.lateral = 0.0,
+                               .longitudinal = 0.0,
+                               .isPlayer = true,
+                               .relativeHeading = 0.0,
+                               .participantId = 1,
+                               .length = 4.5,
+                               .width = 1.9});
         }
         o.radar.push_back({.lateral = (*v)[0],
                            .longitudinal = (*v)[1],

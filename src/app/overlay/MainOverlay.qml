@@ -19,6 +19,10 @@ Item {
     // The panels built here, by position key; a caller may add others.
     property var contents: ({})
     readonly property var builtContents: Object.assign({
+        "menuWidgetPosition": menuContent,
+        "radarWidgetPosition": radarContent,
+        "accelerometerWidgetPosition": accelerometerContent,
+        "telemetryWidgetPosition2": telemetryGraphContent,
         "deltaWidgetPosition": deltaPanel,
         "deltaBarWidgetPosition": deltaBarPanel,
         "lapTimesWidgetPosition": lapTimesPanel,
@@ -91,6 +95,26 @@ Item {
         id: placeholder
 
         OverlayPanelPlaceholder {}
+    }
+    Component {
+        id: menuContent
+
+        MenuPanel {}
+    }
+    Component {
+        id: radarContent
+
+        RadarPanel {}
+    }
+    Component {
+        id: accelerometerContent
+
+        AccelerometerPanel {}
+    }
+    Component {
+        id: telemetryGraphContent
+
+        TelemetryGraphPanel {}
     }
     Component {
         id: deltaPanel

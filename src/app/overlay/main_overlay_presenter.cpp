@@ -27,6 +27,8 @@ MainOverlayPresenter::MainOverlayPresenter(Dependencies dependencies, QObject* p
     boxBoxTimer_ = deps_.clock->createTimer();
     updateTimer_ = deps_.clock->createTimer();
     graceTimer_ = deps_.clock->createTimer();
+    panels_ =
+        std::make_unique<OverlayPanelPresenters>(*deps_.controller, *deps_.settings, model::TextLookup{});
     screen_ = std::make_unique<OverlayScreenPresenter>(OverlayScreenPresenter::Dependencies{
         .frame = this,
         .layoutStore = deps_.layoutStore,

@@ -20,6 +20,7 @@
 #include "app/audio/sound_port.h"
 #include "app/live/live_clock.h"
 #include "app/overlay/overlay_controller.h"
+#include "app/overlay/overlay_panel_presenters.h"
 #include "app/overlay/overlay_screen_presenter.h"
 #include "app/overlay/overlay_timing_presenter.h"
 #include "model/box.h"
@@ -52,6 +53,8 @@ class MainOverlayPresenter final : public QObject {
     Q_PROPERTY(bool blink READ blink NOTIFY blinkChanged)
     Q_PROPERTY(QVariantMap panelVisibility READ panelVisibilityMap NOTIFY panelVisibilityChanged)
     Q_PROPERTY(QObject* screen READ screenObject CONSTANT)
+    // The menu, radar, accelerometer and graph panels' presenters.
+    Q_PROPERTY(QObject* panels READ panelsObject CONSTANT)
     Q_PROPERTY(QObject* timing READ timingObject CONSTANT)
 
 public:
@@ -99,6 +102,8 @@ public:
     void setPanelVisible(std::string_view key, bool visible);
     OverlayScreenPresenter& screen() const { return *screen_; }
     QObject* screenObject() const { return screen_.get(); }
+    OverlayPanelPresenters& panels() const { return *panels_; }
+    QObject* panelsObject() const { return panels_.get(); }
     // What the timing panels and the race notification bind to.
     OverlayTimingPresenter& timing() const { return *timing_; }
     QObject* timingObject() const { return timing_.get(); }
@@ -136,6 +141,7 @@ private:
     std::vector<std::pair<std::string_view, bool>> panelVisibility_;
     std::vector<overlay::OverlayLapSummary> exampleList_;
     std::unique_ptr<OverlayScreenPresenter> screen_;
+    std::unique_ptr<OverlayPanelPresenters> panels_;
     std::unique_ptr<OverlayTimingPresenter> timing_;
     bool displayData_ = false;
     bool blink_ = true;

@@ -58,8 +58,8 @@ OverlayComposition::OverlayComposition(Dependencies d) {
         .platformName = d.platformName,
         .shiftSound = d.makeSound(),
         .boxSound = d.makeSound(),
-        .feedTelemetryGraph = {},
-        .clearTelemetryGraph = {},
+        .feedTelemetryGraph = [controller = controller_] { controller->updateTelemetryGraph(); },
+        .clearTelemetryGraph = [controller = controller_] { controller->clearTelemetryGraph(); },
         .afterFrame = {},
     });
     presenter_->start();

@@ -253,6 +253,20 @@ void OverlayController::toggleOverlay() {
     emit overlayVisibleChanged(overlayVisible_);
 }
 
+void OverlayController::updateTelemetryGraph() {
+    const std::int64_t now = deps_.wallClockMs();
+    const auto& s = tracker_.state();
+    overlay::appendGraphSample(throttleHistory_, now, s.throttle);
+    overlay::appendGraphSample(brakeHistory_, now, s.brake);
+    const std::string_view id = overlay::overlayPanel(overlay::PanelId::telemetryGraph).refreshId;
+    emit refresh({QString::fromUtf8(id.data(), static_cast<qsizetype>(id.size()))});
+}
+
+void OverlayController::clearTelemetryGraph() {
+    throttleHistory_.clear();
+    brakeHistory_.clear();
+}
+
 void OverlayController::navigateMenus() {
     menuIndex_ = overlay::nextMenuIndex(menuIndex_, deps_.editing);
     emit menuIndexChanged(menuIndex_);

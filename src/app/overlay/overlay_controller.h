@@ -41,6 +41,7 @@
 #include "model/input_binding.h"
 #include "model/shared_preferences.h"
 #include "overlay/overlay_input_rules.h"
+#include "overlay/overlay_instruments.h"
 #include "overlay/overlay_replan_worker.h"
 #include "overlay/overlay_tracker.h"
 
@@ -147,6 +148,14 @@ public:
     overlay::OverlayTracker& tracker() { return tracker_; }
     const overlay::OverlayState& state() const { return tracker_.state(); }
     OverlayTelemetryLink& link() { return *link_; }
+
+    // The telemetry graph's history: one throttle and one brake sample at the
+    // wall clock's millisecond, trimmed to 4 s and 600 points, then the
+    // refresh id "telemetryGraph". Cleared when the overlay screen goes.
+    void updateTelemetryGraph();
+    void clearTelemetryGraph();
+    const overlay::GraphHistory& throttleHistory() const { return throttleHistory_; }
+    const overlay::GraphHistory& brakeHistory() const { return brakeHistory_; }
     InputActions* inputBindingManager() const { return inputs_.get(); }
     ShiftProfileObserverController* shiftProfileObserver() const { return observer_.get(); }
     // The main window's selected shift profile (none without an observer),
@@ -191,6 +200,8 @@ private:
     std::unique_ptr<OneShotTimer> lapRepeatTimer_;
     QMetaObject::Connection udpWatch_;
     std::optional<std::string> userId_;
+    overlay::GraphHistory throttleHistory_;
+    overlay::GraphHistory brakeHistory_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool overlayVisible_ = true;
     int menuIndex_ = 0;

@@ -2,6 +2,7 @@
 
 #include "catalog/display_helpers.h"
 #include "live/shift_lights.h"
+#include "live/tire_temperature.h"
 #include "strategy/track_time_loss.h"
 #include "telemetry/forza/forza_datagram_view.h"
 #include "telemetry/lmu/hxlmu1_extended_view.h"
@@ -12,25 +13,19 @@
 namespace halvex::dashboards {
 
 using model::GameId;
-using model::TempUnit;
 
 namespace {
 
-// Exactly (value - 32) × 5/9 as the Forza readings have always been shown.
-constexpr double kFahrenheitToCelsius = 0.5555555555555556;
 constexpr double kSmoothingKeep = 0.8;
 
 } // namespace
 
 bool isCelsiusGame(GameId game) {
-    return game == GameId::f125 || game == GameId::projectMotorRacing || game == GameId::lmu;
+    return live::isCelsiusGame(game);
 }
 
-double convertTireTemp(GameId game, TempUnit unit, double value) {
-    if (isCelsiusGame(game)) {
-        return unit == TempUnit::celsius ? value : value * 9.0 / 5.0 + 32.0;
-    }
-    return unit == TempUnit::celsius ? (value - 32.0) * kFahrenheitToCelsius : value;
+double convertTireTemp(GameId game, model::TempUnit unit, double value) {
+    return live::convertTireTemp(game, unit, value);
 }
 
 double pitTimeLoss(std::int64_t trackOrdinal, GameId game, std::int64_t completedLaps,
@@ -68,7 +63,7 @@ DashboardDerivedValues::FlagChanges DashboardDerivedValues::compute(const Derive
             shown = 0.0;
             continue;
         }
-        const double converted = convertTireTemp(in.game, in.tempUnit, raw[wheel]);
+        const double converted = live::convertTireTemp(in.game, in.tempUnit, raw[wheel]);
         shown = shown == 0.0 ? converted : kSmoothingKeep * shown + (1.0 - kSmoothingKeep) * converted;
     }
 

@@ -33,7 +33,8 @@ using live::kF1ShiftRatio;
 // send °F.
 bool isCelsiusGame(model::GameId game);
 
-// One tyre temperature of `game`, in `unit`.
+// One tyre temperature of `game`, in `unit`. Both are live/tire_temperature.h,
+// the rule the overlay shares.
 double convertTireTemp(model::GameId game, model::TempUnit unit, double value);
 
 // Seconds lost by one pit stop: the track's fixed time during the first two
