@@ -313,6 +313,8 @@ struct AppRoot::Parts {
     std::unique_ptr<OverlayComposition> overlay;
 
     QPointer<QQuickItem> root;
+    // The home shell's object (HomeScreen.qml), made by composeHome.
+    QPointer<QObject> home;
 };
 
 std::unique_ptr<AppRoot> AppRoot::start(std::vector<std::string> arguments, HostServices host) {
@@ -576,7 +578,9 @@ void AppRoot::registerControllers() {
                 },
                 Qt::QueuedConnection);
         };
-        d.releaseUserServices = [] {};
+        d.releaseUserServices = [this](std::function<void()> released) {
+            releaseUserServices(std::move(released));
+        };
         auto auth = std::make_unique<AuthController>(std::move(d));
         q.screenFlow->setUserNames(auth.get());
         QObject::connect(auth.get(), &AuthController::screenRequested, q.screenFlow.get(), &ScreenFlow::show);
@@ -692,10 +696,18 @@ void AppRoot::registerControllers() {
             return recording != nullptr ? &recording->persistenceDebugLog() : nullptr;
         };
         storeDeps.mobileUi = shell::AppPlatform::process().useMobileUi();
-        auto store = std::make_unique<SessionStoreFace>(std::move(storeDeps));
-        *storeMade = store.get();
-        q.storeFace = store.get();
-        d.store = std::move(store);
+        // A face per sign-in: a sign-out closes and drops the user's, the
+        // next sign-in opens its own.
+        d.makeStore = [this, storeMade, storeDeps = std::move(storeDeps)]() -> std::unique_ptr<StoreFace> {
+            auto store = std::make_unique<SessionStoreFace>(storeDeps);
+            *storeMade = store.get();
+            parts_->storeFace = store.get();
+            return store;
+        };
+        d.storeDropped = [this, storeMade] {
+            *storeMade = nullptr;
+            parts_->storeFace = nullptr;
+        };
 
         std::optional<std::filesystem::path> shared;
         try {
@@ -878,20 +890,20 @@ void AppRoot::composeHome() {
     context.data = data;
     context.recording = p.registry->find<RecordingFace>();
     context.inputBindings = p.registry->find<InputBindingManager>();
-    context.services = [face = p.storeFace]() -> library::SessionStoreServices* {
-        return face != nullptr ? face->services() : nullptr;
+    context.services = [this]() -> library::SessionStoreServices* {
+        return parts_->storeFace != nullptr ? parts_->storeFace->services() : nullptr;
     };
-    context.backups = [face = p.storeFace]() -> library::Backups* {
-        return face != nullptr ? face->backups() : nullptr;
+    context.backups = [this]() -> library::Backups* {
+        return parts_->storeFace != nullptr ? parts_->storeFace->backups() : nullptr;
     };
-    context.transfers = [face = p.storeFace]() -> library::SessionTransfers* {
-        return face != nullptr ? face->transfers() : nullptr;
+    context.transfers = [this]() -> library::SessionTransfers* {
+        return parts_->storeFace != nullptr ? parts_->storeFace->transfers() : nullptr;
     };
-    context.udpTargets = [face = p.storeFace]() -> UdpTargetEdits* {
-        return face != nullptr ? face->udpTargets() : nullptr;
+    context.udpTargets = [this]() -> UdpTargetEdits* {
+        return parts_->storeFace != nullptr ? parts_->storeFace->udpTargets() : nullptr;
     };
-    context.spreadsheets = [face = p.storeFace]() -> library::SpreadsheetExports* {
-        return face != nullptr ? face->spreadsheets() : nullptr;
+    context.spreadsheets = [this]() -> library::SpreadsheetExports* {
+        return parts_->storeFace != nullptr ? parts_->storeFace->spreadsheets() : nullptr;
     };
     context.snackbars = p.snackbars.get();
     context.filePicker = p.fileDialogs.get();
@@ -912,6 +924,13 @@ void AppRoot::composeHome() {
     context.serviceSettings = p.services;
     context.cacheFolder = p.cacheFolder;
     context.openUrl = [](const QUrl& url) { openInBrowser(url); };
+    if (auto* auth = p.registry->find<AuthController>()) {
+        context.signOut = [auth] { auth->signOut(); };
+    }
+    if (auto* feedback = p.registry->find<SettingsController>()) {
+        context.reportBug = [feedback](const QString& text) { return feedback->reportBug(text); };
+        context.sendFeedback = [feedback](const QString& text) { return feedback->sendFeedback(text); };
+    }
     context.deviceAddresses = [reporter = p.crashReports] { return getDeviceIpAddress(*reporter); };
     context.startOverlayEditing = [data] {
         if (auto* overlay = data->overlay()) {
@@ -942,7 +961,48 @@ void AppRoot::composeHome() {
     }
     // The screens go with the root item, before their objects.
     made->setParent(p.root.data());
+    p.home = made;
     p.root->setProperty("homeScreen", made->property("screen"));
+}
+
+void AppRoot::closeHome() {
+    Parts& p = *parts_;
+    if (p.screens) {
+        p.screens->close();
+    }
+    if (p.root) {
+        p.root->setProperty("homeScreen", QVariant::fromValue<QQmlComponent*>(nullptr));
+    }
+    if (p.home) {
+        p.home->deleteLater();
+        p.home.clear();
+    }
+    if (p.screens) {
+        // After the home's items, which bind to the screens' objects; with
+        // the root item when the program ends first.
+        ScreenHost* closed = p.screens.release();
+        closed->setParent(p.root.data());
+        closed->deleteLater();
+    }
+}
+
+void AppRoot::releaseUserServices(std::function<void()> released) {
+    Parts& p = *parts_;
+    auto* data = p.registry ? p.registry->find<DataController>() : nullptr;
+    if (data == nullptr) {
+        released();
+        return;
+    }
+    qCInfo(lcShell) << "[Shell] signing out: releasing the user's services";
+    if (p.screens) {
+        p.screens->close();
+    }
+    data->releaseUser([this, released = std::move(released)] {
+        closeHome();
+        composeHome();
+        qCInfo(lcShell) << "[Shell] the user's services are released";
+        released();
+    });
 }
 
 void AppRoot::startOverlay() {
