@@ -13,7 +13,8 @@ AccountDestination::AccountDestination(Dependencies dependencies, QObject* paren
     , deps_(std::move(dependencies)) {
     model::required(deps_.settings, "AccountDestination", "the settings");
     if (!deps_.signOut || !deps_.openUrl || !deps_.reportBug || !deps_.sendFeedback) {
-        throw std::invalid_argument("AccountDestination needs the sign-out, the browser and the feedback channel");
+        throw std::invalid_argument(
+            "AccountDestination needs the sign-out, the browser and the feedback channel");
     }
 }
 
@@ -25,8 +26,11 @@ QObject* AccountDestination::newManageAccount(QObject* owner) {
     if (closed_ || owner == nullptr) {
         return nullptr;
     }
-    auto presenter = std::make_unique<ManageAccountPresenter>(ManageAccountPresenter::Dependencies{
-        .settings = deps_.settings, .signOut = deps_.signOut, .openUrl = deps_.openUrl, .website = deps_.website});
+    auto presenter = std::make_unique<ManageAccountPresenter>(
+        ManageAccountPresenter::Dependencies{.settings = deps_.settings,
+                                             .signOut = deps_.signOut,
+                                             .openUrl = deps_.openUrl,
+                                             .website = deps_.website});
     return pages_.keep(*owner, std::move(presenter));
 }
 

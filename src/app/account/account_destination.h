@@ -22,12 +22,12 @@ class AccountDestination : public QObject {
 
 public:
     struct Dependencies {
-        model::SharedPreferences* settings = nullptr;                // required
-        std::function<void()> signOut;                               // required
-        std::function<void(const QUrl&)> openUrl;                    // required
-        QUrl website;                                                // the product's web site
-        std::function<bool(const QString&)> reportBug;               // required
-        std::function<bool(const QString&)> sendFeedback;            // required
+        model::SharedPreferences* settings = nullptr;     // required
+        std::function<void()> signOut;                    // required
+        std::function<void(const QUrl&)> openUrl;         // required
+        QUrl website;                                     // the product's web site
+        std::function<bool(const QString&)> reportBug;    // required
+        std::function<bool(const QString&)> sendFeedback; // required
     };
 
     // Throws std::invalid_argument without a required dependency.

@@ -22,15 +22,18 @@ void FeedbackFormPresenter::setText(const QString& text) {
 }
 
 QString FeedbackFormPresenter::titleKey() const {
-    return deps_.kind == Kind::reportBug ? QStringLiteral("reportBugTitle") : QStringLiteral("suggestFeatureTitle");
+    return deps_.kind == Kind::reportBug ? QStringLiteral("reportBugTitle")
+                                         : QStringLiteral("suggestFeatureTitle");
 }
 
 QString FeedbackFormPresenter::hintKey() const {
-    return deps_.kind == Kind::reportBug ? QStringLiteral("reportBugHint") : QStringLiteral("suggestFeatureHint");
+    return deps_.kind == Kind::reportBug ? QStringLiteral("reportBugHint")
+                                         : QStringLiteral("suggestFeatureHint");
 }
 
 QString FeedbackFormPresenter::sendKey() const {
-    return deps_.kind == Kind::reportBug ? QStringLiteral("reportBugSend") : QStringLiteral("suggestFeatureSend");
+    return deps_.kind == Kind::reportBug ? QStringLiteral("reportBugSend")
+                                         : QStringLiteral("suggestFeatureSend");
 }
 
 QString FeedbackFormPresenter::thanksTitleKey() const {

@@ -273,7 +273,8 @@ void DataController::awaitSaves(const char* occasion, void (DataController::*the
     saveWaitTimer_->start(kSaveWait, [this, then] {
         qCWarning(lcShell) << "[DataController] the last saves did not finish within" << kSaveWait.count()
                            << "s; going on anyway";
-        reporter_->captureMessage("the lap writer did not finish its saves in time", model::CrashLevel::warning);
+        reporter_->captureMessage("the lap writer did not finish its saves in time",
+                                  model::CrashLevel::warning);
         (this->*then)();
     });
     try {

@@ -54,6 +54,7 @@
 #include "model/text_lookup.h"
 #include "shell/app_platform.h"
 #include "shell/overlay_process_log.h"
+#include "shell/update_rule.h"
 #include "store/lap_recovery.h"
 
 #include <chrono>
@@ -565,7 +566,10 @@ void AppRoot::registerControllers() {
         d.reporter = q.crashReports;
         d.clock = q.clock;
         d.useMobileUi = shell::AppPlatform::process().useMobileUi();
-        d.buildNumber = QCoreApplication::applicationVersion().toStdString();
+        // The number after the version's "+"; none for a local build.
+        if (const auto build = shell::buildNumberOf(QCoreApplication::applicationVersion().toStdString())) {
+            d.buildNumber = std::to_string(*build);
+        }
         // Queued: the account check may answer while the data controller is
         // still being registered.
         d.openUserData = [this](const model::HXUser& user) {

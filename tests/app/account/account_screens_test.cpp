@@ -98,11 +98,11 @@ TEST_F(ManageAccountTest, TheRowsSignOutAndOpenTheirPagesOfTheWebSite) {
 // A form whose hand-over the test answers.
 struct FormRig {
     explicit FormRig(FeedbackFormPresenter::Kind kind) {
-        form = std::make_unique<FeedbackFormPresenter>(FeedbackFormPresenter::Dependencies{
-            .kind = kind, .deliver = [this](const QString& text) {
-                delivered.push_back(text);
-                return accepts;
-            }});
+        form = std::make_unique<FeedbackFormPresenter>(
+            FeedbackFormPresenter::Dependencies{.kind = kind, .deliver = [this](const QString& text) {
+                                                    delivered.push_back(text);
+                                                    return accepts;
+                                                }});
     }
     bool accepts = true;
     std::vector<QString> delivered;
@@ -196,7 +196,8 @@ TEST(FeedbackFormsOverTheCrashReportService, ReachTheStandInWithTheUserIdAlone) 
     QSignalSpy delivered(&client, &CrashReportClient::delivered);
     auto channel = std::make_shared<ClientFeedback>(client);
     SettingsController controller{{channel, [] { return std::string("Ayla"); }}};
-    model::SharedPreferences prefs{test_support::settingsInFolder(folder.path(), std::make_shared<test_support::RecordingCrashReporter>())};
+    model::SharedPreferences prefs{test_support::settingsInFolder(
+        folder.path(), std::make_shared<test_support::RecordingCrashReporter>())};
     AccountDestination screens(AccountDestination::Dependencies{
         .settings = &prefs,
         .signOut = [] {},
@@ -242,13 +243,15 @@ TEST(FeedbackFormsOverTheCrashReportService, ReachTheStandInWithTheUserIdAlone) 
 
 TEST(AccountDestination, MakesNoPageAfterItsClose) {
     test_support::TempFolder folder;
-    model::SharedPreferences prefs{test_support::settingsInFolder(folder.path(), std::make_shared<test_support::RecordingCrashReporter>())};
-    AccountDestination screens(AccountDestination::Dependencies{.settings = &prefs,
-                                                                .signOut = [] {},
-                                                                .openUrl = [](const QUrl&) {},
-                                                                .website = {},
-                                                                .reportBug = [](const QString&) { return true; },
-                                                                .sendFeedback = [](const QString&) { return true; }});
+    model::SharedPreferences prefs{test_support::settingsInFolder(
+        folder.path(), std::make_shared<test_support::RecordingCrashReporter>())};
+    AccountDestination screens(
+        AccountDestination::Dependencies{.settings = &prefs,
+                                         .signOut = [] {},
+                                         .openUrl = [](const QUrl&) {},
+                                         .website = {},
+                                         .reportBug = [](const QString&) { return true; },
+                                         .sendFeedback = [](const QString&) { return true; }});
     QObject page;
     EXPECT_NE(screens.newManageAccount(&page), nullptr);
     screens.close();
