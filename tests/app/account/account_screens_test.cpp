@@ -157,8 +157,8 @@ TEST_P(FeedbackFormTest, ARefusedHandOverIsShownAndTheTextKept) {
 INSTANTIATE_TEST_SUITE_P(BothForms, FeedbackFormTest,
                          ::testing::Values(FeedbackFormPresenter::Kind::reportBug,
                                            FeedbackFormPresenter::Kind::suggestFeature),
-                         [](const auto& info) {
-                             return info.param == FeedbackFormPresenter::Kind::reportBug ? "reportBug"
+                         [](const auto& form) {
+                             return form.param == FeedbackFormPresenter::Kind::reportBug ? "reportBug"
                                                                                          : "suggestFeature";
                          });
 

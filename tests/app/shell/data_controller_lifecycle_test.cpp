@@ -413,9 +413,6 @@ TEST_F(DataControllerLifecycle, ClosingBeforeSignInReleasesEverythingOnce) {
     EXPECT_TRUE(reporter->exceptions().empty());
 }
 
-} // namespace
-} // namespace halvex::app
-
 // Sign-out: the user's database face is made per sign-in and dropped at the
 // release; the face answers its open through the fixture, which outlives it.
 class DataControllerRelease : public DataControllerLifecycle {
@@ -565,3 +562,6 @@ TEST_F(DataControllerRelease, AWindowClosedDuringTheReleaseAnswersBothOnce) {
     EXPECT_EQ(released, 1);
     EXPECT_EQ(closed, 1);
 }
+
+} // namespace
+} // namespace halvex::app
