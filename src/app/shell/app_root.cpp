@@ -1001,11 +1001,16 @@ void AppRoot::releaseUserServices(std::function<void()> released) {
     if (p.screens) {
         p.screens->close();
     }
-    data->releaseUser([this, released = std::move(released)] {
-        closeHome();
-        composeHome();
+    data->releaseUser([this, data, released = std::move(released)] {
         qCInfo(lcShell) << "[Shell] the user's services are released";
+        // The sign-in screen takes the home shell's place, then the old shell
+        // goes and a new one waits for the next user's data (none when the
+        // window closed meanwhile).
         released();
+        closeHome();
+        if (!data->isClosing()) {
+            composeHome();
+        }
     });
 }
 

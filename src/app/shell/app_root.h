@@ -101,8 +101,8 @@ private:
     void composeHome();
     // Sign-out: the home shell's screens close, then the data controller
     // releases the user (the recording's saves, the lap writer's connection,
-    // the overlay child, the store face); the home shell is made afresh for
-    // the next sign-in, and `released` runs.
+    // the overlay child, the store face); `released` runs (the sign-in
+    // screen) and the home shell is made afresh for the next sign-in.
     void releaseUserServices(std::function<void()> released);
     // The home shell's screens and their objects go (a turn of the event
     // loop later, after the items that bind to them).
