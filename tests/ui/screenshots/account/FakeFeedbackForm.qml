@@ -12,6 +12,7 @@ QtObject {
     property string sendKey: "reportBugSend"
     property string thanksTitleKey: "reportBugThanksTitle"
     property string thanksTextKey: "reportBugThanksSubtitle"
+    signal closeRequested()
     function send() { return false }
     function closeThanks() { thanksShown = false }
 }
