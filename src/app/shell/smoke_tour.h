@@ -54,6 +54,7 @@ class QQuickWindow;
 
 namespace halvex::app {
 
+class ScreenRegistry;
 struct ScreenRegistration;
 
 class SmokeTour final : public QObject {
