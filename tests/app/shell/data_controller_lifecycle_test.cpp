@@ -502,6 +502,7 @@ TEST_F(DataControllerRelease, SignOutDuringARecordingSavesItsLapsThenDropsTheFac
     EXPECT_TRUE(data.dbInitialized());
     EXPECT_EQ(data.user().userId, "rider-2");
     EXPECT_EQ(data.databaseFile(), std::filesystem::path("/data/2.sqlite"));
+    data.close(); // before the recorder goes
 }
 
 TEST_F(DataControllerRelease, AnOpenOvertakenByTheReleaseIsIgnored) {
@@ -539,6 +540,7 @@ TEST_F(DataControllerRelease, AWriterThatNeverFinishesHoldsTheReleaseForFiveSeco
     EXPECT_EQ(releases, 2);
     EXPECT_FALSE(data.saving());
     EXPECT_FALSE(data.dbInitialized());
+    data.close(); // before the recorder goes
 }
 
 TEST_F(DataControllerRelease, AWindowClosedDuringTheReleaseAnswersBothOnce) {
