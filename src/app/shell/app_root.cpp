@@ -19,6 +19,7 @@
 #include "app/navigation/snackbar_host.h"
 #include "app/navigation/store_snackbars.h"
 #include "app/overlay/overlay_composition.h"
+#include "app/overlay/shift_profile_observer_controller.h"
 #include "app/platform/game_window_locator.h"
 #include "app/platform/platform_name.h"
 #include "app/platform/sdl/sdl_game_controllers.h"
@@ -55,6 +56,8 @@
 #include "shell/app_platform.h"
 #include "shell/overlay_process_log.h"
 #include "shell/update_rule.h"
+#include "store/database_path_resolver.h"
+#include "store/file_ops.h"
 #include "store/lap_recovery.h"
 
 #include <chrono>
@@ -297,6 +300,9 @@ struct AppRoot::Parts {
     std::unique_ptr<catalog::TrackLoader> tracks;
     // The user's database face, owned by the data controller.
     SessionStoreFace* storeFace = nullptr;
+    // The selected shift profile, which the face's services and the screens
+    // share; it outlives both.
+    std::unique_ptr<ShiftProfileHolder> shiftProfiles;
     // The registered screens' objects; closed and released before the
     // controllers go.
     std::unique_ptr<ScreenHost> screens;
@@ -700,6 +706,10 @@ void AppRoot::registerControllers() {
             return recording != nullptr ? &recording->persistenceDebugLog() : nullptr;
         };
         storeDeps.mobileUi = shell::AppPlatform::process().useMobileUi();
+        // The selected shift profile outlives the faces: each face it is
+        // given holds the stored one again once its database opens.
+        q.shiftProfiles = std::make_unique<ShiftProfileHolder>(q.preferences.get());
+        storeDeps.shiftProfiles = q.shiftProfiles.get();
         // A face per sign-in: a sign-out closes and drops the user's, the
         // next sign-in opens its own.
         d.makeStore = [this, storeMade, storeDeps = std::move(storeDeps)]() -> std::unique_ptr<StoreFace> {
@@ -708,9 +718,12 @@ void AppRoot::registerControllers() {
             parts_->storeFace = store.get();
             return store;
         };
+        // The signed-out user's profile is no longer held: until the next
+        // database opens the shift lights follow the automatic rules.
         d.storeDropped = [this, storeMade] {
             *storeMade = nullptr;
             parts_->storeFace = nullptr;
+            parts_->shiftProfiles->hold(std::nullopt);
         };
 
         std::optional<std::filesystem::path> shared;
@@ -910,6 +923,7 @@ void AppRoot::composeHome() {
         return parts_->storeFace != nullptr ? parts_->storeFace->spreadsheets() : nullptr;
     };
     context.snackbars = p.snackbars.get();
+    context.shiftProfiles = p.shiftProfiles.get();
     context.filePicker = p.fileDialogs.get();
     context.folderPicker = p.fileDialogs.get();
     context.shareSheet = p.shareSheet.get();
@@ -1073,7 +1087,28 @@ void AppRoot::startOverlay() {
             manager->onInit();
             return manager;
         },
-        .makeShiftProfileObserver = {},
+        // The main window's shift profile and reference lap, followed through
+        // its settings file and, once the hand-off has given the user id, a
+        // read-only connection to the database the main window made.
+        .makeShiftProfileObserver = [this]() -> std::unique_ptr<ShiftProfileObserverController> {
+            Parts& q = *parts_;
+            auto observer =
+                std::make_unique<StoredShiftProfileObserver>(StoredShiftProfileObserver::Dependencies{
+                    .settings = q.preferences.get(),
+                    .reporter = q.crashReports,
+                    .clock = q.clock,
+                    .databasePath = []() -> std::optional<std::filesystem::path> {
+                        store::SystemFileOps files;
+                        const store::FixedFolders folders = databaseFolders();
+                        return store::DatabasePathResolver(files, folders).existingStableDatabasePath();
+                    },
+                    .userId = [this]() -> std::optional<std::string> {
+                        return parts_->overlay ? parts_->overlay->controller().userId() : std::nullopt;
+                    },
+                });
+            observer->onInit();
+            return observer;
+        },
         .makeSound = {},
         .stopFollowing = [follower = p.follower.get()] { follower->stopFollowing(); },
     });
