@@ -413,12 +413,24 @@ void AuthController::signOut(std::function<void()> done) {
             report(std::current_exception());
         }
         reporter_->setUser(std::nullopt);
-        if (releaseUserServices_) {
-            releaseUserServices_();
+        auto showSignIn = [this, alive, done] {
+            if (!alive.lock()) {
+                return;
+            }
+            emit screenRequested(Screen::signIn, Transition::fade);
+            if (done) {
+                done();
+            }
+        };
+        if (!releaseUserServices_) {
+            showSignIn();
+            return;
         }
-        emit screenRequested(Screen::signIn, Transition::fade);
-        if (done) {
-            done();
+        try {
+            releaseUserServices_(showSignIn);
+        } catch (...) {
+            report(std::current_exception());
+            showSignIn();
         }
     });
 }

@@ -68,9 +68,11 @@ public:
         // Moves a database of the former id into place; answers the stable
         // path. Throws on failure (reported; onboarding goes on).
         std::function<std::string(const std::string& userId, const std::string& formerId)> migrateDatabase;
-        // Stops what runs for the signed-in user (local-network sync, the
-        // leaderboard timer) before the sign-in screen shows.
-        std::function<void()> releaseUserServices;
+        // Stops what runs for the signed-in user (the user's database and
+        // everything holding it, the overlay child, local-network sync, the
+        // leaderboard timer) and calls `released` once it has; the sign-in
+        // screen shows after that.
+        std::function<void(std::function<void()> released)> releaseUserServices;
     };
 
     explicit AuthController(Dependencies dependencies, QObject* parent = nullptr);
@@ -130,7 +132,7 @@ private:
     std::string buildNumber_;
     std::function<void(const model::HXUser&)> openUserData_;
     std::function<std::string(const std::string&, const std::string&)> migrateDatabase_;
-    std::function<void()> releaseUserServices_;
+    std::function<void(std::function<void()>)> releaseUserServices_;
 
     bool handlingSignIn_ = false;
     std::unique_ptr<SignInAttempt> attempt_;

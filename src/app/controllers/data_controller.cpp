@@ -34,6 +34,8 @@ DataController::DataController(Dependencies dependencies, QObject* parent)
     , overlay_(std::move(dependencies.overlay))
     , engine_(std::move(dependencies.live))
     , store_(std::move(dependencies.store))
+    , makeStore_(std::move(dependencies.makeStore))
+    , storeDropped_(std::move(dependencies.storeDropped))
     , recording_(dependencies.recording != nullptr ? dependencies.recording : &nullRecording_) {
     engine_.telemetryReceivingChanged = [this](bool receiving) { emit telemetryReceivingChanged(receiving); };
     engine_.raceOnChanged = [this](bool on) { emit raceOnChanged(on); };
@@ -174,10 +176,17 @@ void DataController::setCurrentUser(const model::HXUser& user) {
 
 void DataController::initDb(const model::HXUser& user) {
     setCurrentUser(user);
-    if (dbRequested_ || closing_) {
+    if (dbRequested_ || closing_ || releasing_) {
         return;
     }
     dbRequested_ = true;
+    if (!store_ && makeStore_) {
+        try {
+            store_ = makeStore_();
+        } catch (...) {
+            report(std::current_exception());
+        }
+    }
     emit userDataOpened();
     try {
         if (overlay_ && settings_->overlay()) {
@@ -187,8 +196,9 @@ void DataController::initDb(const model::HXUser& user) {
         report(std::current_exception());
     }
     StoreFace& store = store_ ? *store_ : nullStore_;
-    store.open(user, [this, alive = std::weak_ptr<bool>(alive_)](std::exception_ptr error) {
-        if (alive.expired() || closing_) {
+    const int generation = ++openGeneration_;
+    store.open(user, [this, generation, alive = std::weak_ptr<bool>(alive_)](std::exception_ptr error) {
+        if (alive.expired() || closing_ || generation != openGeneration_ || !dbRequested_) {
             return;
         }
         if (error) {
@@ -211,40 +221,123 @@ void DataController::closeForExit(std::function<void()> closed) {
         finishClose();
         return;
     }
-    if (saving_) {
+    if (saving_ && !releasing_) {
         return;
     }
+    if (releasing_) {
+        // The close takes over the release's wait; whoever waited for the
+        // release is answered at the close.
+        releasing_ = false;
+        for (auto& callback : std::exchange(releasedCallbacks_, {})) {
+            closedCallbacks_.push_back(std::move(callback));
+        }
+    }
+    awaitSaves("the window closes", &DataController::finishClose);
+}
+
+void DataController::releaseUser(std::function<void()> released) {
+    if (released) {
+        releasedCallbacks_.push_back(std::move(released));
+    }
+    if (releasing_) {
+        return;
+    }
+    if (closing_ || saving_) {
+        // The window is closing: its close ends everything and answers.
+        for (auto& callback : std::exchange(releasedCallbacks_, {})) {
+            closedCallbacks_.push_back(std::move(callback));
+        }
+        if (closed_) {
+            finishClose();
+        }
+        return;
+    }
+    releasing_ = true;
+    awaitSaves("the user signs out", &DataController::finishRelease);
+}
+
+void DataController::awaitSaves(const char* occasion, void (DataController::*then)()) {
     saving_ = true;
     emit savingChanged();
     try {
         if (recording_->recordingActive()) {
-            qCInfo(lcShell) << "[DataController] the window closes during a recording: stopping it";
+            qCInfo(lcShell) << "[DataController]" << occasion << "during a recording: stopping it";
             recording_->stopRecording();
         }
     } catch (...) {
         report(std::current_exception());
     }
-    // Whichever comes first: every save in, or the wait running out.
-    saveWaitTimer_->start(kSaveWait, [this] {
+    // Whichever comes first: every save in, or the wait running out; an
+    // answer of an earlier wait is ignored.
+    const int wait = ++waitGeneration_;
+    saveWaitTimer_->start(kSaveWait, [this, then] {
         qCWarning(lcShell) << "[DataController] the last saves did not finish within" << kSaveWait.count()
-                           << "s; closing anyway";
-        reporter_->captureMessage("the lap writer did not finish its saves before the window closed",
+                           << "s; going on anyway";
+        reporter_->captureMessage("the lap writer did not finish its saves in time",
                                   model::CrashLevel::warning);
-        finishClose();
+        (this->*then)();
     });
     try {
-        recording_->whenSaved([this, alive = std::weak_ptr<bool>(alive_)] {
-            if (!alive.expired()) {
-                finishClose();
+        recording_->whenSaved([this, then, wait, alive = std::weak_ptr<bool>(alive_)] {
+            if (!alive.expired() && wait == waitGeneration_) {
+                (this->*then)();
             }
         });
     } catch (...) {
         report(std::current_exception());
-        finishClose();
+        (this->*then)();
+    }
+}
+
+void DataController::finishRelease() {
+    if (!releasing_) {
+        // Answered already (the wait ran out first, or the close took over).
+        return;
+    }
+    releasing_ = false;
+    saveWaitTimer_->stop();
+    try {
+        recording_->shutdownWriter();
+    } catch (...) {
+        report(std::current_exception());
+    }
+    try {
+        if (overlay_) {
+            overlay_->shutdownOverlayForUpdate();
+        }
+    } catch (...) {
+        report(std::current_exception());
+    }
+    try {
+        if (store_) {
+            store_->close();
+        }
+    } catch (...) {
+        report(std::current_exception());
+    }
+    if (store_) {
+        if (storeDropped_) {
+            storeDropped_();
+        }
+        store_.reset();
+    }
+    dbRequested_ = false;
+    dbInitialized_ = false;
+    dbOpenEnded_ = false;
+    ++openGeneration_;
+    if (saving_) {
+        saving_ = false;
+        emit savingChanged();
+    }
+    for (auto& callback : std::exchange(releasedCallbacks_, {})) {
+        callback();
     }
 }
 
 void DataController::finishClose() {
+    if (releasing_) {
+        return;
+    }
     saveWaitTimer_->stop();
     onClose();
     if (saving_) {

@@ -16,6 +16,11 @@
 //  - initDb (after sign-in): the user is made current, the overlay child
 //    starts when the "overlay" setting is on, the database opens, then the
 //    real-time components start, and 200 ms later the game socket;
+//  - releaseUser (sign-out): a running recording is stopped by its own
+//    rules and its saves waited for as at the close (`saving` meanwhile);
+//    then the lap writer ends its connection, the overlay child ends and the
+//    store face closes and is dropped. The live engine keeps running; a
+//    later initDb opens everything again for the next user, with a new face;
 //  - closeForExit (the window's close): a running recording is stopped by its
 //    own rules, then the pending lap jobs and session saves are waited for
 //    (at most kSaveWait, `saving` meanwhile), then onClose;
@@ -71,6 +76,12 @@ public:
         LiveEngine::Dependencies live;
         // Null: no database (the null face, ready at once).
         std::unique_ptr<StoreFace> store{};
+        // Makes the face of each sign-in's database, when `store` has been
+        // used (or was not given); null: the null face after a release.
+        std::function<std::unique_ptr<StoreFace>()> makeStore{};
+        // Runs just before a released face is destroyed: nothing may reach
+        // it any more.
+        std::function<void()> storeDropped{};
         // Null: nothing is recorded, nothing to save at close.
         RecordingShutdown* recording = nullptr;
         // Forwarding and the overlay child, owned by the controller for its
@@ -121,8 +132,13 @@ public:
     void setCurrentUser(const model::HXUser& user);
 
     // After sign-in: the user, the database, then the real-time components.
-    // Runs once; a later call only replaces the user.
+    // Runs once per sign-in; a later call only replaces the user.
     void initDb(const model::HXUser& user);
+    // Sign-out: see the top of this file. `released` runs once everything
+    // bound to the user has ended (at once when nothing was open); a second
+    // call while releasing only adds its callback.
+    void releaseUser(std::function<void()> released);
+    bool releasing() const { return releasing_; }
     // Once the database is open: the live engine's start-up.
     void setupRealtimeComponents() { engine_.setupRealtimeComponents(); }
 
@@ -166,6 +182,9 @@ signals:
 private:
     void onUdpPortSetting(const std::optional<model::Box::Json>& value);
     void finishClose();
+    void finishRelease();
+    // Waits for the recorder's saves, bounded by kSaveWait, then `then`.
+    void awaitSaves(const char* occasion, void (DataController::*then)());
     void report(std::exception_ptr error);
 
     // Shares of the live engine's own (declared first: taken before the
@@ -185,6 +204,11 @@ private:
     // Database face.
     NullStoreFace nullStore_;
     std::unique_ptr<StoreFace> store_;
+    std::function<std::unique_ptr<StoreFace>()> makeStore_;
+    std::function<void()> storeDropped_;
+    // Counts the opens, so that the answer of an open a release overtook is
+    // ignored.
+    int openGeneration_ = 0;
     bool dbRequested_ = false;
     bool dbInitialized_ = false;
     bool dbOpenEnded_ = false;
@@ -204,6 +228,9 @@ private:
     bool closed_ = false;
     bool saving_ = false;
     std::vector<std::function<void()>> closedCallbacks_;
+    bool releasing_ = false;
+    int waitGeneration_ = 0;
+    std::vector<std::function<void()>> releasedCallbacks_;
     std::unique_ptr<OneShotTimer> saveWaitTimer_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -1,11 +1,15 @@
 #include "app/home/feed_updater.h"
 
+#include "app/logging.h"
 #include "model/required.h"
 #include "shell/update_rule.h"
+
+#include <stdexcept>
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 
 namespace halvex::app {
 namespace {
@@ -29,6 +33,14 @@ FeedUpdater::FeedUpdater(Dependencies dependencies)
     : deps_(std::move(dependencies)) {
     model::required(deps_.network, "FeedUpdater", "the HTTP client");
     model::required(deps_.reporter, "FeedUpdater", "a crash reporter");
+    if (!deps_.installer) {
+        deps_.installer = platform::systemUpdateInstaller();
+    }
+    if (!deps_.debugLine) {
+        deps_.debugLine = [](const std::string& line) {
+            qCInfo(lcShell).noquote() << QString::fromStdString(line);
+        };
+    }
 }
 
 FeedUpdater::~FeedUpdater() = default;
@@ -88,8 +100,43 @@ void FeedUpdater::download(const shell::UpdateItem& item) {
 }
 
 void FeedUpdater::restartIntoUpdate() {
-    deps_.reporter->captureMessage("Installing updates is not available on this platform",
-                                   model::CrashLevel::info);
+    QMetaObject::invokeMethod(
+        &context_, [this] { restartWithUpdate(); }, Qt::QueuedConnection);
+}
+
+void FeedUpdater::restartWithUpdate() {
+    // Whatever the hook does, the restart follows, once.
+    auto answered = std::make_shared<bool>(false);
+    QPointer<QObject> context(&context_);
+    auto after = [this, context, answered](std::exception_ptr error) {
+        if (*answered || context.isNull()) {
+            return;
+        }
+        *answered = true;
+        if (error) {
+            deps_.debugLine("[Updater] onBeforeRestart failed: " + model::describeError(error));
+        }
+        restartNow();
+    };
+    if (!deps_.onBeforeRestart) {
+        after(std::make_exception_ptr(std::runtime_error("no onBeforeRestart hook")));
+        return;
+    }
+    try {
+        deps_.onBeforeRestart(after);
+    } catch (...) {
+        after(std::current_exception());
+    }
+}
+
+void FeedUpdater::restartNow() {
+    try {
+        deps_.installer->applyAndRestart();
+    } catch (...) {
+        const std::string why = model::describeError(std::current_exception());
+        deps_.debugLine("[Updater] the update was not installed: " + why);
+        deps_.reporter->captureMessage("The update was not installed: " + why, model::CrashLevel::info);
+    }
 }
 
 } // namespace halvex::app

@@ -7,13 +7,22 @@
 // the local stand-in); any other address, a failed or oversized answer is
 // reported and answered with none.
 //
-// Installing is not built on this platform: download() and
-// restartIntoUpdate() only report that, and nothing fetched is ever run.
+// Downloading is not built: download() only reports that, and nothing
+// fetched is ever run. restartIntoUpdate() (the update card's restart)
+// returns at once; then `onBeforeRestart` runs and is waited for (the home
+// shell's: the overlay processes end), an error or a missing hook leaves
+// "[Updater] onBeforeRestart failed: ..." on the debug console, and the
+// platform's installer applies the update and restarts, or says why it
+// cannot.
 
 #include "app/home/home_ports.h"
+#include "app/platform/update_installer.h"
 #include "model/crash_reporter.h"
 
+#include <exception>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include <QObject>
 #include <QUrl>
@@ -31,6 +40,13 @@ public:
         std::shared_ptr<model::CrashReporter> reporter; // required
         QUrl updateHost;                                // the folder of the feed documents
         bool betaTester = false;
+        // Run and waited for before every restart; answers with its error
+        // (null when it went well). Null: none, which is told.
+        std::function<void(std::function<void(std::exception_ptr)> done)> onBeforeRestart{};
+        // Null: the platform's (platform::systemUpdateInstaller()).
+        std::shared_ptr<platform::UpdateInstaller> installer{};
+        // The debug console; null: the shell's log.
+        std::function<void(const std::string&)> debugLine{};
     };
 
     explicit FeedUpdater(Dependencies dependencies);
@@ -47,6 +63,9 @@ public:
     void restartIntoUpdate() override;
 
 private:
+    void restartWithUpdate();
+    void restartNow();
+
     Dependencies deps_;
     QObject context_; // the replies' answers go with the updater
 };

@@ -16,6 +16,9 @@
 namespace halvex::app {
 namespace {
 
+// How long the restart into an update waits for the overlay processes to end.
+constexpr std::chrono::milliseconds kOverlayEndWait{150};
+
 ScreenParts makeHome(const ScreenContext& context) {
     ScreenParts parts;
     const ServiceSettings& services = context.serviceSettings;
@@ -25,14 +28,31 @@ ScreenParts makeHome(const ScreenContext& context) {
         // Installing stays off on this platform (FeedUpdater); the check and
         // the card run, and the card offers an update only once the
         // automatic backup has been written and checked.
+        // Before the restart into an update the overlay processes end, and
+        // a moment passes for them to let go of their files.
+        std::shared_ptr<OneShotTimer> overlayWait = context.clock->createTimer();
         updater = std::make_shared<FeedUpdater>(FeedUpdater::Dependencies{
             .network = context.network,
             .reporter = context.reporter,
             .updateHost = services.updateHost,
             .betaTester = false,
+            .onBeforeRestart =
+                [data = context.data, wait = std::weak_ptr<OneShotTimer>(overlayWait)](
+                    std::function<void(std::exception_ptr)> done) {
+                    if (OverlayProcess* overlay = data->overlay()) {
+                        overlay->shutdownOverlayForUpdate();
+                    }
+                    if (auto timer = wait.lock()) {
+                        timer->start(kOverlayEndWait, [done] { done(nullptr); });
+                    } else {
+                        done(nullptr);
+                    }
+                },
         });
+        parts.keep.push_back(overlayWait);
         backup = std::make_shared<StoreUpdateBackup>(context.backups);
-        parts.keep = {updater, backup};
+        parts.keep.push_back(updater);
+        parts.keep.push_back(backup);
     }
     std::shared_ptr<ContentClientQueries> content;
     if (context.network != nullptr) {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include <QString>
 #include <QStringList>
 #include <QUrl>
 
@@ -97,6 +98,12 @@ struct ScreenContext {
     std::filesystem::path cacheFolder;
     // The browser; given http or https addresses only.
     std::function<void(const QUrl&)> openUrl;
+    // The account's sign-out (AuthController::signOut); null: nothing happens.
+    std::function<void()> signOut;
+    // A bug report and a suggestion handed to the crash-report service
+    // (SettingsController); true when handed over. Null: never handed over.
+    std::function<bool(const QString&)> reportBug;
+    std::function<bool(const QString&)> sendFeedback;
     // This machine's IPv4 addresses, for the user to give a game; null: none.
     std::function<QStringList()> deviceAddresses;
     // The overlay in its editing mode.

@@ -16,6 +16,7 @@ Item {
     property color titleColor: "white"
     // An icon's URL; empty: no badge.
     property string icon: ""
+    property color badgeColor: Qt.rgba(1, 0.27, 0, 0.2)
     default property alias trailing: trailingSlot.data
 
     readonly property real textStart: icon !== "" ? 60 : 16
@@ -44,7 +45,7 @@ Item {
             width: 30
             height: 30
             radius: 8
-            color: Qt.rgba(1, 0.27, 0, 0.2)
+            color: row.badgeColor
             SvgBox {
                 anchors.centerIn: parent
                 width: 18

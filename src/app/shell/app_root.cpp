@@ -55,6 +55,7 @@
 #include "model/text_lookup.h"
 #include "shell/app_platform.h"
 #include "shell/overlay_process_log.h"
+#include "shell/update_rule.h"
 #include "store/database_path_resolver.h"
 #include "store/file_ops.h"
 #include "store/lap_recovery.h"
@@ -319,6 +320,8 @@ struct AppRoot::Parts {
     std::unique_ptr<OverlayComposition> overlay;
 
     QPointer<QQuickItem> root;
+    // The home shell's object (HomeScreen.qml), made by composeHome.
+    QPointer<QObject> home;
 };
 
 std::unique_ptr<AppRoot> AppRoot::start(std::vector<std::string> arguments, HostServices host) {
@@ -569,7 +572,10 @@ void AppRoot::registerControllers() {
         d.reporter = q.crashReports;
         d.clock = q.clock;
         d.useMobileUi = shell::AppPlatform::process().useMobileUi();
-        d.buildNumber = QCoreApplication::applicationVersion().toStdString();
+        // The number after the version's "+"; none for a local build.
+        if (const auto build = shell::buildNumberOf(QCoreApplication::applicationVersion().toStdString())) {
+            d.buildNumber = std::to_string(*build);
+        }
         // Queued: the account check may answer while the data controller is
         // still being registered.
         d.openUserData = [this](const model::HXUser& user) {
@@ -582,7 +588,9 @@ void AppRoot::registerControllers() {
                 },
                 Qt::QueuedConnection);
         };
-        d.releaseUserServices = [] {};
+        d.releaseUserServices = [this](std::function<void()> released) {
+            releaseUserServices(std::move(released));
+        };
         auto auth = std::make_unique<AuthController>(std::move(d));
         q.screenFlow->setUserNames(auth.get());
         QObject::connect(auth.get(), &AuthController::screenRequested, q.screenFlow.get(), &ScreenFlow::show);
@@ -698,12 +706,25 @@ void AppRoot::registerControllers() {
             return recording != nullptr ? &recording->persistenceDebugLog() : nullptr;
         };
         storeDeps.mobileUi = shell::AppPlatform::process().useMobileUi();
+        // The selected shift profile outlives the faces: each face it is
+        // given holds the stored one again once its database opens.
         q.shiftProfiles = std::make_unique<ShiftProfileHolder>(q.preferences.get());
         storeDeps.shiftProfiles = q.shiftProfiles.get();
-        auto store = std::make_unique<SessionStoreFace>(std::move(storeDeps));
-        *storeMade = store.get();
-        q.storeFace = store.get();
-        d.store = std::move(store);
+        // A face per sign-in: a sign-out closes and drops the user's, the
+        // next sign-in opens its own.
+        d.makeStore = [this, storeMade, storeDeps = std::move(storeDeps)]() -> std::unique_ptr<StoreFace> {
+            auto store = std::make_unique<SessionStoreFace>(storeDeps);
+            *storeMade = store.get();
+            parts_->storeFace = store.get();
+            return store;
+        };
+        // The signed-out user's profile is no longer held: until the next
+        // database opens the shift lights follow the automatic rules.
+        d.storeDropped = [this, storeMade] {
+            *storeMade = nullptr;
+            parts_->storeFace = nullptr;
+            parts_->shiftProfiles->hold(std::nullopt);
+        };
 
         std::optional<std::filesystem::path> shared;
         try {
@@ -886,20 +907,20 @@ void AppRoot::composeHome() {
     context.data = data;
     context.recording = p.registry->find<RecordingFace>();
     context.inputBindings = p.registry->find<InputBindingManager>();
-    context.services = [face = p.storeFace]() -> library::SessionStoreServices* {
-        return face != nullptr ? face->services() : nullptr;
+    context.services = [this]() -> library::SessionStoreServices* {
+        return parts_->storeFace != nullptr ? parts_->storeFace->services() : nullptr;
     };
-    context.backups = [face = p.storeFace]() -> library::Backups* {
-        return face != nullptr ? face->backups() : nullptr;
+    context.backups = [this]() -> library::Backups* {
+        return parts_->storeFace != nullptr ? parts_->storeFace->backups() : nullptr;
     };
-    context.transfers = [face = p.storeFace]() -> library::SessionTransfers* {
-        return face != nullptr ? face->transfers() : nullptr;
+    context.transfers = [this]() -> library::SessionTransfers* {
+        return parts_->storeFace != nullptr ? parts_->storeFace->transfers() : nullptr;
     };
-    context.udpTargets = [face = p.storeFace]() -> UdpTargetEdits* {
-        return face != nullptr ? face->udpTargets() : nullptr;
+    context.udpTargets = [this]() -> UdpTargetEdits* {
+        return parts_->storeFace != nullptr ? parts_->storeFace->udpTargets() : nullptr;
     };
-    context.spreadsheets = [face = p.storeFace]() -> library::SpreadsheetExports* {
-        return face != nullptr ? face->spreadsheets() : nullptr;
+    context.spreadsheets = [this]() -> library::SpreadsheetExports* {
+        return parts_->storeFace != nullptr ? parts_->storeFace->spreadsheets() : nullptr;
     };
     context.snackbars = p.snackbars.get();
     context.shiftProfiles = p.shiftProfiles.get();
@@ -921,6 +942,13 @@ void AppRoot::composeHome() {
     context.serviceSettings = p.services;
     context.cacheFolder = p.cacheFolder;
     context.openUrl = [](const QUrl& url) { openInBrowser(url); };
+    if (auto* auth = p.registry->find<AuthController>()) {
+        context.signOut = [auth] { auth->signOut(); };
+    }
+    if (auto* feedback = p.registry->find<SettingsController>()) {
+        context.reportBug = [feedback](const QString& text) { return feedback->reportBug(text); };
+        context.sendFeedback = [feedback](const QString& text) { return feedback->sendFeedback(text); };
+    }
     context.deviceAddresses = [reporter = p.crashReports] { return getDeviceIpAddress(*reporter); };
     context.startOverlayEditing = [data] {
         if (auto* overlay = data->overlay()) {
@@ -951,7 +979,53 @@ void AppRoot::composeHome() {
     }
     // The screens go with the root item, before their objects.
     made->setParent(p.root.data());
+    p.home = made;
     p.root->setProperty("homeScreen", made->property("screen"));
+}
+
+void AppRoot::closeHome() {
+    Parts& p = *parts_;
+    if (p.screens) {
+        p.screens->close();
+    }
+    if (p.root) {
+        p.root->setProperty("homeScreen", QVariant::fromValue<QQmlComponent*>(nullptr));
+    }
+    if (p.home) {
+        p.home->deleteLater();
+        p.home.clear();
+    }
+    if (p.screens) {
+        // After the home's items, which bind to the screens' objects; with
+        // the root item when the program ends first.
+        ScreenHost* closed = p.screens.release();
+        closed->setParent(p.root.data());
+        closed->deleteLater();
+    }
+}
+
+void AppRoot::releaseUserServices(std::function<void()> released) {
+    Parts& p = *parts_;
+    auto* data = p.registry ? p.registry->find<DataController>() : nullptr;
+    if (data == nullptr) {
+        released();
+        return;
+    }
+    qCInfo(lcShell) << "[Shell] signing out: releasing the user's services";
+    if (p.screens) {
+        p.screens->close();
+    }
+    data->releaseUser([this, data, released = std::move(released)] {
+        qCInfo(lcShell) << "[Shell] the user's services are released";
+        // The sign-in screen takes the home shell's place, then the old shell
+        // goes and a new one waits for the next user's data (none when the
+        // window closed meanwhile).
+        released();
+        closeHome();
+        if (!data->isClosing()) {
+            composeHome();
+        }
+    });
 }
 
 void AppRoot::startOverlay() {

@@ -31,6 +31,7 @@
 #include "shell/sim_viewport.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -98,6 +99,14 @@ private:
     // The registered screens over the controllers (app/screens/screen_host.h)
     // and the home shell over them, given to the root as its homeScreen.
     void composeHome();
+    // Sign-out: the home shell's screens close, then the data controller
+    // releases the user (the recording's saves, the lap writer's connection,
+    // the overlay child, the store face); `released` runs (the sign-in
+    // screen) and the home shell is made afresh for the next sign-in.
+    void releaseUserServices(std::function<void()> released);
+    // The home shell's screens and their objects go (a turn of the event
+    // loop later, after the items that bind to them).
+    void closeHome();
 
     std::unique_ptr<Parts> parts_;
 };

@@ -306,6 +306,7 @@ void SmokeTour::addSteps() {
             chain.resize(keep);
         }
     }
+    addSignOutSteps(registry);
     // The routes the tour walked, for the report.
     for (const RailDestination& destination : registry.rail()) {
         routes_ << destination.route;
@@ -321,6 +322,22 @@ void SmokeTour::addSteps() {
 }
 
 void SmokeTour::addOpenSteps(const ScreenRegistration& screen, int index, bool fromRail) {
+    addOpenStep(screen, fromRail);
+    const QString route = QString::fromStdString(screen.route);
+    // Shot once its page is no longer busy (a lap still loading).
+    steps_.push_back(
+        {QStringLiteral("shot: %1").arg(route), [this, index, route] {
+             QQuickItem* page = pageShown(route);
+             const auto* item = page != nullptr ? page->property("item").value<QQuickItem*>() : nullptr;
+             if (item == nullptr || item->property("busy").toBool()) {
+                 return false;
+             }
+             return settled() &&
+                    shoot(QStringLiteral("%1-%2").arg(index, 2, 10, QLatin1Char('0')).arg(route));
+         }});
+}
+
+void SmokeTour::addOpenStep(const ScreenRegistration& screen, bool fromRail) {
     const QString route = QString::fromStdString(screen.route);
     const QString from = QString::fromStdString(screen.openedFrom);
     QStringList openWith;
@@ -375,17 +392,36 @@ void SmokeTour::addOpenSteps(const ScreenRegistration& screen, int index, bool f
                           }
                           return false;
                       }});
-    // Shot once its page is no longer busy (a lap still loading).
-    steps_.push_back(
-        {QStringLiteral("shot: %1").arg(route), [this, index, route] {
-             QQuickItem* page = pageShown(route);
-             const auto* item = page != nullptr ? page->property("item").value<QQuickItem*>() : nullptr;
-             if (item == nullptr || item->property("busy").toBool()) {
-                 return false;
-             }
-             return settled() &&
-                    shoot(QStringLiteral("%1-%2").arg(index, 2, 10, QLatin1Char('0')).arg(route));
-         }});
+}
+
+void SmokeTour::addSignOutSteps(const ScreenRegistry& registry) {
+    const ScreenRegistration* account = registry.find("ManageAccount");
+    if (account == nullptr || account->openWith.empty()) {
+        return;
+    }
+    const ScreenRegistration* opener = registry.find(account->openedFrom);
+    addOpenStep(*account, opener != nullptr && opener->entry == ScreenEntry::rail);
+    auto clicked = std::make_shared<bool>(false);
+    steps_.push_back({QStringLiteral("sign out"), [this, clicked] {
+                          if (findVisible(QStringLiteral("signInGoogle")) != nullptr) {
+                              return true;
+                          }
+                          if (!*clicked) {
+                              QQuickItem* row = findVisible(QStringLiteral("manageAccountSignOutRow"));
+                              *clicked = row != nullptr && settled() && click(row);
+                          }
+                          return false;
+                      }});
+    auto lastClick = std::make_shared<qint64>(-1);
+    steps_.push_back({QStringLiteral("signed in again"), [this, lastClick] {
+                          if (findVisible(QStringLiteral("homeMenu")) != nullptr) {
+                              return settled();
+                          }
+                          if (QQuickItem* button = findVisible(QStringLiteral("signInGoogle"))) {
+                              clickAgainAfterAWhile(button, *lastClick);
+                          }
+                          return false;
+                      }});
 }
 
 void SmokeTour::addEscapeStep(const QStringList& routes, const QString& downTo) {

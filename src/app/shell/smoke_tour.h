@@ -54,6 +54,7 @@ class QQuickWindow;
 
 namespace halvex::app {
 
+class ScreenRegistry;
 struct ScreenRegistration;
 
 class SmokeTour final : public QObject {
@@ -89,6 +90,11 @@ private:
     // Opening one modal screen or page over the shell from the page of its
     // `openedFrom`, and its shot.
     void addOpenSteps(const ScreenRegistration& screen, int index, bool fromRail);
+    // Opens `screen` the way addOpenSteps does, without its screenshot.
+    void addOpenStep(const ScreenRegistration& screen, bool fromRail);
+    // The account's sign-out from its page, the sign-in screen, and the same
+    // account signed in again into a home shell made afresh.
+    void addSignOutSteps(const ScreenRegistry& registry);
     // The pages of `routes` (over the shell or modal) close with Escape, down
     // to the page of `downTo`, which stays open; empty: down to the home shell.
     void addEscapeStep(const QStringList& routes, const QString& downTo = {});

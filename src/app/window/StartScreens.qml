@@ -1,4 +1,5 @@
 import QtQuick
+import Halvex.Navigation
 import Halvex.Theme
 import Halvex.Widgets
 
@@ -17,6 +18,15 @@ Item {
     property Component homeScreen: null
 
     readonly property string page: flow ? flow.page : "loading"
+
+    // Leaving the home shell (a sign-out) closes every modal shown over it.
+    onPageChanged: {
+        if (page !== "home") {
+            const open = Navigation.openPresenters.slice()
+            for (let i = open.length - 1; i >= 0; --i)
+                open[i].close()
+        }
+    }
 
     Loader {
         anchors.fill: parent

@@ -46,7 +46,10 @@ protected:
             migrations.emplace_back(id, formerId);
             return std::string("/data/halvex.sqlite");
         };
-        d.releaseUserServices = [this] { log.push_back("releaseUserServices"); };
+        d.releaseUserServices = [this](std::function<void()> released) {
+            log.push_back("releaseUserServices");
+            pendingRelease = std::move(released);
+        };
         if (adjust) {
             adjust(d);
         }
@@ -111,6 +114,8 @@ protected:
     std::vector<model::HXUser> opened_;
     std::vector<std::pair<std::string, std::string>> migrations;
     std::vector<std::string> log;
+    // The release's answer, which the test gives when it wants.
+    std::function<void()> pendingRelease;
     int loadingClosings = 0;
     std::string userId;
 };
@@ -442,7 +447,12 @@ TEST_F(AuthControllerTest, SignOutClearsTheSecureStoreAndTheNextStartShowsTheSig
 
     bool done = false;
     controller->signOut([&] { done = true; });
-    ASSERT_TRUE(waitUntil([&] { return done; }));
+    ASSERT_TRUE(waitUntil([&] { return static_cast<bool>(pendingRelease); }));
+    // The sign-in screen waits until the user's services have ended.
+    EXPECT_FALSE(done);
+    EXPECT_EQ(log, (std::vector<std::string>{"releaseUserServices"}));
+    std::exchange(pendingRelease, {})();
+    ASSERT_TRUE(done);
     for (const std::string_view key : cloud::kProfileCacheKeys) {
         EXPECT_FALSE(store.read(key)) << key;
     }

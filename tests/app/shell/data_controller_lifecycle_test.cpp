@@ -15,6 +15,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -410,6 +411,158 @@ TEST_F(DataControllerLifecycle, ClosingBeforeSignInReleasesEverythingOnce) {
     data.initDb(rider());
     EXPECT_THAT(calls.calls, ElementsAre("closeDatabase"));
     EXPECT_TRUE(reporter->exceptions().empty());
+}
+
+// Sign-out: the user's database face is made per sign-in and dropped at the
+// release; the face answers its open through the fixture, which outlives it.
+class DataControllerRelease : public DataControllerLifecycle {
+protected:
+    struct FactoryFace final : StoreFace {
+        FactoryFace(DataControllerRelease& test, int number)
+            : test_(test)
+            , number_(number) {}
+        ~FactoryFace() override { test_.calls.add("dropped face " + std::to_string(number_)); }
+        void open(const model::HXUser& user, std::function<void(std::exception_ptr)> opened) override {
+            test_.calls.add("open " + user.userId + " on face " + std::to_string(number_));
+            test_.pendingOpen = std::move(opened);
+        }
+        void close() override { test_.calls.add("close face " + std::to_string(number_)); }
+        std::optional<std::filesystem::path> databaseFile() const override {
+            return std::filesystem::path("/data/" + std::to_string(number_) + ".sqlite");
+        }
+
+    private:
+        DataControllerRelease& test_;
+        int number_;
+    };
+
+    DataController& makeWithFactory(RecordingShutdown* recording = nullptr) {
+        DataController::Dependencies deps;
+        deps.makeStore = [this]() -> std::unique_ptr<StoreFace> {
+            return std::make_unique<FactoryFace>(*this, ++facesMade);
+        };
+        deps.storeDropped = [this] { calls.add("storeDropped"); };
+        deps.recording = recording;
+        DataController& made = makeController(std::move(deps));
+        made.onInit();
+        return made;
+    }
+    void finishOpen(std::exception_ptr error = nullptr) {
+        auto opened = std::exchange(pendingOpen, {});
+        ASSERT_TRUE(opened);
+        opened(error);
+    }
+
+    std::function<void(std::exception_ptr)> pendingOpen;
+    int facesMade = 0;
+};
+
+model::HXUser secondRider() {
+    model::HXUser user;
+    user.userId = "rider-2";
+    user.name = "Bo";
+    return user;
+}
+
+TEST_F(DataControllerRelease, SignOutDuringARecordingSavesItsLapsThenDropsTheFaceAndTheNextSignInOpensAnew) {
+    const auto file = folder.path() / "halvex.sqlite";
+    { store::Database create(file, reporter); }
+    ThreadedRecorder recorder(file, calls);
+    recorder.finishLap(1);
+    DataController& data = makeWithFactory(&recorder);
+    data.initDb(rider());
+    finishOpen();
+    ASSERT_TRUE(data.dbInitialized());
+    ASSERT_EQ(data.databaseFile(), std::filesystem::path("/data/1.sqlite"));
+    calls.calls.clear();
+
+    bool released = false;
+    data.releaseUser([&] { released = true; });
+    EXPECT_TRUE(data.saving());
+    EXPECT_TRUE(data.releasing());
+    // Nothing opens while the release runs.
+    data.initDb(secondRider());
+    EXPECT_THAT(calls.calls, ElementsAre("stopRecording"));
+
+    recorder.openGate();
+    ASSERT_TRUE(waitFor([&] { return released; }));
+    EXPECT_FALSE(data.saving());
+    EXPECT_THAT(calls.calls, ElementsAre("stopRecording", "shutdownWriter", "close face 1", "storeDropped",
+                                         "dropped face 1"));
+    EXPECT_FALSE(data.dbInitialized());
+    EXPECT_FALSE(data.databaseFile());
+    store::Database db(file, reporter);
+    EXPECT_EQ(db.lapsOfSession(recorder.session().id).size(), 2u);
+
+    // The next user gets a face of their own and the real-time start again.
+    calls.calls.clear();
+    data.initDb(secondRider());
+    EXPECT_THAT(calls.calls, ElementsAre("open rider-2 on face 2"));
+    finishOpen();
+    EXPECT_TRUE(data.dbInitialized());
+    EXPECT_EQ(data.user().userId, "rider-2");
+    EXPECT_EQ(data.databaseFile(), std::filesystem::path("/data/2.sqlite"));
+    data.close(); // before the recorder goes
+}
+
+TEST_F(DataControllerRelease, AnOpenOvertakenByTheReleaseIsIgnored) {
+    DataController& data = makeWithFactory();
+    data.initDb(rider());
+    auto firstOpen = std::exchange(pendingOpen, {});
+    bool released = false;
+    data.releaseUser([&] { released = true; });
+    ASSERT_TRUE(released);
+    firstOpen(nullptr);
+    EXPECT_FALSE(data.dbInitialized());
+    EXPECT_FALSE(data.dbOpenEnded());
+
+    data.initDb(secondRider());
+    finishOpen();
+    EXPECT_TRUE(data.dbInitialized());
+    EXPECT_EQ(facesMade, 2);
+}
+
+TEST_F(DataControllerRelease, AWriterThatNeverFinishesHoldsTheReleaseForFiveSecondsAtMost) {
+    const auto file = folder.path() / "halvex.sqlite";
+    ThreadedRecorder recorder(file, calls); // its gate stays shut
+    recorder.finishLap(1);
+    DataController& data = makeWithFactory(&recorder);
+    data.initDb(rider());
+    finishOpen();
+
+    int releases = 0;
+    data.releaseUser([&] { ++releases; });
+    data.releaseUser([&] { ++releases; });
+    clock->advance(DataController::kSaveWait - 1ms);
+    EXPECT_EQ(releases, 0);
+    messages.allowedWarnings = 1;
+    clock->advance(1ms);
+    EXPECT_EQ(releases, 2);
+    EXPECT_FALSE(data.saving());
+    EXPECT_FALSE(data.dbInitialized());
+    data.close(); // before the recorder goes
+}
+
+TEST_F(DataControllerRelease, AWindowClosedDuringTheReleaseAnswersBothOnce) {
+    const auto file = folder.path() / "halvex.sqlite";
+    ThreadedRecorder recorder(file, calls);
+    recorder.finishLap(1);
+    DataController& data = makeWithFactory(&recorder);
+    data.initDb(rider());
+    finishOpen();
+
+    int released = 0;
+    int closed = 0;
+    data.releaseUser([&] { ++released; });
+    data.closeForExit([&] { ++closed; });
+    recorder.openGate();
+    ASSERT_TRUE(waitFor([&] { return closed == 1; }));
+    EXPECT_EQ(released, 1);
+    EXPECT_FALSE(data.saving());
+    // Later answers change nothing.
+    clock->advance(DataController::kSaveWait);
+    EXPECT_EQ(released, 1);
+    EXPECT_EQ(closed, 1);
 }
 
 } // namespace

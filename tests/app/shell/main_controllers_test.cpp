@@ -109,7 +109,7 @@ protected:
                         d.migrateDatabase = [](const std::string&, const std::string&) {
                             return std::string();
                         };
-                        d.releaseUserServices = [] {};
+                        d.releaseUserServices = [](std::function<void()> released) { released(); };
                         auto auth = std::make_unique<AuthController>(std::move(d));
                         QObject::connect(auth.get(), &AuthController::screenRequested,
                                          [this](AuthController::Screen s) { screens.push_back(s); });

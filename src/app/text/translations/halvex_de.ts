@@ -1643,6 +1643,10 @@ Prüfe, ob dein Lenkrad eingeschaltet und richtig angeschlossen ist.</translatio
         <source>Thank you for letting us know. Our team will review the issue and work on a fix as soon as possible.</source>
         <translation>Danke für deinen Hinweis. Unser Team prüft das Problem und arbeitet so schnell wie möglich an einer Lösung.</translation>
     </message>
+    <message id="feedbackSendFailed">
+        <source>Your message could not be sent. Please try again.</source>
+        <translation>Deine Nachricht konnte nicht gesendet werden. Bitte versuche es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>Snackbars and other messages</name>

@@ -1643,6 +1643,10 @@ Make sure your steering wheel is turned on and properly connected.</translation>
         <source>Thank you for letting us know. Our team will review the issue and work on a fix as soon as possible.</source>
         <translation>Thank you for letting us know. Our team will review the issue and work on a fix as soon as possible.</translation>
     </message>
+    <message id="feedbackSendFailed">
+        <source>Your message could not be sent. Please try again.</source>
+        <translation>Your message could not be sent. Please try again.</translation>
+    </message>
 </context>
 <context>
     <name>Snackbars and other messages</name>

@@ -1643,6 +1643,10 @@ Comprueba que el volante está encendido y bien conectado.</translation>
         <source>Thank you for letting us know. Our team will review the issue and work on a fix as soon as possible.</source>
         <translation>Gracias por avisarnos. Nuestro equipo revisará el problema y trabajará en una solución lo antes posible.</translation>
     </message>
+    <message id="feedbackSendFailed">
+        <source>Your message could not be sent. Please try again.</source>
+        <translation>No se pudo enviar tu mensaje. Inténtalo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>Snackbars and other messages</name>

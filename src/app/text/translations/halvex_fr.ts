@@ -1643,6 +1643,10 @@ Vérifiez que votre volant est allumé et correctement branché.</translation>
         <source>Thank you for letting us know. Our team will review the issue and work on a fix as soon as possible.</source>
         <translation>Merci de nous avoir prévenus. Notre équipe va examiner le problème et le corriger au plus vite.</translation>
     </message>
+    <message id="feedbackSendFailed">
+        <source>Your message could not be sent. Please try again.</source>
+        <translation>Votre message n'a pas pu être envoyé. Veuillez réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>Snackbars and other messages</name>

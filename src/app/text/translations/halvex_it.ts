@@ -1643,6 +1643,10 @@ Assicurati che il volante sia acceso e collegato correttamente.</translation>
         <source>Thank you for letting us know. Our team will review the issue and work on a fix as soon as possible.</source>
         <translation>Grazie per avercelo detto. Il nostro team esaminerà il problema e lavorerà a una soluzione il prima possibile.</translation>
     </message>
+    <message id="feedbackSendFailed">
+        <source>Your message could not be sent. Please try again.</source>
+        <translation>Non è stato possibile inviare il messaggio. Riprova.</translation>
+    </message>
 </context>
 <context>
     <name>Snackbars and other messages</name>

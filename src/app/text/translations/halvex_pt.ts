@@ -1643,6 +1643,10 @@ Verifique se o volante está ligado e conectado corretamente.</translation>
         <source>Thank you for letting us know. Our team will review the issue and work on a fix as soon as possible.</source>
         <translation>Obrigado por nos avisar. Nossa equipe vai analisar o problema e trabalhar numa correção o quanto antes.</translation>
     </message>
+    <message id="feedbackSendFailed">
+        <source>Your message could not be sent. Please try again.</source>
+        <translation>Não foi possível enviar a sua mensagem. Tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>Snackbars and other messages</name>

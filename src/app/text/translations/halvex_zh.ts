@@ -1643,6 +1643,10 @@ Make sure your steering wheel is turned on and properly connected.</source>
         <source>Thank you for letting us know. Our team will review the issue and work on a fix as soon as possible.</source>
         <translation>感谢告知。我们的团队会尽快查看问题并着手修复。</translation>
     </message>
+    <message id="feedbackSendFailed">
+        <source>Your message could not be sent. Please try again.</source>
+        <translation>无法发送你的消息，请重试。</translation>
+    </message>
 </context>
 <context>
     <name>Snackbars and other messages</name>

@@ -1,0 +1,33 @@
+import QtQuick
+import Halvex.Navigation
+
+// The account page as the shell shows it (a modal): a presenter of its own
+// from the screen object (AccountDestination) each time the page is made.
+Item {
+    id: host
+
+    property QtObject screen: null
+    property bool animate: true
+    property QtObject presenter: null
+    property real topLeftRadius: 0
+    property real topRightRadius: 0
+    property real bottomLeftRadius: 0
+    property real bottomRightRadius: 0
+
+    signal routeRequested(string route)
+
+    implicitHeight: page.implicitHeight
+    Component.onCompleted: presenter = screen ? screen.newManageAccount(host) : null
+
+    ManageAccountPage {
+        id: page
+        anchors.fill: parent
+        topLeftRadius: host.topLeftRadius
+        topRightRadius: host.topRightRadius
+        bottomLeftRadius: host.bottomLeftRadius
+        bottomRightRadius: host.bottomRightRadius
+        presenter: host.presenter
+        animate: host.animate
+        onCloseRequested: Navigation.closeModal(host)
+    }
+}
