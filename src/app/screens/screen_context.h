@@ -48,6 +48,7 @@ class InputBindingManager;
 class RecordingFace;
 class ShareSheet;
 class SnackbarHost;
+class StoreSignals;
 class UdpTargetEdits;
 
 struct ScreenContext {
@@ -69,6 +70,9 @@ struct ScreenContext {
     // same terms (screens go through app/sessions/csv_export_service.h);
     // null: none.
     std::function<library::SpreadsheetExports*()> spreadsheets;
+    // The store's changes as signals (app/controllers/store_signals.h), for
+    // every list that follows them; null: none (tests).
+    StoreSignals* storeSignals = nullptr;
     // The window's snackbars (app/navigation/snackbar_host.h); null: none.
     SnackbarHost* snackbars = nullptr;
     // The pickers and the share sheet (app/files/file_pickers.h), and the
