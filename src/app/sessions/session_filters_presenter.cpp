@@ -138,8 +138,8 @@ SessionFiltersPresenter::SessionFiltersPresenter(Dependencies dependencies, QObj
     if (!deps_.now) {
         deps_.now = [] { return std::chrono::system_clock::now(); };
     }
-    if (deps_.signals != nullptr) {
-        connect(deps_.signals, &StoreSignals::filterChanged, this, [this] { filterChanged(); });
+    if (deps_.storeSignals != nullptr) {
+        connect(deps_.storeSignals, &StoreSignals::filterChanged, this, [this] { filterChanged(); });
     }
 }
 
@@ -531,7 +531,7 @@ void SessionFiltersPresenter::toggle(int row) {
         break;
     }
     }
-    if (deps_.signals == nullptr) {
+    if (deps_.storeSignals == nullptr) {
         filterChanged();
     }
 }

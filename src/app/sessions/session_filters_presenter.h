@@ -65,7 +65,7 @@ class SessionFiltersPresenter : public QObject {
 public:
     struct Dependencies {
         std::function<library::SessionStoreServices*()> services; // required; null answer: closed
-        StoreSignals* signals = nullptr;                          // null: follows its own writes only
+        StoreSignals* storeSignals = nullptr;                     // null: follows its own writes only
         model::TextLookup texts;                                  // required
         bool excludePmr = false;
         // The date picker's "now"; the system clock when empty.

@@ -75,7 +75,7 @@ QObject* SessionsDestination::newSessionsMenu(QObject* owner, const QVariantMap&
     auto presenter = std::make_unique<SessionsMenuPresenter>(
         SessionsMenuPresenter::Dependencies{
             .services = deps_.services,
-            .signals = deps_.signals,
+            .storeSignals = deps_.storeSignals,
             .texts = deps_.texts,
             .snackbar = snackbars != nullptr ? std::function<void(Snackbar)>(
                                                    [snackbars](Snackbar s) { snackbars->show(std::move(s)); })
@@ -99,7 +99,7 @@ QObject* SessionsDestination::newFilters(QObject* owner, bool excludePmr) {
     }
     auto presenter = std::make_unique<SessionFiltersPresenter>(
         SessionFiltersPresenter::Dependencies{.services = deps_.services,
-                                              .signals = deps_.signals,
+                                              .storeSignals = deps_.storeSignals,
                                               .texts = deps_.texts,
                                               .excludePmr = excludePmr});
     return pages_.keep(*owner, std::move(presenter));

@@ -39,7 +39,7 @@ class SessionsDestination : public QObject {
 public:
     struct Dependencies {
         std::function<library::SessionStoreServices*()> services; // required
-        StoreSignals* signals = nullptr;
+        StoreSignals* storeSignals = nullptr;
         model::TextLookup texts; // required
         SnackbarHost* snackbars = nullptr;
         std::function<bool()> recordingActive{};

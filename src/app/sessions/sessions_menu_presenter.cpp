@@ -45,13 +45,13 @@ SessionsMenuPresenter::SessionsMenuPresenter(Dependencies dependencies, Sessions
     model::required(deps_.services ? &deps_.services : nullptr, "SessionsMenuPresenter",
                     "the store services");
     model::required(deps_.texts ? &deps_.texts : nullptr, "SessionsMenuPresenter", "the texts");
-    if (deps_.signals != nullptr) {
+    if (deps_.storeSignals != nullptr) {
         const auto changed = [this] {
             sizes_.clear();
             requery();
         };
-        connect(deps_.signals, &StoreSignals::sessionsChanged, this, changed);
-        connect(deps_.signals, &StoreSignals::deletionsChanged, this, changed);
+        connect(deps_.storeSignals, &StoreSignals::sessionsChanged, this, changed);
+        connect(deps_.storeSignals, &StoreSignals::deletionsChanged, this, changed);
     }
     if (deps_.exports != nullptr) {
         deps_.exports->setExportingObserver([this, alive = std::weak_ptr<int>(alive_)](bool) {
@@ -73,8 +73,8 @@ void SessionsMenuPresenter::close() {
     }
     closed_ = true;
     alive_.reset();
-    if (deps_.signals != nullptr) {
-        disconnect(deps_.signals, nullptr, this, nullptr);
+    if (deps_.storeSignals != nullptr) {
+        disconnect(deps_.storeSignals, nullptr, this, nullptr);
     }
     if (deps_.exports != nullptr) {
         deps_.exports->setExportingObserver({});

@@ -101,7 +101,7 @@ public:
 
     struct Dependencies {
         std::function<library::SessionStoreServices*()> services; // required; null answer: closed
-        StoreSignals* signals = nullptr;                          // null: no store signal is followed
+        StoreSignals* storeSignals = nullptr;                     // null: no store signal is followed
         model::TextLookup texts;                                  // required
         std::function<void(Snackbar)> snackbar{};                 // none: nothing shown
         std::function<bool()> recordingActive{};                  // none: never

@@ -23,7 +23,7 @@ ScreenParts makeSessions(const ScreenContext& context) {
     }
     auto destination = std::make_unique<SessionsDestination>(SessionsDestination::Dependencies{
         .services = context.services,
-        .signals = context.storeSignals,
+        .storeSignals = context.storeSignals,
         .texts = context.texts,
         .snackbars = context.snackbars,
         .recordingActive = [recording] { return recording != nullptr && recording->recordingActive(); },

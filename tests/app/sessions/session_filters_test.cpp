@@ -23,7 +23,7 @@ protected:
     std::unique_ptr<SessionFiltersPresenter> makeFilters(bool excludePmr = false) {
         return std::make_unique<SessionFiltersPresenter>(SessionFiltersPresenter::Dependencies{
             .services = access(),
-            .signals = &signals,
+            .storeSignals = &storeSignals,
             .texts = englishTexts(),
             .excludePmr = excludePmr,
             .now = [this] { return harness.clock.now(); },
@@ -127,7 +127,8 @@ TEST_F(SessionFiltersTest, OneDateTapIssuesOneQueryThatSeesTheRangeAndItsCutOff)
     storeSession(db(), oldSession, 1);
     storeSession(db(), makeSession("u1", kDay - 1h, GameId::forzaMotorsport), 1);
 
-    SessionsMenuPresenter list({.services = access(), .signals = &signals, .texts = englishTexts()}, {});
+    SessionsMenuPresenter list({.services = access(), .storeSignals = &storeSignals, .texts = englishTexts()},
+                               {});
     settle();
     ASSERT_EQ(list.sessions().size(), 1u);
     auto chips = makeFilters();

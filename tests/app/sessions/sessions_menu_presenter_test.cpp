@@ -21,7 +21,7 @@ protected:
         auto list = std::make_unique<SessionsMenuPresenter>(
             SessionsMenuPresenter::Dependencies{
                 .services = access(),
-                .signals = &signals,
+                .storeSignals = &storeSignals,
                 .texts = englishTexts(),
                 .snackbar = [this](Snackbar s) { snackbars.push_back(std::move(s)); },
                 .recordingActive = [this] { return harness.recording.active; },
@@ -102,7 +102,8 @@ TEST_F(SessionsMenuTest, EachModeHasItsTapChipsButtonsTitleAndMenu) {
     const auto reference = storeSession(db(), makeSession("u1", kDay - 2h, GameId::f125, 11, 3), 1);
     storeSession(db(), makeSession("u1", kDay - 1h, GameId::f125, 11, 3), 1);
     const auto lap = db().lapsOfSession(reference.id).front();
-    SessionsDestination destination({.services = access(), .signals = &signals, .texts = englishTexts()});
+    SessionsDestination destination(
+        {.services = access(), .storeSignals = &storeSignals, .texts = englishTexts()});
     QObject owner;
     const struct {
         const char* label;

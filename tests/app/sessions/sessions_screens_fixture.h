@@ -68,9 +68,9 @@ class SessionsScreensFixture {
 public:
     SessionsScreensFixture() {
         harness.start(signedIn("u1"));
-        signals.attach(&harness.services());
+        storeSignals.attach(&harness.services());
     }
-    ~SessionsScreensFixture() { signals.attach(nullptr); }
+    ~SessionsScreensFixture() { storeSignals.attach(nullptr); }
 
     library::SessionStoreServices& services() { return harness.services(); }
     store::Database& db() { return harness.db(); }
@@ -84,7 +84,7 @@ public:
     }
 
     library::testing::ServicesHarness harness;
-    StoreSignals signals;
+    StoreSignals storeSignals;
     std::vector<Snackbar> snackbars;
 };
 
