@@ -209,7 +209,7 @@ GradientScaffold {
 
     Column {
         objectName: "sessionsEmpty"
-        visible: page.presenter && !page.presenter.loading && page.presenter.rows.length === 0
+        visible: page.presenter && !page.presenter.loading && page.presenter.rowCount === 0
         anchors.centerIn: list
         width: Math.min(parent.width - 48, 420)
         spacing: 10
@@ -244,7 +244,7 @@ GradientScaffold {
     }
 
     LoadingCircle {
-        visible: page.presenter && page.presenter.loading && page.presenter.rows.length === 0
+        visible: page.presenter && page.presenter.loading && page.presenter.rowCount === 0
         running: visible && page.animate
         anchors.centerIn: parent
         diameter: 40

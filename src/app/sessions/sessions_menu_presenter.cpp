@@ -119,7 +119,7 @@ void SessionsMenuPresenter::runPendingQuery() {
     runQuery();
     pending_ = false;
     emit loadingChanged();
-    emit rowsChanged();
+    publish();
 }
 
 void SessionsMenuPresenter::runQuery() {
@@ -178,7 +178,12 @@ QString SessionsMenuPresenter::sizeOf(const FMSession& session) const {
     return qs(library::formatMb(found->second));
 }
 
-QVariantList SessionsMenuPresenter::rows() const {
+void SessionsMenuPresenter::publish() {
+    model_.replace(buildRows());
+    emit rowsChanged();
+}
+
+QVariantList SessionsMenuPresenter::buildRows() const {
     QVariantList list;
     auto* store = services();
     for (const auto& session : shown_) {
@@ -335,7 +340,7 @@ void SessionsMenuPresenter::enterSelectionMode() {
     selectionMode_ = true;
     selected_.clear();
     emit selectionChanged();
-    emit rowsChanged();
+    publish();
 }
 
 void SessionsMenuPresenter::toggleSelected(int row) {
@@ -348,7 +353,7 @@ void SessionsMenuPresenter::toggleSelected(int row) {
         selected_.insert(id);
     }
     emit selectionChanged();
-    emit rowsChanged();
+    publish();
 }
 
 void SessionsMenuPresenter::deleteSelected() {

@@ -32,6 +32,7 @@
 #include "app/controllers/store_signals.h"
 #include "app/navigation/snackbar_host.h"
 #include "app/sessions/laps_export_actions.h"
+#include "app/sessions/session_rows_model.h"
 #include "library/session_store_services.h"
 #include "library/session_transfers.h"
 #include "model/fm_lap.h"
@@ -77,9 +78,11 @@ enum class SessionTap {
 class SessionsMenuPresenter : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString title READ title NOTIFY rowsChanged)
-    // {id, title, hasLaps, game, carOrdinal, carClass, carPerformanceIndex,
-    // sessionType (-1: none), runType, imported, date, size, selected}.
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    // One role, modelData: {id, title, hasLaps, game, carOrdinal, carClass,
+    // carPerformanceIndex, sessionType (-1: none), runType, imported, date,
+    // size, selected}.
+    Q_PROPERTY(QObject* rows READ rowsModel CONSTANT)
+    Q_PROPERTY(int rowCount READ rowCount NOTIFY rowsChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged)
     Q_PROPERTY(bool selectionMode READ selectionMode NOTIFY selectionChanged)
@@ -119,7 +122,9 @@ public:
     ~SessionsMenuPresenter() override;
 
     QString title() const;
-    QVariantList rows() const;
+    QVariantList rows() const { return model_.rows(); }
+    QObject* rowsModel() { return &model_; }
+    int rowCount() const { return model_.rowCount(); }
     bool loading() const { return pending_; }
     QString searchText() const { return search_; }
     bool selectionMode() const { return selectionMode_; }
@@ -184,6 +189,9 @@ private:
     const model::FMSession* at(int row) const;
     std::string text(std::string_view key, std::initializer_list<model::TextParam> params = {}) const;
     QString sizeOf(const model::FMSession& session) const;
+    QVariantList buildRows() const;
+    // The rows again, then rowsChanged.
+    void publish();
     void deleted(const library::SessionDeletion& outcome);
     void exportSpreadsheet(const model::FMSession& session);
     void show(Snackbar snackbar) const;
@@ -204,6 +212,7 @@ private:
     // Per hex id, the recorded bytes (none: not known); emptied on every
     // store signal.
     mutable std::map<std::string, std::optional<double>> sizes_;
+    SessionRowsModel model_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

@@ -61,7 +61,10 @@ TEST_F(SessionsMenuTest, PagesByFortyOncePerFilledWindowAndASearchStartsAgain) {
     list->scrolled(100, 2000);
     EXPECT_FALSE(list->loading());
     // Within 400 px of the end: one more window, asked once however often the
-    // list scrolls before the answer.
+    // list scrolls before the answer; the rows shown stay (the scroll
+    // position with them) and the new ones are added after them.
+    QSignalSpy inserted(list->rowsModel(), SIGNAL(rowsInserted(QModelIndex, int, int)));
+    QSignalSpy removed(list->rowsModel(), SIGNAL(rowsRemoved(QModelIndex, int, int)));
     list->scrolled(1700, 2000);
     EXPECT_TRUE(list->loading());
     list->scrolled(1900, 2000);
@@ -69,6 +72,10 @@ TEST_F(SessionsMenuTest, PagesByFortyOncePerFilledWindowAndASearchStartsAgain) {
     settle();
     EXPECT_EQ(list->visibleLimit(), 80u);
     EXPECT_EQ(list->sessions().size(), 80u);
+    EXPECT_EQ(list->rowCount(), 80);
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted[0][1].toInt(), 40);
+    EXPECT_EQ(removed.count(), 0);
     list->scrolled(3900, 4000);
     settle();
     EXPECT_EQ(list->sessions().size(), 95u);

@@ -25,6 +25,7 @@ QtObject {
           carPerformanceIndex: "", sessionType: -1, runType: "Drag", imported: false,
           date: "30 December 2024 - 06:00 PM", size: "0.0 MB", selected: selected.indexOf(3) >= 0 }
     ]
+    property int rowCount: rows.length
     property bool loading: false
     property string searchText: ""
     property int selectedCount: selected.length
