@@ -27,7 +27,7 @@ GradientScaffold {
             f1SetupSuggestions: "homeMenuDesktopDyno",
             lapsToCompare: "compareLapsTitle"
         }
-        const standIn = standInPage.createObject(null, { titleKey: titles[route] || route, route: route })
+        const standIn = standInPage.createObject(page, { titleKey: titles[route] || route, route: route })
         if (route === "lapsToCompare")
             Navigation.showModal(page, standIn, { widthFactor: 0.5, heightFactor: 0.75 })
         else
@@ -130,27 +130,27 @@ GradientScaffold {
             spacing: 4
             HeaderButton {
                 objectName: "sessionsDeleteSelected"
-                visible: page.presenter && page.presenter.selectionMode
+                visible: !!(page.presenter && page.presenter.selectionMode)
                 icon: "qrc:/halvex/qml/Halvex/Sessions/icons/delete.svg"
                 tint: "#E57373"
                 onClicked: page.presenter.deleteSelected()
             }
             HeaderButton {
                 objectName: "sessionsDebugDump"
-                visible: page.presenter && page.presenter.showDebug
+                visible: !!(page.presenter && page.presenter.showDebug)
                 icon: "qrc:/halvex/qml/Halvex/Home/icons/bug.svg"
                 onClicked: page.presenter.dumpDebugSnapshot()
             }
             HeaderButton {
                 objectName: "sessionsImport"
-                visible: page.presenter && page.presenter.showImportAndDelete
-                enabled: page.presenter && !page.presenter.importing
+                visible: !!(page.presenter && page.presenter.showImportAndDelete)
+                enabled: !!(page.presenter && !page.presenter.importing)
                 icon: "qrc:/halvex/qml/Halvex/Sessions/icons/import.svg"
                 onClicked: page.presenter.importTransferFile()
             }
             HeaderButton {
                 objectName: "sessionsSelectionMode"
-                visible: page.presenter && page.presenter.showImportAndDelete
+                visible: !!(page.presenter && page.presenter.showImportAndDelete)
                 icon: "qrc:/halvex/qml/Halvex/Sessions/icons/delete.svg"
                 onClicked: page.presenter.enterSelectionMode()
             }
@@ -166,7 +166,7 @@ GradientScaffold {
 
     SessionFilterChips {
         id: chips
-        visible: page.presenter && page.presenter.showChips
+        visible: !!(page.presenter && page.presenter.showChips)
         anchors.top: divider.bottom
         anchors.topMargin: 8
         x: 16
@@ -209,7 +209,7 @@ GradientScaffold {
 
     Column {
         objectName: "sessionsEmpty"
-        visible: page.presenter && !page.presenter.loading && page.presenter.rowCount === 0
+        visible: !!(page.presenter && !page.presenter.loading && page.presenter.rowCount === 0)
         anchors.centerIn: list
         width: Math.min(parent.width - 48, 420)
         spacing: 10
@@ -244,7 +244,7 @@ GradientScaffold {
     }
 
     LoadingCircle {
-        visible: page.presenter && page.presenter.loading && page.presenter.rowCount === 0
+        visible: !!(page.presenter && page.presenter.loading && page.presenter.rowCount === 0)
         running: visible && page.animate
         anchors.centerIn: parent
         diameter: 40
