@@ -2,15 +2,20 @@
 // UI ticker does at every display frame while a race is on (up to 240 times
 // a second): the decoding alone, and the whole step with the lap, sector and
 // delta tracking. Aim: well under 1 us, so the overlay never costs the game a
-// frame.
+// frame. Also the six timing panels' values of one UI tick (aim: under
+// 20 us) beside a copy of the same overlay state, the floor.
 
 #include "live/overlay_datagram.h"
 #include "overlay/overlay_datagram_reader.h"
+#include "overlay/overlay_frame_rules.h"
+#include "overlay/overlay_race.h"
+#include "overlay/overlay_timing.h"
 #include "overlay/overlay_tracker.h"
 #include "support/overlay_snapshots.h"
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -84,5 +89,73 @@ BENCHMARK(BM_ProcessOverlayDatagram)
     ->Arg(static_cast<int>(GameId::f125))
     ->Arg(static_cast<int>(GameId::projectMotorRacing))
     ->Unit(benchmark::kNanosecond);
+
+// A session 30 laps in: laps, sectors, a plan, mid-lap in sector 3.
+halvex::overlay::OverlayState sessionState() {
+    halvex::overlay::OverlayState s;
+    s.gameId = GameId::forzaMotorsport;
+    for (int lap = 1; lap <= 30; ++lap) {
+        s.laps.push_back({90.0 + lap % 7 * 0.37, lap, lap == 14});
+    }
+    s.lastLapTime = s.laps.back().lapTime;
+    s.bestLapTime = 90.0;
+    s.optimalLapTime = 89.6;
+    s.bestSectors = {28.4, 31.2, 30.1};
+    s.bestLapSectors = {28.5, 31.3, 30.2};
+    s.lastLapSectors = {28.7, 31.5, 30.4};
+    s.currentLapSectors = {28.6, 31.1, 0.0};
+    s.currentSector = 3;
+    s.lapNumber = 31;
+    s.totalLaps = 50;
+    s.liveDelta = 0.123;
+    s.rpm = 7200;
+    s.maxRpm = 8000;
+    s.speed = 140;
+    s.fuel = 0.42;
+    s.gear = "5";
+    s.gearNumber = 5;
+    s.sectorJustFinished = true;
+    const auto stint = [](halvex::model::TireType tire, int laps, std::optional<int> pitLap) {
+        halvex::model::StrategyTire planned;
+        planned.tire = tire;
+        planned.laps = laps;
+        planned.pitLap = pitLap;
+        return planned;
+    };
+    s.strategy = {stint(halvex::model::TireType::Medium, 25, 25),
+                  stint(halvex::model::TireType::Hard, 25, std::nullopt)};
+    s.currentStint = 1;
+    s.stintLapsLeft = 19;
+    return s;
+}
+
+// The floor: the copy of the state a panel build could take.
+void BM_CopyOverlayState(benchmark::State& state) {
+    const auto s = sessionState();
+    for (auto _ : state) {
+        auto copy = s;
+        benchmark::DoNotOptimize(copy);
+    }
+}
+BENCHMARK(BM_CopyOverlayState)->Unit(benchmark::kMicrosecond);
+
+// The six panels' values of one UI tick, as the timing presenter works them out.
+void BM_TimingPanelsTick(benchmark::State& state) {
+    const auto s = sessionState();
+    const auto sample = halvex::overlay::exampleLapList();
+    const auto reference = halvex::model::ReferenceLapType::bestLap;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(halvex::overlay::deltaPanelValues(s, reference));
+        benchmark::DoNotOptimize(halvex::overlay::deltaBarValues(s.liveDelta));
+        benchmark::DoNotOptimize(halvex::overlay::lapListRows(s, false, sample));
+        const auto points = halvex::overlay::miniDashboardShiftPoints(
+            s.maxRpm, s.gameId, std::nullopt, s.gearNumber, halvex::overlay::enginePeaks(s));
+        benchmark::DoNotOptimize(
+            halvex::overlay::miniDashboardValues(s, points, halvex::model::SpeedUnit::miles));
+        benchmark::DoNotOptimize(halvex::overlay::startingInputsValues(s));
+        benchmark::DoNotOptimize(halvex::overlay::raceNotificationValues(s, reference, false));
+    }
+}
+BENCHMARK(BM_TimingPanelsTick)->Unit(benchmark::kMicrosecond);
 
 } // namespace

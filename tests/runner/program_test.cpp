@@ -418,6 +418,72 @@ TEST_F(OverlayProgramTest, TheSignedInMainWindowsOverlayShowsTheLapItForwardsAnd
         << "the overlay still runs";
 }
 
+// The delta bar's inner area starts 2 px inside its default box (710, 150;
+// 500 x 40): a delta of +0.5 s draws its red half from 125 to 250 px of it.
+void expectDeltaBarSlowerByHalfASecond(const std::filesystem::path& file) {
+    const QImage image(QString::fromStdString(file.string()));
+    ASSERT_EQ(image.size(), QSize(1920, 1080)) << file;
+    const auto reddish = [&](int innerX) {
+        const QColor c = image.pixelColor(712 + innerX, 171);
+        return c.red() > 120 && c.red() > 2 * c.green() && c.red() > 2 * c.blue();
+    };
+    for (const int x : {135, 160, 240}) {
+        EXPECT_TRUE(reddish(x)) << "no red bar at " << x << " of the delta bar";
+    }
+    for (const int x : {60, 100, 270, 400}) {
+        EXPECT_FALSE(reddish(x)) << "red at " << x << " of the delta bar";
+    }
+}
+
+TEST_F(OverlayProgramTest, TheMainWindowsOverlayDrawsWhatOverlaySendSendsIt) {
+    const QString standinUrl = test_support::startStandin(standin, QStringLiteral(HALVEX_STANDIN_PROGRAM),
+                                                          folder / "standin", kStartMs);
+    ASSERT_FALSE(standinUrl.isEmpty());
+    const auto data = folder / "data";
+    seedSettings(data, {{"windowMaximized", false},
+                        {"windowSize", {{"width", 1024.0}, {"height", 768.0}}},
+                        {"windowPosition", {{"x", 100.0}, {"y", 100.0}}}});
+    QProcessEnvironment env = overlayEnvironment(data);
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    env.insert(QStringLiteral("HOME"), QString::fromStdString((folder / "home").string()));
+    env.insert(QStringLiteral("HALVEX_STANDIN_URL"), standinUrl);
+    env.insert(QStringLiteral("HALVEX_BROWSER_COMMAND"), QStringLiteral(HALVEX_SIGN_IN_BROWSER));
+    env.insert(QStringLiteral("HALVEX_SMOKE_STANDIN"), QStringLiteral(HALVEX_STANDIN_PROGRAM));
+    env.insert(QStringLiteral("HALVEX_SMOKE_PROGRAM"), QStringLiteral(HALVEX_PROGRAM));
+    env.insert(QStringLiteral("HALVEX_SMOKE_TOUR"), QString::fromStdString((folder / "tour").string()));
+    env.insert(QStringLiteral("HALVEX_SMOKE_TOUR_SIGN_IN_ONLY"), QStringLiteral("1"));
+
+    QByteArray log;
+    start(main, {}, env);
+    ASSERT_TRUE(waitForOutput(main, log, "[Smoke] signed in; the window stays open")) << log.toStdString();
+    overlayPid = overlayListening(main, log);
+    ASSERT_GT(overlayPid, 0);
+    const std::string started = "screenshot " + startScreenshot.string() + " 1920x1080 written";
+    ASSERT_TRUE(waitForOutput(main, log, started.c_str())) << log.toStdString();
+
+    // F1 25 on lap 1 of 2, half a second slower than the reference.
+    QProcess send;
+    send.setProcessChannelMode(QProcess::MergedChannels);
+    send.start(QStringLiteral(HALVEX_OVERLAY_SEND_PROGRAM),
+               {QStringLiteral("--to"), QStringLiteral("127.0.0.1:%1").arg(overlayPort),
+                QStringLiteral("--game"), QStringLiteral("f1"), QStringLiteral("--count"),
+                QStringLiteral("200"), QStringLiteral("--interval"), QStringLiteral("20"),
+                QStringLiteral("lap=1"), QStringLiteral("totalLaps=2"), QStringLiteral("delta=0.5"),
+                QStringLiteral("rpm=9000"), QStringLiteral("distance=1200")});
+    ASSERT_TRUE(send.waitForStarted(kStartMs));
+    EXPECT_TRUE(waitForOutput(main, log, "[Overlay] first datagram: game f125, lap 1")) << log.toStdString();
+    const std::string written = "screenshot " + screenshot.string() + " 1920x1080 written";
+    ASSERT_TRUE(waitForOutput(main, log, written.c_str())) << log.toStdString();
+    send.waitForFinished(kStartMs);
+    expectPanelsAtTheirDefaults(screenshot);
+    expectDeltaBarSlowerByHalfASecond(screenshot);
+
+    main.terminate();
+    finishes(main, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return processGone(overlayPid); }, kStartMs))
+        << "the overlay still runs";
+}
+
 TEST_F(OverlayProgramTest, AnOverlayOnItsOwnShowsWhatOverlaySendSendsIt) {
     QProcess parent;
     parent.start(QStringLiteral("sleep"), {QStringLiteral("600")});

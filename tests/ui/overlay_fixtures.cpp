@@ -12,10 +12,88 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <QQmlEngine>
 
 namespace halvex::app::testing {
+
+namespace {
+
+using model::GameId;
+using model::TireType;
+
+model::StrategyTire stint(TireType tire, int laps, std::optional<int> pitLap) {
+    model::StrategyTire planned;
+    planned.tire = tire;
+    planned.laps = laps;
+    planned.pitLap = pitLap;
+    return planned;
+}
+
+void lapsOfASession(overlay::OverlayState& s) {
+    s.laps = {
+        {95.812, 1, false}, {92.405, 2, false}, {91.377, 3, false}, {93.914, 4, true}, {91.377, 5, false}};
+    s.lastLapTime = 91.377;
+    s.bestLapTime = 91.377;
+    s.optimalLapTime = 90.912;
+    s.bestSectors = {28.456, 31.204, 31.252};
+    s.bestLapSectors = {28.611, 31.350, 31.416};
+    s.lastLapSectors = {28.611, 31.350, 31.416};
+}
+
+// The fixed live states of the timing panels' screenshot cases.
+void applyLiveState(const QString& name, overlay::OverlayState& s) {
+    if (name == "f1") {
+        lapsOfASession(s);
+        s.gameId = GameId::f125;
+        s.maxRpm = 12000;
+        s.rpm = 10800;
+        s.gear = "7";
+        s.gearNumber = 7;
+        s.speed = 181.3;
+        s.racePosition = 3;
+        s.fuel = 0.625;
+        s.lapNumber = 1;
+        s.totalLaps = 2;
+        s.liveDelta = 0.123;
+        s.currentLapTime = 62.481;
+        s.currentSector = 3;
+        s.currentLapSectors = {28.402, 31.397, 0.0};
+    } else if (name == "forzaDamaged") {
+        s.gameId = GameId::forzaMotorsport;
+        s.maxRpm = 8000;
+        s.rpm = 5200;
+        s.gear = "3";
+        s.gearNumber = 3;
+        s.speed = 64.0;
+        s.racePosition = 12;
+        s.fuel = 0.0;
+        s.engineDamaged = true;
+        s.lapNumber = 0;
+        s.totalLaps = 12;
+        s.startingTire = TireType::Medium;
+        s.distance = -120.0;
+        s.liveDelta = -0.456;
+    } else if (name == "pitCall" || name == "finalLap") {
+        lapsOfASession(s);
+        s.sectorJustFinished = true;
+        s.currentSector = 3;
+        s.currentLapSectors = {28.402, 31.697, 0.0};
+        s.lapNumber = 12;
+        s.totalLaps = 30;
+        s.strategy = {stint(TireType::Medium, 12, 12), stint(TireType::Hard, 18, std::nullopt)};
+        s.stintLapsLeft = 0;
+        if (name == "finalLap") {
+            s.lapNumber = 30;
+            s.currentSector = 1;
+            s.showingCompletedLap = true;
+            s.currentLapSectors = {28.402, 31.097, 31.102};
+        }
+    }
+}
+
+} // namespace
 
 OverlayFixture::OverlayFixture(QObject* parent)
     : QObject(parent) {}
@@ -77,6 +155,12 @@ void OverlayFixture::componentComplete() {
         .makeSound = [] { return std::make_unique<FakeSound>(); },
         .stopFollowing = {},
     });
+    if (!liveState_.isEmpty()) {
+        applyLiveState(liveState_, composition_->controller().tracker().mutableState());
+        for (const auto& panel : overlay::kOverlayPanels) {
+            composition_->presenter().timing().update(panel.id, false);
+        }
+    }
     emit overlayChanged();
 }
 

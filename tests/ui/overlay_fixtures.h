@@ -40,6 +40,12 @@ class OverlayFixture : public QObject, public QQmlParserStatus {
     Q_PROPERTY(double simulatedHeight MEMBER simulatedHeight_)
     // Panel settings ("radarOverlay", ...) switched off before the start.
     Q_PROPERTY(QStringList panelsOff MEMBER panelsOff_)
+    // A fixed live state put into the controller before the timing panels
+    // are worked out: "f1" (F1 25 at 90 % of its maximum rpm, lap 1 of 2,
+    // a delta of +0.123), "forzaDamaged" (Forza Motorsport before the start
+    // line, engine damaged, a delta of -0.456), "pitCall" (the sector
+    // notification on the lap the plan pits) or "finalLap".
+    Q_PROPERTY(QString liveState MEMBER liveState_)
     Q_PROPERTY(QObject* overlay READ overlay NOTIFY overlayChanged)
     Q_PROPERTY(int exitCode READ exitCode NOTIFY exited)
 
@@ -69,6 +75,7 @@ private:
     double simulatedWidth_ = 0;
     double simulatedHeight_ = 0;
     QStringList panelsOff_;
+    QString liveState_;
     int exitCode_ = -1;
     std::shared_ptr<model::Box> layoutBox_;
     std::shared_ptr<model::Box> settingsBox_;

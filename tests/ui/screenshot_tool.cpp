@@ -16,6 +16,7 @@
 #include "app/text/qm_language_texts.h"
 #include "app/widgets/session_labels.h"
 #include "chart_fixtures.h"
+#include "comparison_fixtures.h"
 #include "overlay_fixtures.h"
 #include "text/translation_table.h"
 
@@ -101,6 +102,8 @@ int main(int argc, char** argv) {
     halvex::app::testing::registerChartFixtures();
     // The overlay cases' composition.
     halvex::app::testing::registerOverlayFixtures();
+    // The comparison cases' driven laps.
+    halvex::app::testing::registerComparisonFixtures();
 
     const QStringList args = QGuiApplication::arguments();
     const bool texts = args.size() == 5 && args[3] == QLatin1String("--texts");

@@ -151,6 +151,9 @@ struct SessionStoreFace::Parts {
                    })
         , cars(catalog::forzaMotorsportCars().table())
         , recording(d.recordingActive, d.recordingView)
+        , shiftProfiles(d.shiftProfiles != nullptr
+                            ? static_cast<library::ShiftProfileSelection&>(*d.shiftProfiles)
+                            : noShiftProfiles)
         , screens(d.screens ? d.screens : std::make_shared<library::NullStoreScreens>())
         , backups(library::BackupDependencies{
               .clock = *d.clock,
@@ -243,7 +246,8 @@ struct SessionStoreFace::Parts {
     store::DatabasePathResolver resolver;
     std::shared_ptr<const catalog::ForzaCarTable> cars;
     FaceRecordingView recording;
-    library::NullShiftProfileSelection shiftProfiles;
+    library::NullShiftProfileSelection noShiftProfiles;
+    library::ShiftProfileSelection& shiftProfiles;
     std::shared_ptr<library::StoreScreens> screens;
     library::Backups backups;
     library::SessionStoreServices services;
@@ -360,6 +364,15 @@ void SessionStoreFace::finishOpen(std::exception_ptr error, const store::StoredK
             UdpTargetEdits::Dependencies{services.handle(), services.undo(), *parts_->screens,
                                          parts_->backups, deps_.refuseTarget, deps_.targetsChanged});
         parts_->targets->reload();
+        if (deps_.shiftProfiles != nullptr) {
+            try {
+                deps_.shiftProfiles->restore([&services](const model::ObjectId& id) {
+                    return services.handle().database().shiftProfile(id);
+                });
+            } catch (...) {
+                deps_.reporter->captureException(std::current_exception());
+            }
+        }
         signals_.attach(&services);
     }
     auto opened = std::move(opened_);

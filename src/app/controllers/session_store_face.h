@@ -34,6 +34,7 @@
 // after the face has gone, and destroying the face waits for the read in
 // progress and drops the others.
 
+#include "app/controllers/shift_profile_holder.h"
 #include "app/controllers/store_face.h"
 #include "app/controllers/store_signals.h"
 #include "app/controllers/udp_target_edits.h"
@@ -96,6 +97,9 @@ public:
         // be empty.
         std::function<recording::PersistenceDebugLog*()> debugLog{};
         bool mobileUi = false;
+        // The selected shift profile the services select and hold, restored
+        // from the setting once the database has opened; null: none.
+        ShiftProfileHolder* shiftProfiles = nullptr;
     };
 
     // Throws std::invalid_argument without a required dependency.

@@ -110,6 +110,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 10
                 RoundButton {
+                    objectName: "shiftLightsButton"
                     anchors.verticalCenter: parent.verticalCenter
                     glyph: "\u2261"
                     onClicked: page.shiftLightsRequested()

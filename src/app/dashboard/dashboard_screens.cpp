@@ -3,6 +3,7 @@
 // whose tapped laps open their insights.
 
 #include "app/analysis/lap_insights_opener.h"
+#include "app/controllers/shift_profile_holder.h"
 #include "app/dashboard/dashboard_destination.h"
 #include "app/dashboard/recording_destination.h"
 #include "app/screens/screen_context.h"
@@ -11,15 +12,22 @@
 namespace halvex::app {
 namespace {
 
-// No custom layouts yet: the built-in face alone; no shift profile: the
-// automatic shift points.
+// No custom layouts yet: the built-in face alone. The shift lights take the
+// selected profile when it applies to the car, else the automatic points.
 ScreenParts makeDashboard(const ScreenContext& context) {
+    LiveDashboardSource::ShiftProfileLookup profiles;
+    if (ShiftProfileHolder* holder = context.shiftProfiles) {
+        profiles = [holder](std::int64_t carOrdinal, model::GameId game) {
+            return holder->profileFor(carOrdinal, game);
+        };
+    }
     auto destination = std::make_unique<DashboardDestination>(
         DashboardDestination::Dependencies{.data = context.data,
                                            .recording = context.recording,
                                            .settings = context.preferences,
                                            .clock = context.clock,
-                                           .texts = context.texts});
+                                           .texts = context.texts,
+                                           .shiftProfiles = std::move(profiles)});
     auto* open = destination.get();
     return {.keep = {}, .object = std::move(destination), .close = [open] { open->close(); }};
 }

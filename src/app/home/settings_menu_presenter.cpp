@@ -82,6 +82,9 @@ void SettingsMenuPresenter::activate(int entry) {
             emit pageRequested(QStringLiteral("OverlayPreferences"));
         }
         break;
+    case SettingsHubEntry::shiftLights:
+        emit pageRequested(QStringLiteral("ShiftLightsSettings"));
+        break;
     case SettingsHubEntry::syncBetweenDevices:
         emit pageRequested(QStringLiteral("SyncStatusWidget"));
         break;

@@ -16,7 +16,16 @@ Item {
 
     // The screen's frame (MainOverlayPresenter).
     property QtObject overlay: null
+    // The panels built here, by position key; a caller may add others.
     property var contents: ({})
+    readonly property var builtContents: Object.assign({
+        "deltaWidgetPosition": deltaPanel,
+        "deltaBarWidgetPosition": deltaBarPanel,
+        "lapTimesWidgetPosition": lapTimesPanel,
+        "miniDashboardPosition2": miniDashboardPanel,
+        "startingRaceInputsPosition": startingRaceInputsPanel,
+        "raceNotificationsWidgetPosition": raceNotificationsPanel
+    }, contents)
 
     readonly property QtObject screen: overlay ? overlay.screen : null
     readonly property real devicePixelRatio: Screen.devicePixelRatio
@@ -72,7 +81,7 @@ Item {
                     box: modelData
                     overlay: root.overlay
                     editing: root.screen.editing
-                    content: root.contents[modelData.content.positionKey] || placeholder
+                    content: root.builtContents[modelData.content.positionKey] || placeholder
                 }
             }
         }
@@ -82,5 +91,35 @@ Item {
         id: placeholder
 
         OverlayPanelPlaceholder {}
+    }
+    Component {
+        id: deltaPanel
+
+        DeltaPanel {}
+    }
+    Component {
+        id: deltaBarPanel
+
+        DeltaBarPanel {}
+    }
+    Component {
+        id: lapTimesPanel
+
+        LapTimesPanel {}
+    }
+    Component {
+        id: miniDashboardPanel
+
+        MiniDashboardPanel {}
+    }
+    Component {
+        id: startingRaceInputsPanel
+
+        StartingRaceInputsPanel {}
+    }
+    Component {
+        id: raceNotificationsPanel
+
+        RaceNotificationsPanel {}
     }
 }

@@ -35,6 +35,13 @@ MainOverlayPresenter::MainOverlayPresenter(Dependencies dependencies, QObject* p
         .simulatedViewport = deps_.simulatedViewport,
         .afterFrame = deps_.afterFrame,
     });
+    timing_ = std::make_unique<OverlayTimingPresenter>(OverlayTimingPresenter::Dependencies{
+        .controller = deps_.controller,
+        .settings = deps_.settings,
+        .content = [this](overlay::PanelId panel) -> OverlayPanelContent& { return screen_->content(panel); },
+        .shiftSound = deps_.shiftSound.get(),
+        .sampleLaps = [this] { return std::span<const overlay::OverlayLapSummary>(exampleList_); },
+    });
 }
 
 MainOverlayPresenter::~MainOverlayPresenter() {
@@ -72,6 +79,7 @@ void MainOverlayPresenter::start() {
     listener_ =
         connect(&controller, &OverlayController::raceOnChanged, this, &MainOverlayPresenter::raceOnChanged);
     screen_->start();
+    timing_->start();
 }
 
 void MainOverlayPresenter::close() {
@@ -80,6 +88,7 @@ void MainOverlayPresenter::close() {
     }
     closed_ = true;
     *alive_ = false;
+    timing_->close();
     screen_->close();
     for (auto* timer : {blinkTimer_.get(), boxBoxTimer_.get(), updateTimer_.get(), graceTimer_.get()}) {
         timer->stop();

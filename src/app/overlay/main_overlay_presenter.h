@@ -21,6 +21,7 @@
 #include "app/live/live_clock.h"
 #include "app/overlay/overlay_controller.h"
 #include "app/overlay/overlay_screen_presenter.h"
+#include "app/overlay/overlay_timing_presenter.h"
 #include "model/box.h"
 #include "model/crash_reporter.h"
 #include "model/shared_preferences.h"
@@ -51,6 +52,7 @@ class MainOverlayPresenter final : public QObject {
     Q_PROPERTY(bool blink READ blink NOTIFY blinkChanged)
     Q_PROPERTY(QVariantMap panelVisibility READ panelVisibilityMap NOTIFY panelVisibilityChanged)
     Q_PROPERTY(QObject* screen READ screenObject CONSTANT)
+    Q_PROPERTY(QObject* timing READ timingObject CONSTANT)
 
 public:
     static constexpr const char* kShiftSound = "sounds/shift_sound.wav";
@@ -97,6 +99,9 @@ public:
     void setPanelVisible(std::string_view key, bool visible);
     OverlayScreenPresenter& screen() const { return *screen_; }
     QObject* screenObject() const { return screen_.get(); }
+    // What the timing panels and the race notification bind to.
+    OverlayTimingPresenter& timing() const { return *timing_; }
+    QObject* timingObject() const { return timing_.get(); }
     const std::vector<overlay::OverlayLapSummary>& exampleList() const { return exampleList_; }
     model::Box* layoutStore() const { return deps_.layoutStore.get(); }
     // The frame's log, which the layout code writes too.
@@ -131,6 +136,7 @@ private:
     std::vector<std::pair<std::string_view, bool>> panelVisibility_;
     std::vector<overlay::OverlayLapSummary> exampleList_;
     std::unique_ptr<OverlayScreenPresenter> screen_;
+    std::unique_ptr<OverlayTimingPresenter> timing_;
     bool displayData_ = false;
     bool blink_ = true;
     bool boxSoundPlayed_ = false;

@@ -172,7 +172,10 @@ void OverlayController::initializeShiftProfileObserver() {
         if (!observer_) {
             return;
         }
-        observer_->selectedShiftProfileChanged = [this] { link_->refreshPanelsNow(); };
+        observer_->selectedShiftProfileChanged = [this] {
+            ++shiftProfileRevision_;
+            link_->refreshPanelsNow();
+        };
         observer_->referenceLapTypeChanged = [this] {
             tracker_.setReferenceLap(observer_->referenceLapType());
             link_->refreshPanelsNow();
@@ -180,6 +183,10 @@ void OverlayController::initializeShiftProfileObserver() {
     } catch (...) {
         report("Error starting the shift-profile observer: ", std::current_exception());
     }
+}
+
+std::optional<model::ShiftProfile> OverlayController::selectedShiftProfile() const {
+    return observer_ ? observer_->selectedShiftProfile() : std::nullopt;
 }
 
 void OverlayController::onClose() {

@@ -149,6 +149,10 @@ public:
     OverlayTelemetryLink& link() { return *link_; }
     InputActions* inputBindingManager() const { return inputs_.get(); }
     ShiftProfileObserverController* shiftProfileObserver() const { return observer_.get(); }
+    // The main window's selected shift profile (none without an observer),
+    // and a count that rises with each change of it.
+    std::optional<model::ShiftProfile> selectedShiftProfile() const;
+    std::uint64_t shiftProfileRevision() const { return shiftProfileRevision_; }
     const OverlayUserIdClient* userIdClient() const { return userIdClient_.get(); }
 
 signals:
@@ -192,6 +196,7 @@ private:
     int menuIndex_ = 0;
     bool raceInputsArmed_ = false;
     bool nativeCaptureRequested_ = false;
+    std::uint64_t shiftProfileRevision_ = 0;
     bool firstDatagramLogged_ = false;
     bool closed_ = false;
 };

@@ -47,6 +47,7 @@ class FolderPicker;
 class InputBindingManager;
 class RecordingFace;
 class ShareSheet;
+class ShiftProfileHolder;
 class SnackbarHost;
 class StoreSignals;
 class UdpTargetEdits;
@@ -75,6 +76,9 @@ struct ScreenContext {
     StoreSignals* storeSignals = nullptr;
     // The window's snackbars (app/navigation/snackbar_host.h); null: none.
     SnackbarHost* snackbars = nullptr;
+    // The selected shift profile (app/controllers/shift_profile_holder.h);
+    // null: none (no profile ever applies).
+    ShiftProfileHolder* shiftProfiles = nullptr;
     // The pickers and the share sheet (app/files/file_pickers.h), and the
     // backups' export and restore from a picked file over them; null: none.
     FilePicker* filePicker = nullptr;

@@ -20,6 +20,7 @@
 #include "app/navigation/snackbar_host.h"
 #include "app/navigation/store_snackbars.h"
 #include "app/overlay/overlay_composition.h"
+#include "app/overlay/shift_profile_observer_controller.h"
 #include "app/platform/game_window_locator.h"
 #include "app/platform/platform_name.h"
 #include "app/platform/sdl/sdl_game_controllers.h"
@@ -55,6 +56,8 @@
 #include "model/text_lookup.h"
 #include "shell/app_platform.h"
 #include "shell/overlay_process_log.h"
+#include "store/database_path_resolver.h"
+#include "store/file_ops.h"
 #include "store/lap_recovery.h"
 
 #include <chrono>
@@ -297,6 +300,9 @@ struct AppRoot::Parts {
     std::unique_ptr<catalog::TrackLoader> tracks;
     // The user's database face, owned by the data controller.
     SessionStoreFace* storeFace = nullptr;
+    // The selected shift profile, which the face's services and the screens
+    // share; it outlives both.
+    std::unique_ptr<ShiftProfileHolder> shiftProfiles;
     // The registered screens' objects; closed and released before the
     // controllers go.
     std::unique_ptr<ScreenHost> screens;
@@ -694,6 +700,8 @@ void AppRoot::registerControllers() {
             return recording != nullptr ? &recording->persistenceDebugLog() : nullptr;
         };
         storeDeps.mobileUi = shell::AppPlatform::process().useMobileUi();
+        q.shiftProfiles = std::make_unique<ShiftProfileHolder>(q.preferences.get());
+        storeDeps.shiftProfiles = q.shiftProfiles.get();
         auto store = std::make_unique<SessionStoreFace>(std::move(storeDeps));
         *storeMade = store.get();
         q.storeFace = store.get();
@@ -897,6 +905,7 @@ void AppRoot::composeHome() {
     };
     context.storeSignals = p.storeFace != nullptr ? &p.storeFace->storeSignals() : nullptr;
     context.snackbars = p.snackbars.get();
+    context.shiftProfiles = p.shiftProfiles.get();
     context.filePicker = p.fileDialogs.get();
     context.folderPicker = p.fileDialogs.get();
     context.shareSheet = p.shareSheet.get();
@@ -1007,7 +1016,28 @@ void AppRoot::startOverlay() {
             manager->onInit();
             return manager;
         },
-        .makeShiftProfileObserver = {},
+        // The main window's shift profile and reference lap, followed through
+        // its settings file and, once the hand-off has given the user id, a
+        // read-only connection to the database the main window made.
+        .makeShiftProfileObserver = [this]() -> std::unique_ptr<ShiftProfileObserverController> {
+            Parts& q = *parts_;
+            auto observer =
+                std::make_unique<StoredShiftProfileObserver>(StoredShiftProfileObserver::Dependencies{
+                    .settings = q.preferences.get(),
+                    .reporter = q.crashReports,
+                    .clock = q.clock,
+                    .databasePath = []() -> std::optional<std::filesystem::path> {
+                        store::SystemFileOps files;
+                        const store::FixedFolders folders = databaseFolders();
+                        return store::DatabasePathResolver(files, folders).existingStableDatabasePath();
+                    },
+                    .userId = [this]() -> std::optional<std::string> {
+                        return parts_->overlay ? parts_->overlay->controller().userId() : std::nullopt;
+                    },
+                });
+            observer->onInit();
+            return observer;
+        },
         .makeSound = {},
         .stopFollowing = [follower = p.follower.get()] { follower->stopFollowing(); },
     });

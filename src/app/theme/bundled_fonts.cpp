@@ -11,6 +11,7 @@ namespace {
 Q_LOGGING_CATEGORY(lcFonts, "halvex.ui")
 
 const QString kFontFolder = QStringLiteral(":/halvex/fonts");
+const QString kDisplayFile = QStringLiteral("FerriteCoreDX_");
 
 // In order of preference: Debian's and the other Linux distributions' face
 // first, then those of Windows and macOS. Only Simplified Chinese variants:
@@ -33,13 +34,23 @@ QString cjkFallbackFace() {
 
 void registerBundledFonts() {
     static const bool registered = [] {
-        const auto files = QDir(kFontFolder).entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name);
+        const auto files =
+            QDir(kFontFolder)
+                .entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files, QDir::Name);
         if (files.isEmpty()) {
             qCWarning(lcFonts) << "[Theme] No bundled fonts in" << kFontFolder;
         }
         for (const auto& file : files) {
-            if (QFontDatabase::addApplicationFont(kFontFolder + '/' + file) < 0) {
+            const int id = QFontDatabase::addApplicationFont(kFontFolder + '/' + file);
+            if (id < 0) {
                 qCWarning(lcFonts) << "[Theme] Cannot load the bundled font" << file;
+            } else if (file.startsWith(kDisplayFile)) {
+                // The overlay's display face answers to the family its
+                // panels name.
+                const auto families = QFontDatabase::applicationFontFamilies(id);
+                if (!families.isEmpty()) {
+                    QFont::insertSubstitution(bundledFaceNasalization(), families.front());
+                }
             }
         }
         const auto cjk = cjkFallbackFace();
@@ -61,6 +72,10 @@ QString bundledFaceReadexPro() {
 
 QString bundledFaceNotoSans() {
     return QStringLiteral("Noto Sans");
+}
+
+QString bundledFaceNasalization() {
+    return QStringLiteral("Nasalization");
 }
 
 } // namespace halvex::app

@@ -1,8 +1,10 @@
 #pragma once
 
-// The text faces that ship inside the program (Readex Pro and Noto Sans, both
-// under the SIL Open Font License; fonts/ holds the files and their licences).
-// Nothing is fetched at run time.
+// The text faces that ship inside the program (Readex Pro, Noto Sans and the
+// overlay's display face, Ferrite Core DX, registered under the family name
+// "Nasalization" that the overlay's panels use; all under the SIL Open Font
+// License; fonts/ holds the files and their licences). Nothing is fetched at
+// run time.
 //
 // Neither face has CJK glyphs. Chinese texts take theirs from a system face
 // with Simplified Chinese forms: Noto Sans CJK SC (Debian's fonts-noto-cjk, a
@@ -25,5 +27,7 @@ QString cjkFallbackFace();
 
 QString bundledFaceReadexPro();
 QString bundledFaceNotoSans();
+// The overlay's display face (gear, speed and rpm of the mini dashboard).
+QString bundledFaceNasalization();
 
 } // namespace halvex::app

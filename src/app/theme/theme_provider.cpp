@@ -156,6 +156,10 @@ QString ThemeProvider::faceNotoSans() const {
     return bundledFaceNotoSans();
 }
 
+QString ThemeProvider::faceNasalization() const {
+    return bundledFaceNasalization();
+}
+
 QColor ThemeProvider::chipColor(bool selected, bool) const {
     return app::withOpacity(argb(kChipBase), selected ? 0.6 : 0.2);
 }

@@ -44,6 +44,7 @@ class ThemeProvider : public QObject {
     Q_PROPERTY(QColor thinDivider READ thinDivider CONSTANT)
     Q_PROPERTY(QString faceReadexPro READ faceReadexPro CONSTANT)
     Q_PROPERTY(QString faceNotoSans READ faceNotoSans CONSTANT)
+    Q_PROPERTY(QString faceNasalization READ faceNasalization CONSTANT)
 
 public:
     // Not default-constructible, so that QML takes the one instance from create().
@@ -75,6 +76,7 @@ public:
 
     QString faceReadexPro() const;
     QString faceNotoSans() const;
+    QString faceNasalization() const;
 
     // A chip's fill: selected wins over disabled (a selected, disabled chip
     // takes the selected fill).

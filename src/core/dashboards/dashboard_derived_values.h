@@ -13,6 +13,7 @@
 // so the values taken from it are 0 then. The gear comes from the latest
 // frame, never from the packet.
 
+#include "live/shift_lights.h"
 #include "model/enums.h"
 #include "model/shift_profile.h"
 
@@ -23,9 +24,9 @@
 namespace halvex::dashboards {
 
 inline constexpr double kFallbackMaxRpm = 10000.0;
-// F1 25 has no shift profiles: the lights follow fixed shares of the maximum.
-inline constexpr double kF1RedlineRatio = 0.95;
-inline constexpr double kF1ShiftRatio = 0.92;
+// F1 25's fixed shares of the maximum, the overlay's too (live/shift_lights.h).
+using live::kF1RedlineRatio;
+using live::kF1ShiftRatio;
 
 // The games whose tyre temperatures arrive in °C: F1 25, Project Motor Racing
 // and Le Mans Ultimate (its adapter converts from kelvin). The Forza titles

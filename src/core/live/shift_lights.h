@@ -14,6 +14,11 @@
 
 namespace halvex::live {
 
+// F1 25 has no shift profiles: the lights of both processes follow fixed
+// shares of the maximum rpm.
+inline constexpr double kF1RedlineRatio = 0.95;
+inline constexpr double kF1ShiftRatio = 0.92;
+
 // The rpm at the session's highest power and torque (0 while none was seen).
 struct EnginePeaks {
     double rpmAtPeakPower = 0.0;

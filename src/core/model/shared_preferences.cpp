@@ -7,6 +7,8 @@
 
 #include <array>
 #include <iostream>
+#include <stdexcept>
+#include <system_error>
 #include <utility>
 
 namespace halvex::model {
@@ -448,6 +450,64 @@ bool SharedPreferences::hotkeysEnabledOnDisk() {
     } catch (...) {
         reportOnce(key, std::current_exception());
         return fallback;
+    }
+}
+
+const std::optional<SharedPreferences::Json>& SharedPreferences::diskCopy(DiskCopy& copy,
+                                                                          const std::filesystem::path& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error) {
+        // Missing (or unreadable): nothing to hold.
+        copy = DiskCopy{};
+        return copy.object;
+    }
+    const auto modified = std::filesystem::last_write_time(file, error);
+    if (copy.read && !error && copy.size == size && copy.modified == modified) {
+        return copy.object;
+    }
+    copy = DiskCopy{.size = size,
+                    .modified = error ? std::filesystem::file_time_type{} : modified,
+                    .read = !error,
+                    .object = std::nullopt};
+    if (size > kLargestBoxFileRead) {
+        throw std::runtime_error("the settings file is larger than 1 MiB: " + file.filename().string());
+    }
+    copy.object = boxFileObject(file);
+    return copy.object;
+}
+
+std::optional<SharedPreferences::Json> SharedPreferences::valueOnDisk(std::string_view key) {
+    try {
+        Box& box = storage();
+        if (auto own = box.unwrittenChange(key)) {
+            return own;
+        }
+        bool fileRead = false;
+        try {
+            if (const auto& object = diskCopy(fileCopy_, box.filePath())) {
+                fileRead = true;
+                const auto it = object->find(key);
+                if (it != object->end()) {
+                    return *it;
+                }
+                return std::nullopt;
+            }
+        } catch (...) {
+            reportOnce(key, std::current_exception()); // the backup may still serve
+        }
+        if (!fileRead) {
+            if (const auto& object = diskCopy(backupCopy_, box.backupPath())) {
+                const auto it = object->find(key);
+                if (it != object->end()) {
+                    return *it;
+                }
+            }
+        }
+        return std::nullopt;
+    } catch (...) {
+        reportOnce(key, std::current_exception());
+        return std::nullopt;
     }
 }
 

@@ -30,6 +30,7 @@
 #include "model/iso8601.h"
 #include "model/settings_table.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -119,6 +120,19 @@ public:
     // cached; errors are reported once and give the default.
     bool hotkeysEnabledOnDisk();
 
+    // The largest box file read by valueOnDisk.
+    static constexpr std::uintmax_t kLargestBoxFileRead = 1024 * 1024;
+
+    // One setting as the box file holds it, for the process that does not
+    // write it (the overlay follows the main window's shift profile and
+    // reference lap): this process's own value while it is not on the disk
+    // yet, else the file's member, else the backup's when the file cannot be
+    // read; none when none holds the key. A copy is parsed again only when
+    // its size or modification time changed, and never when it is larger
+    // than kLargestBoxFileRead. Not cached in the typed cache; errors are
+    // reported once and give none.
+    std::optional<nlohmann::ordered_json> valueOnDisk(std::string_view key);
+
     // Time of the last leaderboard synchronisation; none when never or when
     // the stored text is no ISO 8601 time. Read from the box each time.
     std::optional<TimePoint> leaderboardLastSync();
@@ -176,7 +190,18 @@ private:
     // not an object. Throws when it cannot be read.
     std::optional<Json> boxFileObject(const std::filesystem::path& file);
 
+    // A box file as valueOnDisk last parsed it.
+    struct DiskCopy {
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type modified{};
+        bool read = false;
+        std::optional<Json> object; // none: missing, damaged or too large
+    };
+    const std::optional<Json>& diskCopy(DiskCopy& copy, const std::filesystem::path& file);
+
     Options options_;
+    DiskCopy fileCopy_;
+    DiskCopy backupCopy_;
     std::shared_ptr<CrashReporter> reporter_;
     std::shared_ptr<Box> box_;
     std::unordered_map<std::string, CacheValue, KeyHash, std::equal_to<>> cache_;

@@ -71,6 +71,7 @@ public:
 
     // The settings the lap tracking reads.
     void setReferenceLap(model::ReferenceLapType type) { referenceLap_ = type; }
+    model::ReferenceLapType referenceLap() const { return referenceLap_; }
     void setPlannedCompounds(std::vector<model::TireType> compounds) {
         plannedCompounds_ = std::move(compounds);
     }

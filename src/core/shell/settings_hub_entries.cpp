@@ -12,7 +12,7 @@ struct Row {
     bool desktopOnly;
 };
 
-constexpr std::array<Row, 8> kSettingsCard{{
+constexpr std::array<Row, 9> kSettingsCard{{
     {{SettingsHubEntry::connection, "settingsMenuConnection", "settingsMenuConnectionSub", "router"}, false},
     {{SettingsHubEntry::preferences, "settingsMenuPreferences", "settingsMenuPreferencesSub", "tune"}, false},
     {{SettingsHubEntry::inputBinding, "settingsMenuInputBinding", "settingsMenuInputBindingSub", "gamepad"},
@@ -21,6 +21,7 @@ constexpr std::array<Row, 8> kSettingsCard{{
       "settingsMenuOverlayCustomModeSubtitle", "tune_overlay"},
      true},
     {{SettingsHubEntry::overlayPreferences, "settingsMenuOverlayPreferences", "", "overlay"}, true},
+    {{SettingsHubEntry::shiftLights, "shiftLightsSettingsTitle", "", "shift_lights"}, false},
     {{SettingsHubEntry::syncBetweenDevices, "settingsMenuSyncBetweenDevices", "", "devices"}, false},
     {{SettingsHubEntry::backupRestore, "settingsMenuBackupRestore", "", "backup"}, false},
     {{SettingsHubEntry::manageAccount, "settingsMenuManageAccount", "", "person"}, false},

@@ -17,6 +17,7 @@ enum class SettingsHubEntry {
     inputBinding,
     overlayCustomMode,
     overlayPreferences,
+    shiftLights, // the shift-lights settings; the overlay preferences embed the same body
     syncBetweenDevices,
     backupRestore,
     manageAccount,

@@ -336,6 +336,10 @@ int Database::schemaVersion() const {
     return db_->execAndGet("PRAGMA user_version").getInt();
 }
 
+std::int64_t Database::dataVersion() const {
+    return db_->execAndGet("PRAGMA data_version").getInt64();
+}
+
 void Database::write(const std::function<void(Writer&)>& body) {
     if (readOnly_) {
         throw ReadOnlyError("the database file " + file_.string() + " is open read-only");

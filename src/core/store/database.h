@@ -117,6 +117,9 @@ public:
 
     const std::filesystem::path& file() const { return file_; }
     int schemaVersion() const;
+    // SQLite's data version of this connection: it moves when another
+    // connection has committed a change to the file since the last call.
+    std::int64_t dataVersion() const;
     bool readOnly() const { return readOnly_; }
     const std::shared_ptr<model::CrashReporter>& reporter() const { return damage_.reporter(); }
 

@@ -102,11 +102,12 @@ public:
         events_.push_back("observer");
     }
     ~FakeShiftProfileObserver() override { events_.push_back("observer released"); }
-    std::optional<model::ShiftProfile> selectedShiftProfile() const override { return std::nullopt; }
+    std::optional<model::ShiftProfile> selectedShiftProfile() const override { return profile; }
     model::ReferenceLapType referenceLapType() const override { return referenceLap; }
     void close() override { events_.push_back("observer closed"); }
 
     model::ReferenceLapType referenceLap = model::ReferenceLapType::bestLap;
+    std::optional<model::ShiftProfile> profile;
 
 private:
     EventLog& events_;

@@ -488,6 +488,67 @@ TEST_F(PreferencesTest, InputBindingsWrittenByTheOtherProcessAreSeen) {
     EXPECT_EQ(main->inputBindingsJson(), R"([{"action":"toggleOverlay"}])");
 }
 
+struct OnDiskCase {
+    std::string name;
+    std::optional<std::string> file;
+    std::optional<std::string> backup;
+    std::optional<Json> reads;
+    friend void PrintTo(const OnDiskCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ValueOnDisk : public PreferencesTest, public testing::WithParamInterface<OnDiskCase> {};
+
+TEST_P(ValueOnDisk, IsTheFilesMemberElseTheBackupsWhenTheFileCannotBeRead) {
+    if (GetParam().file) {
+        writeFile("SharedPreferences.json", *GetParam().file);
+    }
+    if (GetParam().backup) {
+        writeFile("SharedPreferences.bak", *GetParam().backup);
+    }
+    EXPECT_EQ(prefs().valueOnDisk("selectedShiftProfile"), GetParam().reads);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ValueOnDisk,
+                         testing::Values(OnDiskCase{"TheFilesText", R"({"selectedShiftProfile":"abc"})",
+                                                    R"({"selectedShiftProfile":"old"})", Json("abc")},
+                                         OnDiskCase{"TheEmptyTextIsAValue", R"({"selectedShiftProfile":""})",
+                                                    R"({"selectedShiftProfile":"old"})", Json("")},
+                                         OnDiskCase{"AValueOfAnotherTypeAsItStands",
+                                                    R"({"selectedShiftProfile":7})", std::nullopt, Json(7)},
+                                         OnDiskCase{"AFileWithoutTheKeyHoldsNone", R"({"overlay":true})",
+                                                    R"({"selectedShiftProfile":"old"})", std::nullopt},
+                                         OnDiskCase{"AHalfWrittenFileFallsToTheBackup",
+                                                    R"({"selectedShiftProfile":"ab)",
+                                                    R"({"selectedShiftProfile":"old"})", Json("old")},
+                                         OnDiskCase{"AMissingFileFallsToTheBackup", std::nullopt,
+                                                    R"({"selectedShiftProfile":"old"})", Json("old")},
+                                         OnDiskCase{"NoFiles", std::nullopt, std::nullopt, std::nullopt}),
+                         [](const auto& testCase) { return testCase.param.name; });
+
+TEST_F(PreferencesTest, ValueOnDiskFollowsTheOtherProcessAndPrefersItsOwnUnwrittenChange) {
+    auto main = openStore();
+    auto overlay = openStore();
+    main->setSelectedShiftProfile("first");
+    main->storage().flush();
+    EXPECT_EQ(overlay->valueOnDisk("selectedShiftProfile"), Json("first"));
+    main->setSelectedShiftProfile("second, a longer text");
+    main->storage().flush();
+    EXPECT_EQ(overlay->valueOnDisk("selectedShiftProfile"), Json("second, a longer text"));
+    main->setReferenceLap(ReferenceLapType::lastLap);
+    main->storage().flush();
+    EXPECT_EQ(overlay->valueOnDisk("referenceLap"), Json("lastLap"));
+    EXPECT_EQ(main->valueOnDisk("referenceLap"), Json("lastLap"));
+}
+
+TEST_F(PreferencesTest, AFileLargerThanTheLimitIsNotParsedAndIsReported) {
+    std::string big = R"({"selectedShiftProfile":"abc","pad":")";
+    big.append(SharedPreferences::kLargestBoxFileRead, 'x');
+    big += R"("})";
+    writeFile("SharedPreferences.json", big);
+    EXPECT_EQ(prefs().valueOnDisk("selectedShiftProfile"), std::nullopt);
+    EXPECT_FALSE(reporter->exceptions().empty());
+}
+
 struct SwitchCase {
     std::string name;
     std::optional<std::string> file;

@@ -24,15 +24,16 @@ TEST(SettingsHubEntries, PerUiMode) {
     EXPECT_EQ(titles(settingsCardEntries(false)),
               (std::vector<std::string>{"settingsMenuConnection", "settingsMenuPreferences",
                                         "settingsMenuInputBinding", "settingsMenuOverlayCustomModeTitle",
-                                        "settingsMenuOverlayPreferences", "settingsMenuSyncBetweenDevices",
-                                        "settingsMenuBackupRestore", "settingsMenuManageAccount"}));
+                                        "settingsMenuOverlayPreferences", "shiftLightsSettingsTitle",
+                                        "settingsMenuSyncBetweenDevices", "settingsMenuBackupRestore",
+                                        "settingsMenuManageAccount"}));
     EXPECT_EQ(titles(contactCardEntries(false)),
               (std::vector<std::string>{"settingsMenuChangelog", "settingsMenuSuggest",
                                         "settingsMenuReportBug", "settingsMenuDiscordTitle"}));
     EXPECT_EQ(titles(settingsCardEntries(true)),
               (std::vector<std::string>{"settingsMenuConnection", "settingsMenuPreferences",
-                                        "settingsMenuSyncBetweenDevices", "settingsMenuBackupRestore",
-                                        "settingsMenuManageAccount"}));
+                                        "shiftLightsSettingsTitle", "settingsMenuSyncBetweenDevices",
+                                        "settingsMenuBackupRestore", "settingsMenuManageAccount"}));
     EXPECT_EQ(titles(contactCardEntries(true)),
               (std::vector<std::string>{"settingsMenuSuggest", "settingsMenuReportBug",
                                         "settingsMenuDiscordTitle"}));

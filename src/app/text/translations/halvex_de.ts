@@ -4151,6 +4151,10 @@ der Runde</translation>
         <source>No delta data available</source>
         <translation>Keine Delta-Daten verfügbar</translation>
     </message>
+    <message id="compareLapsDifferentGames">
+        <source>These laps are from different games and cannot be compared.</source>
+        <translation>Diese Runden stammen aus verschiedenen Spielen und können nicht verglichen werden.</translation>
+    </message>
 </context>
 <context>
     <name>Track statistics and user statistics</name>

@@ -4151,6 +4151,10 @@ the lap</translation>
         <source>No delta data available</source>
         <translation>No delta data available</translation>
     </message>
+    <message id="compareLapsDifferentGames">
+        <source>These laps are from different games and cannot be compared.</source>
+        <translation>These laps are from different games and cannot be compared.</translation>
+    </message>
 </context>
 <context>
     <name>Track statistics and user statistics</name>

@@ -4151,6 +4151,10 @@ la vuelta</translation>
         <source>No delta data available</source>
         <translation>No hay datos de delta</translation>
     </message>
+    <message id="compareLapsDifferentGames">
+        <source>These laps are from different games and cannot be compared.</source>
+        <translation>Estas vueltas son de juegos distintos y no se pueden comparar.</translation>
+    </message>
 </context>
 <context>
     <name>Track statistics and user statistics</name>

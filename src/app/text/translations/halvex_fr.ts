@@ -4151,6 +4151,10 @@ du tour</translation>
         <source>No delta data available</source>
         <translation>Aucune donnée de delta</translation>
     </message>
+    <message id="compareLapsDifferentGames">
+        <source>These laps are from different games and cannot be compared.</source>
+        <translation>Ces tours proviennent de jeux différents et ne peuvent pas être comparés.</translation>
+    </message>
 </context>
 <context>
     <name>Track statistics and user statistics</name>

@@ -4151,6 +4151,10 @@ del giro</translation>
         <source>No delta data available</source>
         <translation>Nessun dato delta</translation>
     </message>
+    <message id="compareLapsDifferentGames">
+        <source>These laps are from different games and cannot be compared.</source>
+        <translation>Questi giri provengono da giochi diversi e non possono essere confrontati.</translation>
+    </message>
 </context>
 <context>
     <name>Track statistics and user statistics</name>

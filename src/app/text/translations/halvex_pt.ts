@@ -4151,6 +4151,10 @@ da volta</translation>
         <source>No delta data available</source>
         <translation>Sem dados de delta</translation>
     </message>
+    <message id="compareLapsDifferentGames">
+        <source>These laps are from different games and cannot be compared.</source>
+        <translation>Estas voltas são de jogos diferentes e não podem ser comparadas.</translation>
+    </message>
 </context>
 <context>
     <name>Track statistics and user statistics</name>

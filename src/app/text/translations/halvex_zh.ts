@@ -4151,6 +4151,10 @@ the lap</source>
         <source>No delta data available</source>
         <translation>没有差值数据</translation>
     </message>
+    <message id="compareLapsDifferentGames">
+        <source>These laps are from different games and cannot be compared.</source>
+        <translation>这些圈来自不同的游戏，无法进行比较。</translation>
+    </message>
 </context>
 <context>
     <name>Track statistics and user statistics</name>

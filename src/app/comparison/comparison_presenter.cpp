@@ -1,0 +1,318 @@
+#include "app/comparison/comparison_presenter.h"
+
+#include "model/required.h"
+#include "series/display_units.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace halvex::app {
+
+namespace {
+
+using analysis::ComparisonChannel;
+
+constexpr double kKmhPerMph = 1.609344;
+
+std::optional<ComparisonChannel> channelOf(const QString& key) {
+    static const std::array<std::pair<const char*, ComparisonChannel>, analysis::kComparisonChannels> kKeys{{
+        {"throttle", ComparisonChannel::throttle},
+        {"brake", ComparisonChannel::brake},
+        {"speed", ComparisonChannel::speed},
+        {"steering", ComparisonChannel::steering},
+        {"gear", ComparisonChannel::gear},
+    }};
+    for (const auto& [name, channel] : kKeys) {
+        if (key == QLatin1String(name)) {
+            return channel;
+        }
+    }
+    return std::nullopt;
+}
+
+analysis::ComparisonLoadInput inputOf(const ComparisonEntry& entry) {
+    return {.lap1 = entry.lap1,
+            .lap2 = entry.lap2,
+            .game = entry.lap1.gameId(),
+            .sessionGame = entry.sessionGame};
+}
+
+} // namespace
+
+const QStringList& ComparisonPresenter::chartKeys() {
+    static const QStringList kKeys = ChartFrame::comparisonConfig().linkedKeys;
+    return kKeys;
+}
+
+ComparisonPresenter::ComparisonPresenter(Dependencies dependencies, ComparisonEntry entry, QObject* parent)
+    : QObject(parent)
+    , deps_(std::move(dependencies))
+    , entry_(std::move(entry))
+    , frame_(ChartFrame::comparisonConfig())
+    , job_(model::required(deps_.runner, "ComparisonPresenter", "the analysis runner")) {
+    model::required(deps_.settings, "ComparisonPresenter", "settings");
+    model::required(deps_.clock.get(), "ComparisonPresenter", "the clock");
+    model::required(deps_.reporter.get(), "ComparisonPresenter", "the crash reporter");
+    if (!deps_.load) {
+        deps_.load = [](const analysis::ComparisonLoadInput& input, std::stop_token stop) {
+            return analysis::loadComparison(input, std::move(stop));
+        };
+    }
+    publishTimer_ = deps_.clock->createTimer();
+
+    // The unit is read when the texts are made; a change publishes them
+    // again. The store may write from another thread: the change is taken on
+    // this one.
+    const QPointer<ComparisonPresenter> self(this);
+    speedUnitsWatch_ =
+        deps_.settings->storage().listen("speedUnits", [self](const std::optional<model::Box::Json>&) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self] {
+                    if (self) {
+                        self->schedulePublish();
+                    }
+                },
+                Qt::QueuedConnection);
+        });
+    // The delta's y range follows its visible x range.
+    connect(&frame_, &ChartFrame::zoomChanged, this, [this] {
+        updateDeltaRange();
+        schedulePublish();
+    });
+
+    if (!entry_.sameGame()) {
+        // Nothing is decoded, nothing is reported: the pair cannot be
+        // compared, whichever way it came in.
+        ended_ = true;
+        setBody(Body::refused);
+        return;
+    }
+    if (deps_.store != nullptr) {
+        std::weak_ptr<bool> alive = alive_;
+        deletionsWatch_ = deps_.store->watchDeletions([this, alive] {
+            if (alive.lock()) {
+                deletionsChanged();
+            }
+        });
+    }
+    deletionsChanged();
+    startLoad();
+}
+
+ComparisonPresenter::~ComparisonPresenter() {
+    *alive_ = false;
+    close();
+}
+
+void ComparisonPresenter::close() {
+    if (closed_) {
+        return;
+    }
+    closed_ = true;
+    job_.cancel();
+    deletionsWatch_.reset();
+    speedUnitsWatch_.cancel();
+    publishTimer_->stop();
+}
+
+void ComparisonPresenter::startLoad() {
+    if (closed_ || ended_) {
+        return;
+    }
+    setBody(Body::busy);
+    ++loadsStarted_;
+    auto input = std::make_shared<analysis::ComparisonLoadInput>(inputOf(entry_));
+    ComparisonLapStore* store = deps_.store;
+    const bool community = entry_.sharedLapMetadata.has_value();
+    job_.start<JobResult>(
+        [load = deps_.load, input, store,
+         community](const AnalysisJob::Context& context) -> std::optional<JobResult> {
+            // A picker's row comes without its packets: read it here, off the
+            // UI thread. A downloaded lap always has its own.
+            const auto readIfBare = [&](model::FMLap& lap, bool stored) {
+                if (!lap.data.empty() || !stored || store == nullptr) {
+                    return true;
+                }
+                auto read = store->readLapWithPackets(lap.id);
+                if (!read) {
+                    return false;
+                }
+                lap = std::move(*read);
+                return true;
+            };
+            if (!readIfBare(input->lap1, true) || !readIfBare(input->lap2, !community)) {
+                return JobResult{.load = std::nullopt, .lapGone = true};
+            }
+            if (context.stopRequested()) {
+                return std::nullopt;
+            }
+            auto result = load(*input, context.stop);
+            if (!result) {
+                return std::nullopt;
+            }
+            return JobResult{.load = std::move(result), .lapGone = false};
+        },
+        [this](JobResult result) { loaded(std::move(result)); },
+        [this](std::exception_ptr error) { loadFailed(std::move(error)); });
+}
+
+void ComparisonPresenter::loaded(JobResult result) {
+    emit loadEnded();
+    if (result.lapGone || !result.load) {
+        ended_ = true;
+        setBody(Body::failed);
+        return;
+    }
+    load_ = std::make_shared<const analysis::ComparisonLoad>(std::move(*result.load));
+    const auto& a = *load_->lap1;
+    const auto& b = *load_->lap2;
+    frame_.setComparisonLaps(a.time().size(), b.time().size(), entry_.lap1.lapTime, entry_.lap2.lapTime);
+    makeHandles();
+    updateDeltaRange();
+    setBody(Body::shown);
+    emit alignmentChanged();
+}
+
+void ComparisonPresenter::loadFailed(std::exception_ptr error) {
+    if (!reported_) {
+        reported_ = true;
+        deps_.reporter->captureException(std::move(error));
+    }
+    ended_ = true;
+    emit loadEnded();
+    setBody(Body::failed);
+}
+
+void ComparisonPresenter::deletionsChanged() {
+    if (closed_ || ended_ || deps_.store == nullptr) {
+        return;
+    }
+    const bool lap1Deleted = deps_.store->isLapDeleted(entry_.lap1.id);
+    const bool lap2Deleted = !entry_.sharedLapMetadata && deps_.store->isLapDeleted(entry_.lap2.id);
+    if (!lap1Deleted && !lap2Deleted) {
+        return;
+    }
+    // A deleted lap is shown no more: its load, running or done, goes.
+    ended_ = true;
+    job_.cancel();
+    load_.reset();
+    setBody(Body::failed);
+}
+
+void ComparisonPresenter::makeHandles() {
+    ++revision_;
+    const auto owner = load_;
+    for (std::size_t c = 0; c < analysis::kComparisonChannels; ++c) {
+        const auto channel = static_cast<ComparisonChannel>(c);
+        raw_[c][0] = SeriesHandle::overIndex(
+            owner, SeriesColumn(analysis::comparisonChannel(*owner->lap1, channel)), revision_);
+        raw_[c][1] = SeriesHandle::overIndex(
+            owner, SeriesColumn(analysis::comparisonChannel(*owner->lap2, channel)), revision_);
+        if (owner->aligned.count > 0) {
+            aligned_[c][0] = SeriesHandle::overIndex(owner, SeriesColumn(owner->aligned.lap1[c]), revision_);
+            aligned_[c][1] = SeriesHandle::overIndex(owner, SeriesColumn(owner->aligned.lap2[c]), revision_);
+        } else {
+            aligned_[c] = {};
+        }
+    }
+    delta_ = DeltaChart(owner, revision_);
+}
+
+void ComparisonPresenter::updateDeltaRange() {
+    if (!load_) {
+        return;
+    }
+    const auto range = frame_.zoomRangeForChart(QStringLiteral("delta"), delta_.maxX());
+    delta_.showRange(range.minimum, range.maximum);
+}
+
+void ComparisonPresenter::setTrackDistanceAlignmentEnabled(bool enabled) {
+    if (enabled == trackDistanceAlignmentEnabled_) {
+        return;
+    }
+    trackDistanceAlignmentEnabled_ = enabled;
+    emit alignmentChanged();
+}
+
+QVariant ComparisonPresenter::trackHoverProgressValue() const {
+    return trackHoverProgress_ ? QVariant(*trackHoverProgress_) : QVariant();
+}
+
+qreal ComparisonPresenter::speedScale() const {
+    return deps_.settings->speedUnits() == model::SpeedUnit::miles ? 1.0 / kKmhPerMph : 1.0;
+}
+
+QString ComparisonPresenter::speedUnitName() const {
+    return QString::fromUtf8(deps_.settings->speedUnitsName().data());
+}
+
+SeriesHandle ComparisonPresenter::lapSeries(const QString& key, int lap) const {
+    const auto channel = channelOf(key);
+    if (!channel || !load_ || (lap != 1 && lap != 2)) {
+        return {};
+    }
+    const auto c = static_cast<std::size_t>(*channel);
+    const auto index = static_cast<std::size_t>(lap - 1);
+    return useTrackDistanceAlignment() ? aligned_[c][index] : raw_[c][index];
+}
+
+qreal ComparisonPresenter::chartDomain(const QString& key) const {
+    if (!load_) {
+        return 0.0;
+    }
+    if (key == QLatin1String("delta")) {
+        return load_->delta.maxX;
+    }
+    const std::size_t n = std::max(load_->lap1->size(), load_->lap2->size());
+    return n > 0 ? static_cast<qreal>(n - 1) : 0.0;
+}
+
+void ComparisonPresenter::touchChart(int kind, qreal x, int lineIndex, qreal maxX) {
+    if (closed_) {
+        return;
+    }
+    analysis::ChartTouch touch;
+    touch.kind = static_cast<analysis::ChartTouchKind>(
+        std::clamp(kind, 0, static_cast<int>(analysis::ChartTouchKind::panEnd)));
+    if (std::isfinite(x)) {
+        touch.x = x;
+    }
+    touch.lineIndex = lineIndex;
+    analysis::TouchAlignment alignment;
+    alignment.useTrackDistanceAlignment = useTrackDistanceAlignment();
+    if (load_) {
+        alignment.hasProjectedTrackAlignment = load_->geometry.hasProjectedTrackAlignment;
+        alignment.lap1PhaseOffset = load_->geometry.lap1TrackPhaseOffsetRatio;
+        alignment.lap2PhaseOffset = load_->geometry.lap2TrackPhaseOffsetRatio;
+    }
+    const auto next = analysis::handleLineTouch(trackHoverProgress_, touch, maxX, alignment);
+    if (next == trackHoverProgress_) {
+        return;
+    }
+    trackHoverProgress_ = next;
+    emit trackHoverProgressChanged();
+}
+
+void ComparisonPresenter::setBody(Body body) {
+    body_ = body;
+    schedulePublish();
+}
+
+void ComparisonPresenter::schedulePublish() {
+    if (closed_ || publishTimer_->isActive()) {
+        return;
+    }
+    publishTimer_->start(kFrame, [this] { publish(); });
+}
+
+void ComparisonPresenter::publish() {
+    published_ = body_;
+    emit changed();
+}
+
+} // namespace halvex::app

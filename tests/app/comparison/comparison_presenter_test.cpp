@@ -1,0 +1,492 @@
+// The comparison presenter over the real analysis runner, on the manual
+// clock, with driven laps of Spa and loads the test releases: which games
+// are compared, where the decode runs, the body's states (a community lap,
+// a failure, a deletion, closing mid-load), the chart handles, the touch
+// that moves the map's marker and a unit changed while open.
+
+#include "analysis/comparison_load.h"
+#include "app/analysis/analysis_runner.h"
+#include "app/comparison/comparison_presenter.h"
+#include "manual_clock.h"
+#include "support/driven_laps.h"
+#include "support/recording_crash_reporter.h"
+#include "support/settings_in_folder.h"
+#include "support/temp_folder.h"
+
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace halvex::app {
+namespace {
+
+using model::GameId;
+
+constexpr int kWaitMs = 20000;
+
+// Each load waits for its release, then gives the real load, none when
+// stopped, or throws when told to fail. The thread each ran on is kept.
+class GatedLoads {
+public:
+    static constexpr std::chrono::seconds kBound{20};
+
+    ComparisonPresenter::Load load() {
+        return [this](const analysis::ComparisonLoadInput& input, std::stop_token stop) {
+            std::unique_lock lock(mutex_);
+            const std::size_t index = loads_.size();
+            loads_.push_back({.thread = std::this_thread::get_id()});
+            changed_.notify_all();
+            changed_.wait_for(lock, kBound, [&] { return loads_[index].released || releasedAll_; });
+            const bool fail = loads_[index].fail;
+            const bool finishAnyway = loads_[index].finishAnyway;
+            loads_[index].sawStop = stop.stop_requested();
+            loads_[index].ended = true;
+            changed_.notify_all();
+            lock.unlock();
+            if (fail) {
+                throw std::runtime_error("the laps could not be decoded");
+            }
+            if (stop.stop_requested() && !finishAnyway) {
+                return std::optional<analysis::ComparisonLoad>();
+            }
+            return analysis::loadComparison(input, {});
+        };
+    }
+
+    bool waitStarted(std::size_t count) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, kBound, [&] { return loads_.size() >= count; });
+    }
+    void release(std::size_t index, bool fail = false, bool finishAnyway = false) {
+        const std::lock_guard lock(mutex_);
+        loads_.at(index).released = true;
+        loads_.at(index).fail = fail;
+        loads_.at(index).finishAnyway = finishAnyway;
+        changed_.notify_all();
+    }
+    bool waitEnded(std::size_t index) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, kBound, [&] { return index < loads_.size() && loads_[index].ended; });
+    }
+    void releaseAll() {
+        const std::lock_guard lock(mutex_);
+        releasedAll_ = true;
+        changed_.notify_all();
+    }
+    std::size_t started() {
+        const std::lock_guard lock(mutex_);
+        return loads_.size();
+    }
+    std::thread::id thread(std::size_t index) {
+        const std::lock_guard lock(mutex_);
+        return loads_.at(index).thread;
+    }
+    bool sawStop(std::size_t index) {
+        const std::lock_guard lock(mutex_);
+        return loads_.at(index).sawStop;
+    }
+
+private:
+    struct Load {
+        std::thread::id thread;
+        bool released = false;
+        bool fail = false;
+        bool finishAnyway = false;
+        bool sawStop = false;
+        bool ended = false;
+    };
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<Load> loads_;
+    bool releasedAll_ = false;
+};
+
+// The store: laps read by id (the thread of each read kept) and deletions
+// the test makes.
+class FakeStore final : public ComparisonLapStore {
+public:
+    std::optional<model::FMLap> readLapWithPackets(const model::ObjectId& id) override {
+        const std::lock_guard lock(mutex_);
+        readThreads.push_back(std::this_thread::get_id());
+        for (const auto& lap : laps) {
+            if (lap.id == id) {
+                return lap;
+            }
+        }
+        return std::nullopt;
+    }
+    bool isLapDeleted(const model::ObjectId& id) override { return deleted.contains(id.toHex()); }
+    std::shared_ptr<void> watchDeletions(std::function<void()> changed) override {
+        auto token = std::make_shared<std::function<void()>>(std::move(changed));
+        watch_ = token;
+        return token;
+    }
+    void remove(const model::ObjectId& id) {
+        deleted.insert(id.toHex());
+        if (const auto watch = watch_.lock()) {
+            (*watch)();
+        }
+    }
+
+    std::mutex mutex_;
+    std::vector<model::FMLap> laps;
+    std::vector<std::thread::id> readThreads;
+    std::set<std::string> deleted;
+
+private:
+    std::weak_ptr<std::function<void()>> watch_;
+};
+
+const model::FMLap& drivenLap(int which) {
+    static const model::FMLap laps[] = {
+        halvex::testing::forzaStoredLap(halvex::testing::driveSpaLap({.seed = 1}), 3),
+        halvex::testing::forzaStoredLap(halvex::testing::driveSpaLap({.seed = 2, .brakingLaterMetres = 15}),
+                                        4),
+    };
+    return laps[which];
+}
+
+model::FMLap lapOfGame(GameId game, int which = 0) {
+    auto lap = drivenLap(which);
+    model::FMLap out(model::ObjectId::generate(), "u1", lap.lastModified, std::string(model::enumName(game)));
+    out.data = lap.data;
+    out.lapTime = lap.lapTime;
+    out.lapNumber = lap.lapNumber;
+    return out;
+}
+
+class ComparisonPresenterTest : public ::testing::Test {
+protected:
+    ~ComparisonPresenterTest() override {
+        loads.releaseAll();
+        presenters.clear();
+        runner.close();
+    }
+
+    ComparisonPresenter::Dependencies dependencies() {
+        return {.runner = &runner,
+                .settings = &settings,
+                .clock = clock,
+                .reporter = reporter,
+                .store = &store,
+                .load = loads.load()};
+    }
+
+    ComparisonPresenter& open(ComparisonEntry entry) {
+        presenters.push_back(std::make_unique<ComparisonPresenter>(dependencies(), std::move(entry)));
+        return *presenters.back();
+    }
+
+    ComparisonEntry forzaEntry() {
+        return {.lap1 = drivenLap(0),
+                .lap2 = drivenLap(1),
+                .sessionGame = GameId::forzaMotorsport,
+                .sharedLapMetadata = std::nullopt};
+    }
+
+    bool loadTaken(QSignalSpy& ended, int count = 1) {
+        while (ended.count() < count) {
+            if (!ended.wait(kWaitMs)) {
+                return false;
+            }
+        }
+        clock->advance(ComparisonPresenter::kFrame);
+        return true;
+    }
+
+    // Opens `entry` and lets its one load through.
+    ComparisonPresenter& openLoaded(ComparisonEntry entry) {
+        auto& presenter = open(std::move(entry));
+        QSignalSpy ended(&presenter, &ComparisonPresenter::loadEnded);
+        const std::size_t before = loads.started();
+        EXPECT_TRUE(loads.waitStarted(before + 1));
+        loads.release(before);
+        EXPECT_TRUE(loadTaken(ended));
+        return presenter;
+    }
+
+    test_support::TempFolder folder;
+    std::shared_ptr<test_support::RecordingCrashReporter> reporter =
+        std::make_shared<test_support::RecordingCrashReporter>();
+    model::SharedPreferences settings{test_support::settingsInFolder(folder.path(), reporter)};
+    std::shared_ptr<testing::ManualClock> clock = std::make_shared<testing::ManualClock>();
+    AnalysisRunner runner;
+    GatedLoads loads;
+    FakeStore store;
+    std::vector<std::unique_ptr<ComparisonPresenter>> presenters;
+};
+
+TEST_F(ComparisonPresenterTest, OnlyLapsOfOneGameAreCompared) {
+    const struct {
+        const char* name;
+        GameId game1;
+        GameId game2;
+        std::optional<GameId> community;
+        bool refused;
+    } cases[] = {
+        {"F1 25 against Forza Motorsport", GameId::f125, GameId::forzaMotorsport, std::nullopt, true},
+        {"Forza Motorsport against Forza Horizon 5", GameId::forzaMotorsport, GameId::forzaHorizon5,
+         std::nullopt, true},
+        {"a community lap of another game", GameId::forzaMotorsport, GameId::forzaMotorsport, GameId::f125,
+         true},
+        {"one game", GameId::forzaMotorsport, GameId::forzaMotorsport, std::nullopt, false},
+        {"a community lap of the game", GameId::forzaMotorsport, GameId::forzaMotorsport,
+         GameId::forzaMotorsport, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ComparisonEntry entry{.lap1 = lapOfGame(c.game1, 0), .lap2 = lapOfGame(c.game2, 1)};
+        if (c.community) {
+            entry.sharedLapMetadata = CommunityLapMetadata{.game = *c.community};
+        }
+        const std::size_t before = loads.started();
+        auto& presenter = open(std::move(entry));
+        clock->advance(ComparisonPresenter::kFrame);
+        EXPECT_EQ(presenter.refused(), c.refused);
+        if (c.refused) {
+            // Nothing decoded, nothing reported.
+            EXPECT_EQ(presenter.loadsStarted(), 0);
+            EXPECT_EQ(loads.started(), before);
+        } else {
+            EXPECT_EQ(presenter.loadsStarted(), 1);
+            ASSERT_TRUE(loads.waitStarted(before + 1));
+            QSignalSpy ended(&presenter, &ComparisonPresenter::loadEnded);
+            loads.release(before);
+            ASSERT_TRUE(loadTaken(ended));
+            EXPECT_TRUE(presenter.shown());
+            EXPECT_EQ(presenter.communityLap(), c.community.has_value());
+        }
+    }
+    EXPECT_TRUE(reporter->exceptions().empty());
+}
+
+TEST_F(ComparisonPresenterTest, PickerRowsAreReadAndDecodedOnTheRunnerNeverTheUiThread) {
+    auto entry = forzaEntry();
+    store.laps = {entry.lap1, entry.lap2};
+    // The picker hands its rows without their packets.
+    entry.lap1.data = {};
+    entry.lap2.data = {};
+    auto& presenter = open(std::move(entry));
+    QSignalSpy ended(&presenter, &ComparisonPresenter::loadEnded);
+    EXPECT_TRUE(presenter.busy());
+    ASSERT_TRUE(loads.waitStarted(1));
+    EXPECT_NE(loads.thread(0), std::this_thread::get_id());
+    loads.release(0);
+    ASSERT_TRUE(loadTaken(ended));
+    ASSERT_TRUE(presenter.shown());
+    {
+        const std::lock_guard lock(store.mutex_);
+        ASSERT_EQ(store.readThreads.size(), 2u);
+        for (const auto& thread : store.readThreads) {
+            EXPECT_NE(thread, std::this_thread::get_id());
+        }
+    }
+    const auto* load = presenter.comparison();
+    ASSERT_NE(load, nullptr);
+    EXPECT_FALSE(load->lap1->empty());
+    EXPECT_FALSE(load->lap2->empty());
+}
+
+TEST_F(ComparisonPresenterTest, ShownLoadGivesTheChartsTheirHandles) {
+    auto& presenter = openLoaded(forzaEntry());
+    ASSERT_TRUE(presenter.shown());
+    EXPECT_EQ(ComparisonPresenter::chartKeys(),
+              (QStringList{"throttle", "brake", "speed", "delta", "steering", "gear"}));
+    EXPECT_EQ(presenter.frame()->linkedKeys(), ComparisonPresenter::chartKeys());
+    EXPECT_TRUE(presenter.canAlignByTrackDistance());
+    EXPECT_TRUE(presenter.useTrackDistanceAlignment());
+
+    const auto* load = presenter.comparison();
+    ASSERT_NE(load, nullptr);
+    const auto aligned = presenter.lapSeries("speed", 2);
+    ASSERT_FALSE(aligned.isNull());
+    EXPECT_EQ(aligned.size(), load->aligned.count);
+    EXPECT_EQ(presenter.chartDomain("speed"), static_cast<qreal>(load->aligned.count - 1));
+    // The same handle until the switch: nothing is made again.
+    EXPECT_EQ(presenter.lapSeries("speed", 2), aligned);
+
+    QSignalSpy alignment(&presenter, &ComparisonPresenter::alignmentChanged);
+    presenter.setTrackDistanceAlignmentEnabled(false);
+    EXPECT_EQ(alignment.count(), 1);
+    const auto raw = presenter.lapSeries("speed", 2);
+    EXPECT_NE(raw, aligned);
+    EXPECT_EQ(raw.size(), load->lap2->size());
+    presenter.setTrackDistanceAlignmentEnabled(true);
+    EXPECT_EQ(presenter.lapSeries("speed", 2), aligned);
+    EXPECT_TRUE(presenter.lapSeries("delta", 1).isNull());
+    EXPECT_TRUE(presenter.lapSeries("speed", 3).isNull());
+
+    // Lap 2 brakes later: it ends ahead, the curve ends below 0.
+    EXPECT_TRUE(presenter.deltaMessageKey().isEmpty());
+    EXPECT_TRUE(presenter.deltaVisible());
+    ASSERT_GT(presenter.deltaSeries().size(), 2u);
+    const QPointF last = presenter.deltaPointAt(static_cast<int>(presenter.deltaSeries().size() - 1));
+    EXPECT_DOUBLE_EQ(last.x(), presenter.deltaMaxX());
+    EXPECT_LT(last.y(), 0.0);
+    EXPECT_LT(presenter.deltaYMin(), last.y());
+    EXPECT_EQ(presenter.deltaValueText(0.1234), "+0.123s");
+    EXPECT_EQ(presenter.deltaValueText(-0.5), "-0.500s");
+    EXPECT_EQ(presenter.deltaValueColor(0.0), QColor(0xF9, 0x17, 0x2B));
+    EXPECT_EQ(presenter.deltaValueColor(-0.1), QColor(0x00, 0xFF, 0x15));
+}
+
+TEST_F(ComparisonPresenterTest, TouchSetsTheHoveredPlaceAndLiftingClearsIt) {
+    auto& presenter = openLoaded(forzaEntry());
+    ASSERT_TRUE(presenter.shown());
+    ASSERT_TRUE(presenter.comparison()->geometry.hasProjectedTrackAlignment);
+    QSignalSpy hover(&presenter, &ComparisonPresenter::trackHoverProgressChanged);
+    const double maxX = presenter.deltaMaxX();
+    const auto move = static_cast<int>(analysis::ChartTouchKind::move);
+    presenter.touchChart(move, maxX / 2, 0, maxX);
+    ASSERT_EQ(presenter.trackHoverProgress(), 0.5);
+    EXPECT_EQ(presenter.trackHoverProgressValue().toDouble(), 0.5);
+    EXPECT_EQ(hover.count(), 1);
+    // The same place again: no notification.
+    presenter.touchChart(move, maxX / 2, 0, maxX);
+    EXPECT_EQ(hover.count(), 1);
+    presenter.touchChart(static_cast<int>(analysis::ChartTouchKind::tapUp), NAN, 0, maxX);
+    EXPECT_EQ(presenter.trackHoverProgress(), std::nullopt);
+    EXPECT_FALSE(presenter.trackHoverProgressValue().isValid());
+    EXPECT_EQ(hover.count(), 2);
+    presenter.touchChart(static_cast<int>(analysis::ChartTouchKind::exit), NAN, 0, maxX);
+    EXPECT_EQ(hover.count(), 2);
+}
+
+TEST_F(ComparisonPresenterTest, ACommunityLapLeavesTheBusyState) {
+    auto entry = forzaEntry();
+    entry.sharedLapMetadata = CommunityLapMetadata{
+        .game = GameId::forzaMotorsport, .carOrdinal = 2352, .carClass = "S", .performanceIndex = 745};
+    // A downloaded lap is none of the store's: it is neither read nor
+    // watched for deletion.
+    store.deleted.insert(entry.lap2.id.toHex());
+    auto& presenter = openLoaded(std::move(entry));
+    EXPECT_TRUE(presenter.shown());
+    EXPECT_TRUE(presenter.communityLap());
+    const std::lock_guard lock(store.mutex_);
+    EXPECT_TRUE(store.readThreads.empty());
+}
+
+TEST_F(ComparisonPresenterTest, AFailedLoadShowsTheFailureAndReportsOnce) {
+    auto& presenter = open(forzaEntry());
+    QSignalSpy ended(&presenter, &ComparisonPresenter::loadEnded);
+    ASSERT_TRUE(loads.waitStarted(1));
+    loads.release(0, true);
+    ASSERT_TRUE(loadTaken(ended));
+    EXPECT_TRUE(presenter.failed());
+    EXPECT_EQ(reporter->exceptions().size(), 1u);
+    // Nothing more happens: no retry, no second report.
+    clock->advance(ComparisonPresenter::kFrame * 4);
+    EXPECT_EQ(loads.started(), 1u);
+    EXPECT_EQ(reporter->exceptions().size(), 1u);
+}
+
+TEST_F(ComparisonPresenterTest, ALapDeletedWhileOpenShowsTheFailure) {
+    const struct {
+        const char* name;
+        bool whileLoading;
+        int lap;
+    } cases[] = {
+        {"lap 1 after the load", false, 1},
+        {"lap 2 after the load", false, 2},
+        {"lap 2 during the load", true, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto entry = forzaEntry();
+        const auto id = c.lap == 1 ? entry.lap1.id : entry.lap2.id;
+        const std::size_t before = loads.started();
+        auto& presenter = open(entry);
+        QSignalSpy ended(&presenter, &ComparisonPresenter::loadEnded);
+        ASSERT_TRUE(loads.waitStarted(before + 1));
+        if (!c.whileLoading) {
+            loads.release(before);
+            ASSERT_TRUE(loadTaken(ended));
+            ASSERT_TRUE(presenter.shown());
+        }
+        store.remove(id);
+        clock->advance(ComparisonPresenter::kFrame);
+        EXPECT_TRUE(presenter.failed());
+        EXPECT_EQ(presenter.comparison(), nullptr);
+        if (c.whileLoading) {
+            loads.release(before);
+            ASSERT_TRUE(loads.waitEnded(before));
+            EXPECT_TRUE(loads.sawStop(before));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(ended.count(), 0);
+        }
+        store.deleted.clear();
+    }
+    EXPECT_TRUE(reporter->exceptions().empty());
+}
+
+TEST_F(ComparisonPresenterTest, ADeletedLapAlreadyPendingDeletionShowsTheFailureAtOnce) {
+    const auto entry = forzaEntry();
+    store.deleted.insert(entry.lap1.id.toHex());
+    auto& presenter = open(entry);
+    clock->advance(ComparisonPresenter::kFrame);
+    EXPECT_TRUE(presenter.failed());
+    EXPECT_EQ(presenter.loadsStarted(), 0);
+}
+
+TEST_F(ComparisonPresenterTest, ALapGoneWhenReadShowsTheFailure) {
+    auto entry = forzaEntry();
+    entry.lap2.data = {}; // a picker's row of a lap the store no longer has
+    store.laps = {entry.lap1};
+    auto& presenter = open(std::move(entry));
+    QSignalSpy ended(&presenter, &ComparisonPresenter::loadEnded);
+    ASSERT_TRUE(ended.wait(kWaitMs));
+    clock->advance(ComparisonPresenter::kFrame);
+    EXPECT_TRUE(presenter.failed());
+    EXPECT_EQ(loads.started(), 0u);
+    EXPECT_TRUE(reporter->exceptions().empty());
+}
+
+TEST_F(ComparisonPresenterTest, ClosingDuringTheLoadCancelsItAndDropsItsResult) {
+    auto& presenter = open(forzaEntry());
+    QSignalSpy ended(&presenter, &ComparisonPresenter::loadEnded);
+    QSignalSpy changed(&presenter, &ComparisonPresenter::changed);
+    ASSERT_TRUE(loads.waitStarted(1));
+    presenter.close();
+    EXPECT_FALSE(presenter.loadRunning());
+    loads.release(0, false, true);
+    ASSERT_TRUE(loads.waitEnded(0));
+    EXPECT_TRUE(loads.sawStop(0));
+    QCoreApplication::processEvents();
+    clock->advance(ComparisonPresenter::kFrame);
+    EXPECT_EQ(ended.count(), 0);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(presenter.comparison(), nullptr);
+}
+
+TEST_F(ComparisonPresenterTest, ASpeedUnitChangedWhileOpenShowsWithoutANewLoad) {
+    settings.setSpeedUnits(model::SpeedUnit::kilometer);
+    auto& presenter = openLoaded(forzaEntry());
+    ASSERT_TRUE(presenter.shown());
+    EXPECT_DOUBLE_EQ(presenter.speedScale(), 1.0);
+    const auto speed = presenter.lapSeries("speed", 1);
+    QSignalSpy changed(&presenter, &ComparisonPresenter::changed);
+    settings.setSpeedUnits(model::SpeedUnit::miles);
+    QCoreApplication::processEvents();
+    clock->advance(ComparisonPresenter::kFrame);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(presenter.speedUnitName(), QString::fromUtf8(settings.speedUnitsName().data()));
+    EXPECT_NEAR(presenter.speedScale(), 1.0 / 1.609344, 1e-12);
+    EXPECT_EQ(presenter.lapSeries("speed", 1), speed);
+    EXPECT_EQ(presenter.loadsStarted(), 1);
+}
+
+} // namespace
+} // namespace halvex::app

@@ -1,0 +1,69 @@
+#pragma once
+
+// What the comparison cases draw ("DeltaFixture" in the QML module
+// Halvex.Test.Comparison, registered by the screenshot tool): two laps
+// driven round Spa (tests/support/driven_laps.h) stored as Forza Motorsport
+// datagrams, decoded and compared as the comparison's load does, in which
+// lap 1 is ahead first and then behind; and the delta card's properties as
+// the presenter gives them (app/comparison/delta_chart.h), over the
+// comparison's chart frame.
+
+#include "analysis/comparison_load.h"
+#include "app/charts/chart_frame.h"
+#include "app/comparison/delta_chart.h"
+
+#include <memory>
+
+#include <QObject>
+#include <QPointF>
+
+namespace halvex::app::testing {
+
+class DeltaFixture : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(halvex::app::ChartFrame* frame READ frame CONSTANT)
+    Q_PROPERTY(QString deltaMessageKey READ deltaMessageKey CONSTANT)
+    Q_PROPERTY(halvex::app::SeriesHandle deltaSeries READ deltaSeries CONSTANT)
+    Q_PROPERTY(qreal deltaMaxX READ deltaMaxX CONSTANT)
+    Q_PROPERTY(bool deltaVisible READ deltaVisible NOTIFY changed)
+    Q_PROPERTY(qreal deltaYMin READ deltaYMin NOTIFY changed)
+    Q_PROPERTY(qreal deltaYMax READ deltaYMax NOTIFY changed)
+    Q_PROPERTY(halvex::app::ChartAxis deltaLeftAxis READ deltaLeftAxis NOTIFY changed)
+    Q_PROPERTY(halvex::app::ChartAxis deltaBottomAxis READ deltaBottomAxis CONSTANT)
+    Q_PROPERTY(halvex::app::ChartGrid deltaGrid READ deltaGrid NOTIFY changed)
+
+public:
+    explicit DeltaFixture(QObject* parent = nullptr);
+
+    ChartFrame* frame() { return &frame_; }
+    QString deltaMessageKey() const { return delta_.messageKey(); }
+    SeriesHandle deltaSeries() const { return delta_.series(); }
+    qreal deltaMaxX() const { return delta_.maxX(); }
+    bool deltaVisible() const { return delta_.visible(); }
+    qreal deltaYMin() const { return delta_.minY(); }
+    qreal deltaYMax() const { return delta_.maxY(); }
+    ChartAxis deltaLeftAxis() const { return delta_.leftAxis(); }
+    ChartAxis deltaBottomAxis() const { return delta_.bottomAxis(); }
+    ChartGrid deltaGrid() const { return delta_.grid(); }
+
+    Q_INVOKABLE QPointF deltaPointAt(int row) const { return delta_.pointAt(row); }
+    Q_INVOKABLE QString deltaValueText(qreal value) const { return DeltaChart::valueText(value); }
+    Q_INVOKABLE QColor deltaValueColor(qreal value) const { return DeltaChart::valueColor(value); }
+    Q_INVOKABLE void touchChart(int, qreal, int, qreal) {}
+    // Zooms every chart onto x (s) from..to, as a drag over the delta chart
+    // of `boxWidth` px does.
+    Q_INVOKABLE void zoomDelta(qreal from, qreal to, qreal boxWidth);
+
+signals:
+    void changed();
+
+private:
+    ChartFrame frame_;
+    std::shared_ptr<const analysis::ComparisonLoad> load_;
+    DeltaChart delta_;
+};
+
+// Registers DeltaFixture in Halvex.Test.Comparison 1.0.
+void registerComparisonFixtures();
+
+} // namespace halvex::app::testing
