@@ -174,10 +174,16 @@ TEST_F(SessionsMenuTest, TheTuningEntryChecksTheFirstPacketExceptForF1AndIgnores
         const char* route;
     } cases[] = {
         {"Forza Motorsport datagram", GameId::forzaMotorsport, 331, SessionTap::openDyno, "dynoInsights"},
-        {"Forza Horizon datagram", GameId::forzaHorizon5, 324, SessionTap::notCompatible, ""},
+        {"Project Motor Racing, a 331-byte packet", GameId::projectMotorRacing, 331, SessionTap::openDyno,
+         "dynoInsights"},
+        // The session lists never show Forza Horizon 5: a Horizon-sized
+        // datagram stands for the packet that is not 331 bytes long.
+        {"Forza Horizon datagram", GameId::forzaMotorsport, 324, SessionTap::notCompatible, ""},
         {"Le Mans Ultimate", GameId::lmu, 331, SessionTap::none, ""},
         {"F1 25, any packet", GameId::f125, 12, SessionTap::openSetup, "f1SetupSuggestions"},
     };
+    // Le Mans Ultimate sessions are listed for beta testers only.
+    services().handle().setCurrentUser(signedIn("u1", std::nullopt, true));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         snackbars.clear();
