@@ -17,6 +17,7 @@
 #include "app/widgets/session_labels.h"
 #include "chart_fixtures.h"
 #include "comparison_fixtures.h"
+#include "insights_fixtures.h"
 #include "overlay_fixtures.h"
 #include "text/translation_table.h"
 
@@ -104,6 +105,8 @@ int main(int argc, char** argv) {
     halvex::app::testing::registerOverlayFixtures();
     // The comparison cases' driven laps.
     halvex::app::testing::registerComparisonFixtures();
+    // The lap insights cases' fixture laps.
+    halvex::app::testing::registerInsightsFixtures();
 
     const QStringList args = QGuiApplication::arguments();
     const bool texts = args.size() == 5 && args[3] == QLatin1String("--texts");

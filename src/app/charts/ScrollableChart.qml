@@ -22,7 +22,8 @@ import Halvex.Charts
 // the long press scrolls); the band shows the selection while it lasts. A
 // double tap, or the Reset label of a zoomed chart, shows every chart whole
 // again. The logic is the frame's (FramedChart); this file passes the
-// pointer on, in pixels of the chart's content.
+// pointer on, in pixels of the chart's content. Hovers, taps and the
+// pointer leaving are signalled for the screen's tooltips.
 Item {
     id: root
 
@@ -34,6 +35,12 @@ Item {
     readonly property alias plot: plot
     // Seconds a touch must rest before it selects.
     property real longPressThreshold: 0.5
+
+    // The pointer over the plot (a mouse's hover), x in the view; the pointer
+    // left it; a tap or click at x. For the screen's tooltips.
+    signal hovered(real x)
+    signal exited()
+    signal tapped(real x)
 
     readonly property real scrollBarSpace: 10
     readonly property real boxWidth: flick.contentWidth
@@ -219,6 +226,20 @@ Item {
         TapHandler {
             objectName: "doubleTap"
             onDoubleTapped: root.chart.doubleTapped()
+            onSingleTapped: eventPoint => root.tapped(eventPoint.position.x)
+        }
+
+        HoverHandler {
+            objectName: "hover"
+            acceptedDevices: PointerDevice.Mouse
+            onPointChanged: {
+                if (hovered)
+                    root.hovered(point.position.x)
+            }
+            onHoveredChanged: {
+                if (!hovered)
+                    root.exited()
+            }
         }
 
         WheelHandler {

@@ -530,6 +530,39 @@ void ChartFrame::updateZoomFromTelemetry(std::optional<long long> index) {
     emit changed();
 }
 
+void ChartFrame::setHoverSampleIndex(std::optional<long long> index) {
+    if (hoverSampleIndex_ == index) {
+        return;
+    }
+    hoverSampleIndex_ = index;
+    emit mapLinkChanged();
+    emit changed();
+}
+
+void ChartFrame::setMapHover(long long index, QPointF point) {
+    if (hoverSampleIndex_ == index && std::abs(trackMapZoom_ - 1.0) < kNear && hoverMapPoint_) {
+        const QPointF apart = *hoverMapPoint_ - point;
+        if (QPointF::dotProduct(apart, apart) < kNear) {
+            return;
+        }
+    }
+    hoverSampleIndex_ = index;
+    hoverMapPoint_ = point;
+    trackMapZoom_ = 1.0;
+    emit mapLinkChanged();
+    emit changed();
+}
+
+void ChartFrame::clearMapHover() {
+    if (!hoverSampleIndex_ && !hoverMapPoint_) {
+        return;
+    }
+    hoverSampleIndex_.reset();
+    hoverMapPoint_.reset();
+    emit mapLinkChanged();
+    emit changed();
+}
+
 int ChartFrame::hoverSampleIndexOrNone() const {
     return hoverSampleIndex_ ? static_cast<int>(*hoverSampleIndex_) : -1;
 }

@@ -273,6 +273,13 @@ public:
     // Zooms the track map onto the lap's sample `index`, or back to the whole
     // map for none.
     void updateZoomFromTelemetry(std::optional<long long> index);
+    // Marks the lap's sample `index` (none: no sample) without moving the map.
+    void setHoverSampleIndex(std::optional<long long> index);
+    // The pointer over the map at unit point `point` picked sample `index`:
+    // the map shows it whole (zoom 1), its focus stays. clearMapHover: the
+    // pointer left the map, nothing is marked.
+    void setMapHover(long long index, QPointF point);
+    void clearMapHover();
     std::optional<long long> hoverSampleIndex() const { return hoverSampleIndex_; }
     std::optional<QPointF> hoverMapPoint() const { return hoverMapPoint_; }
     qreal trackMapZoom() const { return trackMapZoom_; }

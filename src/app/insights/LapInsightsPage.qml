@@ -5,7 +5,7 @@ import Halvex.Widgets
 // The lap insights page: the title bar with the way back and the lap's
 // title, and the body: a busy indicator while the lap loads, the failure
 // text with the way back when the load failed or the lap is gone, else the
-// lap's figures. Everything it shows comes from `presenter`
+// lap's figures, its track map and its chart cards. Everything it shows comes from `presenter`
 // (LapInsightsPresenter); values and units come ready to show.
 GradientScaffold {
     id: page
@@ -106,59 +106,96 @@ GradientScaffold {
             objectName: "lapInsightsFigures"
             anchors.fill: parent
             visible: page.shown
-            contentHeight: figures.height + 40
+            contentHeight: content.height + 40
             boundsBehavior: Flickable.StopAtBounds
             clip: true
 
-            Flow {
-                id: figures
+            Column {
+                id: content
                 x: 20
                 y: 20
                 width: parent.width - 40
                 spacing: 16
-                Repeater {
-                    model: page.shown ? page.presenter.figures : []
-                    GradientCard {
-                        id: tile
-                        required property var modelData
-                        width: Math.max(180, (figures.width - 2 * figures.spacing) / 3)
-                        padding: 16
-                        Column {
-                            width: parent.width
-                            spacing: 6
-                            Text {
+
+                Flow {
+                    id: figures
+                    width: parent.width
+                    spacing: 16
+                    Repeater {
+                        model: page.shown ? page.presenter.figures : []
+                        GradientCard {
+                            id: tile
+                            required property var modelData
+                            width: Math.max(180, (figures.width - 2 * figures.spacing) / 3)
+                            padding: 16
+                            Column {
                                 width: parent.width
-                                textFormat: Text.PlainText
-                                text: qsTrId(tile.modelData.labelKey)
-                                color: "#C4C4C4"
-                                font.family: Theme.faceNotoSans
-                                font.pixelSize: 12
-                                elide: Text.ElideRight
-                            }
-                            Item {
-                                width: parent.width
-                                height: value.height
+                                spacing: 6
                                 Text {
-                                    id: value
+                                    width: parent.width
                                     textFormat: Text.PlainText
-                                    text: tile.modelData.value
-                                    color: "white"
-                                    font.family: Theme.faceReadexPro
-                                    font.pixelSize: 22
-                                    font.weight: Font.Bold
-                                }
-                                Text {
-                                    x: value.width + 6
-                                    y: value.baselineOffset - baselineOffset
-                                    textFormat: Text.PlainText
-                                    text: tile.modelData.unit
-                                    color: Theme.accent
+                                    text: qsTrId(tile.modelData.labelKey)
+                                    color: "#C4C4C4"
                                     font.family: Theme.faceNotoSans
                                     font.pixelSize: 12
+                                    elide: Text.ElideRight
+                                }
+                                Item {
+                                    width: parent.width
+                                    height: value.height
+                                    Text {
+                                        id: value
+                                        textFormat: Text.PlainText
+                                        text: tile.modelData.value
+                                        color: "white"
+                                        font.family: Theme.faceReadexPro
+                                        font.pixelSize: 22
+                                        font.weight: Font.Bold
+                                    }
+                                    Text {
+                                        x: value.width + 6
+                                        y: value.baselineOffset - baselineOffset
+                                        textFormat: Text.PlainText
+                                        text: tile.modelData.unit
+                                        color: Theme.accent
+                                        font.family: Theme.faceNotoSans
+                                        font.pixelSize: 12
+                                    }
                                 }
                             }
                         }
                     }
+                }
+
+                // The track: the map marks the sample touched in a chart.
+                GradientCard {
+                    objectName: "lapInsightsTrackCard"
+                    width: parent.width
+                    visible: page.shown
+                    padding: 16
+                    Column {
+                        width: parent.width
+                        spacing: 10
+                        Text {
+                            textFormat: Text.PlainText
+                            text: qsTrId("lapInsightsTrack")
+                            color: "white"
+                            font.family: Theme.faceReadexPro
+                            font.pixelSize: 16
+                            font.weight: Font.Bold
+                        }
+                        LapInsightsTrackMapView {
+                            width: parent.width
+                            height: 200
+                            map: page.shown && page.presenter.trackMap ? page.presenter.trackMap : null
+                        }
+                    }
+                }
+
+                LapInsightsChartList {
+                    width: parent.width
+                    charts: page.shown && page.presenter.charts ? page.presenter.charts : null
+                    animate: page.animate
                 }
             }
         }

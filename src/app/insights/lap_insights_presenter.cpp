@@ -73,6 +73,7 @@ LapInsightsPresenter::LapInsightsPresenter(Dependencies dependencies, LapInsight
         };
     }
     publishTimer_ = deps_.clock->createTimer();
+    frame_ = std::make_unique<ChartFrame>(ChartFrame::insightsConfig());
     // Opened while a recording runs counts as opened from it.
     isRecording_ = entry_.isRecording || (deps_.recordingActive && deps_.recordingActive());
 
@@ -108,6 +109,9 @@ LapInsightsPresenter::LapInsightsPresenter(Dependencies dependencies, LapInsight
 LapInsightsPresenter::~LapInsightsPresenter() {
     *alive_ = false;
     close();
+    // The views go first: they read the frame.
+    charts_.reset();
+    trackMap_.reset();
 }
 
 void LapInsightsPresenter::close() {
@@ -198,7 +202,42 @@ void LapInsightsPresenter::schedulePublish() {
 void LapInsightsPresenter::publish() {
     published_ = body_;
     figures_ = makeFigures();
+    updateViews();
     emit changed();
+}
+
+void LapInsightsPresenter::updateViews() {
+    const auto shownInsights = published_ == Body::shown ? insights_ : nullptr;
+    const LapInsightsCharts::Units units{deps_.settings->speedUnits(), deps_.settings->tempUnits()};
+    if (shownInsights == viewsOf_) {
+        if (charts_) {
+            charts_->setUnits(units);
+        }
+        return;
+    }
+    viewsOf_ = shownInsights;
+    charts_.reset();
+    trackMap_.reset();
+    frame_->updateZoomFromTelemetry(std::nullopt);
+    frame_->clearMapHover();
+    if (!shownInsights) {
+        return;
+    }
+    const auto game = entry_.session.gameId();
+    charts_.reset(new LapInsightsCharts({.insights = shownInsights,
+                                         .game = game,
+                                         .sectors = entry_.lap.sectors,
+                                         .lapTime = entry_.lap.lapTime,
+                                         .revision = static_cast<std::uint64_t>(loadsStarted_)},
+                                        units, frame_.get()));
+    trackMap_.reset(new LapInsightsTrackMap({.insights = shownInsights, .game = game}, frame_.get()));
+    const auto& samples = shownInsights->series->samples();
+    frame_->setLap({.throttleSamples = samples.throttle.size(),
+                    .speedSamples = samples.speed.size(),
+                    .lapTimes = charts_->handles().lapTime,
+                    .lapTime = entry_.lap.lapTime,
+                    .timedRaceFactor = shownInsights->figures.timedRaceFactor,
+                    .mapLine = trackMap_->mapLine()});
 }
 
 QVariantList LapInsightsPresenter::makeFigures() const {

@@ -22,8 +22,11 @@
 
 #include "analysis/lap_insights_load.h"
 #include "app/analysis/analysis_runner.h"
+#include "app/charts/chart_frame.h"
+#include "app/insights/lap_insights_charts.h"
 #include "app/insights/lap_insights_entry.h"
 #include "app/insights/lap_insights_ports.h"
+#include "app/insights/lap_insights_track_map.h"
 #include "app/live/live_clock.h"
 #include "catalog/track_loader.h"
 #include "model/box.h"
@@ -53,6 +56,12 @@ class LapInsightsPresenter : public QObject {
     // The lap's figures while shown: {labelKey, value, unit}, values and units
     // ready to show.
     Q_PROPERTY(QVariantList figures READ figures NOTIFY changed)
+    // While shown: the chart cards and the track map of the lap shown, made
+    // once per load; null otherwise. The frame holds the charts' zoom and
+    // the sample the charts and the map mark.
+    Q_PROPERTY(halvex::app::LapInsightsCharts* charts READ charts NOTIFY changed)
+    Q_PROPERTY(halvex::app::LapInsightsTrackMap* trackMap READ trackMap NOTIFY changed)
+    Q_PROPERTY(halvex::app::ChartFrame* frame READ frame CONSTANT)
 
 public:
     using Load = std::function<std::optional<analysis::LapInsights>(const analysis::LapInsightsInput& input,
@@ -88,6 +97,9 @@ public:
     int lapNumber() const { return static_cast<int>(entry_.lap.lapNumber); }
     bool isRecording() const { return isRecording_; }
     QVariantList figures() const { return figures_; }
+    LapInsightsCharts* charts() const { return charts_.get(); }
+    LapInsightsTrackMap* trackMap() const { return trackMap_.get(); }
+    ChartFrame* frame() const { return frame_.get(); }
 
     const LapInsightsEntry& entry() const { return entry_; }
     // The result shown; null unless shown.
@@ -113,6 +125,8 @@ private:
     void schedulePublish();
     void publish();
     QVariantList makeFigures() const;
+    // The charts and the map of what is published, made once per load.
+    void updateViews();
 
     Dependencies deps_;
     LapInsightsEntry entry_;
@@ -133,6 +147,12 @@ private:
     model::Box::Subscription speedUnitsWatch_;
     model::Box::Subscription tempUnitsWatch_;
     QVariantList figures_;
+    // Declared before the views, which read it until they go.
+    std::unique_ptr<ChartFrame> frame_;
+    // What the views were made of.
+    std::shared_ptr<const analysis::LapInsights> viewsOf_;
+    std::unique_ptr<LapInsightsCharts> charts_;
+    std::unique_ptr<LapInsightsTrackMap> trackMap_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -490,6 +490,7 @@ private:
             return;
         }
         lines.driven = orientTrackLine(series::generateTrackMap(positions_), lines.mirrored);
+        out_.positions_ = positions_;
         if (drivingLine_.size() == positions_.size()) {
             lines.centre = orientTrackLine(
                 series::normalizeOffsets(series::generateCenterLine(drivingLine_, positions_)),

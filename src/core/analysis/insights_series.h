@@ -190,6 +190,9 @@ public:
     const LmuCompoundCounts& lmuCompounds() const { return lmuCompounds_; }
 
     const TrackLines& trackLines() const { return trackLines_; }
+    // The driven path before it was scaled into the unit square: the game's
+    // ground-plane coordinates, in the order of trackLines().driven.
+    std::span<const series::Offset> positions() const { return positions_; }
 
 private:
     class Builder;
@@ -214,6 +217,7 @@ private:
     F1Conditions f1Conditions_;
     LmuCompoundCounts lmuCompounds_;
     TrackLines trackLines_;
+    std::vector<series::Offset> positions_;
 };
 
 // A Le Mans Ultimate compound name as it is counted: trimmed, lower-cased,

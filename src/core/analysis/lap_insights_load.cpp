@@ -28,6 +28,15 @@ std::optional<LapInsights> loadLapInsights(const LapInsightsInput& input, catalo
         return std::nullopt;
     }
     out.figures = computeLapFigures(*out.series, StoredLapFigures::of(input.lap), input.game);
+    const bool f1 = input.game == model::GameId::f125 || out.series->hasF1Telemetry();
+    if (f1 && out.track && !out.track->outline.empty()) {
+        std::vector<Offset> outline;
+        outline.reserve(out.track->outline.size());
+        for (const auto& point : out.track->outline) {
+            outline.push_back({point.x, point.y});
+        }
+        out.trackMap = fitTrackMap(outline, out.series->positions(), out.series->trackLines().mirrored);
+    }
     return out;
 }
 

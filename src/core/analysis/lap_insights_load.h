@@ -1,7 +1,8 @@
 #pragma once
 
 // One load of the lap insights screen, the work its background job does: the
-// track definition of the session's track, the lap's packets decoded
+// track definition of the session's track (and, for an F1 lap, its outline
+// fitted to the lap's line: outline_fit.h), the lap's packets decoded
 // (series/stored_lap_decoder.h), the insights view of them (m/s and °C: the
 // screen converts into the user's units as it shows them, so no unit is read
 // here) and the lap's figures, with the session best lap. Plain values in,
@@ -9,6 +10,7 @@
 
 #include "analysis/insights_series.h"
 #include "analysis/lap_figures.h"
+#include "analysis/outline_fit.h"
 #include "catalog/track_definition.h"
 #include "catalog/track_loader.h"
 #include "model/enums.h"
@@ -35,6 +37,9 @@ struct LapInsights {
     std::shared_ptr<const InsightsSeries> series;
     LapFigures figures;
     std::optional<double> sessionBestLapTime;
+    // The track's outline over the lap's line, for an F1 lap (an F1 25
+    // session, or F1 packets) whose track has an outline that matches it.
+    std::optional<FittedTrackMap> trackMap;
 };
 
 // The load of `input`; none when `stop` was requested before it ended.

@@ -209,9 +209,10 @@ protected:
 
     // Opens `entry` and lets its one load through.
     ComparisonPresenter& openLoaded(ComparisonEntry entry) {
+        // Counted before the presenter opens: its load may start at once.
+        const std::size_t before = loads.started();
         auto& presenter = open(std::move(entry));
         QSignalSpy ended(&presenter, &ComparisonPresenter::loadEnded);
-        const std::size_t before = loads.started();
         EXPECT_TRUE(loads.waitStarted(before + 1));
         loads.release(before);
         EXPECT_TRUE(loadTaken(ended));

@@ -526,7 +526,7 @@ TEST(SettingsMenuPresenter, EntriesOpenTheirPages) {
                                      [&](const QUrl& url) { opened.push_back(url); }, [&] { ++editing; }});
     QSignalSpy pages(&presenter, &SettingsMenuPresenter::pageRequested);
     const auto entries = presenter.settingsEntries() + presenter.contactEntries();
-    ASSERT_EQ(entries.size(), 12);
+    ASSERT_EQ(entries.size(), 13);
     for (const auto& entry : entries) {
         presenter.activate(entry.toMap()["entry"].toInt());
     }
@@ -535,8 +535,8 @@ TEST(SettingsMenuPresenter, EntriesOpenTheirPages) {
         names << call.at(0).toString();
     }
     EXPECT_EQ(names, (QStringList{"ConnectionSettings", "PreferencesSettings", "InputBindingSettings",
-                                  "OverlayPreferences", "SyncStatusWidget", "BackupMenu", "ManageAccount",
-                                  "SuggestFeature", "ReportBug"}));
+                                  "OverlayPreferences", "ShiftLightsSettings", "SyncStatusWidget",
+                                  "BackupMenu", "ManageAccount", "SuggestFeature", "ReportBug"}));
     EXPECT_EQ(editing, 1); // no page opens for it
     EXPECT_EQ(opened, (std::vector<QUrl>{QUrl("https://halvex.example/changelog"),
                                          QUrl("https://chat.example/invite")}));
@@ -546,7 +546,7 @@ TEST(SettingsMenuPresenter, EntriesOpenTheirPages) {
 TEST(SettingsMenuPresenter, TheChipFollowsTheGameAndTheTelemetry) {
     SettingsMenuPresenter presenter({true, {}, {}, {}, {}});
     EXPECT_TRUE(presenter.showFooter());
-    EXPECT_EQ(presenter.settingsEntries().size(), 5);
+    EXPECT_EQ(presenter.settingsEntries().size(), 6);
     EXPECT_EQ(presenter.contactEntries().size(), 3);
     presenter.setActiveGame(QStringLiteral("f125"), 20777);
     EXPECT_EQ(presenter.chipText(), "20777");
