@@ -138,10 +138,16 @@ Item {
                         font.bold: true
                     }
                 }
-                SessionTypeChip {
+                Item {
                     visible: row.session.sessionType !== undefined && row.session.sessionType >= 0
-                    sessionType: visible ? row.session.sessionType : 0
-                    sizeScale: 0.7
+                    width: typeChip.implicitWidth
+                    height: 20
+                    SessionTypeChip {
+                        id: typeChip
+                        anchors.verticalCenter: parent.verticalCenter
+                        sessionType: parent.visible ? row.session.sessionType : 0
+                        verticalPadding: 3
+                    }
                 }
                 Rectangle {
                     visible: (row.session.runType || "") !== ""
@@ -197,7 +203,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 20
                 height: 20
-                source: "qrc:/halvex/qml/Halvex/Settings/icons/forward.svg"
+                source: "qrc:/halvex/qml/Halvex/Settings/icons/chevron.svg"
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -43,7 +43,7 @@ GradientScaffold {
             width: 20
             height: 20
             rotation: 180
-            source: "qrc:/halvex/qml/Halvex/Settings/icons/forward.svg"
+            source: "qrc:/halvex/qml/Halvex/Settings/icons/chevron.svg"
         }
         MouseArea {
             anchors.fill: parent
