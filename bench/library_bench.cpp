@@ -1,4 +1,5 @@
 #include "catalog/forza_car_catalog.h"
+#include "library/lap_preparation.h"
 #include "library/library_filters.h"
 #include "library/session_queries.h"
 #include "library/store_clock.h"
@@ -13,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -66,6 +69,10 @@ public:
     StoreRevisions revisions{clock};
     LibraryFilters filters{handle, revisions, clock.now(), *cars};
     SessionQueries queries{handle, filters};
+    halvex::library::NullRecordingView recording;
+    halvex::library::LapPreparation laps{handle, recording, revisions};
+
+    std::filesystem::path file() const { return dir.path() / "halvex.sqlite"; }
 
 private:
     Library() {
@@ -169,5 +176,57 @@ void FilteredSessionListShortSearch(benchmark::State& state) {
         "Sp");
 }
 BENCHMARK(FilteredSessionListShortSearch)->Unit(benchmark::kMillisecond);
+
+// One build of the sessions list's window: the newest 40 with the count,
+// then each row's size (its laps' recorded bytes), none of them cached.
+void SessionListWindowWithSizes(benchmark::State& state) {
+    auto& library = Library::instance();
+    library.filters.setSelectedGames({});
+    library.filters.setSelectedTrackIds({});
+    library.filters.setSelectedForzaClasses({});
+    library.filters.setFilterDateFrom(std::chrono::system_clock::time_point(1'718'000'000'000ms) - 90 * 24h);
+    std::uint64_t bytes = 0;
+    for (auto _ : state) {
+        library.laps.clearRecordedBytesCache();
+        auto window = library.queries.sessionsWindow("", 40);
+        bytes = 0;
+        for (const auto& session : window) {
+            bytes += library.laps.sessionRecordedBytes(session.id.toHex()).value_or(0);
+        }
+        benchmark::DoNotOptimize(window);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(SessionListWindowWithSizes)->Unit(benchmark::kMillisecond);
+
+// What SQLite alone takes for the same 40 sizes: SUM(length(...)) of the
+// rows' laps, on a connection of its own.
+void SessionSizesSumLengthInSqlite(benchmark::State& state) {
+    auto& library = Library::instance();
+    library.filters.setFilterDateFrom(std::chrono::system_clock::time_point(1'718'000'000'000ms) - 90 * 24h);
+    const auto window = library.queries.sessionsWindow("", 40);
+    SQLite::Database db(library.file().string(), SQLite::OPEN_READONLY);
+    SQLite::Statement sum(db, "SELECT SUM(length(l.\"data\")) FROM \"FMLap\" l WHERE l.\"_id\" IN "
+                              "(SELECT \"lap_id\" FROM \"FMSession_laps\" WHERE \"session_id\" = ?)");
+    std::vector<std::vector<std::uint8_t>> ids;
+    for (const auto& session : window) {
+        const auto& bytes = session.id.bytes();
+        ids.emplace_back(bytes.begin(), bytes.end());
+    }
+    std::int64_t total = 0;
+    for (auto _ : state) {
+        total = 0;
+        for (const auto& id : ids) {
+            sum.reset();
+            sum.bind(1, id.data(), static_cast<int>(id.size()));
+            if (sum.executeStep()) {
+                total += sum.getColumn(0).getInt64();
+            }
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    state.counters["bytes"] = static_cast<double>(total);
+}
+BENCHMARK(SessionSizesSumLengthInSqlite)->Unit(benchmark::kMillisecond);
 
 } // namespace

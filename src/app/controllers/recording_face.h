@@ -78,6 +78,8 @@ public:
     recording::Recorder& recorder() { return *recorder_; }
     const recording::Recorder& recorder() const { return *recorder_; }
     store::LapWriter& lapWriter() { return *writer_; }
+    // Lap saving, for the copy of the last saved lap.
+    const recording::LapSaver& lapSaver() const { return *saver_; }
     // The persistence debug log (the session debug snapshot's folder and line).
     recording::PersistenceDebugLog& persistenceDebugLog() { return *debugLog_; }
     // Laps and session saves sent to the writer and not answered yet: the

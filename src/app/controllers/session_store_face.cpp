@@ -101,20 +101,32 @@ private:
 
 namespace {
 
-// The recording as the services see it: whether one runs. The rest of the
-// recorder's side is not wired to the services yet, and answers "none".
+// The recording as the services see it: the recorder's view when one was
+// given, otherwise only whether a recording runs.
 class FaceRecordingView final : public library::RecordingView {
 public:
-    explicit FaceRecordingView(std::function<bool()> active)
-        : active_(std::move(active)) {}
-    std::optional<model::FMSession> currentSession() const override { return std::nullopt; }
-    bool recordingActive() const override { return active_ && active_(); }
-    std::vector<model::FMLap> recordedLaps() const override { return {}; }
-    model::PacketList lastSavedLapPackets() const override { return {}; }
-    std::optional<std::int64_t> lastSavedLapNumber() const override { return std::nullopt; }
+    FaceRecordingView(std::function<bool()> active, std::shared_ptr<const library::RecordingView> inner)
+        : active_(std::move(active))
+        , inner_(std::move(inner)) {}
+    std::optional<model::FMSession> currentSession() const override {
+        return inner_ ? inner_->currentSession() : std::nullopt;
+    }
+    bool recordingActive() const override {
+        return inner_ ? inner_->recordingActive() : (active_ && active_());
+    }
+    std::vector<model::FMLap> recordedLaps() const override {
+        return inner_ ? inner_->recordedLaps() : std::vector<model::FMLap>{};
+    }
+    model::PacketList lastSavedLapPackets() const override {
+        return inner_ ? inner_->lastSavedLapPackets() : model::PacketList{};
+    }
+    std::optional<std::int64_t> lastSavedLapNumber() const override {
+        return inner_ ? inner_->lastSavedLapNumber() : std::nullopt;
+    }
 
 private:
     std::function<bool()> active_;
+    std::shared_ptr<const library::RecordingView> inner_;
 };
 
 } // namespace
@@ -138,7 +150,7 @@ struct SessionStoreFace::Parts {
                            },
                    })
         , cars(catalog::forzaMotorsportCars().table())
-        , recording(d.recordingActive)
+        , recording(d.recordingActive, d.recordingView)
         , shiftProfiles(d.shiftProfiles != nullptr
                             ? static_cast<library::ShiftProfileSelection&>(*d.shiftProfiles)
                             : noShiftProfiles)
@@ -263,6 +275,7 @@ SessionStoreFace::~SessionStoreFace() {
     reader_.reset();
     copier_.reset();
     mover_.reset();
+    signals_.attach(nullptr);
     if (parts_ && !closed_) {
         parts_->backups.close();
         parts_->services.close();
@@ -360,6 +373,7 @@ void SessionStoreFace::finishOpen(std::exception_ptr error, const store::StoredK
                 deps_.reporter->captureException(std::current_exception());
             }
         }
+        signals_.attach(&services);
     }
     auto opened = std::move(opened_);
     opened_ = nullptr;
@@ -376,6 +390,7 @@ void SessionStoreFace::close() {
     file_.reset();
     opened_ = nullptr;
     closeFileWork();
+    signals_.attach(nullptr);
     if (parts_ && !opening_) {
         parts_->backups.close();
         parts_->services.close();

@@ -36,6 +36,7 @@
 
 #include "app/controllers/shift_profile_holder.h"
 #include "app/controllers/store_face.h"
+#include "app/controllers/store_signals.h"
 #include "app/controllers/udp_target_edits.h"
 #include "library/backups.h"
 #include "library/session_store_services.h"
@@ -80,6 +81,10 @@ public:
         // Whether a recording runs (a restore is refused meanwhile); none:
         // never.
         std::function<bool()> recordingActive{};
+        // The running recording as a whole (the session it writes to, its
+        // laps): edits and deletions of that session are refused. Null: the
+        // services know only `recordingActive`.
+        std::shared_ptr<const library::RecordingView> recordingView{};
         // The restore's neighbours: the sync's running flag, the lap writer's
         // pending jobs, the live state outside the database.
         library::RestoreHooks restore{};
@@ -123,6 +128,9 @@ public:
     // The spreadsheet workbooks, on the same terms; null too without the
     // temporary folder.
     library::SpreadsheetExports* spreadsheets();
+    // The services' changes as signals; attached while the services are
+    // open, for the whole life of the face.
+    StoreSignals& storeSignals() { return signals_; }
     // The recorder's full-disk report (the flag and the message) and its
     // probe's all-clear; nothing before the open.
     void recorderLowStorage(bool low);
@@ -137,6 +145,7 @@ private:
 
     Dependencies deps_;
     QObject context_; // delivers the open's end and the reads' on the UI thread
+    StoreSignals signals_;
     std::unique_ptr<Parts> parts_;
     std::unique_ptr<Worker> worker_;
     std::unique_ptr<Worker> reader_; // the background reads

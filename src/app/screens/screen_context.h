@@ -50,6 +50,7 @@ class RecordingFace;
 class ShareSheet;
 class ShiftProfileHolder;
 class SnackbarHost;
+class StoreSignals;
 class UdpTargetEdits;
 
 struct ScreenContext {
@@ -71,6 +72,9 @@ struct ScreenContext {
     // same terms (screens go through app/sessions/csv_export_service.h);
     // null: none.
     std::function<library::SpreadsheetExports*()> spreadsheets;
+    // The store's changes as signals (app/controllers/store_signals.h), for
+    // every list that follows them; null: none (tests).
+    StoreSignals* storeSignals = nullptr;
     // The window's snackbars (app/navigation/snackbar_host.h); null: none.
     SnackbarHost* snackbars = nullptr;
     // The selected shift profile (app/controllers/shift_profile_holder.h);

@@ -6,6 +6,7 @@
 #include "app/controllers/main_controllers.h"
 #include "app/controllers/overlay_requests_router.h"
 #include "app/controllers/qt_store_clock.h"
+#include "app/controllers/recording_face_view.h"
 #include "app/controllers/recording_hotkeys.h"
 #include "app/controllers/session_store_face.h"
 #include "app/files/backup_transfers.h"
@@ -682,6 +683,7 @@ void AppRoot::registerControllers() {
         storeDeps.recordingActive = [recording] {
             return recording != nullptr && recording->recordingActive();
         };
+        storeDeps.recordingView = std::make_shared<RecordingFaceView>(recording);
         storeDeps.restore.whenLapWriterIdle = [recording](std::function<void()> then) {
             if (recording != nullptr) {
                 recording->whenSaved(std::move(then));
@@ -922,6 +924,7 @@ void AppRoot::composeHome() {
     context.spreadsheets = [this]() -> library::SpreadsheetExports* {
         return parts_->storeFace != nullptr ? parts_->storeFace->spreadsheets() : nullptr;
     };
+    context.storeSignals = p.storeFace != nullptr ? &p.storeFace->storeSignals() : nullptr;
     context.snackbars = p.snackbars.get();
     context.shiftProfiles = p.shiftProfiles.get();
     context.filePicker = p.fileDialogs.get();

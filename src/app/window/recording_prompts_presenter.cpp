@@ -1,32 +1,11 @@
 #include "app/window/recording_prompts_presenter.h"
 
 #include "app/logging.h"
+#include "app/widgets/type_choices.h"
 
-#include <array>
 #include <utility>
 
-#include <QVariantMap>
-
 namespace halvex::app {
-
-namespace {
-
-struct Choice {
-    model::SessionType type;
-    const char* label;
-};
-
-// The order of the buttons.
-constexpr std::array kChoices{
-    Choice{model::SessionType::race, "selectSessionTypeRace"},
-    Choice{model::SessionType::qualy, "selectSessionTypeQualy"},
-    Choice{model::SessionType::sprint, "selectSessionTypeSprint"},
-    Choice{model::SessionType::practice, "selectSessionTypePractice"},
-    Choice{model::SessionType::timeTrial, "selectSessionTypeTimeTrial"},
-    Choice{model::SessionType::aiRace, "selectSessionTypeAiRace"},
-};
-
-} // namespace
 
 RecordingPromptsPresenter::RecordingPromptsPresenter(std::shared_ptr<LiveClock> clock, QObject* parent)
     : QObject(parent)
@@ -56,15 +35,7 @@ void RecordingPromptsPresenter::setSource(RecordingPrompts* source) {
 }
 
 QVariantList RecordingPromptsPresenter::sessionTypes() const {
-    QVariantList types;
-    for (const auto& choice : kChoices) {
-        types.append(QVariantMap{
-            {QStringLiteral("type"), static_cast<int>(choice.type)},
-            {QStringLiteral("name"), QString::fromUtf8(model::enumName(choice.type).data())},
-            {QStringLiteral("label"), QString::fromLatin1(choice.label)},
-        });
-    }
-    return types;
+    return sessionTypeChoiceRows();
 }
 
 void RecordingPromptsPresenter::askSessionType(const QString& sessionId) {
@@ -91,7 +62,7 @@ void RecordingPromptsPresenter::chooseSessionType(int type) {
     if (!questionOpen()) {
         return;
     }
-    for (const auto& choice : kChoices) {
+    for (const auto& choice : sessionTypeChoices()) {
         if (static_cast<int>(choice.type) != type) {
             continue;
         }

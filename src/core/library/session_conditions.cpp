@@ -207,8 +207,12 @@ SessionCondition sessionListCondition(const LibraryFilters& filters, std::string
     if (lmuAlone && !filters.selectedLmuClasses().empty()) {
         where.add(isOneOf("carClass", filters.selectedLmuClasses()));
     }
-    const auto from = std::chrono::floor<std::chrono::milliseconds>(filters.filterDateFrom());
-    where.add({"\"date\" > ?", {static_cast<std::int64_t>(from.time_since_epoch().count())}});
+    // "All time" lists every session, whatever its date (imports and
+    // sessions recorded under a wrong clock included).
+    if (filters.dateFilterType() != DateFilterType::all) {
+        const auto from = std::chrono::floor<std::chrono::milliseconds>(filters.filterDateFrom());
+        where.add({"\"date\" > ?", {static_cast<std::int64_t>(from.time_since_epoch().count())}});
+    }
     where.add(nameSearchCondition(search));
     return where.build();
 }

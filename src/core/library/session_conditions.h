@@ -48,7 +48,7 @@ store::SessionCondition nameSearchCondition(std::string_view text);
 // values: session types (1 to 5 of the 6 chosen), games, tracks, Forza
 // divisions and classes, Project Motor Racing and Le Mans Ultimate cars and
 // classes (each only while that game is the only one), the date (strictly
-// after filterDateFrom) and the search text.
+// after filterDateFrom; none for "All time") and the search text.
 store::SessionCondition sessionListCondition(const LibraryFilters& filters, std::string_view search,
                                              bool excludePmr, const telemetry::DebugLog& log = {});
 

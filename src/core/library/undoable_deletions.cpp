@@ -114,13 +114,20 @@ void UndoableDeletions::commitSessions(const std::vector<std::string>& ids) {
     unhideSessions(ids, StoreRevisions::kEditDebounce);
 }
 
-void UndoableDeletions::deleteSessionUndoable(const FMSession& session, const std::string& messageKey) {
+SessionDeletion UndoableDeletions::deleteSessionUndoable(const FMSession& session,
+                                                         const std::string& messageKey) {
+    SessionDeletion outcome;
     try {
-        if (!handle_.canUseNow() || edits_.isBeingRecorded(session.id)) {
-            return;
+        if (!handle_.canUseNow()) {
+            return outcome;
+        }
+        if (edits_.isBeingRecorded(session.id)) {
+            outcome.refusedBeingRecorded = true;
+            return outcome;
         }
         const std::vector<std::string> ids{session.id.toHex()};
         hideSessions(ids);
+        outcome.hidden = 1;
         const std::string key = "session:" + ids.front();
         undo_.schedule(
             key, [this, ids] { commitSessions(ids); }, [this, ids] { unhideSessions(ids, kAtOnce); });
@@ -128,24 +135,31 @@ void UndoableDeletions::deleteSessionUndoable(const FMSession& session, const st
     } catch (...) {
         report(std::current_exception());
     }
+    return outcome;
 }
 
-void UndoableDeletions::deleteMultipleSessionsUndoable(const std::vector<FMSession>& sessions) {
+SessionDeletion UndoableDeletions::deleteMultipleSessionsUndoable(const std::vector<FMSession>& sessions) {
+    SessionDeletion outcome;
     try {
         if (sessions.empty() || !handle_.canUseNow()) {
-            return;
+            return outcome;
         }
         std::vector<std::string> ids;
         for (const auto& session : sessions) {
-            if (edits_.isBeingRecorded(session.id) || !handle_.database().session(session.id)) {
+            if (edits_.isBeingRecorded(session.id)) {
+                outcome.refusedBeingRecorded = true;
+                continue;
+            }
+            if (!handle_.database().session(session.id)) {
                 continue;
             }
             ids.push_back(session.id.toHex());
         }
         if (ids.empty()) {
-            return;
+            return outcome;
         }
         hideSessions(ids);
+        outcome.hidden = ids.size();
         const auto micros =
             std::chrono::duration_cast<std::chrono::microseconds>(handle_.clock().now().time_since_epoch())
                 .count();
@@ -157,6 +171,7 @@ void UndoableDeletions::deleteMultipleSessionsUndoable(const std::vector<FMSessi
     } catch (...) {
         report(std::current_exception());
     }
+    return outcome;
 }
 
 void UndoableDeletions::deleteShiftProfileUndoable(const model::ShiftProfile& profile) {

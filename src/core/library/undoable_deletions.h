@@ -23,6 +23,17 @@
 
 namespace halvex::library {
 
+// What a session deletion did: how many sessions it hid for the undo window,
+// and whether it left out the session a running recording writes to (that
+// one is never deleted: the lap writer would recreate it from its next lap
+// and the earlier laps would be lost). The caller tells the user.
+struct SessionDeletion {
+    std::size_t hidden = 0;
+    bool refusedBeingRecorded = false;
+
+    bool operator==(const SessionDeletion&) const = default;
+};
+
 class UndoableDeletions {
 public:
     static constexpr std::string_view kPendingDeleteInfix = ".pending_delete.";
@@ -34,11 +45,11 @@ public:
 
     // The only lap of its session takes the session with it ("Lap deleted").
     void deleteLapUndoable(const model::FMLap& lap, const model::FMSession& session);
-    void deleteSessionUndoable(const model::FMSession& session,
-                               const std::string& messageKey = "snackbarSessionDeleted");
+    SessionDeletion deleteSessionUndoable(const model::FMSession& session,
+                                          const std::string& messageKey = "snackbarSessionDeleted");
     // The sessions still stored, under one key and one snackbar ("@count
-    // sessions deleted").
-    void deleteMultipleSessionsUndoable(const std::vector<model::FMSession>& sessions);
+    // sessions deleted"); the session being recorded stays.
+    SessionDeletion deleteMultipleSessionsUndoable(const std::vector<model::FMSession>& sessions);
     // Also clears the selection when it is this profile; undo selects it again.
     void deleteShiftProfileUndoable(const model::ShiftProfile& profile);
     void deleteBackupUndoable(const std::filesystem::path& path);

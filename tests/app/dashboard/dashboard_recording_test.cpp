@@ -6,6 +6,7 @@
 // the real recording port. Afterwards the database holds one session with
 // the three laps.
 
+#include "app/controllers/recording_face_view.h"
 #include "app/dashboard/dashboard_presenter.h"
 #include "app/dashboard/live_dashboard_recording.h"
 #include "app/dashboard/live_dashboard_source.h"
@@ -142,6 +143,15 @@ TEST_F(DashboardRecordsIntoTheDatabase, ThreeLapsRecordedFromTheRecordButtonAreS
         listedLapIds.push_back(recordingPage.rows()[i].lapId);
     }
 
+    // The running recording as the program hands it to the session store,
+    // which refuses to delete or edit that session meanwhile: it runs, it
+    // writes to the session stored below and holds the three laps.
+    const RecordingFaceView view(face);
+    EXPECT_TRUE(view.recordingActive());
+    ASSERT_TRUE(view.currentSession().has_value());
+    const model::ObjectId recordedId = view.currentSession()->id;
+    EXPECT_EQ(view.recordedLaps().size(), 3u);
+
     // The stop: the button stays disabled until the writer has stored everything.
     page->tapRecord();
     EXPECT_FALSE(face->recordingActive());
@@ -154,6 +164,8 @@ TEST_F(DashboardRecordsIntoTheDatabase, ThreeLapsRecordedFromTheRecordButtonAreS
     ASSERT_EQ(sessions.size(), 1u);
     const auto& session = sessions.front();
     EXPECT_EQ(saved.at(0).at(0).toString().toStdString(), session.id.toHex());
+    EXPECT_EQ(session.id, recordedId);
+    EXPECT_FALSE(view.recordingActive());
     EXPECT_EQ(session.ownerId, "user-35");
     EXPECT_EQ(session.gameId(), model::GameId::forzaMotorsport);
     const auto laps = reader.lapsOfSession(session.id, store::Packets::skip);

@@ -214,6 +214,38 @@ TEST_F(SessionStoreFaceTest, AFaceDestroyedBeforeAReadsAnswerAnswersNothing) {
     EXPECT_TRUE(reporter->exceptions().empty());
 }
 
+TEST_F(SessionStoreFaceTest, TheRecordingViewGuardsTheRecordedSessionAndTheSignalsFollowTheServices) {
+    fs::create_directories(stableFile().parent_path());
+    model::FMSession recorded = makeSession("rider-1", library::testing::kDay);
+    model::FMSession other = makeSession("rider-1", library::testing::kDay);
+    {
+        store::Database db(stableFile(), reporter);
+        recorded = storeSession(db, recorded, 1);
+        other = storeSession(db, other, 1);
+    }
+    auto view = std::make_shared<library::testing::FakeRecording>();
+    view->session = recorded;
+    view->active = true;
+    SessionStoreFace::Dependencies deps{reporter, settings, systemStoreClock(), folders};
+    deps.recordingView = view;
+    SessionStoreFace face(std::move(deps));
+    const auto answer = openAndWait(face, signedIn("rider-1"));
+    ASSERT_TRUE(answer.has_value());
+    ASSERT_NE(face.services(), nullptr);
+
+    int deletions = 0;
+    QObject::connect(&face.storeSignals(), &StoreSignals::deletionsChanged, [&deletions] { ++deletions; });
+    auto& undoable = face.services()->deletions();
+    EXPECT_TRUE(undoable.deleteSessionUndoable(recorded).refusedBeingRecorded);
+    EXPECT_EQ(deletions, 0);
+    EXPECT_EQ(undoable.deleteSessionUndoable(other).hidden, 1u);
+    EXPECT_EQ(deletions, 1);
+
+    // Closed: the signals let go of the services.
+    face.close();
+    EXPECT_EQ(face.services(), nullptr);
+}
+
 TEST_F(SessionStoreFaceTest, OpensOnceOnly) {
     auto face = makeFace();
     ASSERT_TRUE(openAndWait(*face, signedIn("rider-1")).has_value());

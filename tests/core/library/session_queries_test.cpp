@@ -19,6 +19,7 @@ struct FilterCase {
     std::vector<GameId> games{};
     std::vector<SessionType> types{};
     int fromDaysAgo = 90;
+    std::optional<DateFilterType> dateType = DateFilterType::last90days;
     std::vector<std::string> tracks{};
     std::vector<CarClass> classes{};
     bool division = false; // the first division of the car table
@@ -107,7 +108,8 @@ bool expectedInList(const FMSession& s, const LibraryFilters& f, const std::stri
     if (lmuAlone && !f.selectedLmuClasses().empty() && !has(f.selectedLmuClasses(), s.carClass)) {
         return false;
     }
-    if (s.date <= std::chrono::floor<std::chrono::milliseconds>(f.filterDateFrom())) {
+    if (f.dateFilterType() != DateFilterType::all &&
+        s.date <= std::chrono::floor<std::chrono::milliseconds>(f.filterDateFrom())) {
         return false;
     }
     std::string text = search;
@@ -166,6 +168,7 @@ protected:
         harness_.services().handle().setCurrentUser(user);
         f.setSelectedGames(c.games);
         f.setSelectedSessionTypes(c.types);
+        f.setDateFilterType(c.dateType);
         f.setFilterDateFrom(harness_.clock.now() - std::chrono::hours(24 * c.fromDaysAgo));
         f.setSelectedTrackIds(c.tracks);
         f.setSelectedForzaClasses(c.classes);
@@ -204,6 +207,9 @@ protected:
 const FilterCase kFilterCases[] = {
     {.label = "start: last 90 days"},
     {.label = "all dates", .fromDaysAgo = 400},
+    // "All time" lists every date, whatever the cut-off says.
+    {.label = "all time", .fromDaysAgo = 10, .dateType = DateFilterType::all},
+    {.label = "no range: the cut-off holds", .fromDaysAgo = 10, .dateType = std::nullopt},
     {.label = "Forza Motorsport takes legacy games", .games = {GameId::forzaMotorsport}},
     {.label = "Horizon alone acts as none", .games = {GameId::forzaHorizon5}},
     {.label = "Le Mans Ultimate for others falls back", .games = {GameId::lmu}},
@@ -305,6 +311,24 @@ TEST_F(SessionQueriesTest, AWindowHoldsTheNewestAndTheCountAllThatMatch) {
     const auto count = harness_.services().filters().filteredSessionCount();
     EXPECT_GT(count, 40u);
     EXPECT_EQ(count, expected({.fromDaysAgo = 400}).size());
+}
+
+TEST_F(SessionQueriesTest, AllTimeListsASessionFrom2022) {
+    // 1 June 2022: before the 1 January 2023 that "All time" once meant.
+    const Timestamp old(std::chrono::milliseconds(1'654'041'600'000));
+    FMSession s(ObjectId::generate(), "u1", old, old, std::string("race"), "forzaMotorsport");
+    s.name = "An old import";
+    harness_.db().write([&](store::Writer& w) { w.put(s); });
+    auto& filters = harness_.services().filters();
+    const auto listed = [&](std::optional<DateFilterType> type, int daysAgo) {
+        filters.setDateFilterType(type);
+        filters.setFilterDateFrom(harness_.clock.now() - std::chrono::hours(24 * daysAgo));
+        const auto window = harness_.services().queries().sessionsWindow("old import", 40);
+        return std::any_of(window.begin(), window.end(), [&](const FMSession& w) { return w.id == s.id; });
+    };
+    EXPECT_TRUE(listed(DateFilterType::all, 7));
+    EXPECT_FALSE(listed(DateFilterType::last365days, 365));
+    EXPECT_FALSE(listed(std::nullopt, 90));
 }
 
 TEST_F(SessionQueriesTest, SimilarSessionsShareGameTrackAndCarButNeverIncludeTheReference) {

@@ -263,13 +263,30 @@ TEST_F(UndoableDeletionsTest, TheSessionBeingRecordedCannotBeDeleted) {
     const auto session = storeSession(db(), makeSession("u1", kDay), 2);
     harness_.recording.session = session;
     harness_.recording.active = true;
-    deletions().deleteSessionUndoable(session);
+    // Each deletion answers that it refused, so the list can say why.
+    EXPECT_EQ(deletions().deleteSessionUndoable(session),
+              (SessionDeletion{.hidden = 0, .refusedBeingRecorded = true}));
     deletions().deleteLapUndoable(*db().lap(session.laps[0]), session);
-    deletions().deleteMultipleSessionsUndoable({session});
+    EXPECT_EQ(deletions().deleteMultipleSessionsUndoable({session}),
+              (SessionDeletion{.hidden = 0, .refusedBeingRecorded = true}));
     harness_.services().edits().deleteSession(session);
     harness_.clock.advance(6s);
     EXPECT_TRUE(harness_.screens.snackbars.empty());
     EXPECT_EQ(db().lapsOfSession(session.id).size(), 2u);
+}
+
+TEST_F(UndoableDeletionsTest, AGroupDeletionTakesTheOthersAndSaysItLeftTheRecordedOne) {
+    const auto recorded = storeSession(db(), makeSession("u1", kDay), 1);
+    const auto other = storeSession(db(), makeSession("u1", kDay), 1);
+    harness_.recording.session = recorded;
+    harness_.recording.active = true;
+    EXPECT_EQ(deletions().deleteMultipleSessionsUndoable({recorded, other}),
+              (SessionDeletion{.hidden = 1, .refusedBeingRecorded = true}));
+    EXPECT_TRUE(deletions().isSessionPendingDeletion(other.id.toHex()));
+    EXPECT_FALSE(deletions().isSessionPendingDeletion(recorded.id.toHex()));
+    // Once the recording has ended the session may go.
+    harness_.recording.active = false;
+    EXPECT_EQ(deletions().deleteSessionUndoable(recorded), (SessionDeletion{.hidden = 1}));
 }
 
 } // namespace

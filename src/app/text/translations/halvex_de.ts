@@ -2861,6 +2861,14 @@ Zeit</translation>
         <source>Sessions</source>
         <translation>Sessions</translation>
     </message>
+    <message id="sessionsMenuDeleteRecordingTitle">
+        <source>Session is recording</source>
+        <translation>Session wird aufgezeichnet</translation>
+    </message>
+    <message id="sessionsMenuDeleteRecordingMessage">
+        <source>The session being recorded cannot be deleted. Stop the recording first.</source>
+        <translation>Die Session, die gerade aufgezeichnet wird, kann nicht gelöscht werden. Beende zuerst die Aufzeichnung.</translation>
+    </message>
     <message id="sessionsMenuNoRaces">
         <source>No sessions yet</source>
         <translation>Noch keine Sessions</translation>

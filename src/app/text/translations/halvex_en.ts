@@ -2861,6 +2861,14 @@ Time</translation>
         <source>Sessions</source>
         <translation>Sessions</translation>
     </message>
+    <message id="sessionsMenuDeleteRecordingTitle">
+        <source>Session is recording</source>
+        <translation>Session is recording</translation>
+    </message>
+    <message id="sessionsMenuDeleteRecordingMessage">
+        <source>The session being recorded cannot be deleted. Stop the recording first.</source>
+        <translation>The session being recorded cannot be deleted. Stop the recording first.</translation>
+    </message>
     <message id="sessionsMenuNoRaces">
         <source>No sessions yet</source>
         <translation>No sessions yet</translation>

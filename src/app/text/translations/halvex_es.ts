@@ -2861,6 +2861,14 @@ de parada</translation>
         <source>Sessions</source>
         <translation>Sesiones</translation>
     </message>
+    <message id="sessionsMenuDeleteRecordingTitle">
+        <source>Session is recording</source>
+        <translation>Sesión en grabación</translation>
+    </message>
+    <message id="sessionsMenuDeleteRecordingMessage">
+        <source>The session being recorded cannot be deleted. Stop the recording first.</source>
+        <translation>No se puede eliminar la sesión que se está grabando. Detén primero la grabación.</translation>
+    </message>
     <message id="sessionsMenuNoRaces">
         <source>No sessions yet</source>
         <translation>Aún no hay sesiones</translation>

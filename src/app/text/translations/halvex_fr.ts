@@ -2861,6 +2861,14 @@ d'arrêt</translation>
         <source>Sessions</source>
         <translation>Sessions</translation>
     </message>
+    <message id="sessionsMenuDeleteRecordingTitle">
+        <source>Session is recording</source>
+        <translation>Session en cours d'enregistrement</translation>
+    </message>
+    <message id="sessionsMenuDeleteRecordingMessage">
+        <source>The session being recorded cannot be deleted. Stop the recording first.</source>
+        <translation>Impossible de supprimer la session en cours d'enregistrement. Arrête d'abord l'enregistrement.</translation>
+    </message>
     <message id="sessionsMenuNoRaces">
         <source>No sessions yet</source>
         <translation>Aucune session pour l'instant</translation>

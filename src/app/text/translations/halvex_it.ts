@@ -2861,6 +2861,14 @@ sosta</translation>
         <source>Sessions</source>
         <translation>Sessioni</translation>
     </message>
+    <message id="sessionsMenuDeleteRecordingTitle">
+        <source>Session is recording</source>
+        <translation>Sessione in registrazione</translation>
+    </message>
+    <message id="sessionsMenuDeleteRecordingMessage">
+        <source>The session being recorded cannot be deleted. Stop the recording first.</source>
+        <translation>Non è possibile eliminare la sessione in registrazione. Interrompi prima la registrazione.</translation>
+    </message>
     <message id="sessionsMenuNoRaces">
         <source>No sessions yet</source>
         <translation>Ancora nessuna sessione</translation>

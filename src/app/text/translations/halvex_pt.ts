@@ -2861,6 +2861,14 @@ de parada</translation>
         <source>Sessions</source>
         <translation>Sessões</translation>
     </message>
+    <message id="sessionsMenuDeleteRecordingTitle">
+        <source>Session is recording</source>
+        <translation>Sessão em gravação</translation>
+    </message>
+    <message id="sessionsMenuDeleteRecordingMessage">
+        <source>The session being recorded cannot be deleted. Stop the recording first.</source>
+        <translation>Não é possível eliminar a sessão que está a ser gravada. Para primeiro a gravação.</translation>
+    </message>
     <message id="sessionsMenuNoRaces">
         <source>No sessions yet</source>
         <translation>Nenhuma sessão ainda</translation>

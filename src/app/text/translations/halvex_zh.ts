@@ -2861,6 +2861,14 @@ Time</source>
         <source>Sessions</source>
         <translation>场次</translation>
     </message>
+    <message id="sessionsMenuDeleteRecordingTitle">
+        <source>Session is recording</source>
+        <translation>会话正在录制</translation>
+    </message>
+    <message id="sessionsMenuDeleteRecordingMessage">
+        <source>The session being recorded cannot be deleted. Stop the recording first.</source>
+        <translation>无法删除正在录制的会话。请先停止录制。</translation>
+    </message>
     <message id="sessionsMenuNoRaces">
         <source>No sessions yet</source>
         <translation>还没有场次</translation>

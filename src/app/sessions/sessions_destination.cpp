@@ -1,0 +1,130 @@
+#include "app/sessions/sessions_destination.h"
+
+#include "app/sessions/session_filters_presenter.h"
+#include "app/sessions/sessions_menu_presenter.h"
+#include "app/sessions/type_pickers.h"
+#include "model/required.h"
+
+#include <utility>
+
+namespace halvex::app {
+
+namespace {
+
+template <typename Record, typename Read>
+std::optional<Record> readRecord(const std::function<library::SessionStoreServices*()>& services,
+                                 const QString& hex, Read read) {
+    auto* store = services ? services() : nullptr;
+    const auto id = model::ObjectId::fromHex(hex.toStdString());
+    if (store == nullptr || !id || !store->handle().canUseNow()) {
+        return std::nullopt;
+    }
+    try {
+        return read(store->handle().database(), *id);
+    } catch (...) {
+        store->handle().report(std::current_exception());
+        return std::nullopt;
+    }
+}
+
+std::optional<model::FMSession> readSession(const std::function<library::SessionStoreServices*()>& services,
+                                            const QString& hex) {
+    return readRecord<model::FMSession>(
+        services, hex, [](const store::Database& db, const model::ObjectId& id) { return db.session(id); });
+}
+
+std::optional<model::FMLap> readLap(const std::function<library::SessionStoreServices*()>& services,
+                                    const QString& hex) {
+    return readRecord<model::FMLap>(services, hex, [](const store::Database& db, const model::ObjectId& id) {
+        return db.lap(id, store::Packets::skip);
+    });
+}
+
+} // namespace
+
+SessionsDestination::SessionsDestination(Dependencies dependencies, QObject* parent)
+    : QObject(parent)
+    , deps_(std::move(dependencies)) {
+    model::required(deps_.services ? &deps_.services : nullptr, "SessionsDestination", "the store services");
+    model::required(deps_.texts ? &deps_.texts : nullptr, "SessionsDestination", "the texts");
+}
+
+SessionsDestination::~SessionsDestination() {
+    close();
+}
+
+QObject* SessionsDestination::newSessionsMenu(QObject* owner, const QVariantMap& options) {
+    if (closed_ || owner == nullptr) {
+        return nullptr;
+    }
+    SessionsMenuMode mode;
+    mode.tuningEntry = options.value(QStringLiteral("tuningEntry")).toBool();
+    mode.excludePmr = options.value(QStringLiteral("excludePmr")).toBool();
+    mode.picksSession = options.value(QStringLiteral("picksSession")).toBool();
+    if (const auto similar = options.value(QStringLiteral("similarTo")).toString(); !similar.isEmpty()) {
+        mode.similarTo = readSession(deps_.services, similar);
+    }
+    if (const auto lap = options.value(QStringLiteral("compareLap")).toString(); !lap.isEmpty()) {
+        mode.compareLap = readLap(deps_.services, lap);
+    }
+    std::shared_ptr<LapsExportActions> exports;
+    if (deps_.exports.services && deps_.snackbars != nullptr && deps_.exports.reporter) {
+        exports = std::make_shared<LapsExportActions>(deps_.exports);
+    }
+    SnackbarHost* snackbars = deps_.snackbars;
+    auto presenter = std::make_unique<SessionsMenuPresenter>(
+        SessionsMenuPresenter::Dependencies{
+            .services = deps_.services,
+            .storeSignals = deps_.storeSignals,
+            .texts = deps_.texts,
+            .snackbar = snackbars != nullptr ? std::function<void(Snackbar)>(
+                                                   [snackbars](Snackbar s) { snackbars->show(std::move(s)); })
+                                             : std::function<void(Snackbar)>(),
+            .recordingActive = deps_.recordingActive,
+            .transfers = deps_.transfers,
+            .exports = exports.get(),
+            .settings = deps_.settings,
+            .betaTester = deps_.betaTester,
+            // The row menu: never in a picker, nor when a lap is compared.
+            .contextMenuEnabled = !deps_.mobileWithoutMenu && !mode.picksSession && !mode.compareLap,
+        },
+        std::move(mode));
+    auto* made = presenter.get();
+    return pages_.keep(*owner, std::move(presenter), [made] { made->close(); }, {exports});
+}
+
+QObject* SessionsDestination::newFilters(QObject* owner, bool excludePmr) {
+    if (closed_ || owner == nullptr) {
+        return nullptr;
+    }
+    auto presenter = std::make_unique<SessionFiltersPresenter>(
+        SessionFiltersPresenter::Dependencies{.services = deps_.services,
+                                              .storeSignals = deps_.storeSignals,
+                                              .texts = deps_.texts,
+                                              .excludePmr = excludePmr});
+    return pages_.keep(*owner, std::move(presenter));
+}
+
+QObject* SessionsDestination::newSessionTypePicker(QObject* owner, const QString& sessionId) {
+    auto session = closed_ || owner == nullptr ? std::nullopt : readSession(deps_.services, sessionId);
+    if (!session) {
+        return nullptr;
+    }
+    return pages_.keep(
+        *owner, std::make_unique<SelectSessionTypePresenter>(deps_.services, std::move(*session), true));
+}
+
+QObject* SessionsDestination::newLapTypePicker(QObject* owner, const QString& lapId) {
+    auto lap = closed_ || owner == nullptr ? std::nullopt : readLap(deps_.services, lapId);
+    if (!lap) {
+        return nullptr;
+    }
+    return pages_.keep(*owner, std::make_unique<SelectLapTypePresenter>(deps_.services, std::move(*lap)));
+}
+
+void SessionsDestination::close() {
+    closed_ = true;
+    pages_.closeAll();
+}
+
+} // namespace halvex::app

@@ -1,0 +1,71 @@
+#pragma once
+
+// The screen object of the sessions' library ("sessions"): it makes, for
+// each page the shell or another screen builds, the presenter the page
+// binds to, over the signed-in user's store:
+//  - newSessionsMenu: the sessions list in one of its modes, from the
+//    options {tuningEntry, excludePmr, picksSession, similarTo (a session's
+//    hex id), compareLap (a lap's hex id)}; the rail's "Sessions" browses,
+//    its tuning destination ("dyno") passes tuningEntry, and the laps list,
+//    the lap insights and the strategy form open it as a picker through
+//    SessionsMenuPage in Navigation.showModal with the options of their mode;
+//  - newFilters: the chips and pickers of the library's filters;
+//  - newSessionTypePicker and newLapTypePicker: the type pickers of one
+//    stored session or lap (none when the record is gone).
+// Each presenter lives until its page's item goes (PageObjects). Main thread
+// only.
+
+#include "app/controllers/store_signals.h"
+#include "app/navigation/snackbar_host.h"
+#include "app/screens/page_objects.h"
+#include "app/sessions/laps_export_actions.h"
+#include "library/session_store_services.h"
+#include "library/session_transfers.h"
+#include "model/shared_preferences.h"
+#include "model/text_lookup.h"
+
+#include <functional>
+#include <memory>
+
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+namespace halvex::app {
+
+class SessionsDestination : public QObject {
+    Q_OBJECT
+
+public:
+    struct Dependencies {
+        std::function<library::SessionStoreServices*()> services; // required
+        StoreSignals* storeSignals = nullptr;
+        model::TextLookup texts; // required
+        SnackbarHost* snackbars = nullptr;
+        std::function<bool()> recordingActive{};
+        std::function<library::SessionTransfers*()> transfers{};
+        // The spreadsheet export's neighbours; no services: none.
+        LapsExportActions::Dependencies exports{};
+        model::SharedPreferences* settings = nullptr;
+        std::function<bool()> betaTester{};
+        // The phone-style interface without the tablet behaviour: no row menu.
+        bool mobileWithoutMenu = false;
+    };
+
+    explicit SessionsDestination(Dependencies dependencies, QObject* parent = nullptr);
+    ~SessionsDestination() override;
+
+    Q_INVOKABLE QObject* newSessionsMenu(QObject* owner, const QVariantMap& options = {});
+    Q_INVOKABLE QObject* newFilters(QObject* owner, bool excludePmr = false);
+    Q_INVOKABLE QObject* newSessionTypePicker(QObject* owner, const QString& sessionId);
+    Q_INVOKABLE QObject* newLapTypePicker(QObject* owner, const QString& lapId);
+
+    void close();
+
+private:
+    Dependencies deps_;
+    PageObjects pages_{*this};
+    bool closed_ = false;
+};
+
+} // namespace halvex::app
