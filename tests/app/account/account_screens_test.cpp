@@ -55,7 +55,9 @@ TEST_F(ManageAccountTest, TheSwitchIsOnUntilTurnedOffAndStaysOffWhenReopened) {
         EXPECT_FALSE(prefs.optInTracking());
     }
     EXPECT_FALSE(open()->optInTracking());
-    // A store opened again on the same folder reads what was written.
+    // A store opened again on the same folder reads what was written, once
+    // the box's writer has put it on the disk.
+    prefs.storage().flush();
     model::SharedPreferences again{test_support::settingsInFolder(folder.path(), reporter)};
     EXPECT_FALSE(again.optInTracking());
 }
