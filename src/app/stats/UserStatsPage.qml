@@ -34,18 +34,18 @@ GradientScaffold {
         }
         SvgBox {
             objectName: "userStatsShare"
-            readonly property bool enabled: page.presenter !== null && !page.presenter.capturing
+            readonly property bool usable: page.presenter !== null && !page.presenter.capturing
             anchors.right: parent.right
             anchors.rightMargin: 20
             anchors.verticalCenter: parent.verticalCenter
             width: 24
             height: 24
-            opacity: enabled ? 1 : 0.4
+            opacity: usable ? 1 : 0.4
             source: "qrc:/halvex/qml/Halvex/Stats/icons/share.svg"
             MouseArea {
                 anchors.fill: parent
                 anchors.margins: -8
-                enabled: parent.enabled
+                enabled: parent.usable
                 cursorShape: Qt.PointingHandCursor
                 onClicked: page.capture()
             }
@@ -71,28 +71,33 @@ GradientScaffold {
             width: list.width - 40
             spacing: 16
 
+            // The chips on one line measured, so the lines sit centred.
+            Row {
+                id: measure
+                visible: false
+                spacing: 8
+                Repeater {
+                    model: page.presenter ? page.presenter.chips : []
+                    Text {
+                        textFormat: Text.PlainText
+                        text: modelData.label
+                        font.family: Theme.faceNotoSans
+                        font.pixelSize: 13
+                        font.weight: Font.Medium
+                        width: implicitWidth + 24
+                    }
+                }
+            }
             Flow {
                 id: chipFlow
-                width: parent.width
+                width: Math.min(parent.width, measure.implicitWidth)
+                anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 8
-                // Centred lines: the row's width is its chips' when they fit on one.
-                leftPadding: Math.max(0, (width - chipsWidth) / 2)
-                readonly property real chipsWidth: {
-                    let sum = 0
-                    for (let i = 0; i < chipRepeater.count; ++i) {
-                        const c = chipRepeater.itemAt(i)
-                        if (c)
-                            sum += c.implicitWidth + (i > 0 ? spacing : 0)
-                    }
-                    return Math.min(sum, width)
-                }
                 Repeater {
-                    id: chipRepeater
                     model: page.presenter ? page.presenter.chips : []
                     Rectangle {
                         objectName: "statsChip_" + modelData.id
-                        implicitWidth: chipText.implicitWidth + 24
-                        width: implicitWidth
+                        width: chipText.implicitWidth + 24
                         height: 32
                         radius: 6
                         color: modelData.selected ? Theme.accent : "transparent"

@@ -18,7 +18,10 @@ ScreenParts makeStats(const ScreenContext& context) {
         .services = context.services,
         .storeSignals = context.storeSignals,
         .texts = context.texts,
-        .miles = [preferences] { return preferences != nullptr && preferences->speedUnits() == model::SpeedUnit::miles; },
+        .miles =
+            [preferences] {
+                return preferences != nullptr && preferences->speedUnits() == model::SpeedUnit::miles;
+            },
         .displayLanguage = context.displayLanguage,
         .cars = nullptr,
         .folderPicker = context.folderPicker,

@@ -67,8 +67,8 @@ std::string joined(const std::vector<T>& list, Text text) {
     return out;
 }
 
-constexpr DateFilterType kRanges[] = {DateFilterType::all,        DateFilterType::last7days,
-                                      DateFilterType::last30days, DateFilterType::last90days,
+constexpr DateFilterType kRanges[] = {DateFilterType::all,         DateFilterType::last7days,
+                                      DateFilterType::last30days,  DateFilterType::last90days,
                                       DateFilterType::last180days, DateFilterType::last365days};
 
 std::string_view rangeShortKey(DateFilterType range) {
@@ -89,11 +89,12 @@ std::string_view rangeShortKey(DateFilterType range) {
     return {};
 }
 
-constexpr const char* kRangeRows[] = {"All",           "Week (7d)",       "Month (30d)",
-                                      "3 Months (90d)", "6 Months (180d)", "Year (365d)"};
+constexpr const char* kRangeRows[] = {
+    "All", "Week (7d)", "Month (30d)", "3 Months (90d)", "6 Months (180d)", "Year (365d)"};
 
 QVariantMap change(const library::UserStatsList& data, UserStatsFigure figure) {
-    const auto c = shell::tileChange(data[library::currentEntry(figure)], data[library::previousEntry(figure)]);
+    const auto c =
+        shell::tileChange(data[library::currentEntry(figure)], data[library::previousEntry(figure)]);
     return {{QStringLiteral("changeShown"), c.shown},
             {QStringLiteral("rise"), c.rise},
             {QStringLiteral("changeText"), QString::fromStdString(c.text)}};
@@ -179,10 +180,10 @@ void UserStatsPresenter::filterUserStats(DateFilterType range) {
     }
     library::UserStatsQuery query;
     try {
-        query = library::userStatsQuery(services->filters(),
-                                        library::userStatsPeriods(handle.clock().now(), library::statsDays(range)),
-                                        services->filters().activeGameFilters(), cars,
-                                        handle.currentUser().userId, deps_.miles && deps_.miles());
+        query = library::userStatsQuery(
+            services->filters(), library::userStatsPeriods(handle.clock().now(), library::statsDays(range)),
+            services->filters().activeGameFilters(), cars, handle.currentUser().userId,
+            deps_.miles && deps_.miles());
     } catch (...) {
         handle.report(std::current_exception());
         apply();
@@ -551,10 +552,10 @@ QVariantList UserStatsPresenter::tiles() const {
         auto entry = change(data_, row.figure);
         entry.insert(QStringLiteral("labelKey"), QString::fromLatin1(row.key));
         entry.insert(QStringLiteral("icon"), QString::fromLatin1(row.icon));
-        entry.insert(QStringLiteral("value"),
-                     QString::fromStdString(library::fixedText(data_[library::currentEntry(row.figure)],
-                                                               row.decimals) +
-                                            row.unit));
+        entry.insert(
+            QStringLiteral("value"),
+            QString::fromStdString(
+                library::fixedText(data_[library::currentEntry(row.figure)], row.decimals) + row.unit));
         list.append(entry);
     }
     return list;
@@ -626,10 +627,11 @@ void UserStatsPresenter::saveImage(const QImage& image) {
         });
 }
 
-void UserStatsPresenter::writeScreenshot(const QByteArray& png, const std::filesystem::path& file, bool share) {
+void UserStatsPresenter::writeScreenshot(const QByteArray& png, const std::filesystem::path& file,
+                                         bool share) {
     QFile out(QString::fromStdString(file.string()));
-    const bool written = out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(png) == png.size() &&
-                         out.flush();
+    const bool written =
+        out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(png) == png.size() && out.flush();
     out.close();
     if (!written) {
         if (deps_.failed) {

@@ -66,10 +66,10 @@ public:
         std::function<library::SessionStoreServices*()> services; // required; null answer: closed
         StoreSignals* storeSignals = nullptr;                     // null: follows its own writes only
         model::TextLookup texts;                                  // required
-        std::function<bool()> miles{};                  // the speed unit is miles; null: kilometres
-        std::function<std::string()> displayLanguage{}; // null: English
-        const catalog::ForzaCarTable* cars = nullptr;   // null: Forza Motorsport's
-        FolderPicker* folderPicker = nullptr;           // null: the screenshot is not saved
+        std::function<bool()> miles{};                            // the speed unit is miles; null: kilometres
+        std::function<std::string()> displayLanguage{};           // null: English
+        const catalog::ForzaCarTable* cars = nullptr;             // null: Forza Motorsport's
+        FolderPicker* folderPicker = nullptr;                     // null: the screenshot is not saved
         ShareSheet* shareSheet = nullptr;
         bool mobileUi = false;
         std::filesystem::path temporaryFolder{}; // the phone-style UI's; empty: the system's

@@ -272,8 +272,8 @@ SessionCondition userStatsCondition(const LibraryFilters& filters, const std::ve
     if (std::all_of(games.begin(), games.end(),
                     [](GameId g) { return g == GameId::forzaMotorsport || g == GameId::forzaHorizon5; })) {
         car.add(isOneOf("carOrdinal", cars.carDivision.value_or(filters.selectedCarsInDivision())));
-        car.add(isOneOf("carClass",
-                        given(cars.selectedCarClasses) ? *cars.selectedCarClasses : filters.carClassChoices()));
+        car.add(isOneOf("carClass", given(cars.selectedCarClasses) ? *cars.selectedCarClasses
+                                                                   : filters.carClassChoices()));
     } else if (isOnlyGame(games, GameId::f125) && given(cars.f1Formulas)) {
         car.add(isOneOf("carClass", *cars.f1Formulas));
     } else if (isOnlyGame(games, GameId::projectMotorRacing) && given(cars.pmrCarClasses)) {

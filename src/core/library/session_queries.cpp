@@ -3,10 +3,10 @@
 #include "library/session_conditions.h"
 #include "store/database.h"
 
+#include <ctime>
+
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
-
-#include <ctime>
 
 namespace halvex::library {
 
@@ -212,8 +212,8 @@ UserStatsList SessionQueries::getUserStats(int days, const std::vector<model::Ga
         return {};
     }
     try {
-        const auto query = userStatsQuery(filters_, userStatsPeriods(handle_.clock().now(), days), games, cars,
-                                          handle_.currentUser().userId, miles);
+        const auto query = userStatsQuery(filters_, userStatsPeriods(handle_.clock().now(), days), games,
+                                          cars, handle_.currentUser().userId, miles);
         return computeUserStats(handle_.database(), query);
     } catch (...) {
         handle_.report(std::current_exception());

@@ -75,8 +75,12 @@ enum class UserStatsFigure {
     distance,
     positionsGained,
 };
-constexpr std::size_t currentEntry(UserStatsFigure figure) { return 2 * static_cast<std::size_t>(figure); }
-constexpr std::size_t previousEntry(UserStatsFigure figure) { return currentEntry(figure) + 1; }
+constexpr std::size_t currentEntry(UserStatsFigure figure) {
+    return 2 * static_cast<std::size_t>(figure);
+}
+constexpr std::size_t previousEntry(UserStatsFigure figure) {
+    return currentEntry(figure) + 1;
+}
 
 // The two periods of `days` days, in the process's local time: the current
 // one from the start of the calendar day of `now` - days × 24 h up to now,
@@ -140,8 +144,8 @@ public:
     // The record over the two periods of `days` days before the store
     // clock's now (userStatsPeriods) for `games` and `cars`; 36 zeros when
     // the store cannot answer or the read fails (reported).
-    UserStatsList getUserStats(int days, const std::vector<model::GameId>& games, const UserStatsCars& cars = {},
-                               bool miles = false);
+    UserStatsList getUserStats(int days, const std::vector<model::GameId>& games,
+                               const UserStatsCars& cars = {}, bool miles = false);
 
 private:
     bool usable();

@@ -43,8 +43,9 @@ const std::vector<std::string>& pmrClassChoices() {
         // The order the classes are usually listed in; the catalogue decides
         // which exist.
         static constexpr std::string_view kOrder[] = {
-            "LMDh", "GT3", "GT4",   "GTE", "GT4 F1",  "AUS V8",        "MX-5", "MX5 Plus",   "GT",
-            "N-GT", "LMP", "GT1", "Group C", "Sports Car 70", "GTO", "992 Trophy", "964 Trophy", "Track Day"};
+            "LMDh",    "GT3",           "GT4", "GTE",        "GT4 F1",     "AUS V8",
+            "MX-5",    "MX5 Plus",      "GT",  "N-GT",       "LMP",        "GT1",
+            "Group C", "Sports Car 70", "GTO", "992 Trophy", "964 Trophy", "Track Day"};
         const auto catalogue = catalog::PmrCarOrdinalRegistry::allClasses();
         std::vector<std::string> list;
         for (const auto name : kOrder) {
@@ -99,8 +100,8 @@ std::string durationText(double seconds, std::string_view language) {
     const Units units = code == "de"   ? Units{"W", "T", "Std", "Min"}
                         : code == "zh" ? Units{"周", "天", "小时", "分钟"}
                                        : Units{"w", "d", "h", "min"};
-    const auto whole =
-        std::isfinite(seconds) && seconds > 0 ? static_cast<std::int64_t>(std::trunc(seconds)) : std::int64_t{0};
+    const auto whole = std::isfinite(seconds) && seconds > 0 ? static_cast<std::int64_t>(std::trunc(seconds))
+                                                             : std::int64_t{0};
     const std::int64_t amounts[] = {whole / 604800, whole / 86400 % 7, whole / 3600 % 24, whole / 60 % 60};
     const char* names[] = {units.week, units.day, units.hour, units.minute};
     std::string text;

@@ -90,13 +90,14 @@ TEST(UserStatsTexts, DaysOfEachRangeAndTheOfferedClasses) {
     // Exactly the names sessions can store: the decoder's formulas, the catalogue's classes.
     EXPECT_EQ(library::f1FormulaChoices(), library::f1ClassLabels());
     EXPECT_EQ(library::f1FormulaChoices(),
-              (std::vector<std::string>{"F1 Modern", "F1 Classic", "F2", "F1 Generic", "Beta", "Esports", "F1 World",
-                                        "F1 Elimination"}));
+              (std::vector<std::string>{"F1 Modern", "F1 Classic", "F2", "F1 Generic", "Beta", "Esports",
+                                        "F1 World", "F1 Elimination"}));
     const auto catalogue = catalog::PmrCarOrdinalRegistry::allClasses();
     auto offered = library::pmrClassChoices();
-    EXPECT_EQ(offered, (std::vector<std::string>{"LMDh", "GT3", "GT4", "GTE", "GT4 F1", "AUS V8", "MX-5",
-                                                 "MX5 Plus", "GT", "N-GT", "LMP", "GT1", "Group C", "Sports Car 70",
-                                                 "GTO", "992 Trophy", "964 Trophy", "Track Day"}));
+    EXPECT_EQ(offered,
+              (std::vector<std::string>{"LMDh", "GT3", "GT4", "GTE", "GT4 F1", "AUS V8", "MX-5", "MX5 Plus",
+                                        "GT", "N-GT", "LMP", "GT1", "Group C", "Sports Car 70", "GTO",
+                                        "992 Trophy", "964 Trophy", "Track Day"}));
     std::sort(offered.begin(), offered.end());
     EXPECT_EQ(offered, std::vector<std::string>(catalogue.begin(), catalogue.end()));
 
@@ -162,7 +163,8 @@ TEST_F(UserStatsPresenterTest, GameChipsShareTheLibrarysGameFilter) {
     EXPECT_EQ(filters().selectedGames(), std::vector<GameId>{GameId::f125});
 
     // A game chosen in the sessions list shows here at once.
-    SessionFiltersPresenter list({.services = access(), .storeSignals = &storeSignals, .texts = englishTexts()});
+    SessionFiltersPresenter list(
+        {.services = access(), .storeSignals = &storeSignals, .texts = englishTexts()});
     int changes = 0;
     QObject::connect(presenter.get(), &UserStatsPresenter::chipsChanged, [&] { ++changes; });
     list.open(FilterPicker::games);

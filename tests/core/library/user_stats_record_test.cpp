@@ -40,7 +40,9 @@ private:
     std::optional<std::string> saved_;
 };
 
-Timestamp at(std::chrono::system_clock::time_point t) { return std::chrono::floor<std::chrono::milliseconds>(t); }
+Timestamp at(std::chrono::system_clock::time_point t) {
+    return std::chrono::floor<std::chrono::milliseconds>(t);
+}
 
 struct LapSpec {
     double time;
@@ -66,14 +68,15 @@ class UserStatsRecordTest : public ::testing::Test {
 protected:
     void SetUp() override {
         now_ = localTime(2024, 6, 19, 15, 0, 0); // a Wednesday
-        harness_.clock.advance(std::chrono::duration_cast<std::chrono::milliseconds>(now_ - harness_.clock.now()));
+        harness_.clock.advance(
+            std::chrono::duration_cast<std::chrono::milliseconds>(now_ - harness_.clock.now()));
         harness_.start(signedIn("u1"));
     }
 
     void store(const SessionSpec& spec) {
         const Timestamp date = at(spec.date);
-        FMSession session(ObjectId::generate(std::chrono::system_clock::time_point(date)), spec.owner, date, date,
-                          spec.type, std::string(model::enumName(spec.game)));
+        FMSession session(ObjectId::generate(std::chrono::system_clock::time_point(date)), spec.owner, date,
+                          date, spec.type, std::string(model::enumName(spec.game)));
         session.trackOrdinal = spec.track;
         session.carOrdinal = spec.car;
         session.startPosition = spec.start;
@@ -139,10 +142,16 @@ TEST_F(UserStatsRecordTest, ListsTheEighteenFiguresOfBothPeriodsInTheirPlaces) {
            .laps = {{95.0, 1, 4.0}},
            .car = 5});
     store({.label = "before both", .date = localTime(2024, 6, 4, 23, 59, 0), .start = 1, .finish = 1});
-    store({.label = "another owner's", .date = localTime(2024, 6, 13, 12, 0, 0), .start = 1, .finish = 1,
-           .laps = {{80.0, 1, 5.0}}, .owner = "u2"});
+    store({.label = "another owner's",
+           .date = localTime(2024, 6, 13, 12, 0, 0),
+           .start = 1,
+           .finish = 1,
+           .laps = {{80.0, 1, 5.0}},
+           .owner = "u2"});
     store({.label = "practice", .date = localTime(2024, 6, 13, 12, 0, 0), .finish = 1, .type = "practice"});
-    store({.label = "another game", .date = localTime(2024, 6, 13, 12, 0, 0), .finish = 1,
+    store({.label = "another game",
+           .date = localTime(2024, 6, 13, 12, 0, 0),
+           .finish = 1,
            .game = GameId::projectMotorRacing});
     store({.label = "now itself", .date = now_, .finish = 1});
 
@@ -182,7 +191,8 @@ TEST_F(UserStatsRecordTest, ListsTheEighteenFiguresOfBothPeriodsInTheirPlaces) {
 }
 
 TEST_F(UserStatsRecordTest, APeriodWithoutSetPositionsAveragesNothing) {
-    store({.label = "positions never set", .date = localTime(2024, 6, 18, 20, 0, 0), .laps = {{90.0, 0, 5.0}}});
+    store(
+        {.label = "positions never set", .date = localTime(2024, 6, 18, 20, 0, 0), .laps = {{90.0, 0, 5.0}}});
     const auto list = stats(7);
     EXPECT_EQ(list[currentEntry(F::raceStarts)], 1);
     for (const auto figure : {F::avgStart, F::avgFinish, F::positionsGained, F::wins, F::podiums, F::poles}) {
@@ -208,9 +218,17 @@ TEST_F(UserStatsRecordTest, CarConditionsFollowTheGamesAndTheChoices) {
     ASSERT_FALSE(cars->ordinals().empty());
     const std::int64_t forzaCar = cars->ordinals().front();
     const auto day = localTime(2024, 6, 18, 20, 0, 0);
-    store({.label = "Forza A", .date = day, .finish = 1, .game = GameId::forzaMotorsport, .carClass = "A",
+    store({.label = "Forza A",
+           .date = day,
+           .finish = 1,
+           .game = GameId::forzaMotorsport,
+           .carClass = "A",
            .car = forzaCar});
-    store({.label = "Forza S", .date = day, .finish = 2, .game = GameId::forzaMotorsport, .carClass = "S",
+    store({.label = "Forza S",
+           .date = day,
+           .finish = 2,
+           .game = GameId::forzaMotorsport,
+           .carClass = "S",
            .car = forzaCar});
     store({.label = "F1 Modern", .date = day, .finish = 1, .carClass = "F1 Modern"});
     store({.label = "F2", .date = day, .finish = 5, .carClass = "F2"});
@@ -222,23 +240,40 @@ TEST_F(UserStatsRecordTest, CarConditionsFollowTheGamesAndTheChoices) {
         double starts;
     } cases[] = {
         {"no games: Forza Motorsport, the library's classes and cars", {}, {}, 2},
-        {"a Forza class", {GameId::forzaMotorsport}, {.selectedCarClasses = std::vector<std::string>{"S"}}, 1},
-        {"an empty class list: the library's", {GameId::forzaMotorsport},
-         {.selectedCarClasses = std::vector<std::string>{}}, 2},
-        {"a division's cars", {GameId::forzaMotorsport}, {.carDivision = std::vector<std::int64_t>{forzaCar}}, 2},
-        {"an empty division list", {GameId::forzaMotorsport}, {.carDivision = std::vector<std::int64_t>{}}, 0},
+        {"a Forza class",
+         {GameId::forzaMotorsport},
+         {.selectedCarClasses = std::vector<std::string>{"S"}},
+         1},
+        {"an empty class list: the library's",
+         {GameId::forzaMotorsport},
+         {.selectedCarClasses = std::vector<std::string>{}},
+         2},
+        {"a division's cars",
+         {GameId::forzaMotorsport},
+         {.carDivision = std::vector<std::int64_t>{forzaCar}},
+         2},
+        {"an empty division list",
+         {GameId::forzaMotorsport},
+         {.carDivision = std::vector<std::int64_t>{}},
+         0},
         {"a formula", {GameId::f125}, {.f1Formulas = std::vector<std::string>{"F2"}}, 1},
         {"no formula given", {GameId::f125}, {.f1Formulas = std::vector<std::string>{}}, 2},
-        {"F1 25 with another game: no formula condition", {GameId::f125, GameId::projectMotorRacing},
-         {.f1Formulas = std::vector<std::string>{"F2"}}, 2},
-        {"a PMR class for F1 25: not applied", {GameId::f125}, {.pmrCarClasses = std::vector<std::string>{"GT3"}}, 2},
+        {"F1 25 with another game: no formula condition",
+         {GameId::f125, GameId::projectMotorRacing},
+         {.f1Formulas = std::vector<std::string>{"F2"}},
+         2},
+        {"a PMR class for F1 25: not applied",
+         {GameId::f125},
+         {.pmrCarClasses = std::vector<std::string>{"GT3"}},
+         2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         EXPECT_EQ(stats(7, c.games, c.cars)[currentEntry(F::raceStarts)], c.starts);
     }
     // A present but empty division list: every entry 0.
-    EXPECT_EQ(stats(7, {GameId::forzaMotorsport}, {.carDivision = std::vector<std::int64_t>{}}), UserStatsList{});
+    EXPECT_EQ(stats(7, {GameId::forzaMotorsport}, {.carDivision = std::vector<std::int64_t>{}}),
+              UserStatsList{});
 }
 
 TEST_F(UserStatsRecordTest, FiguresEqualABruteForceCountOverTheFixture) {
@@ -265,7 +300,8 @@ TEST_F(UserStatsRecordTest, FiguresEqualABruteForceCountOverTheFixture) {
             const auto from = period == 0 ? periods.currentFrom : periods.previousFrom;
             const auto until = period == 0 ? periods.now : periods.currentFrom;
             double starts = 0, wins = 0, podiums = 0, poles = 0, laps = 0, time = 0, led = 0, distance = 0;
-            double startSum = 0, startCount = 0, finishSum = 0, finishCount = 0, gainedSum = 0, gainedCount = 0;
+            double startSum = 0, startCount = 0, finishSum = 0, finishCount = 0, gainedSum = 0,
+                   gainedCount = 0;
             std::set<std::int64_t> cars, tracks;
             for (const auto& s : stored_) {
                 const auto date = at(s.date);
