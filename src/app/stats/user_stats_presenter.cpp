@@ -577,7 +577,7 @@ void UserStatsPresenter::endCapture() {
     }
 }
 
-int UserStatsPresenter::screenshotWidth(int windowWidth, int windowHeight) {
+int UserStatsPresenter::screenshotWidth(int windowWidth, int windowHeight) const {
     return windowWidth > windowHeight ? windowHeight : windowWidth;
 }
 

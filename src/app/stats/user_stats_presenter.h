@@ -103,7 +103,7 @@ public:
     // empty image ends the capture without saving.
     Q_INVOKABLE void saveCapture(QObject* grabResult);
     // The screenshot's width: the window's shorter side.
-    Q_INVOKABLE static int screenshotWidth(int windowWidth, int windowHeight);
+    Q_INVOKABLE int screenshotWidth(int windowWidth, int windowHeight) const;
     void saveImage(const QImage& image);
 
     // Reads the figures again for `range` with the current choices.

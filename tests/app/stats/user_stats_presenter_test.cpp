@@ -259,13 +259,13 @@ TEST_F(UserStatsPresenterTest, AFormulaChoiceCountsOnlyItsSessions) {
 TEST_F(UserStatsPresenterTest, SavesTheScreenshotWhereTheUserPicks) {
     test_support::TempFolder folder;
     auto presenter = make();
-    EXPECT_EQ(UserStatsPresenter::screenshotWidth(1280, 720), 720);
-    EXPECT_EQ(UserStatsPresenter::screenshotWidth(600, 900), 600);
+    EXPECT_EQ(presenter->screenshotWidth(1280, 720), 720);
+    EXPECT_EQ(presenter->screenshotWidth(600, 900), 600);
 
     // Cancelled: nothing written, the capture ends.
     ASSERT_TRUE(presenter->beginCapture());
     EXPECT_FALSE(presenter->beginCapture()); // one at a time
-    QImage image(UserStatsPresenter::screenshotWidth(1280, 720), 1500, QImage::Format_ARGB32);
+    QImage image(presenter->screenshotWidth(1280, 720), 1500, QImage::Format_ARGB32);
     image.fill(Qt::darkBlue);
     presenter->saveImage(image);
     EXPECT_FALSE(presenter->capturing());
