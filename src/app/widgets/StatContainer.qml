@@ -40,11 +40,16 @@ Rectangle {
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 14
         }
-        StatChange {
-            anchors.horizontalCenter: parent.horizontalCenter
-            shown: card.changeShown
-            rise: card.rise
-            text: card.changeText
+        // The change's line is kept when there is none, so cards side by side match.
+        Item {
+            width: parent.width
+            height: 20
+            StatChange {
+                anchors.centerIn: parent
+                shown: card.changeShown
+                rise: card.rise
+                text: card.changeText
+            }
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
