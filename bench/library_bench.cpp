@@ -229,4 +229,42 @@ void SessionSizesSumLengthInSqlite(benchmark::State& state) {
 }
 BENCHMARK(SessionSizesSumLengthInSqlite)->Unit(benchmark::kMillisecond);
 
+// The statistics screen's record over "All" (3,650 days and the 3,650
+// before) for every game but Forza Motorsport, whose car condition would
+// keep few of these made-up cars: both periods' figures over the sessions
+// and their laps.
+void UserStatsAllTime(benchmark::State& state) {
+    auto& library = Library::instance();
+    library.filters.setSelectedGames({});
+    const std::vector<GameId> games{GameId::f125, GameId::projectMotorRacing, GameId::lmu};
+    double starts = 0;
+    for (auto _ : state) {
+        const auto list = library.queries.getUserStats(3650, games);
+        starts = list[halvex::library::currentEntry(halvex::library::UserStatsFigure::raceStarts)];
+        benchmark::DoNotOptimize(list);
+    }
+    state.counters["starts"] = starts;
+}
+BENCHMARK(UserStatsAllTime)->Unit(benchmark::kMillisecond);
+
+// The floor beside it: a bare COUNT and SUM over the same sessions and laps.
+void UserStatsBareCountSum(benchmark::State& state) {
+    auto& library = Library::instance();
+    SQLite::Database db(library.file().string(), SQLite::OPEN_READONLY);
+    SQLite::Statement sum(db, "SELECT count(*), total(l.\"lapTime\") FROM \"FMSession\" s JOIN "
+                              "\"FMSession_laps\" k ON k.\"session_id\" = s.\"_id\" JOIN \"FMLap\" l ON "
+                              "l.\"_id\" = k.\"lap_id\" WHERE s.\"game_id\" IN ('f125', "
+                              "'projectMotorRacing', 'lmu') AND s.\"sessionType\" IN ('race', 'sprint')");
+    double laps = 0;
+    for (auto _ : state) {
+        sum.reset();
+        if (sum.executeStep()) {
+            laps = sum.getColumn(0).getDouble();
+        }
+        benchmark::DoNotOptimize(laps);
+    }
+    state.counters["laps"] = laps;
+}
+BENCHMARK(UserStatsBareCountSum)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -217,26 +217,20 @@ SessionCondition sessionListCondition(const LibraryFilters& filters, std::string
     return where.build();
 }
 
-SessionCondition userStatsCondition(const LibraryFilters& filters, const std::vector<GameId>& requested,
-                                    std::chrono::system_clock::time_point from,
-                                    std::chrono::system_clock::time_point until) {
-    const std::vector<GameId> games =
-        requested.empty() ? std::vector<GameId>{GameId::forzaMotorsport} : requested;
+namespace {
+
+std::vector<GameId> statsGames(const std::vector<GameId>& requested) {
+    return requested.empty() ? std::vector<GameId>{GameId::forzaMotorsport} : requested;
+}
+
+// The race and sprint sessions of `games`, `cars` and the half-open window.
+SessionCondition raceWindowCondition(const std::vector<GameId>& games, SessionCondition cars,
+                                     std::chrono::system_clock::time_point from,
+                                     std::chrono::system_clock::time_point until) {
     ConditionBuilder where;
     where.add(isOneOf("sessionType", std::vector<std::string>{"race", "sprint"}));
     where.add(gameCondition(games));
-    const bool forzaAlone =
-        std::all_of(games.begin(), games.end(), [](GameId g) { return g == GameId::forzaMotorsport; });
-    if (forzaAlone && !filters.selectedDivisions().empty()) {
-        where.add(isOneOf("carOrdinal", filters.selectedCarsInDivision()));
-    }
-    if (forzaAlone && !filters.selectedForzaClasses().empty()) {
-        std::vector<std::string> classes;
-        for (const auto c : filters.selectedForzaClasses()) {
-            classes.emplace_back(model::enumName(c));
-        }
-        where.add(isOneOf("carClass", classes));
-    }
+    where.add(std::move(cars));
     // Half open, so two windows that meet at an instant share no session.
     const auto ms = [](std::chrono::system_clock::time_point t) {
         return static_cast<std::int64_t>(
@@ -245,6 +239,49 @@ SessionCondition userStatsCondition(const LibraryFilters& filters, const std::ve
     where.add({"\"date\" >= ?", {ms(from)}});
     where.add({"\"date\" < ?", {ms(until)}});
     return where.build();
+}
+
+} // namespace
+
+SessionCondition userStatsCondition(const LibraryFilters& filters, const std::vector<GameId>& requested,
+                                    std::chrono::system_clock::time_point from,
+                                    std::chrono::system_clock::time_point until) {
+    const auto games = statsGames(requested);
+    ConditionBuilder cars;
+    const bool forzaAlone =
+        std::all_of(games.begin(), games.end(), [](GameId g) { return g == GameId::forzaMotorsport; });
+    if (forzaAlone && !filters.selectedDivisions().empty()) {
+        cars.add(isOneOf("carOrdinal", filters.selectedCarsInDivision()));
+    }
+    if (forzaAlone && !filters.selectedForzaClasses().empty()) {
+        std::vector<std::string> classes;
+        for (const auto c : filters.selectedForzaClasses()) {
+            classes.emplace_back(model::enumName(c));
+        }
+        cars.add(isOneOf("carClass", classes));
+    }
+    return raceWindowCondition(games, cars.build(), from, until);
+}
+
+SessionCondition userStatsCondition(const LibraryFilters& filters, const std::vector<GameId>& requested,
+                                    std::chrono::system_clock::time_point from,
+                                    std::chrono::system_clock::time_point until, const UserStatsCars& cars) {
+    const auto games = statsGames(requested);
+    const auto given = [](const auto& list) { return list.has_value() && !list->empty(); };
+    ConditionBuilder car;
+    if (std::all_of(games.begin(), games.end(),
+                    [](GameId g) { return g == GameId::forzaMotorsport || g == GameId::forzaHorizon5; })) {
+        car.add(isOneOf("carOrdinal", cars.carDivision.value_or(filters.selectedCarsInDivision())));
+        car.add(isOneOf("carClass", given(cars.selectedCarClasses) ? *cars.selectedCarClasses
+                                                                   : filters.carClassChoices()));
+    } else if (isOnlyGame(games, GameId::f125) && given(cars.f1Formulas)) {
+        car.add(isOneOf("carClass", *cars.f1Formulas));
+    } else if (isOnlyGame(games, GameId::projectMotorRacing) && given(cars.pmrCarClasses)) {
+        car.add(isOneOf("carClass", *cars.pmrCarClasses));
+    } else if (isOnlyGame(games, GameId::lmu) && given(cars.lmuCarClasses)) {
+        car.add(isOneOf("carClass", *cars.lmuCarClasses));
+    }
+    return raceWindowCondition(games, car.build(), from, until);
 }
 
 SessionCondition similarSessionCondition(const model::FMSession& reference, std::string_view search,

@@ -11,6 +11,9 @@
 #include "telemetry/debug_log.h"
 
 #include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -59,6 +62,33 @@ store::SessionCondition userStatsCondition(const LibraryFilters& filters,
                                            const std::vector<model::GameId>& games,
                                            std::chrono::system_clock::time_point from,
                                            std::chrono::system_clock::time_point until);
+
+// The car choices of the statistics screen. Each list, when given, replaces
+// the library's own for its game; an empty class list means the library's.
+struct UserStatsCars {
+    // Forza class letters ("A"); none or empty: the library's carClassChoices.
+    std::optional<std::vector<std::string>> selectedCarClasses{};
+    // Forza car ordinals of the chosen divisions; none: the library's
+    // selectedCarsInDivision. An empty list matches no session.
+    std::optional<std::vector<std::int64_t>> carDivision{};
+    // The stored carClass names of F1 25 formulas, Project Motor Racing and
+    // Le Mans Ultimate classes; each applies while its game is the only one.
+    std::optional<std::vector<std::string>> f1Formulas{};
+    std::optional<std::vector<std::string>> pmrCarClasses{};
+    std::optional<std::vector<std::string>> lmuCarClasses{};
+};
+
+// The race and sprint sessions of `games` (none: Forza Motorsport) dated in
+// [from, until) with the statistics screen's car condition: while every game
+// is Forza Motorsport or Forza Horizon 5, the car is one of the division
+// list and its class one of the class list; otherwise, while the one game is
+// F1 25, Project Motor Racing or Le Mans Ultimate and its list is not empty,
+// the class is one of that list; else no car condition.
+store::SessionCondition userStatsCondition(const LibraryFilters& filters,
+                                           const std::vector<model::GameId>& games,
+                                           std::chrono::system_clock::time_point from,
+                                           std::chrono::system_clock::time_point until,
+                                           const UserStatsCars& cars);
 
 // The sessions a session can be merged with or compared to: another session
 // of the same game on the same track, with the same car unless `anyCar`, and

@@ -11,10 +11,12 @@
 // reported unless they are the released-handle error.
 
 #include "library/library_filters.h"
+#include "library/session_conditions.h"
 #include "library/store_handle.h"
 #include "model/fm_session.h"
 #include "telemetry/debug_log.h"
 
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -44,6 +46,74 @@ struct UserStats {
 UserStats countUserStats(const store::Database& database, const store::SessionCondition& condition,
                          const std::string& userId);
 
+// The user's racing record over two periods: 18 figures, each as the
+// current period's value followed by the previous period's (so entry 2k is
+// now, 2k + 1 before): carsDriven, tracksDriven, lapsDriven, timeOnTrack (s),
+// raceStarts, wins, podiums, poles, avgStart, avgFinish, totalLaps,
+// lapsLed, winRate, podiumRate, poleRate, lapsLedRate (%), distance (km or
+// mi) and positionsGained. Nothing is rounded.
+inline constexpr std::size_t kUserStatsEntries = 36;
+using UserStatsList = std::array<double, kUserStatsEntries>;
+
+enum class UserStatsFigure {
+    carsDriven,
+    tracksDriven,
+    lapsDriven,
+    timeOnTrack,
+    raceStarts,
+    wins,
+    podiums,
+    poles,
+    avgStart,
+    avgFinish,
+    totalLaps,
+    lapsLed,
+    winRate,
+    podiumRate,
+    poleRate,
+    lapsLedRate,
+    distance,
+    positionsGained,
+};
+constexpr std::size_t currentEntry(UserStatsFigure figure) {
+    return 2 * static_cast<std::size_t>(figure);
+}
+constexpr std::size_t previousEntry(UserStatsFigure figure) {
+    return currentEntry(figure) + 1;
+}
+
+// The two periods of `days` days, in the process's local time: the current
+// one from the start of the calendar day of `now` - days × 24 h up to now,
+// the previous one from `days` calendar days before that start up to it.
+// Both are half open and meet at the current start, so no session is in
+// both.
+struct UserStatsPeriods {
+    std::chrono::system_clock::time_point previousFrom;
+    std::chrono::system_clock::time_point currentFrom; // the previous period's end
+    std::chrono::system_clock::time_point now;
+
+    bool operator==(const UserStatsPeriods&) const = default;
+};
+UserStatsPeriods userStatsPeriods(std::chrono::system_clock::time_point now, int days);
+
+// What one computation of the record needs, taken on the UI thread (the
+// filters and the user are its state) and run on any thread's connection.
+struct UserStatsQuery {
+    store::SessionCondition current;
+    store::SessionCondition previous;
+    std::string userId; // a session of another owner counts nowhere; empty: every session is the user's
+    bool miles = false; // the distance in miles
+};
+UserStatsQuery userStatsQuery(const LibraryFilters& filters, const UserStatsPeriods& periods,
+                              const std::vector<model::GameId>& games, const UserStatsCars& cars,
+                              std::string userId, bool miles);
+
+// Both periods' figures, each summed by SQLite over the sessions and their
+// laps. Positions never set (0) are left out of the averages and of the
+// positions gained; a period without a set position has 0 there. Throws
+// what the read throws.
+UserStatsList computeUserStats(const store::Database& database, const UserStatsQuery& query);
+
 class SessionQueries {
 public:
     // The references must outlive the queries.
@@ -70,6 +140,12 @@ public:
     // answer.
     UserStats userStats(std::chrono::system_clock::time_point from,
                         std::chrono::system_clock::time_point until, const std::vector<model::GameId>& games);
+
+    // The record over the two periods of `days` days before the store
+    // clock's now (userStatsPeriods) for `games` and `cars`; 36 zeros when
+    // the store cannot answer or the read fails (reported).
+    UserStatsList getUserStats(int days, const std::vector<model::GameId>& games,
+                               const UserStatsCars& cars = {}, bool miles = false);
 
 private:
     bool usable();

@@ -4310,6 +4310,10 @@ der Runde</translation>
         <source>Track statistics</source>
         <translation>Streckenstatistik</translation>
     </message>
+    <message id="userStatsScreenshotFailed">
+        <source>The screenshot could not be saved</source>
+        <translation>Der Screenshot konnte nicht gespeichert werden</translation>
+    </message>
     <message id="trackStatsTitle">
         <source>Track Statistics</source>
         <translation>Streckenstatistik</translation>

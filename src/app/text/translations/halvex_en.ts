@@ -4310,6 +4310,10 @@ the lap</translation>
         <source>Track statistics</source>
         <translation>Track statistics</translation>
     </message>
+    <message id="userStatsScreenshotFailed">
+        <source>The screenshot could not be saved</source>
+        <translation>The screenshot could not be saved</translation>
+    </message>
     <message id="trackStatsTitle">
         <source>Track Statistics</source>
         <translation>Track Statistics</translation>

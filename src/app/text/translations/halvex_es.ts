@@ -4310,6 +4310,10 @@ la vuelta</translation>
         <source>Track statistics</source>
         <translation>Estadísticas del circuito</translation>
     </message>
+    <message id="userStatsScreenshotFailed">
+        <source>The screenshot could not be saved</source>
+        <translation>No se pudo guardar la captura de pantalla</translation>
+    </message>
     <message id="trackStatsTitle">
         <source>Track Statistics</source>
         <translation>Estadísticas del circuito</translation>

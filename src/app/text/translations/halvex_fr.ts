@@ -4310,6 +4310,10 @@ du tour</translation>
         <source>Track statistics</source>
         <translation>Statistiques du circuit</translation>
     </message>
+    <message id="userStatsScreenshotFailed">
+        <source>The screenshot could not be saved</source>
+        <translation>La capture d'écran n'a pas pu être enregistrée</translation>
+    </message>
     <message id="trackStatsTitle">
         <source>Track Statistics</source>
         <translation>Statistiques du circuit</translation>

@@ -4310,6 +4310,10 @@ del giro</translation>
         <source>Track statistics</source>
         <translation>Statistiche del circuito</translation>
     </message>
+    <message id="userStatsScreenshotFailed">
+        <source>The screenshot could not be saved</source>
+        <translation>Impossibile salvare lo screenshot</translation>
+    </message>
     <message id="trackStatsTitle">
         <source>Track Statistics</source>
         <translation>Statistiche del circuito</translation>

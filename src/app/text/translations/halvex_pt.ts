@@ -4310,6 +4310,10 @@ da volta</translation>
         <source>Track statistics</source>
         <translation>Estatísticas do circuito</translation>
     </message>
+    <message id="userStatsScreenshotFailed">
+        <source>The screenshot could not be saved</source>
+        <translation>Não foi possível guardar a captura de ecrã</translation>
+    </message>
     <message id="trackStatsTitle">
         <source>Track Statistics</source>
         <translation>Estatísticas do circuito</translation>

@@ -4310,6 +4310,10 @@ the lap</source>
         <source>Track statistics</source>
         <translation>赛道统计</translation>
     </message>
+    <message id="userStatsScreenshotFailed">
+        <source>The screenshot could not be saved</source>
+        <translation>无法保存截图</translation>
+    </message>
     <message id="trackStatsTitle">
         <source>Track Statistics</source>
         <translation>赛道统计</translation>
