@@ -7,8 +7,8 @@
 #include "library/store_handle.h"
 #include "library/store_neighbours.h"
 #include "library/store_revisions.h"
-#include "store/database.h"
 #include "live/forza_skip_lap.h"
+#include "store/database.h"
 #include "support/forza_datagram.h"
 #include "support/temp_folder.h"
 
@@ -250,8 +250,8 @@ private:
         db_ = std::make_unique<halvex::store::Database>(dir_.path() / "halvex.sqlite",
                                                         std::make_shared<halvex::model::NullCrashReporter>());
         const Timestamp start(std::chrono::milliseconds(1'718'000'000'000));
-        FMSession session(ObjectId::generate(std::chrono::system_clock::time_point(start)), "u1", start, start,
-                          "race", "forzaMotorsport");
+        FMSession session(ObjectId::generate(std::chrono::system_clock::time_point(start)), "u1", start,
+                          start, "race", "forzaMotorsport");
         std::vector<FMLap> laps;
         for (int n = 1; n <= 60; ++n) {
             const Timestamp at = start + std::chrono::minutes(2 * n);
@@ -259,7 +259,8 @@ private:
             lap.lapNumber = n;
             lap.lapTime = 110.0 + n % 7;
             lap.sectors = {35.0, 40.0, 35.0};
-            lap.tireWearFrontLeft = n >= 31 ? 0.01 * (n - 30) + 0.12 : 0.2 + 0.01 * n; // new tyres after lap 30
+            lap.tireWearFrontLeft =
+                n >= 31 ? 0.01 * (n - 30) + 0.12 : 0.2 + 0.01 * n; // new tyres after lap 30
             for (int p = 0; p < 5'400; ++p) {
                 halvex::testing::ForzaDatagram d;
                 d.distanceTraveled = 4'650.0f * static_cast<float>(n - 1) + static_cast<float>(p);

@@ -78,8 +78,8 @@ LapDelta LapsSubMenuPresenter::deltaOf(double delta) {
     if (!std::isfinite(delta)) {
         return {QStringLiteral("-"), kGrey};
     }
-    const QString text = (delta < 0 ? QStringLiteral("-") : QStringLiteral("+")) +
-                         QString::number(std::fabs(delta), 'f', 3);
+    const QString text =
+        (delta < 0 ? QStringLiteral("-") : QStringLiteral("+")) + QString::number(std::fabs(delta), 'f', 3);
     if (delta == 0) {
         return {text, kGrey};
     }
@@ -198,12 +198,14 @@ void LapsSubMenuPresenter::initData(bool skipAutoLabeling) {
     const bool asked = store->reads().read(
         [loaded, automatic, game, merged, gameName, sessionTypeName, sessionId,
          pending = std::move(pending)](const store::Database& database) {
-            auto laps = database.lapsOfSession(sessionId, automatic ? store::Packets::read : store::Packets::skip);
+            auto laps =
+                database.lapsOfSession(sessionId, automatic ? store::Packets::read : store::Packets::skip);
             std::erase_if(laps, [&](const FMLap& lap) { return pending.contains(lap.id); });
             const model::RefuelTest refuel = [&](const FMLap& lap, const FMLap& next) {
                 return library::isPitStopFuel(lap.data.front(), next.data.front(), gameName, sessionTypeName);
             };
-            loaded->figures = library::lapsListFigures(laps, game, merged, refuel, live::isLikelyForzaSkipLapTransition);
+            loaded->figures =
+                library::lapsListFigures(laps, game, merged, refuel, live::isLikelyForzaSkipLapTransition);
             for (auto& lap : laps) {
                 lap.data = model::PacketList{}; // the list shows figures only
             }
@@ -252,18 +254,20 @@ void LapsSubMenuPresenter::publish() {
         const auto& best = session_.bestSectors;
         for (std::size_t i = 0; i < laps_.size(); ++i) {
             const FMLap& lap = laps_[i];
-            const bool pitOrOut = std::find(figures_.pitAndOutLapTimes.begin(), figures_.pitAndOutLapTimes.end(),
-                                            lap.lapTime) != figures_.pitAndOutLapTimes.end();
+            const bool pitOrOut =
+                std::find(figures_.pitAndOutLapTimes.begin(), figures_.pitAndOutLapTimes.end(),
+                          lap.lapTime) != figures_.pitAndOutLapTimes.end();
             const LapDelta delta = deltaOf(i == 0 ? 0.0 : lap.lapTime - laps_[i - 1].lapTime);
             QVariantList sectors;
             for (std::size_t s = 0; s < 3; ++s) {
                 if (s < lap.sectors.size() && std::isfinite(lap.sectors[s])) {
                     const bool bestSector = s < best.size() && lap.sectors[s] == best[s];
-                    sectors.append(QVariantMap{{QStringLiteral("text"), QString::number(lap.sectors[s], 'f', 3)},
-                                               {QStringLiteral("best"), bestSector}});
-                } else {
                     sectors.append(
-                        QVariantMap{{QStringLiteral("text"), QStringLiteral("-")}, {QStringLiteral("best"), false}});
+                        QVariantMap{{QStringLiteral("text"), QString::number(lap.sectors[s], 'f', 3)},
+                                    {QStringLiteral("best"), bestSector}});
+                } else {
+                    sectors.append(QVariantMap{{QStringLiteral("text"), QStringLiteral("-")},
+                                               {QStringLiteral("best"), false}});
                 }
             }
             rows_.append(QVariantMap{
@@ -304,7 +308,8 @@ bool LapsSubMenuPresenter::imported() const {
 }
 
 QString LapsSubMenuPresenter::dateText() const {
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(session_.date.time_since_epoch()).count();
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(session_.date.time_since_epoch()).count();
     return deps_.locale.toString(QDateTime::fromMSecsSinceEpoch(ms).toLocalTime(),
                                  QStringLiteral("dd MMMM yyyy - hh:mm AP"));
 }
@@ -331,8 +336,8 @@ QVariantList LapsSubMenuPresenter::sessionMenu() const {
         return {};
     }
     std::vector<MenuEntry> entries{
-        {QStringLiteral("notes"),
-         session_.notes.empty() ? QStringLiteral("lapsSubMenuAddSessionNotes") : QStringLiteral("lapsSubMenuEditSessionNotes")},
+        {QStringLiteral("notes"), session_.notes.empty() ? QStringLiteral("lapsSubMenuAddSessionNotes")
+                                                         : QStringLiteral("lapsSubMenuEditSessionNotes")},
         {QStringLiteral("category"), QStringLiteral("lapsSubMenuCategory")},
         {QStringLiteral("positions"), QStringLiteral("lapsSubMenuUpdatePositions")},
         {QStringLiteral("rename"), QStringLiteral("lapsSubMenuRename")},
@@ -369,8 +374,8 @@ QVariantList LapsSubMenuPresenter::lapMenu(int row) const {
     }
     entries.push_back({QStringLiteral("exportHxb"), QStringLiteral("menuExportLap")});
     entries.push_back({QStringLiteral("exportExcel"), QStringLiteral("menuExportExcel"), canShare});
-    entries.push_back({QStringLiteral("tag"),
-                       lap->lapType() ? QStringLiteral("lapInsightsEditTag") : QStringLiteral("lapInsightsTagLap")});
+    entries.push_back({QStringLiteral("tag"), lap->lapType() ? QStringLiteral("lapInsightsEditTag")
+                                                             : QStringLiteral("lapInsightsTagLap")});
     entries.push_back({QStringLiteral("delete"), QStringLiteral("sessionsMenuDelete"), true, true});
     return menuRows(entries);
 }
@@ -484,7 +489,7 @@ void LapsSubMenuPresenter::lapAction(int row, const QString& action) {
     if (action == QLatin1String("share") || action == QLatin1String("compare")) {
         if (!recordingNow() && canShare) {
             emit screenRequested(action == QLatin1String("share") ? QStringLiteral("CloudShareService")
-                                                                   : QStringLiteral("CommunityLapsPage"),
+                                                                  : QStringLiteral("CommunityLapsPage"),
                                  lapId);
         }
     } else if (action == QLatin1String("exportHxb")) {

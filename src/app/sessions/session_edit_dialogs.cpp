@@ -20,11 +20,13 @@ double sanitizePosition(std::int64_t stored) {
 
 } // namespace
 
-SplitSessionPresenter::SplitSessionPresenter(Dependencies dependencies, model::FMSession session, QObject* parent)
+SplitSessionPresenter::SplitSessionPresenter(Dependencies dependencies, model::FMSession session,
+                                             QObject* parent)
     : QObject(parent)
     , deps_(std::move(dependencies))
     , session_(std::move(session)) {
-    model::required(deps_.services ? &deps_.services : nullptr, "SplitSessionPresenter", "the store services");
+    model::required(deps_.services ? &deps_.services : nullptr, "SplitSessionPresenter",
+                    "the store services");
     model::required(deps_.texts ? &deps_.texts : nullptr, "SplitSessionPresenter", "the texts");
     if (auto* store = deps_.services(); store != nullptr && store->handle().canUseNow()) {
         try {
@@ -57,9 +59,10 @@ int SplitSessionPresenter::selectedCount() const {
 }
 
 QString SplitSessionPresenter::rangeLabel() const {
-    return QString::fromStdString(deps_.texts("splitSessionsRangeLabel", {{"start", std::to_string(startLap())},
-                                                                          {"end", std::to_string(endLap())},
-                                                                          {"count", std::to_string(selectedCount())}}));
+    return QString::fromStdString(
+        deps_.texts("splitSessionsRangeLabel", {{"start", std::to_string(startLap())},
+                                                {"end", std::to_string(endLap())},
+                                                {"count", std::to_string(selectedCount())}}));
 }
 
 void SplitSessionPresenter::setRange(double start, double end) {
@@ -173,7 +176,8 @@ bool SessionPositionsPresenter::save() {
     return true;
 }
 
-SessionNotePresenter::SessionNotePresenter(DialogStoreAccess services, model::FMSession session, QObject* parent)
+SessionNotePresenter::SessionNotePresenter(DialogStoreAccess services, model::FMSession session,
+                                           QObject* parent)
     : QObject(parent)
     , services_(std::move(services))
     , session_(std::move(session)) {

@@ -101,13 +101,15 @@ private:
 class SessionPositionsPresenter : public QObject {
     Q_OBJECT
     Q_PROPERTY(double startPosition READ startPosition WRITE setStartPosition NOTIFY positionsChanged)
-    Q_PROPERTY(double finishedPosition READ finishedPosition WRITE setFinishedPosition NOTIFY positionsChanged)
+    Q_PROPERTY(
+        double finishedPosition READ finishedPosition WRITE setFinishedPosition NOTIFY positionsChanged)
     Q_PROPERTY(double maxPosition READ maxPosition CONSTANT)
 
 public:
     static constexpr double kDefaultMax = 50;
 
-    SessionPositionsPresenter(DialogStoreAccess services, model::FMSession session, QObject* parent = nullptr);
+    SessionPositionsPresenter(DialogStoreAccess services, model::FMSession session,
+                              QObject* parent = nullptr);
 
     // A whole position, halves rounded upward.
     static std::int64_t rounded(double position);

@@ -176,7 +176,8 @@ QObject* SessionsDestination::newSessionPositions(QObject* owner, const QString&
     if (!session) {
         return nullptr;
     }
-    return pages_.keep(*owner, std::make_unique<SessionPositionsPresenter>(deps_.services, std::move(*session)));
+    return pages_.keep(*owner,
+                       std::make_unique<SessionPositionsPresenter>(deps_.services, std::move(*session)));
 }
 
 QObject* SessionsDestination::newSessionNote(QObject* owner, const QString& sessionId) {

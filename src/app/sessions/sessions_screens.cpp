@@ -37,16 +37,18 @@ ScreenParts makeSessions(const ScreenContext& context) {
         .settings = context.preferences,
         .betaTester = [data] { return data != nullptr && data->user().betaTester; },
         .mobileWithoutMenu = platform.useMobileUi() && !platform.chromeOsLike(),
-        .openLap = [screenOf = context.screenOf](const model::FMLap& lap, const model::FMSession& session,
-                                                 const std::vector<model::FMLap>& laps, int count) {
-            // Looked up when asked: the lap insights may not be registered.
-            auto* opener = screenOf ? dynamic_cast<LapInsightsOpener*>(screenOf(kLapInsightsRoute)) : nullptr;
-            if (opener == nullptr) {
-                return false;
-            }
-            opener->openStoredLap(lap, session, laps, count);
-            return true;
-        },
+        .openLap =
+            [screenOf = context.screenOf](const model::FMLap& lap, const model::FMSession& session,
+                                          const std::vector<model::FMLap>& laps, int count) {
+                // Looked up when asked: the lap insights may not be registered.
+                auto* opener =
+                    screenOf ? dynamic_cast<LapInsightsOpener*>(screenOf(kLapInsightsRoute)) : nullptr;
+                if (opener == nullptr) {
+                    return false;
+                }
+                opener->openStoredLap(lap, session, laps, count);
+                return true;
+            },
     });
     auto* pages = destination.get();
     return {.keep = {}, .object = std::move(destination), .close = [pages] { pages->close(); }};

@@ -28,7 +28,8 @@ class LapsSubMenuTest : public ::testing::Test, public SessionsScreensFixture {
 protected:
     // A stored session of `game` whose laps 1.. have the given wear and
     // type, times 90 + number and two Forza Motorsport datagrams each.
-    FMSession stored(const std::vector<LapSpec>& specs, GameId game = GameId::forzaMotorsport, bool merged = false) {
+    FMSession stored(const std::vector<LapSpec>& specs, GameId game = GameId::forzaMotorsport,
+                     bool merged = false) {
         std::vector<FMLap> laps;
         std::int64_t number = 1;
         for (const auto& spec : specs) {
@@ -82,9 +83,9 @@ TEST(LapDelta, SignThreeDecimalsAndColour) {
         const char* text;
         std::uint32_t colour;
     } cases[] = {
-        {0.0, "+0.000", LapsSubMenuPresenter::kGrey},   {0.4123, "+0.412", LapsSubMenuPresenter::kRed},
-        {-1.25, "-1.250", LapsSubMenuPresenter::kGreen}, {0.05, "+0.050", LapsSubMenuPresenter::kAmber},
-        {0.1, "+0.100", LapsSubMenuPresenter::kRed},     {0.0999, "+0.100", LapsSubMenuPresenter::kAmber},
+        {0.0, "+0.000", LapsSubMenuPresenter::kGrey},     {0.4123, "+0.412", LapsSubMenuPresenter::kRed},
+        {-1.25, "-1.250", LapsSubMenuPresenter::kGreen},  {0.05, "+0.050", LapsSubMenuPresenter::kAmber},
+        {0.1, "+0.100", LapsSubMenuPresenter::kRed},      {0.0999, "+0.100", LapsSubMenuPresenter::kAmber},
         {std::nan(""), "-", LapsSubMenuPresenter::kGrey},
     };
     for (const auto& c : cases) {
@@ -104,8 +105,9 @@ TEST_F(LapsSubMenuTest, TheFirstLoadLabelsPitAndOutLapsOnceAndAReloadLabelsNothi
     const auto session = stored({{0.5}, {0.5}, {0.5}, {0.5}, {0.5}, {0.3}, {0.2}, {0.2}});
     auto list = open(session);
     ASSERT_TRUE(list->loaded());
-    const std::vector<std::optional<LapType>> labelled{std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                                                       LapType::pitstop, LapType::outlap, std::nullopt, std::nullopt};
+    const std::vector<std::optional<LapType>> labelled{std::nullopt, std::nullopt,     std::nullopt,
+                                                       std::nullopt, LapType::pitstop, LapType::outlap,
+                                                       std::nullopt, std::nullopt};
     EXPECT_EQ(storedTypes(session), labelled);
     EXPECT_EQ(list->laps()[4].lapType(), LapType::pitstop) << "the same load sees its labels";
     EXPECT_TRUE(list->hasLapTypes());
@@ -140,11 +142,13 @@ TEST_F(LapsSubMenuTest, ThreeLapsGiveOnlyAMiddlePitLap) {
 }
 
 TEST_F(LapsSubMenuTest, AMergedSessionShowsItsStoredPitstopsAndWritesNothing) {
-    const auto session = stored({{0.5}, {0.5, LapType::pitstop}, {0.5}, {0.3}, {0.2}}, GameId::forzaMotorsport, true);
+    const auto session =
+        stored({{0.5}, {0.5, LapType::pitstop}, {0.5}, {0.3}, {0.2}}, GameId::forzaMotorsport, true);
     const auto before = db().session(session.id)->lastModified;
     auto list = open(session);
-    EXPECT_EQ(storedTypes(session), (std::vector<std::optional<LapType>>{std::nullopt, LapType::pitstop, std::nullopt,
-                                                                         std::nullopt, std::nullopt}));
+    EXPECT_EQ(storedTypes(session),
+              (std::vector<std::optional<LapType>>{std::nullopt, LapType::pitstop, std::nullopt, std::nullopt,
+                                                   std::nullopt}));
     EXPECT_EQ(list->pitAndOutLapTimes(), (std::vector<double>{92.0, 93.0}));
     EXPECT_EQ(db().session(session.id)->lastModified, before);
 }

@@ -2,8 +2,8 @@
 // page, the skip-lap exception, merged sessions, and the batch label write.
 
 #include "forza_datagram.h"
-#include "library/laps_list_labels.h"
 #include "library/lap_preparation.h"
+#include "library/laps_list_labels.h"
 #include "library_test_support.h"
 #include "live/forza_skip_lap.h"
 #include "shell/desktop_home_rules.h"
@@ -112,7 +112,8 @@ TEST(LapsListLabels, UntypedPitLikeLapsAreLabelledOnlyAtFiveAndSix) {
 
 TEST(LapsListLabels, TheFirstAndTheLastLapAreNeverPitLaps) {
     // Fuel rises into lap 2 and into the last lap; the wear falls at both ends.
-    const auto laps = lapsOf({{0.6, {}, 1.0f}, {0.3, {}, 9.0f}, {0.3, {}, 9.0f}, {0.3, {}, 1.0f}, {0.2, {}, 9.0f}});
+    const auto laps =
+        lapsOf({{0.6, {}, 1.0f}, {0.3, {}, 9.0f}, {0.3, {}, 9.0f}, {0.3, {}, 1.0f}, {0.2, {}, 9.0f}});
     const auto figures = figuresOf(laps);
     for (const auto& label : figures.labels) {
         EXPECT_NE(label.lapId, laps.front().id);
@@ -176,7 +177,8 @@ TEST(LapsListLabels, TheHomePagesFiguresOverTheSameFixtures) {
     }
     {
         const auto laps = lapsOf({{0.5}, {0.35}, {0.08}, {0.08}});
-        EXPECT_TRUE(shell::lastSessionLapFigures(laps, GameId::forzaMotorsport, false, refuel).labels.empty());
+        EXPECT_TRUE(
+            shell::lastSessionLapFigures(laps, GameId::forzaMotorsport, false, refuel).labels.empty());
     }
     {
         const auto laps = lapsOf({{0.5, {}, 2.0f}, {0.5, {}, 2.0f}, {0.5, {}, 9.0f}, {0.5, {}, 9.0f}});
@@ -200,13 +202,12 @@ TEST_F(LapLabelWritesTest, OneWriteLabelsTheUntypedLapsAndRecomputesTheBestSecto
     laps[2].setLapType(LapType::red);
     auto session = storeSession(harness_.db(), makeSession("u1", kDay, GameId::forzaMotorsport), laps);
     auto& edits = harness_.services().edits();
-    EXPECT_TRUE(edits.setLapTypes({{laps[0].id, LapType::pitstop}, {laps[1].id, LapType::outlap},
-                                   {laps[2].id, LapType::pitstop}}));
+    EXPECT_TRUE(edits.setLapTypes(
+        {{laps[0].id, LapType::pitstop}, {laps[1].id, LapType::outlap}, {laps[2].id, LapType::pitstop}}));
     EXPECT_EQ(harness_.db().lap(laps[0].id)->lapType(), LapType::pitstop);
     EXPECT_EQ(harness_.db().lap(laps[1].id)->lapType(), LapType::outlap);
     EXPECT_EQ(harness_.db().lap(laps[2].id)->lapType(), LapType::red) << "a typed lap keeps its type";
-    EXPECT_EQ(harness_.db().session(session.id)->bestSectors,
-              (std::vector<double>{34.0, 40.0, 50.0}));
+    EXPECT_EQ(harness_.db().session(session.id)->bestSectors, (std::vector<double>{34.0, 40.0, 50.0}));
     EXPECT_FALSE(edits.setLapTypes({}));
 }
 
