@@ -5,8 +5,8 @@
 
 #include "app/sessions/laps_sub_menu_presenter.h"
 #include "app/sessions/sessions_menu_presenter.h"
-#include "forza_datagram.h"
 #include "sessions_screens_fixture.h"
+#include "support/forza_datagram.h"
 
 #include <QColor>
 #include <QSignalSpy>

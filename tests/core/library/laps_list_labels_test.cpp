@@ -1,12 +1,12 @@
 // The laps list's pit and out laps: the one pit test shared with the home
 // page, the skip-lap exception, merged sessions, and the batch label write.
 
-#include "forza_datagram.h"
 #include "library/lap_preparation.h"
 #include "library/laps_list_labels.h"
 #include "library_test_support.h"
 #include "live/forza_skip_lap.h"
 #include "shell/desktop_home_rules.h"
+#include "support/forza_datagram.h"
 
 #include <gtest/gtest.h>
 
@@ -111,14 +111,13 @@ TEST(LapsListLabels, UntypedPitLikeLapsAreLabelledOnlyAtFiveAndSix) {
 }
 
 TEST(LapsListLabels, TheFirstAndTheLastLapAreNeverPitLaps) {
-    // Fuel rises into lap 2 and into the last lap; the wear falls at both ends.
+    // Fuel rises into lap 2 and into the last lap; the wear falls at both
+    // ends. The last lap may still be the out lap of the lap before it.
     const auto laps =
         lapsOf({{0.6, {}, 1.0f}, {0.3, {}, 9.0f}, {0.3, {}, 9.0f}, {0.3, {}, 1.0f}, {0.2, {}, 9.0f}});
     const auto figures = figuresOf(laps);
-    for (const auto& label : figures.labels) {
-        EXPECT_NE(label.lapId, laps.front().id);
-        EXPECT_NE(label.lapId, laps.back().id);
-    }
+    EXPECT_EQ(labelled(figures, laps, LapType::pitstop), (std::vector<std::int64_t>{4}));
+    EXPECT_EQ(labelled(figures, laps, LapType::outlap), (std::vector<std::int64_t>{5}));
 }
 
 TEST(LapsListLabels, RefuellingMakesAPitLapAndALapWithoutPacketsGivesNoFuelEvidence) {
