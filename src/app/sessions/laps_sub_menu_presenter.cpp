@@ -404,11 +404,13 @@ void LapsSubMenuPresenter::sessionAction(const QString& action) {
         emit focusTitleRequested();
     } else if (action == QLatin1String("exportHxb")) {
         if (auto* transfers = deps_.transfers ? deps_.transfers() : nullptr) {
-            transfers->exportSessionHxb(session_);
+            const FMSession session = session_;
+            transfers->exportSessionHxb(session);
         }
     } else if (action == QLatin1String("exportExcel")) {
         if (deps_.exports != nullptr) {
-            deps_.exports->exportSessionCsv(session_, laps_);
+            const FMSession session = session_;
+            deps_.exports->exportSessionCsv(session, laps_);
         }
     } else if (action == QLatin1String("split")) {
         if (session_.laps.size() <= 1) {
@@ -426,7 +428,9 @@ void LapsSubMenuPresenter::sessionAction(const QString& action) {
         }
         emit dialogRequested(QStringLiteral("SessionsMenu"), id);
     } else if (action == QLatin1String("delete")) {
-        const auto outcome = store->deletions().deleteSessionUndoable(session_);
+        // A copy: the deletion's notification reloads this list at once.
+        const FMSession session = session_;
+        const auto outcome = store->deletions().deleteSessionUndoable(session);
         if (outcome.refusedBeingRecorded) {
             refuse("sessionsMenuDeleteRecordingTitle", "sessionsMenuDeleteRecordingMessage");
             return;
@@ -452,7 +456,8 @@ void LapsSubMenuPresenter::mergeWith(const QString& pickedId) {
         return;
     }
     using library::MergeOutcome;
-    switch (store->edits().mergeSessions(session_, *picked)) {
+    const FMSession session = session_; // the edit's notifications may reload the list
+    switch (store->edits().mergeSessions(session, *picked)) {
     case MergeOutcome::started:
         return;
     case MergeOutcome::unavailable:
@@ -483,7 +488,9 @@ void LapsSubMenuPresenter::lapAction(int row, const QString& action) {
     if (found == nullptr || store == nullptr) {
         return;
     }
-    const FMLap lap = *found; // the deletion below may reload the list
+    // Copies: the deletion's notification reloads the list at once.
+    const FMLap lap = *found;
+    const FMSession session = session_;
     const bool canShare = store->edits().canShareLapToCommunity(lap);
     const QString lapId = qs(lap.id.toHex());
     if (action == QLatin1String("share") || action == QLatin1String("compare")) {
@@ -498,12 +505,12 @@ void LapsSubMenuPresenter::lapAction(int row, const QString& action) {
         }
     } else if (action == QLatin1String("exportExcel")) {
         if (canShare && deps_.exports != nullptr) {
-            deps_.exports->exportLapCsv(session_, lap);
+            deps_.exports->exportLapCsv(session, lap);
         }
     } else if (action == QLatin1String("tag")) {
         emit dialogRequested(QStringLiteral("SelectLapType"), lapId);
     } else if (action == QLatin1String("delete")) {
-        store->deletions().deleteLapUndoable(lap, session_);
+        store->deletions().deleteLapUndoable(lap, session);
     }
 }
 

@@ -218,7 +218,7 @@ TEST_F(LapsSubMenuTest, TheSplitEntryFollowsTheStoredLapCount) {
     const auto session = stored({{0.5}, {0.5}}, GameId::f125);
     auto list = open(session);
     EXPECT_TRUE(actions(list->sessionMenu()).contains("split"));
-    services().deletions().deleteLapUndoable(list->laps()[1], list->session());
+    list->lapAction(1, "delete");
     settle();
     EXPECT_EQ(list->laps().size(), 1U) << "the reload leaves the pending lap out";
     EXPECT_TRUE(actions(list->sessionMenu()).contains("split"));
@@ -283,6 +283,7 @@ TEST_F(LapsSubMenuTest, ADeletedSessionLeavesAnEmptyBodyAndLoadsNothingMore) {
     list->sessionAction("delete");
     EXPECT_EQ(closing.count(), 1);
     services().edits().deleteSession(session);
+    harness.clock.runPending();
     list->initData(true);
     EXPECT_FALSE(list->valid());
     EXPECT_TRUE(list->rows().isEmpty());
@@ -308,6 +309,7 @@ TEST_F(LapsSubMenuTest, TheLapMenusActionsReachTheirDialogsAndTheTitleRenames) {
 
     list->rename(QStringLiteral("SPA NIGHT"));
     harness.clock.runPending();
+    harness.clock.advance(1s); // the sessions notification's debounce
     settle();
     EXPECT_EQ(db().session(session.id)->name, "SPA NIGHT");
     EXPECT_EQ(list->title(), "SPA NIGHT");
