@@ -54,10 +54,21 @@ GradientScaffold {
             SplitSessionModal: splitDialog, SelectSessionType: sessionTypePicker, SelectLapType: lapTypePicker
         }
         if (route === "SessionsMenu") {
-            mergePicker.picked = ""
-            Navigation.showModal(page, mergePickerPage, { widthFactor: 0.5, heightFactor: 0.75 }).then(() => {
-                if (mergePicker.picked !== "" && page.presenter)
-                    page.presenter.mergeWith(mergePicker.picked)
+            // Made from its file: the list's page makes this page, so naming
+            // its type here would be a cycle.
+            const component = Qt.createComponent("SessionsScreen.qml")
+            const picker = component.createObject(page, {
+                screen: page.screen, animate: page.animate, options: { picksSession: true, similarTo: id }
+            })
+            if (!picker)
+                return
+            let picked = ""
+            if (picker.presenter)
+                picker.presenter.sessionPicked.connect(pickedId => picked = pickedId)
+            Navigation.showModal(page, picker, { widthFactor: 0.5, heightFactor: 0.75 }).then(() => {
+                picker.destroy()
+                if (picked !== "" && page.presenter)
+                    page.presenter.mergeWith(picked)
             })
             return
         }
@@ -95,10 +106,6 @@ GradientScaffold {
         function onSessionChanged() { if (!title.activeFocus) title.text = page.presenter.title }
     }
 
-    QtObject {
-        id: mergePicker
-        property string picked: ""
-    }
     Component {
         id: standIn
         StandInPage {}
@@ -122,20 +129,6 @@ GradientScaffold {
             Component.onCompleted: presenter = destination ? destination.newLapTypePicker(this, sessionId) : null
         }
     }
-    Component {
-        id: mergePickerPage
-        SessionsScreen {
-            id: pickerScreen
-            screen: page.screen
-            animate: page.animate
-            options: ({ picksSession: true, similarTo: page.sessionId })
-            Connections {
-                target: pickerScreen.presenter
-                function onSessionPicked(id) { mergePicker.picked = id }
-            }
-        }
-    }
-
     // Header: back, title, ellipsis.
     Item {
         id: header

@@ -12,7 +12,7 @@ Rectangle {
     signal chosen(string action)
 
     visible: false
-    width: 230
+    width: 260
     height: column.implicitHeight + 8
     radius: 8
     color: "#2A2A2E"
