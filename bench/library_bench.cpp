@@ -1,12 +1,15 @@
 #include "catalog/forza_car_catalog.h"
 #include "library/lap_preparation.h"
+#include "library/laps_list_labels.h"
 #include "library/library_filters.h"
 #include "library/session_queries.h"
 #include "library/store_clock.h"
 #include "library/store_handle.h"
 #include "library/store_neighbours.h"
 #include "library/store_revisions.h"
+#include "live/forza_skip_lap.h"
 #include "store/database.h"
+#include "support/forza_datagram.h"
 #include "support/temp_folder.h"
 
 #include <chrono>
@@ -266,5 +269,83 @@ void UserStatsBareCountSum(benchmark::State& state) {
     state.counters["laps"] = laps;
 }
 BENCHMARK(UserStatsBareCountSum)->Unit(benchmark::kMillisecond);
+
+// A long Forza Motorsport race as the laps list reads it: 60 laps of 5,400
+// datagrams, a pit stop at lap 30. The list's load (the laps with their
+// packets, then the pit tests, whose skip test reads every packet) beside
+// the bare read of the same packets.
+class LongRace {
+public:
+    static LongRace& get() {
+        static LongRace race;
+        return race;
+    }
+    halvex::store::Database& db() { return *db_; }
+    const ObjectId& sessionId() const { return sessionId_; }
+
+private:
+    LongRace() {
+        db_ = std::make_unique<halvex::store::Database>(dir_.path() / "halvex.sqlite",
+                                                        std::make_shared<halvex::model::NullCrashReporter>());
+        const Timestamp start(std::chrono::milliseconds(1'718'000'000'000));
+        FMSession session(ObjectId::generate(std::chrono::system_clock::time_point(start)), "u1", start,
+                          start, "race", "forzaMotorsport");
+        std::vector<FMLap> laps;
+        for (int n = 1; n <= 60; ++n) {
+            const Timestamp at = start + std::chrono::minutes(2 * n);
+            FMLap lap(ObjectId::generate(std::chrono::system_clock::time_point(at)), "u1", at);
+            lap.lapNumber = n;
+            lap.lapTime = 110.0 + n % 7;
+            lap.sectors = {35.0, 40.0, 35.0};
+            lap.tireWearFrontLeft =
+                n >= 31 ? 0.01 * (n - 30) + 0.12 : 0.2 + 0.01 * n; // new tyres after lap 30
+            for (int p = 0; p < 5'400; ++p) {
+                halvex::testing::ForzaDatagram d;
+                d.distanceTraveled = 4'650.0f * static_cast<float>(n - 1) + static_cast<float>(p);
+                lap.data.append(halvex::testing::forzaMotorsportDatagram(d));
+            }
+            session.laps.push_back(lap.id);
+            laps.push_back(std::move(lap));
+        }
+        for (auto& lap : laps) {
+            lap.linkTo(session);
+        }
+        db_->write([&](halvex::store::Writer& w) {
+            w.put(session);
+            for (const auto& lap : laps) {
+                w.put(lap);
+            }
+        });
+        sessionId_ = session.id;
+    }
+    halvex::test_support::TempFolder dir_;
+    std::unique_ptr<halvex::store::Database> db_;
+    ObjectId sessionId_;
+};
+
+void LapsListBareRead(benchmark::State& state) {
+    auto& race = LongRace::get();
+    for (auto _ : state) {
+        auto laps = race.db().lapsOfSession(race.sessionId(), halvex::store::Packets::read);
+        benchmark::DoNotOptimize(laps);
+    }
+}
+BENCHMARK(LapsListBareRead)->Unit(benchmark::kMillisecond);
+
+// Aim: under 30 ms on the release build.
+void LapsListInitData(benchmark::State& state) {
+    auto& race = LongRace::get();
+    const halvex::model::RefuelTest refuel = [](const FMLap& lap, const FMLap& next) {
+        return halvex::library::isPitStopFuel(lap.data.front(), next.data.front(), "forzaMotorsport",
+                                              std::string("race"));
+    };
+    for (auto _ : state) {
+        auto laps = race.db().lapsOfSession(race.sessionId(), halvex::store::Packets::read);
+        auto figures = halvex::library::lapsListFigures(laps, GameId::forzaMotorsport, false, refuel,
+                                                        halvex::live::isLikelyForzaSkipLapTransition);
+        benchmark::DoNotOptimize(figures);
+    }
+}
+BENCHMARK(LapsListInitData)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -7,8 +7,9 @@ import Halvex.Navigation
 // count, the search field and the header buttons, the filter chips, then
 // the rows, built as they scroll into view; the empty texts when there is
 // no row, a loading circle while the first answer is on its way. Scrolling
-// near the end asks for more rows. The screens a row opens come from their
-// own features; until they land a stand-in page names them.
+// near the end asks for more rows. A row opens the session's laps list
+// (LapsSubMenuPage); the other screens a row opens come from their own
+// features, and until they land a stand-in page names them.
 GradientScaffold {
     id: page
 
@@ -21,6 +22,11 @@ GradientScaffold {
     signal closeRequested()
 
     function openRoute(route, sessionId, slide) {
+        if (route === "lapsSubMenu") {
+            Navigation.pushWithSlide(page, lapsPage.createObject(page, { screen: page.destination, sessionId: sessionId,
+                                                                          animate: page.animate }))
+            return
+        }
         const titles = {
             lapsSubMenu: "lapsSubMenuTitle",
             dynoInsights: "homeMenuDesktopDyno",
@@ -48,6 +54,10 @@ GradientScaffold {
         }
     }
 
+    Component {
+        id: lapsPage
+        LapsSubMenuPage {}
+    }
     Component {
         id: standInPage
         StandInPage {}

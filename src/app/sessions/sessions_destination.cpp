@@ -1,5 +1,7 @@
 #include "app/sessions/sessions_destination.h"
 
+#include "app/sessions/laps_sub_menu_presenter.h"
+#include "app/sessions/session_edit_dialogs.h"
 #include "app/sessions/session_filters_presenter.h"
 #include "app/sessions/sessions_menu_presenter.h"
 #include "app/sessions/type_pickers.h"
@@ -120,6 +122,70 @@ QObject* SessionsDestination::newLapTypePicker(QObject* owner, const QString& la
         return nullptr;
     }
     return pages_.keep(*owner, std::make_unique<SelectLapTypePresenter>(deps_.services, std::move(*lap)));
+}
+
+QObject* SessionsDestination::newLapsSubMenu(QObject* owner, const QString& sessionId) {
+    auto session = closed_ || owner == nullptr ? std::nullopt : readSession(deps_.services, sessionId);
+    if (!session) {
+        return nullptr;
+    }
+    std::shared_ptr<LapsExportActions> exports;
+    if (deps_.exports.services && deps_.snackbars != nullptr && deps_.exports.reporter) {
+        exports = std::make_shared<LapsExportActions>(deps_.exports);
+    }
+    SnackbarHost* snackbars = deps_.snackbars;
+    auto presenter = std::make_unique<LapsSubMenuPresenter>(
+        LapsSubMenuPresenter::Dependencies{
+            .services = deps_.services,
+            .storeSignals = deps_.storeSignals,
+            .texts = deps_.texts,
+            .snackbar = snackbars != nullptr ? std::function<void(Snackbar)>(
+                                                   [snackbars](Snackbar s) { snackbars->show(std::move(s)); })
+                                             : std::function<void(Snackbar)>(),
+            .recordingActive = deps_.recordingActive,
+            .transfers = deps_.transfers,
+            .exports = exports.get(),
+            .openLap = deps_.openLap,
+        },
+        std::move(*session));
+    auto* made = presenter.get();
+    return pages_.keep(*owner, std::move(presenter), [made] { made->close(); }, {exports});
+}
+
+QObject* SessionsDestination::newSplitSession(QObject* owner, const QString& sessionId) {
+    auto session = closed_ || owner == nullptr ? std::nullopt : readSession(deps_.services, sessionId);
+    if (!session) {
+        return nullptr;
+    }
+    SnackbarHost* snackbars = deps_.snackbars;
+    auto presenter = std::make_unique<SplitSessionPresenter>(
+        SplitSessionPresenter::Dependencies{
+            .services = deps_.services,
+            .texts = deps_.texts,
+            .snackbar = snackbars != nullptr ? std::function<void(Snackbar)>(
+                                                   [snackbars](Snackbar s) { snackbars->show(std::move(s)); })
+                                             : std::function<void(Snackbar)>(),
+        },
+        std::move(*session));
+    auto* made = presenter.get();
+    return pages_.keep(*owner, std::move(presenter), [made] { made->close(); });
+}
+
+QObject* SessionsDestination::newSessionPositions(QObject* owner, const QString& sessionId) {
+    auto session = closed_ || owner == nullptr ? std::nullopt : readSession(deps_.services, sessionId);
+    if (!session) {
+        return nullptr;
+    }
+    return pages_.keep(*owner,
+                       std::make_unique<SessionPositionsPresenter>(deps_.services, std::move(*session)));
+}
+
+QObject* SessionsDestination::newSessionNote(QObject* owner, const QString& sessionId) {
+    auto session = closed_ || owner == nullptr ? std::nullopt : readSession(deps_.services, sessionId);
+    if (!session) {
+        return nullptr;
+    }
+    return pages_.keep(*owner, std::make_unique<SessionNotePresenter>(deps_.services, std::move(*session)));
 }
 
 void SessionsDestination::close() {

@@ -11,7 +11,10 @@
 //    SessionsMenuPage in Navigation.showModal with the options of their mode;
 //  - newFilters: the chips and pickers of the library's filters;
 //  - newSessionTypePicker and newLapTypePicker: the type pickers of one
-//    stored session or lap (none when the record is gone).
+//    stored session or lap (none when the record is gone);
+//  - newLapsSubMenu: the laps list of one stored session ("LapsSubMenu",
+//    pushed from the list), and the dialogs it opens over it:
+//    newSplitSession, newSessionPositions, newSessionNote.
 // Each presenter lives until its page's item goes (PageObjects). Main thread
 // only.
 
@@ -26,6 +29,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QObject>
 #include <QString>
@@ -50,6 +54,11 @@ public:
         std::function<bool()> betaTester{};
         // The phone-style interface without the tablet behaviour: no row menu.
         bool mobileWithoutMenu = false;
+        // Hands a lap of a laps list to the lap insights (found by route when
+        // asked); false when no screen took it.
+        std::function<bool(const model::FMLap& lap, const model::FMSession& session,
+                           const std::vector<model::FMLap>& laps, int lapCount)>
+            openLap{};
     };
 
     explicit SessionsDestination(Dependencies dependencies, QObject* parent = nullptr);
@@ -59,6 +68,10 @@ public:
     Q_INVOKABLE QObject* newFilters(QObject* owner, bool excludePmr = false);
     Q_INVOKABLE QObject* newSessionTypePicker(QObject* owner, const QString& sessionId);
     Q_INVOKABLE QObject* newLapTypePicker(QObject* owner, const QString& lapId);
+    Q_INVOKABLE QObject* newLapsSubMenu(QObject* owner, const QString& sessionId);
+    Q_INVOKABLE QObject* newSplitSession(QObject* owner, const QString& sessionId);
+    Q_INVOKABLE QObject* newSessionPositions(QObject* owner, const QString& sessionId);
+    Q_INVOKABLE QObject* newSessionNote(QObject* owner, const QString& sessionId);
 
     void close();
 

@@ -1,8 +1,11 @@
 // The sessions' library screens: the rail's "Sessions" (the list, browsing)
 // and its tuning destination (the same list, whose taps open setup advice or
 // the dyno), both over one screen object that also makes the filter chips,
-// the type pickers and the list in its picker modes for other screens.
+// the type pickers and the list in its picker modes for other screens; and
+// the laps list of a session ("LapsSubMenu"), pushed from the list over the
+// same object, whose taps hand a lap to the lap insights by their route.
 
+#include "app/analysis/lap_insights_opener.h"
 #include "app/controllers/data_controller.h"
 #include "app/controllers/recording_face.h"
 #include "app/screens/screen_context.h"
@@ -12,6 +15,8 @@
 
 namespace halvex::app {
 namespace {
+
+constexpr const char* kLapInsightsRoute = "NewLapInsights";
 
 ScreenParts makeSessions(const ScreenContext& context) {
     RecordingFace* recording = context.recording;
@@ -32,6 +37,18 @@ ScreenParts makeSessions(const ScreenContext& context) {
         .settings = context.preferences,
         .betaTester = [data] { return data != nullptr && data->user().betaTester; },
         .mobileWithoutMenu = platform.useMobileUi() && !platform.chromeOsLike(),
+        .openLap =
+            [screenOf = context.screenOf](const model::FMLap& lap, const model::FMSession& session,
+                                          const std::vector<model::FMLap>& laps, int count) {
+                // Looked up when asked: the lap insights may not be registered.
+                auto* opener =
+                    screenOf ? dynamic_cast<LapInsightsOpener*>(screenOf(kLapInsightsRoute)) : nullptr;
+                if (opener == nullptr) {
+                    return false;
+                }
+                opener->openStoredLap(lap, session, laps, count);
+                return true;
+            },
     });
     auto* pages = destination.get();
     return {.keep = {}, .object = std::move(destination), .close = [pages] { pages->close(); }};
@@ -53,6 +70,13 @@ const ScreenRegistrar registrar{{
      .icon = "dyno",
      .nested = true,
      .page = "qrc:/halvex/qml/Halvex/Sessions/TuningSessionsScreen.qml",
+     .screenOf = "sessions"},
+    // Pushed from a row of the list (SessionsMenuPage makes it with the
+    // session's id).
+    {.route = "LapsSubMenu",
+     .titleKey = "lapsSubMenuTitle",
+     .entry = ScreenEntry::none,
+     .page = "qrc:/halvex/qml/Halvex/Sessions/LapsSubMenuPage.qml",
      .screenOf = "sessions"},
 }};
 

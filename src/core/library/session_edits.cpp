@@ -124,6 +124,46 @@ void SessionEdits::setLapType(const FMLap& lap, std::optional<model::LapType> ty
     }
 }
 
+bool SessionEdits::setLapTypes(const std::vector<std::pair<ObjectId, model::LapType>>& labels) {
+    if (labels.empty()) {
+        return false;
+    }
+    try {
+        bool changed = false;
+        const bool written = handle_.writeNow([&](store::Writer& writer) {
+            auto& database = handle_.database();
+            std::vector<ObjectId> sessions;
+            for (const auto& [lapId, type] : labels) {
+                auto stored = database.lap(lapId, store::Packets::skip);
+                if (!stored || stored->lapType()) {
+                    continue;
+                }
+                stored->setLapType(type);
+                edits::stampLap(*stored, handle_.now());
+                writer.putKeepingPackets(*stored);
+                changed = true;
+                if (stored->session &&
+                    std::find(sessions.begin(), sessions.end(), stored->session->id) == sessions.end()) {
+                    sessions.push_back(stored->session->id);
+                }
+            }
+            for (const auto& sessionId : sessions) {
+                const auto session = database.session(sessionId);
+                if (session && !session->laps.empty()) {
+                    edits::recomputeBestSectors(database, writer, session->id);
+                }
+            }
+        });
+        if (written && changed) {
+            afterWrite(false);
+        }
+        return written && changed;
+    } catch (...) {
+        handle_.reportWrite(std::current_exception());
+        return false;
+    }
+}
+
 bool SessionEdits::queueSessionEdit(const FMSession& session, std::function<void(FMSession&)> change) {
     const ObjectId id = session.id;
     const bool queued = handle_.queueWrite([this, id, change = std::move(change)](store::Writer& writer) {

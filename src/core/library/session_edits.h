@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace halvex::library {
@@ -51,6 +52,12 @@ public:
     // Sets (none clears) the lap's type, stamps the lap, and recomputes its
     // session's best sectors. At once; no sessions notification.
     void setLapType(const model::FMLap& lap, std::optional<model::LapType> type);
+    // The labels a laps list found, as one write: each listed lap that is
+    // still stored without a type takes its type and is stamped (a lap typed
+    // meanwhile keeps its type), and each session touched has its best
+    // sectors recomputed once. At once; no sessions notification. False when
+    // nothing was written.
+    bool setLapTypes(const std::vector<std::pair<model::ObjectId, model::LapType>>& labels);
     void setSessionType(const model::FMSession& session, model::SessionType type);
     void renameSession(const model::FMSession& session, std::string name);
     void editSessionNotes(const model::FMSession& session, std::string notes);

@@ -1,5 +1,7 @@
 #include "shell/desktop_home_rules.h"
 
+#include "model/pit_lap_rule.h"
+
 #include <cmath>
 #include <cstdio>
 #include <numeric>
@@ -19,12 +21,7 @@ LapFigures lastSessionLapFigures(const std::vector<model::FMLap>& laps, model::G
             continue;
         }
         if (check && j > 0 && j + 1 < n) {
-            const auto& next = laps[j + 1];
-            const bool worn = next.tireWearFrontLeft > 0.1 && lap.tireWearFrontLeft > 0.1 &&
-                              next.tireWearFrontLeft - lap.tireWearFrontLeft < 0.0;
-            const bool refuelled =
-                !worn && refuel && !lap.data.empty() && !next.data.empty() && refuel(lap, next);
-            if ((worn || refuelled) && pitLap != lap.lapNumber) {
+            if (model::isPitLikeLapPair(lap, laps[j + 1], refuel) && pitLap != lap.lapNumber) {
                 figures.labels.push_back({j, model::LapType::pitstop});
                 pitLap = lap.lapNumber + 1;
                 continue;

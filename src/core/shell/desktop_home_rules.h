@@ -17,6 +17,7 @@
 
 #include "model/enums.h"
 #include "model/fm_lap.h"
+#include "model/pit_lap_rule.h"
 
 #include <ctime>
 #include <functional>
@@ -38,9 +39,8 @@ struct LapFigures {
     double fastestLap = 0.0;      // s; 0 when no lap counts
 };
 
-// Whether the fuel rose between the first stored packets of two laps; called
-// only when both laps have packets.
-using RefuelTest = std::function<bool(const model::FMLap& lap, const model::FMLap& next)>;
+// The pit test is model::isPitLikeLapPair, the one the laps list uses too.
+using RefuelTest = model::RefuelTest;
 
 LapFigures lastSessionLapFigures(const std::vector<model::FMLap>& laps, model::GameId game, bool merged,
                                  const RefuelTest& refuel);

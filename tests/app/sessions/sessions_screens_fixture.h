@@ -50,6 +50,8 @@ inline model::TextLookup englishTexts() {
         {"sessionsMenuNoRacesSubtitle", "When you record your first session it will appear here"},
         {"selectSessionTypeRace", "Race"},
         {"selectSessionTypeQualy", "Qualifying"},
+        {"lapsSubMenuTitle", "Laps"},
+        {"splitSessionsRangeLabel", "Laps @start-@end (@count laps)"},
     };
     return [](std::string_view key, std::initializer_list<model::TextParam> params) {
         const auto found = table.find(key);

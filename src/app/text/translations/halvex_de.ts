@@ -3089,6 +3089,38 @@ Zeit</translation>
         <source>Choose a range that leaves at least one lap in each session</source>
         <translation>Wähle einen Bereich, der in jeder Session mindestens eine Runde lässt</translation>
     </message>
+    <message id="splitSessionsErrorRecording">
+        <source>The session being recorded cannot be split. Stop the recording first.</source>
+        <translation>Die Session, die gerade aufgezeichnet wird, kann nicht geteilt werden. Beende zuerst die Aufzeichnung.</translation>
+    </message>
+    <message id="mergeSessionsErrorTitle">
+        <source>Cannot merge</source>
+        <translation>Zusammenführen nicht möglich</translation>
+    </message>
+    <message id="mergeSessionsErrorRecording">
+        <source>The session being recorded cannot be merged. Stop the recording first.</source>
+        <translation>Die Session, die gerade aufgezeichnet wird, kann nicht zusammengeführt werden. Beende zuerst die Aufzeichnung.</translation>
+    </message>
+    <message id="mergeSessionsErrorUnavailable">
+        <source>The sessions cannot be changed right now. Try again in a moment.</source>
+        <translation>Die Sessions können gerade nicht geändert werden. Versuche es gleich noch einmal.</translation>
+    </message>
+    <message id="mergeSessionsErrorSameSession">
+        <source>A session cannot be merged with itself.</source>
+        <translation>Eine Session kann nicht mit sich selbst zusammengeführt werden.</translation>
+    </message>
+    <message id="mergeSessionsErrorRestricted">
+        <source>Sessions shared by another user cannot be merged.</source>
+        <translation>Sessions, die ein anderer Nutzer geteilt hat, können nicht zusammengeführt werden.</translation>
+    </message>
+    <message id="mergeSessionsErrorOtherGame">
+        <source>Only sessions of the same game can be merged.</source>
+        <translation>Nur Sessions desselben Spiels können zusammengeführt werden.</translation>
+    </message>
+    <message id="mergeSessionsErrorNoLaps">
+        <source>This session has no laps to continue from.</source>
+        <translation>Diese Session hat keine Runden, an die angeschlossen werden kann.</translation>
+    </message>
     <message id="updateSessionPositionsTitle">
         <source>Update Positions</source>
         <translation>Positionen aktualisieren</translation>

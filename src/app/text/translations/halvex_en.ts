@@ -3089,6 +3089,38 @@ Time</translation>
         <source>Choose a range that leaves at least one lap in each session</source>
         <translation>Choose a range that leaves at least one lap in each session</translation>
     </message>
+    <message id="splitSessionsErrorRecording">
+        <source>The session being recorded cannot be split. Stop the recording first.</source>
+        <translation>The session being recorded cannot be split. Stop the recording first.</translation>
+    </message>
+    <message id="mergeSessionsErrorTitle">
+        <source>Cannot merge</source>
+        <translation>Cannot merge</translation>
+    </message>
+    <message id="mergeSessionsErrorRecording">
+        <source>The session being recorded cannot be merged. Stop the recording first.</source>
+        <translation>The session being recorded cannot be merged. Stop the recording first.</translation>
+    </message>
+    <message id="mergeSessionsErrorUnavailable">
+        <source>The sessions cannot be changed right now. Try again in a moment.</source>
+        <translation>The sessions cannot be changed right now. Try again in a moment.</translation>
+    </message>
+    <message id="mergeSessionsErrorSameSession">
+        <source>A session cannot be merged with itself.</source>
+        <translation>A session cannot be merged with itself.</translation>
+    </message>
+    <message id="mergeSessionsErrorRestricted">
+        <source>Sessions shared by another user cannot be merged.</source>
+        <translation>Sessions shared by another user cannot be merged.</translation>
+    </message>
+    <message id="mergeSessionsErrorOtherGame">
+        <source>Only sessions of the same game can be merged.</source>
+        <translation>Only sessions of the same game can be merged.</translation>
+    </message>
+    <message id="mergeSessionsErrorNoLaps">
+        <source>This session has no laps to continue from.</source>
+        <translation>This session has no laps to continue from.</translation>
+    </message>
     <message id="updateSessionPositionsTitle">
         <source>Update Positions</source>
         <translation>Update Positions</translation>

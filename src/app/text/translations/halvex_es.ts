@@ -3089,6 +3089,38 @@ de parada</translation>
         <source>Choose a range that leaves at least one lap in each session</source>
         <translation>Elige un rango que deje al menos una vuelta en cada sesión</translation>
     </message>
+    <message id="splitSessionsErrorRecording">
+        <source>The session being recorded cannot be split. Stop the recording first.</source>
+        <translation>La sesión que se está grabando no se puede dividir. Detén primero la grabación.</translation>
+    </message>
+    <message id="mergeSessionsErrorTitle">
+        <source>Cannot merge</source>
+        <translation>No se puede combinar</translation>
+    </message>
+    <message id="mergeSessionsErrorRecording">
+        <source>The session being recorded cannot be merged. Stop the recording first.</source>
+        <translation>La sesión que se está grabando no se puede combinar. Detén primero la grabación.</translation>
+    </message>
+    <message id="mergeSessionsErrorUnavailable">
+        <source>The sessions cannot be changed right now. Try again in a moment.</source>
+        <translation>Ahora no se pueden cambiar las sesiones. Inténtalo de nuevo en un momento.</translation>
+    </message>
+    <message id="mergeSessionsErrorSameSession">
+        <source>A session cannot be merged with itself.</source>
+        <translation>Una sesión no se puede combinar consigo misma.</translation>
+    </message>
+    <message id="mergeSessionsErrorRestricted">
+        <source>Sessions shared by another user cannot be merged.</source>
+        <translation>Las sesiones compartidas por otro usuario no se pueden combinar.</translation>
+    </message>
+    <message id="mergeSessionsErrorOtherGame">
+        <source>Only sessions of the same game can be merged.</source>
+        <translation>Solo se pueden combinar sesiones del mismo juego.</translation>
+    </message>
+    <message id="mergeSessionsErrorNoLaps">
+        <source>This session has no laps to continue from.</source>
+        <translation>Esta sesión no tiene vueltas desde las que continuar.</translation>
+    </message>
     <message id="updateSessionPositionsTitle">
         <source>Update Positions</source>
         <translation>Actualizar posiciones</translation>

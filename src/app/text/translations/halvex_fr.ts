@@ -2867,7 +2867,7 @@ d'arrêt</translation>
     </message>
     <message id="sessionsMenuDeleteRecordingMessage">
         <source>The session being recorded cannot be deleted. Stop the recording first.</source>
-        <translation>Impossible de supprimer la session en cours d'enregistrement. Arrête d'abord l'enregistrement.</translation>
+        <translation>Impossible de supprimer la session en cours d'enregistrement. Arrêtez d'abord l'enregistrement.</translation>
     </message>
     <message id="sessionsMenuNoRaces">
         <source>No sessions yet</source>
@@ -3088,6 +3088,38 @@ d'arrêt</translation>
     <message id="splitSessionsErrorRange">
         <source>Choose a range that leaves at least one lap in each session</source>
         <translation>Choisissez une plage qui laisse au moins un tour dans chaque session</translation>
+    </message>
+    <message id="splitSessionsErrorRecording">
+        <source>The session being recorded cannot be split. Stop the recording first.</source>
+        <translation>La session en cours d'enregistrement ne peut pas être divisée. Arrêtez d'abord l'enregistrement.</translation>
+    </message>
+    <message id="mergeSessionsErrorTitle">
+        <source>Cannot merge</source>
+        <translation>Fusion impossible</translation>
+    </message>
+    <message id="mergeSessionsErrorRecording">
+        <source>The session being recorded cannot be merged. Stop the recording first.</source>
+        <translation>La session en cours d'enregistrement ne peut pas être fusionnée. Arrêtez d'abord l'enregistrement.</translation>
+    </message>
+    <message id="mergeSessionsErrorUnavailable">
+        <source>The sessions cannot be changed right now. Try again in a moment.</source>
+        <translation>Les sessions ne peuvent pas être modifiées pour le moment. Réessayez dans un instant.</translation>
+    </message>
+    <message id="mergeSessionsErrorSameSession">
+        <source>A session cannot be merged with itself.</source>
+        <translation>Une session ne peut pas être fusionnée avec elle-même.</translation>
+    </message>
+    <message id="mergeSessionsErrorRestricted">
+        <source>Sessions shared by another user cannot be merged.</source>
+        <translation>Les sessions partagées par un autre utilisateur ne peuvent pas être fusionnées.</translation>
+    </message>
+    <message id="mergeSessionsErrorOtherGame">
+        <source>Only sessions of the same game can be merged.</source>
+        <translation>Seules les sessions du même jeu peuvent être fusionnées.</translation>
+    </message>
+    <message id="mergeSessionsErrorNoLaps">
+        <source>This session has no laps to continue from.</source>
+        <translation>Cette session n'a aucun tour à partir duquel continuer.</translation>
     </message>
     <message id="updateSessionPositionsTitle">
         <source>Update Positions</source>

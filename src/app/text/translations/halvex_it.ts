@@ -3089,6 +3089,38 @@ sosta</translation>
         <source>Choose a range that leaves at least one lap in each session</source>
         <translation>Scegli un intervallo che lasci almeno un giro in ogni sessione</translation>
     </message>
+    <message id="splitSessionsErrorRecording">
+        <source>The session being recorded cannot be split. Stop the recording first.</source>
+        <translation>La sessione in registrazione non può essere divisa. Interrompi prima la registrazione.</translation>
+    </message>
+    <message id="mergeSessionsErrorTitle">
+        <source>Cannot merge</source>
+        <translation>Impossibile unire</translation>
+    </message>
+    <message id="mergeSessionsErrorRecording">
+        <source>The session being recorded cannot be merged. Stop the recording first.</source>
+        <translation>La sessione in registrazione non può essere unita. Interrompi prima la registrazione.</translation>
+    </message>
+    <message id="mergeSessionsErrorUnavailable">
+        <source>The sessions cannot be changed right now. Try again in a moment.</source>
+        <translation>Al momento le sessioni non possono essere modificate. Riprova tra poco.</translation>
+    </message>
+    <message id="mergeSessionsErrorSameSession">
+        <source>A session cannot be merged with itself.</source>
+        <translation>Una sessione non può essere unita a se stessa.</translation>
+    </message>
+    <message id="mergeSessionsErrorRestricted">
+        <source>Sessions shared by another user cannot be merged.</source>
+        <translation>Le sessioni condivise da un altro utente non possono essere unite.</translation>
+    </message>
+    <message id="mergeSessionsErrorOtherGame">
+        <source>Only sessions of the same game can be merged.</source>
+        <translation>Si possono unire solo sessioni dello stesso gioco.</translation>
+    </message>
+    <message id="mergeSessionsErrorNoLaps">
+        <source>This session has no laps to continue from.</source>
+        <translation>Questa sessione non ha giri da cui continuare.</translation>
+    </message>
     <message id="updateSessionPositionsTitle">
         <source>Update Positions</source>
         <translation>Aggiorna posizioni</translation>

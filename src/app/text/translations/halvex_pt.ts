@@ -3089,6 +3089,38 @@ de parada</translation>
         <source>Choose a range that leaves at least one lap in each session</source>
         <translation>Escolha um intervalo que deixe pelo menos uma volta em cada sessão</translation>
     </message>
+    <message id="splitSessionsErrorRecording">
+        <source>The session being recorded cannot be split. Stop the recording first.</source>
+        <translation>A sessão que está sendo gravada não pode ser dividida. Pare a gravação primeiro.</translation>
+    </message>
+    <message id="mergeSessionsErrorTitle">
+        <source>Cannot merge</source>
+        <translation>Não é possível mesclar</translation>
+    </message>
+    <message id="mergeSessionsErrorRecording">
+        <source>The session being recorded cannot be merged. Stop the recording first.</source>
+        <translation>A sessão que está sendo gravada não pode ser mesclada. Pare a gravação primeiro.</translation>
+    </message>
+    <message id="mergeSessionsErrorUnavailable">
+        <source>The sessions cannot be changed right now. Try again in a moment.</source>
+        <translation>As sessões não podem ser alteradas agora. Tente novamente em instantes.</translation>
+    </message>
+    <message id="mergeSessionsErrorSameSession">
+        <source>A session cannot be merged with itself.</source>
+        <translation>Uma sessão não pode ser mesclada com ela mesma.</translation>
+    </message>
+    <message id="mergeSessionsErrorRestricted">
+        <source>Sessions shared by another user cannot be merged.</source>
+        <translation>Sessões compartilhadas por outro usuário não podem ser mescladas.</translation>
+    </message>
+    <message id="mergeSessionsErrorOtherGame">
+        <source>Only sessions of the same game can be merged.</source>
+        <translation>Só é possível mesclar sessões do mesmo jogo.</translation>
+    </message>
+    <message id="mergeSessionsErrorNoLaps">
+        <source>This session has no laps to continue from.</source>
+        <translation>Esta sessão não tem voltas para continuar.</translation>
+    </message>
     <message id="updateSessionPositionsTitle">
         <source>Update Positions</source>
         <translation>Atualizar posições</translation>

@@ -3089,6 +3089,38 @@ Time</source>
         <source>Choose a range that leaves at least one lap in each session</source>
         <translation>请选择一个范围，使每个场次至少保留一圈</translation>
     </message>
+    <message id="splitSessionsErrorRecording">
+        <source>The session being recorded cannot be split. Stop the recording first.</source>
+        <translation>正在录制的会话无法拆分。请先停止录制。</translation>
+    </message>
+    <message id="mergeSessionsErrorTitle">
+        <source>Cannot merge</source>
+        <translation>无法合并</translation>
+    </message>
+    <message id="mergeSessionsErrorRecording">
+        <source>The session being recorded cannot be merged. Stop the recording first.</source>
+        <translation>正在录制的会话无法合并。请先停止录制。</translation>
+    </message>
+    <message id="mergeSessionsErrorUnavailable">
+        <source>The sessions cannot be changed right now. Try again in a moment.</source>
+        <translation>目前无法更改会话。请稍后再试。</translation>
+    </message>
+    <message id="mergeSessionsErrorSameSession">
+        <source>A session cannot be merged with itself.</source>
+        <translation>会话无法与自身合并。</translation>
+    </message>
+    <message id="mergeSessionsErrorRestricted">
+        <source>Sessions shared by another user cannot be merged.</source>
+        <translation>其他用户分享的会话无法合并。</translation>
+    </message>
+    <message id="mergeSessionsErrorOtherGame">
+        <source>Only sessions of the same game can be merged.</source>
+        <translation>只能合并同一游戏的会话。</translation>
+    </message>
+    <message id="mergeSessionsErrorNoLaps">
+        <source>This session has no laps to continue from.</source>
+        <translation>此会话没有可接续的圈。</translation>
+    </message>
     <message id="updateSessionPositionsTitle">
         <source>Update Positions</source>
         <translation>更新名次</translation>
