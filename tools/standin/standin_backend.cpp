@@ -4,6 +4,7 @@
 #include "cloud/pkce.h"
 #include "cloud/sign_in_link.h"
 #include "model/iso8601.h"
+#include "shell/feed_signature.h"
 
 #include <algorithm>
 #include <cctype>
@@ -160,19 +161,27 @@ std::string join(const std::vector<std::string>& parts, char separator) {
     return out;
 }
 
+// The development update key's private half (its public half is the
+// default of HALVEX_UPDATE_PUBLIC_KEY, which a release build replaces): the
+// stand-in signs its feeds with it.
+constexpr char kUpdateSigningKey[] = "419e14bbd7230fc6961fa72a6608ba85acf7b65b6e7b3bde563ffdeddde851f6";
+
 // What a fresh stand-in serves a fresh start of the program: no promotions
 // published, and an update feed whose only release is older than any build,
 // so that nothing at start-up fails and files a crash report.
 json noNewerRelease() {
     return {{"appName", "Halvex"},
             {"description", "The local stand-in's feed: no release newer than any build."},
-            {"items", json::array({{{"version", "0.0.0"},
-                                    {"shortVersion", 0},
-                                    {"changes", json::array()},
-                                    {"date", "2026-01-01"},
-                                    {"mandatory", false},
-                                    {"url", "http://127.0.0.1/"},
-                                    {"platform", "windows"}}})}};
+            {"items",
+             json::array({{{"version", "0.0.0"},
+                           {"shortVersion", 0},
+                           {"changes", json::array()},
+                           {"date", "2026-01-01"},
+                           {"mandatory", false},
+                           {"url", "http://127.0.0.1/"},
+                           // SHA-256 of the empty file: nothing is ever fetched from here.
+                           {"sha256", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+                           {"platform", "windows"}}})}};
 }
 
 json defaultState() {
@@ -905,11 +914,19 @@ Response Backend::flags(const Request& r) {
 }
 
 Response Backend::update(const std::string& name) const {
-    const auto it = state_["updates"].find(name);
+    // "<feed>.sig": the feed's detached signature, over the very bytes that
+    // the feed's own answer carries.
+    const bool signature = name.ends_with(".sig");
+    const auto it = state_["updates"].find(signature ? name.substr(0, name.size() - 4) : name);
     if (it == state_["updates"].end()) {
         return jsonAnswer(404, {{"message", "no such manifest"}});
     }
-    return jsonAnswer(200, *it);
+    Response answer = jsonAnswer(200, *it);
+    if (signature) {
+        answer.body = shell::signFeed(answer.body, kUpdateSigningKey);
+        answer.contentType = "application/octet-stream";
+    }
+    return answer;
 }
 
 Response Backend::crashReport(const Request& r) {

@@ -2,6 +2,7 @@
 
 #include "app/logging.h"
 #include "model/required.h"
+#include "shell/feed_signature.h"
 #include "shell/update_rule.h"
 
 #include <stdexcept>
@@ -58,6 +59,41 @@ QUrl FeedUpdater::feedUrl(const QUrl& updateHost, bool betaTester) {
         QUrl(betaTester ? QStringLiteral("beta-app-archive.json") : QStringLiteral("app-archive.json")));
 }
 
+QUrl FeedUpdater::signatureUrl(const QUrl& feedUrl) {
+    if (feedUrl.isEmpty()) {
+        return {};
+    }
+    QUrl url = feedUrl;
+    url.setPath(url.path() + QStringLiteral(".sig"));
+    return url;
+}
+
+void FeedUpdater::fetch(const QUrl& url, qint64 maxBytes,
+                        std::function<void(std::optional<QByteArray> body, std::string why)> done) {
+    QNetworkRequest request(url);
+    request.setTransferTimeout(kTimeoutMs);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    QNetworkReply* reply = deps_.network->get(request);
+    reply->setParent(&context_);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, &context_,
+                     [reply, maxBytes](qint64 received, qint64) {
+                         if (received > maxBytes) {
+                             reply->abort();
+                         }
+                     });
+    QObject::connect(reply, &QNetworkReply::finished, &context_, [reply, maxBytes, done = std::move(done)] {
+        reply->deleteLater();
+        const QByteArray body = reply->read(maxBytes + 1);
+        if (reply->error() != QNetworkReply::NoError) {
+            done(std::nullopt, reply->errorString().toStdString());
+        } else if (body.size() > maxBytes) {
+            done(std::nullopt, "the answer is too large");
+        } else {
+            done(body, {});
+        }
+    });
+}
+
 void FeedUpdater::fetchFeed(std::function<void(std::optional<std::string> text)> done) {
     const QUrl url = feedUrl(deps_.updateHost, deps_.betaTester);
     if (url.isEmpty()) {
@@ -66,31 +102,41 @@ void FeedUpdater::fetchFeed(std::function<void(std::optional<std::string> text)>
         done(std::nullopt);
         return;
     }
-    QNetworkRequest request(url);
-    request.setTransferTimeout(kTimeoutMs);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply* reply = deps_.network->get(request);
-    reply->setParent(&context_);
-    QObject::connect(reply, &QNetworkReply::downloadProgress, &context_, [reply](qint64 received, qint64) {
-        if (received > static_cast<qint64>(shell::kMaxFeedBytes)) {
-            reply->abort();
-        }
-    });
-    QObject::connect(reply, &QNetworkReply::finished, &context_, [this, reply, done = std::move(done)] {
-        reply->deleteLater();
-        const QByteArray body = reply->read(static_cast<qint64>(shell::kMaxFeedBytes) + 1);
-        if (reply->error() != QNetworkReply::NoError ||
-            body.size() > static_cast<qsizetype>(shell::kMaxFeedBytes)) {
-            const std::string why = reply->error() != QNetworkReply::NoError
-                                        ? reply->errorString().toStdString()
-                                        : std::string("the feed is too large");
-            deps_.reporter->captureMessage("The update feed could not be fetched: " + why,
-                                           model::CrashLevel::warning);
-            done(std::nullopt);
-            return;
-        }
-        done(body.toStdString());
-    });
+    fetch(
+        url, static_cast<qint64>(shell::kMaxFeedBytes),
+        [this, url, done = std::move(done)](std::optional<QByteArray> feed, const std::string& why) mutable {
+            if (!feed) {
+                deps_.reporter->captureMessage("The update feed could not be fetched: " + why,
+                                               model::CrashLevel::warning);
+                done(std::nullopt);
+                return;
+            }
+            // The feed is believed only with its publisher's signature;
+            // until then nothing of it is read.
+            fetch(signatureUrl(url), static_cast<qint64>(shell::kFeedSignatureBytes),
+                  [this, feed = std::move(*feed), done = std::move(done)](std::optional<QByteArray> signature,
+                                                                          const std::string& failure) {
+                      if (!signature) {
+                          deps_.reporter->captureMessage(
+                              "The update feed's signature could not be fetched (" + failure +
+                                  "); no update offered",
+                              model::CrashLevel::warning);
+                          done(std::nullopt);
+                          return;
+                      }
+                      if (!shell::feedSignatureValid(
+                              std::string_view(feed.constData(), feed.size()),
+                              std::string_view(signature->constData(), signature->size()),
+                              deps_.feedPublicKey)) {
+                          deps_.reporter->captureMessage(
+                              "The update feed is not signed by the publisher's key; no update offered",
+                              model::CrashLevel::warning);
+                          done(std::nullopt);
+                          return;
+                      }
+                      done(feed.toStdString());
+                  });
+        });
 }
 
 void FeedUpdater::download(const shell::UpdateItem& item) {

@@ -5,7 +5,10 @@
 // in the update host's folder, fetched with a 5 s bound and at most
 // shell::kMaxFeedBytes read. The host must be https (http only on loopback,
 // the local stand-in); any other address, a failed or oversized answer is
-// reported and answered with none.
+// reported and answered with none. The feed is handed on only when its
+// detached signature ("<feed>.sig" beside it, shell/feed_signature.h)
+// verifies against the publisher's key the program embeds; a missing or
+// bad signature is reported and answers none, so nothing is offered.
 //
 // Downloading is not built: download() only reports that, and nothing
 // fetched is ever run. restartIntoUpdate() (the update card's restart)
@@ -22,8 +25,10 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include <QByteArray>
 #include <QObject>
 #include <QUrl>
 
@@ -39,6 +44,7 @@ public:
         QNetworkAccessManager* network = nullptr;       // required
         std::shared_ptr<model::CrashReporter> reporter; // required
         QUrl updateHost;                                // the folder of the feed documents
+        std::string feedPublicKey{};                    // Ed25519, 64 hex digits; empty: no feed is believed
         bool betaTester = false;
         // Run and waited for before every restart; answers with its error
         // (null when it went well). Null: none, which is told.
@@ -57,12 +63,18 @@ public:
 
     // The feed document's address; empty when the host is not acceptable.
     static QUrl feedUrl(const QUrl& updateHost, bool betaTester);
+    // Its detached signature's: the feed's path with ".sig" added.
+    static QUrl signatureUrl(const QUrl& feedUrl);
 
     void fetchFeed(std::function<void(std::optional<std::string> text)> done) override;
     void download(const shell::UpdateItem& item) override;
     void restartIntoUpdate() override;
 
 private:
+    // GET with the 5 s bound and at most maxBytes read; none and why on a
+    // failure.
+    void fetch(const QUrl& url, qint64 maxBytes,
+               std::function<void(std::optional<QByteArray> body, std::string why)> done);
     void restartWithUpdate();
     void restartNow();
 

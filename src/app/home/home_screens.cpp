@@ -11,6 +11,7 @@
 #include "app/home/store_update_backup.h"
 #include "app/screens/screen_context.h"
 #include "app/screens/screen_registry.h"
+#include "app/services/build_settings.h"
 #include "catalog/forza_car_catalog.h"
 
 namespace halvex::app {
@@ -35,6 +36,7 @@ ScreenParts makeHome(const ScreenContext& context) {
             .network = context.network,
             .reporter = context.reporter,
             .updateHost = services.updateHost,
+            .feedPublicKey = build::kUpdatePublicKey,
             .betaTester = false,
             .onBeforeRestart =
                 [data = context.data, wait = std::weak_ptr<OneShotTimer>(overlayWait)](

@@ -291,7 +291,8 @@ public:
 
 const std::string kFeed =
     R"({"appName":"Halvex","description":"","items":[{"version":"2.4.0","shortVersion":130,"changes":[],)"
-    R"("date":"2026-12-01","mandatory":false,"url":"https://updates.example.com/2.4.0","platform":"windows"}]})";
+    R"("date":"2026-12-01","mandatory":false,"url":"https://updates.example.com/2.4.0",)"
+    R"("sha256":"9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08","platform":"windows"}]})";
 
 struct HomeMenuFixture {
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
