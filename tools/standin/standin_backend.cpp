@@ -12,6 +12,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <QByteArray>
+
 namespace halvex::standin {
 namespace {
 
@@ -276,6 +278,7 @@ void Backend::advanceClock(std::chrono::seconds by) {
 void Backend::reset() {
     state_ = defaultState();
     objects_.clear();
+    archives_.clear();
     faults_.clear();
     log_.clear();
     clockOffset_ = std::chrono::seconds(0);
@@ -377,6 +380,10 @@ void Backend::seedContent(const std::string& operationName, json data) {
 void Backend::seedFlags(json flags) {
     state_["flags"] = std::move(flags);
     save();
+}
+
+void Backend::seedArchive(const std::string& name, std::string bytes) {
+    archives_[name] = std::move(bytes);
 }
 
 Response Backend::handle(const Request& request) {
@@ -914,6 +921,16 @@ Response Backend::flags(const Request& r) {
 }
 
 Response Backend::update(const std::string& name) const {
+    if (name.starts_with("archives/")) {
+        const auto archive = archives_.find(name.substr(9));
+        if (archive == archives_.end()) {
+            return jsonAnswer(404, {{"message", "no such archive"}});
+        }
+        Response answer;
+        answer.contentType = "application/octet-stream";
+        answer.body = archive->second;
+        return answer;
+    }
     // "<feed>.sig": the feed's detached signature, over the very bytes that
     // the feed's own answer carries.
     const bool signature = name.ends_with(".sig");
@@ -996,6 +1013,14 @@ Response Backend::control(const Request& r, std::string_view rest) {
     }
     if (rest.starts_with("updates/")) {
         state_["updates"][std::string(rest.substr(8))] = body;
+        return jsonAnswer(200, json::object());
+    }
+    if (rest.starts_with("archives/")) {
+        if (!body.contains("base64") || !body["base64"].is_string()) {
+            return jsonAnswer(400, {{"message", "an archive needs its bytes as base64"}});
+        }
+        const QByteArray bytes = QByteArray::fromBase64(QByteArray::fromStdString(body["base64"]));
+        seedArchive(std::string(rest.substr(9)), bytes.toStdString());
         return jsonAnswer(200, json::object());
     }
     if (rest == "faults") {

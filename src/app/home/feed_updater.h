@@ -10,26 +10,38 @@
 // verifies against the publisher's key the program embeds; a missing or
 // bad signature is reported and answers none, so nothing is offered.
 //
-// Downloading is not built: download() only reports that, and nothing
-// fetched is ever run. restartIntoUpdate() (the update card's restart)
-// returns at once; then `onBeforeRestart` runs and is waited for (the home
-// shell's: the overlay processes end), an error or a missing hook leaves
+// download() fetches the item's archive into a private folder (made 0700)
+// with at most `maxArchiveBytes` read, hashing it as it arrives; only an
+// archive whose SHA-256 is the one the signed feed names is kept, and only
+// that file is ever handed to the platform's installer. A failed, oversized
+// or mismatching download is deleted and refused, and the refusal goes to
+// the shell (UpdaterEvents::refused) to be shown.
+//
+// restartIntoUpdate() (the update card's restart) returns at once; then
+// `onBeforeRestart` runs and is waited for (the home shell's: the overlay
+// processes end), an error or a missing hook leaves
 // "[Updater] onBeforeRestart failed: ..." on the debug console, and the
-// platform's installer applies the update and restarts, or says why it
-// cannot.
+// platform's installer applies the verified archive and restarts, or says
+// why it cannot.
 
 #include "app/home/home_ports.h"
 #include "app/platform/update_installer.h"
 #include "model/crash_reporter.h"
 
+#include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include <QByteArray>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QNetworkReply>
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
 
 class QNetworkAccessManager;
@@ -39,6 +51,9 @@ namespace halvex::app {
 class FeedUpdater final : public UpdaterPort {
 public:
     static constexpr int kTimeoutMs = 5000;
+    // The archive's download gives up after this long without a byte.
+    static constexpr int kArchiveStallMs = 30'000;
+    static constexpr std::int64_t kMaxArchiveBytes = std::int64_t{512} << 20;
 
     struct Dependencies {
         QNetworkAccessManager* network = nullptr;       // required
@@ -53,6 +68,10 @@ public:
         std::shared_ptr<platform::UpdateInstaller> installer{};
         // The debug console; null: the shell's log.
         std::function<void(const std::string&)> debugLine{};
+        // The private folder the archive is downloaded into; empty: no
+        // download (refused).
+        std::filesystem::path downloadFolder{};
+        std::int64_t maxArchiveBytes = kMaxArchiveBytes;
     };
 
     explicit FeedUpdater(Dependencies dependencies);
@@ -66,6 +85,7 @@ public:
     // Its detached signature's: the feed's path with ".sig" added.
     static QUrl signatureUrl(const QUrl& feedUrl);
 
+    void setEvents(UpdaterEvents events) override { events_ = std::move(events); }
     void fetchFeed(std::function<void(std::optional<std::string> text)> done) override;
     void download(const shell::UpdateItem& item) override;
     void restartIntoUpdate() override;
@@ -77,9 +97,26 @@ private:
                std::function<void(std::optional<QByteArray> body, std::string why)> done);
     void restartWithUpdate();
     void restartNow();
+    // Tells the shell, and the crash reporter, that the update is refused.
+    void refuse(const std::string& report, const std::string& screen);
+    // Tells the shell alone (the caller has reported).
+    void tell(const std::string& screen);
+    // The archive's download, once the reply is done.
+    void finishDownload(QNetworkReply* reply, const shell::UpdateItem& item);
+    void dropDownload();
 
     Dependencies deps_;
+    UpdaterEvents events_;
     QObject context_; // the replies' answers go with the updater
+    // The download under way: its reply, the file it goes to, its hash.
+    QPointer<QNetworkReply> downloading_;
+    std::unique_ptr<QFile> partial_;
+    std::unique_ptr<QCryptographicHash> hash_;
+    std::int64_t received_ = 0;
+    bool tooLarge_ = false;
+    bool writeFailed_ = false;
+    // The downloaded archive that matched the signed feed; empty: none.
+    std::filesystem::path verified_;
 };
 
 } // namespace halvex::app

@@ -26,9 +26,10 @@ ScreenParts makeHome(const ScreenContext& context) {
     std::shared_ptr<FeedUpdater> updater;
     std::shared_ptr<StoreUpdateBackup> backup;
     if (!context.mobileUi && context.network != nullptr) {
-        // Installing stays off on this platform (FeedUpdater); the check and
-        // the card run, and the card offers an update only once the
-        // automatic backup has been written and checked.
+        // Installing stays off on this platform (FeedUpdater); the check,
+        // the download with its digest check and the card run, and the card
+        // offers an update only once the automatic backup has been written
+        // and checked. Archives go to a private folder in the cache.
         // Before the restart into an update the overlay processes end, and
         // a moment passes for them to let go of their files.
         std::shared_ptr<OneShotTimer> overlayWait = context.clock->createTimer();
@@ -50,6 +51,8 @@ ScreenParts makeHome(const ScreenContext& context) {
                         done(nullptr);
                     }
                 },
+            .downloadFolder =
+                context.cacheFolder.empty() ? std::filesystem::path() : context.cacheFolder / "updates",
         });
         parts.keep.push_back(overlayWait);
         backup = std::make_shared<StoreUpdateBackup>(context.backups);

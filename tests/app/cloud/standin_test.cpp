@@ -157,6 +157,19 @@ TEST(StandIn, ManifestsAndCrashReports) {
         app::build::kUpdatePublicKey));
     EXPECT_EQ(backend.handle(request("GET", "/updates/other.json.sig")).status, 404);
 
+    // Archives are seeded as base64 and served as their bytes.
+    EXPECT_EQ(backend.handle(request("GET", "/updates/archives/halvex.zip")).status, 404);
+    EXPECT_EQ(
+        backend.handle(request("POST", "/standin/archives/halvex.zip", R"({"bytes":"UEsDBA=="})")).status,
+        400);
+    ASSERT_EQ(
+        backend.handle(request("POST", "/standin/archives/halvex.zip", R"({"base64":"UEsDBAD/"})")).status,
+        200);
+    const standin::Response archive = backend.handle(request("GET", "/updates/archives/halvex.zip"));
+    EXPECT_EQ(archive.status, 200);
+    EXPECT_EQ(archive.contentType, "application/octet-stream");
+    EXPECT_EQ(archive.body, std::string("PK\x03\x04\x00\xff", 6));
+
     standin::Request report = request("POST", "/crash/api/1/envelope/", "{\"event\":1}");
     report.headers = {{"content-type", "application/json"}};
     EXPECT_EQ(backend.handle(report).status, 200);

@@ -107,14 +107,19 @@ TEST(UpdaterCheck, HandsOnOnlyAFeedSignedByTheEmbeddedKey) {
             .updateHost = server.folder(),
             .feedPublicKey = shell::publicKeyHexOf(kPublisher),
         });
+        std::vector<std::string> told;
+        updater.setEvents({.refused = [&](const std::string& why) { told.push_back(why); }});
         std::optional<std::optional<std::string>> answer;
         updater.fetchFeed([&](std::optional<std::string> text) { answer = std::move(text); });
         ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 30'000));
         EXPECT_EQ(answer->has_value(), c.handedOn);
+        // A refused feed is told on screen, once.
+        EXPECT_EQ(told.size(), c.handedOn ? 0u : 1u);
         if (c.handedOn) {
             EXPECT_EQ(**answer, c.feed);
             EXPECT_TRUE(reporter->messages().empty());
         } else {
+            EXPECT_EQ(told[0].rfind("The update was refused: its feed ", 0), 0u) << told[0];
             ASSERT_EQ(reporter->messages().size(), 1u);
             EXPECT_NE(reporter->messages()[0].message.find(c.reported), std::string::npos)
                 << reporter->messages()[0].message;

@@ -156,6 +156,7 @@ public:
 
 class FeedOfANewerBuild final : public UpdaterPort {
 public:
+    void setEvents(UpdaterEvents) override {}
     void fetchFeed(std::function<void(std::optional<std::string>)> done) override {
         done(
             R"({"appName":"Halvex","description":"","items":[{"version":"2.4.0","shortVersion":130,)"
