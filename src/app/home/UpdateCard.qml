@@ -114,7 +114,7 @@ Rectangle {
                 MouseArea {
                     anchors.fill: parent
                     enabled: button.enabled
-                    onClicked: card.stage === "restart" ? card.presenter.restartIntoUpdate()
+                    onClicked: card.stage === "restart" ? card.presenter.restartApp()
                                                         : card.presenter.startDownload()
                 }
             }

@@ -351,7 +351,7 @@ void FeedUpdater::tell(const std::string& screen) {
     }
 }
 
-void FeedUpdater::restartIntoUpdate() {
+void FeedUpdater::restartApp() {
     QMetaObject::invokeMethod(
         &context_, [this] { restartWithUpdate(); }, Qt::QueuedConnection);
 }

@@ -17,7 +17,7 @@
 // or mismatching download is deleted and refused, and the refusal goes to
 // the shell (UpdaterEvents::refused) to be shown.
 //
-// restartIntoUpdate() (the update card's restart) returns at once; then
+// restartApp() (the update card's restart) returns at once; then
 // `onBeforeRestart` runs and is waited for (the home shell's: the overlay
 // processes end), an error or a missing hook leaves
 // "[Updater] onBeforeRestart failed: ..." on the debug console, and the
@@ -88,7 +88,7 @@ public:
     void setEvents(UpdaterEvents events) override { events_ = std::move(events); }
     void fetchFeed(std::function<void(std::optional<std::string> text)> done) override;
     void download(const shell::UpdateItem& item) override;
-    void restartIntoUpdate() override;
+    void restartApp() override;
 
 private:
     // GET with the 5 s bound and at most maxBytes read; none and why on a

@@ -292,9 +292,9 @@ void HomeMenuPresenter::setUpdateRefused(const QString& why) {
     emit updateChanged();
 }
 
-void HomeMenuPresenter::restartIntoUpdate() {
+void HomeMenuPresenter::restartApp() {
     if (offered_ && deps_.updater && updateStage_ == QLatin1String("restart")) {
-        deps_.updater->restartIntoUpdate();
+        deps_.updater->restartApp();
     }
 }
 

@@ -114,7 +114,7 @@ public:
     // The record button: stop while recording, else start at lap 0.
     Q_INVOKABLE void toggleRecording();
     Q_INVOKABLE void startDownload();
-    Q_INVOKABLE void restartIntoUpdate();
+    Q_INVOKABLE void restartApp();
     Q_INVOKABLE void dismissModalPromo();
 
 public slots:

@@ -103,7 +103,7 @@ public:
     // the outcome comes as `downloaded` or `refused`.
     virtual void download(const shell::UpdateItem& item) = 0;
     // Returns at once; the restart into the downloaded update follows.
-    virtual void restartIntoUpdate() = 0;
+    virtual void restartApp() = 0;
 };
 
 // The forced backup before an update: `done(true)` only when the backup was

@@ -88,7 +88,7 @@ TEST_F(UpdaterDownload, AnArchiveMatchingTheSignedFeedIsKeptPrivateAndHandedToTh
     EXPECT_EQ(std::filesystem::status(kept).permissions() & perms::all,
               perms::owner_read | perms::owner_write);
 
-    updater->restartIntoUpdate();
+    updater->restartApp();
     QCoreApplication::processEvents();
     EXPECT_EQ(installer->handed, std::vector<std::filesystem::path>{kept});
     EXPECT_EQ(pathsAsked(server.backend()).back(), std::string("/updates/archives/") + kArchiveName);
@@ -167,7 +167,7 @@ TEST_F(UpdaterDownload, AnyFailureRefusesTheUpdateSaysSoAndAppliesNothing) {
         EXPECT_EQ(told[0], c.told);
         // Nothing is left of the download, and the restart hands nothing on.
         EXPECT_TRUE(filesIn(downloads()).empty());
-        updater->restartIntoUpdate();
+        updater->restartApp();
         QCoreApplication::processEvents();
         EXPECT_TRUE(installer->handed.empty());
     }

@@ -28,7 +28,7 @@ TEST_F(UpdaterRestart, ReturnsAtOnceAndRestartsOnlyOnceTheHookHasFinished) {
         pending = std::move(done);
     });
     downloadVerified(*updater);
-    updater->restartIntoUpdate();
+    updater->restartApp();
     EXPECT_TRUE(log.empty());
     QCoreApplication::processEvents();
     EXPECT_EQ(log, std::vector<std::string>{"hook"});
@@ -63,7 +63,7 @@ TEST_F(UpdaterRestart, AFailingOrMissingHookLeavesItsLineAndStillRestarts) {
         downloaded = 0;
         auto updater = make(c.hook);
         downloadVerified(*updater);
-        updater->restartIntoUpdate();
+        updater->restartApp();
         QCoreApplication::processEvents();
         ASSERT_EQ(log.size(), 2u);
         EXPECT_NE(log[0].find(c.line), std::string::npos) << log[0];
@@ -75,7 +75,7 @@ TEST_F(UpdaterRestart, AnInstallerThatCannotInstallIsTold) {
     auto updater = make([](std::function<void(std::exception_ptr)> done) { done(nullptr); });
     downloadVerified(*updater);
     installer->refuses = true;
-    updater->restartIntoUpdate();
+    updater->restartApp();
     QCoreApplication::processEvents();
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[0], "applyAndRestart");
@@ -87,7 +87,7 @@ TEST_F(UpdaterRestart, AnInstallerThatCannotInstallIsTold) {
 
 TEST_F(UpdaterRestart, NothingIsHandedToTheInstallerWithoutACheckedArchive) {
     auto updater = make([](std::function<void(std::exception_ptr)> done) { done(nullptr); });
-    updater->restartIntoUpdate();
+    updater->restartApp();
     QCoreApplication::processEvents();
     EXPECT_TRUE(installer->handed.empty());
     ASSERT_EQ(told.size(), 1u);
@@ -97,7 +97,7 @@ TEST_F(UpdaterRestart, NothingIsHandedToTheInstallerWithoutACheckedArchive) {
 TEST_F(UpdaterRestart, AnUpdaterGoneBeforeItsTurnRestartsNothing) {
     bool ran = false;
     auto updater = make([&](auto) { ran = true; });
-    updater->restartIntoUpdate();
+    updater->restartApp();
     updater.reset();
     QCoreApplication::processEvents();
     EXPECT_FALSE(ran);

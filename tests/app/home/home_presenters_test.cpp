@@ -263,7 +263,7 @@ public:
         pending = std::move(done);
     }
     void download(const shell::UpdateItem& item) override { downloads.push_back(item.version); }
-    void restartIntoUpdate() override { ++restarts; }
+    void restartApp() override { ++restarts; }
     std::function<void(std::optional<std::string>)> pending;
     UpdaterEvents events;
     std::vector<std::string> downloads;
@@ -405,11 +405,11 @@ TEST(HomeMenuPresenter, OffersAnUpdateOnlyAfterAVerifiedBackup) {
             EXPECT_EQ(f.presenter.downloadText(), "22% (11.43 MB / 50.00 MB)");
             f.presenter.setDownloadProgress(0.456, 10'240, 51'200);
             EXPECT_EQ(f.presenter.downloadText(), "45% (10.00 MB / 50.00 MB)");
-            f.presenter.restartIntoUpdate(); // not downloaded yet
+            f.presenter.restartApp(); // not downloaded yet
             EXPECT_EQ(f.updater.restarts, 0);
             f.updater.events.downloaded();
             EXPECT_EQ(f.presenter.updateStage(), "restart");
-            f.presenter.restartIntoUpdate();
+            f.presenter.restartApp();
             EXPECT_EQ(f.updater.restarts, 1);
         }
     }
@@ -437,7 +437,7 @@ TEST(HomeMenuPresenter, ARefusedUpdateIsToldAndTheDownloadOfferedAgain) {
     EXPECT_EQ(f.presenter.updateFailure(),
               "The update was refused: its archive does not match the signed feed.");
     EXPECT_EQ(f.presenter.updateStage(), "download");
-    f.presenter.restartIntoUpdate();
+    f.presenter.restartApp();
     EXPECT_EQ(f.updater.restarts, 0);
     f.presenter.startDownload();
     EXPECT_EQ(f.updater.downloads.size(), 2u);

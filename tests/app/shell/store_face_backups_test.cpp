@@ -165,7 +165,7 @@ public:
             R"("sha256":"9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08","platform":"windows"}]})");
     }
     void download(const shell::UpdateItem&) override {}
-    void restartIntoUpdate() override {}
+    void restartApp() override {}
 };
 
 TEST_F(StoreFaceBackupsTest, TheUpdateCardOffersAnUpdateOnlyAfterAWrittenAndCheckedBackup) {

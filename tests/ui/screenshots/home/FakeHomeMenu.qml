@@ -42,5 +42,5 @@ QtObject {
     function openScreen(route) { return navigate(route) }
     function toggleRecording() { recordingActive = !recordingActive }
     function startDownload() {}
-    function restartIntoUpdate() {}
+    function restartApp() {}
 }
