@@ -4,12 +4,15 @@
 #include "cloud/pkce.h"
 #include "cloud/sign_in_link.h"
 #include "model/iso8601.h"
+#include "shell/feed_signature.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+
+#include <QByteArray>
 
 namespace halvex::standin {
 namespace {
@@ -160,19 +163,27 @@ std::string join(const std::vector<std::string>& parts, char separator) {
     return out;
 }
 
+// The development update key's private half (its public half is the
+// default of HALVEX_UPDATE_PUBLIC_KEY, which a release build replaces): the
+// stand-in signs its feeds with it.
+constexpr char kUpdateSigningKey[] = "419e14bbd7230fc6961fa72a6608ba85acf7b65b6e7b3bde563ffdeddde851f6";
+
 // What a fresh stand-in serves a fresh start of the program: no promotions
 // published, and an update feed whose only release is older than any build,
 // so that nothing at start-up fails and files a crash report.
 json noNewerRelease() {
     return {{"appName", "Halvex"},
             {"description", "The local stand-in's feed: no release newer than any build."},
-            {"items", json::array({{{"version", "0.0.0"},
-                                    {"shortVersion", 0},
-                                    {"changes", json::array()},
-                                    {"date", "2026-01-01"},
-                                    {"mandatory", false},
-                                    {"url", "http://127.0.0.1/"},
-                                    {"platform", "windows"}}})}};
+            {"items",
+             json::array({{{"version", "0.0.0"},
+                           {"shortVersion", 0},
+                           {"changes", json::array()},
+                           {"date", "2026-01-01"},
+                           {"mandatory", false},
+                           {"url", "http://127.0.0.1/"},
+                           // SHA-256 of the empty file: nothing is ever fetched from here.
+                           {"sha256", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+                           {"platform", "windows"}}})}};
 }
 
 json defaultState() {
@@ -267,6 +278,7 @@ void Backend::advanceClock(std::chrono::seconds by) {
 void Backend::reset() {
     state_ = defaultState();
     objects_.clear();
+    archives_.clear();
     faults_.clear();
     log_.clear();
     clockOffset_ = std::chrono::seconds(0);
@@ -368,6 +380,10 @@ void Backend::seedContent(const std::string& operationName, json data) {
 void Backend::seedFlags(json flags) {
     state_["flags"] = std::move(flags);
     save();
+}
+
+void Backend::seedArchive(const std::string& name, std::string bytes) {
+    archives_[name] = std::move(bytes);
 }
 
 Response Backend::handle(const Request& request) {
@@ -905,11 +921,29 @@ Response Backend::flags(const Request& r) {
 }
 
 Response Backend::update(const std::string& name) const {
-    const auto it = state_["updates"].find(name);
+    if (name.starts_with("archives/")) {
+        const auto archive = archives_.find(name.substr(9));
+        if (archive == archives_.end()) {
+            return jsonAnswer(404, {{"message", "no such archive"}});
+        }
+        Response answer;
+        answer.contentType = "application/octet-stream";
+        answer.body = archive->second;
+        return answer;
+    }
+    // "<feed>.sig": the feed's detached signature, over the very bytes that
+    // the feed's own answer carries.
+    const bool signature = name.ends_with(".sig");
+    const auto it = state_["updates"].find(signature ? name.substr(0, name.size() - 4) : name);
     if (it == state_["updates"].end()) {
         return jsonAnswer(404, {{"message", "no such manifest"}});
     }
-    return jsonAnswer(200, *it);
+    Response answer = jsonAnswer(200, *it);
+    if (signature) {
+        answer.body = shell::signFeed(answer.body, kUpdateSigningKey);
+        answer.contentType = "application/octet-stream";
+    }
+    return answer;
 }
 
 Response Backend::crashReport(const Request& r) {
@@ -979,6 +1013,14 @@ Response Backend::control(const Request& r, std::string_view rest) {
     }
     if (rest.starts_with("updates/")) {
         state_["updates"][std::string(rest.substr(8))] = body;
+        return jsonAnswer(200, json::object());
+    }
+    if (rest.starts_with("archives/")) {
+        if (!body.contains("base64") || !body["base64"].is_string()) {
+            return jsonAnswer(400, {{"message", "an archive needs its bytes as base64"}});
+        }
+        const QByteArray bytes = QByteArray::fromBase64(QByteArray::fromStdString(body["base64"]));
+        seedArchive(std::string(rest.substr(9)), bytes.toStdString());
         return jsonAnswer(200, json::object());
     }
     if (rest == "faults") {

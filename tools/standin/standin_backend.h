@@ -17,7 +17,9 @@
 //            GET /storage/v1/object/authenticated/<bucket>/<path>
 //   content  POST /content/graphql (answers the data seeded for the operation's name)
 //   flags    GET /flags/api/v1/flags/ (header X-Environment-Key)
-//   updates  GET /updates/<name>.json     crash reports  POST /crash/...
+//   updates  GET /updates/<name>.json (and <name>.json.sig, its signature),
+//            GET /updates/archives/<name> (the archives seeded)
+//   crash reports  POST /crash/...
 //
 // and, for tests and development, the seed and fault routes under /standin/
 // (see docs/architecture.md). Every /auth (but the browser's pages), /rest
@@ -107,6 +109,9 @@ public:
     void seedRows(const std::string& table, const nlohmann::json& rows);
     void seedContent(const std::string& operationName, nlohmann::json data);
     void seedFlags(nlohmann::json flags);
+    // An update archive, served as GET /updates/archives/<name>; kept in
+    // memory only.
+    void seedArchive(const std::string& name, std::string bytes);
     void addFault(Fault fault);
     void advanceClock(std::chrono::seconds by);
     void setAccessTokenLifetime(std::chrono::seconds lifetime) { settings_.accessTokenLifetime = lifetime; }
@@ -160,7 +165,8 @@ private:
     BackendSettings settings_;
     std::vector<TableRules> tables_;
     nlohmann::json state_;
-    std::map<std::string, std::string> objects_; // "<bucket>/<path>" → bytes
+    std::map<std::string, std::string> objects_;  // "<bucket>/<path>" → bytes
+    std::map<std::string, std::string> archives_; // update archives by name
     std::vector<Fault> faults_;
     std::vector<LoggedRequest> log_;
     std::chrono::seconds clockOffset_{0};

@@ -2,11 +2,13 @@ import QtQuick
 import Halvex.Theme
 import Halvex.Widgets
 
-// The self-updater's card: nothing while no update is on offer; else the
-// title, "<app> <version> is available", and the button of the updater's
-// stage (Download, Preparing…, the download's progress, Restart) with the
-// release notes beside it. Below 100 px of height only the texts show. The
-// texts are fixed English texts of the updater.
+// The self-updater's card: nothing while no update is on offer and nothing
+// was refused; else the title, "<app> <version> is available", why the
+// update was refused (when it was), and the button of the updater's stage
+// (Download, Preparing…, the download's progress, Restart) with the release
+// notes beside it. A refused feed shows the refusal alone. Below 100 px of
+// height only the texts show. The texts are fixed English texts of the
+// updater.
 Rectangle {
     id: card
 
@@ -16,11 +18,12 @@ Rectangle {
     signal releaseNotesRequested()
 
     readonly property bool offered: presenter !== null && presenter.updateAvailable
+    readonly property string failure: presenter ? presenter.updateFailure : ""
     readonly property string stage: presenter ? presenter.updateStage : "download"
 
-    visible: offered
+    visible: offered || failure !== ""
     implicitWidth: 230
-    implicitHeight: offered ? content.implicitHeight + 24 : 0
+    implicitHeight: visible ? content.implicitHeight + 24 : 0
     radius: 8
     color: "#2E2A2A"
 
@@ -33,13 +36,14 @@ Rectangle {
 
         Text {
             textFormat: Text.PlainText
-            text: "Update Available"
+            text: card.offered ? "Update Available" : "Update Refused"
             color: "white"
             font.family: Theme.faceNotoSans
             font.pixelSize: 14
             font.bold: true
         }
         Text {
+            visible: card.offered
             width: parent.width
             textFormat: Text.PlainText
             text: card.presenter ? card.presenter.updateText : ""
@@ -48,8 +52,18 @@ Rectangle {
             font.pixelSize: 12
             wrapMode: Text.WordWrap
         }
+        Text {
+            visible: card.failure !== ""
+            width: parent.width
+            textFormat: Text.PlainText
+            text: card.failure
+            color: "#FF8A65"
+            font.family: Theme.faceNotoSans
+            font.pixelSize: 12
+            wrapMode: Text.WordWrap
+        }
         Row {
-            visible: !card.compact
+            visible: card.offered && !card.compact
             spacing: 8
             Rectangle {
                 id: button
@@ -100,7 +114,7 @@ Rectangle {
                 MouseArea {
                     anchors.fill: parent
                     enabled: button.enabled
-                    onClicked: card.stage === "restart" ? card.presenter.restartIntoUpdate()
+                    onClicked: card.stage === "restart" ? card.presenter.restartApp()
                                                         : card.presenter.startDownload()
                 }
             }

@@ -73,6 +73,30 @@ void HomeMenuPresenter::start(const QString& version, const QString& buildNumber
     betaTester_ = betaTester;
     emit versionLabelChanged();
     if (deps_.updater) {
+        std::weak_ptr<bool> alive = alive_;
+        deps_.updater->setEvents(UpdaterEvents{
+            .progress =
+                [this, alive](std::int64_t received, std::int64_t total) {
+                    if (alive.lock()) {
+                        const double share =
+                            total > 0 ? static_cast<double>(received) / static_cast<double>(total) : 0.0;
+                        setDownloadProgress(share, static_cast<double>(received) / 1024.0,
+                                            static_cast<double>(std::max<std::int64_t>(total, 0)) / 1024.0);
+                    }
+                },
+            .downloaded =
+                [this, alive] {
+                    if (alive.lock()) {
+                        setUpdateStage(QStringLiteral("restart"));
+                    }
+                },
+            .refused =
+                [this, alive](const std::string& why) {
+                    if (alive.lock()) {
+                        setUpdateRefused(qs(why));
+                    }
+                },
+        });
         // After the first frames, as the shell's own start.
         updateTimer_->start(200ms, [this] { checkForUpdate(); });
     }
@@ -253,13 +277,24 @@ void HomeMenuPresenter::onFeed(std::optional<std::string> text) {
 
 void HomeMenuPresenter::startDownload() {
     if (offered_ && deps_.updater && updateStage_ == QLatin1String("download")) {
+        updateFailure_.clear();
+        updateStage_ = QStringLiteral("preparing");
+        emit updateChanged();
         deps_.updater->download(*offered_);
     }
 }
 
-void HomeMenuPresenter::restartIntoUpdate() {
+void HomeMenuPresenter::setUpdateRefused(const QString& why) {
+    updateFailure_ = why;
+    updateStage_ = QStringLiteral("download");
+    downloadProgress_ = 0.0;
+    downloadText_.clear();
+    emit updateChanged();
+}
+
+void HomeMenuPresenter::restartApp() {
     if (offered_ && deps_.updater && updateStage_ == QLatin1String("restart")) {
-        deps_.updater->restartIntoUpdate();
+        deps_.updater->restartApp();
     }
 }
 

@@ -52,6 +52,9 @@ class HomeMenuPresenter : public QObject {
     Q_PROPERTY(QString updateStage READ updateStage NOTIFY updateChanged)
     Q_PROPERTY(QString downloadText READ downloadText NOTIFY updateChanged)
     Q_PROPERTY(double downloadProgress READ downloadProgress NOTIFY updateChanged)
+    // Why the last update step was refused (the feed's signature, the
+    // download, the archive's digest, the installer); empty when none.
+    Q_PROPERTY(QString updateFailure READ updateFailure NOTIFY updateChanged)
     // The promotion to show as a modal: {id, title, subtitle, description,
     // buttonText, url (empty unless http or https), imageUrl, buttonColor};
     // empty when none.
@@ -105,12 +108,13 @@ public:
     QString updateStage() const { return updateStage_; }
     QString downloadText() const { return downloadText_; }
     double downloadProgress() const { return downloadProgress_; }
+    QString updateFailure() const { return updateFailure_; }
     QVariantMap modalPromo() const { return modalPromo_; }
 
     // The record button: stop while recording, else start at lap 0.
     Q_INVOKABLE void toggleRecording();
     Q_INVOKABLE void startDownload();
-    Q_INVOKABLE void restartIntoUpdate();
+    Q_INVOKABLE void restartApp();
     Q_INVOKABLE void dismissModalPromo();
 
 public slots:
@@ -122,6 +126,9 @@ public slots:
     // The updater's progress: progress 0..1 and sizes in kilobytes.
     void setDownloadProgress(double progress, double receivedKilobytes, double totalKilobytes);
     void setUpdateStage(const QString& stage);
+    // The updater refused the update: the card says why and offers the
+    // download again.
+    void setUpdateRefused(const QString& why);
 
 signals:
     void selectedIndexChanged();
@@ -158,6 +165,7 @@ private:
     QString updateStage_ = QStringLiteral("download");
     QString downloadText_;
     double downloadProgress_ = 0.0;
+    QString updateFailure_;
     std::vector<shell::ModalPromo> modalPromos_;
     bool promosArrived_ = false;
     bool promoTimeReached_ = false; // 2 s after start and the database open

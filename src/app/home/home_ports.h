@@ -14,6 +14,7 @@
 #include "shell/update_rule.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -76,16 +77,33 @@ public:
     virtual void stopRequested() = 0;
 };
 
+// What the self-updater tells the shell while it works; each may be null.
+struct UpdaterEvents {
+    // Bytes of the archive received, of `total` (-1 while unknown).
+    std::function<void(std::int64_t received, std::int64_t total)> progress{};
+    // The archive is downloaded and matches the signed feed: a restart may
+    // install it.
+    std::function<void()> downloaded{};
+    // The update is refused (the feed's signature, the download, the
+    // archive's digest or the installer), with why, a sentence for the
+    // screen.
+    std::function<void(const std::string& why)> refused{};
+};
+
 // The self-updater's side the shell needs. The feed is fetched by the
-// updater; preparing, downloading and installing are its own (on this
+// updater; downloading, checking and installing are its own (on this
 // platform installing stays off).
 class UpdaterPort {
 public:
     virtual ~UpdaterPort() = default;
+    virtual void setEvents(UpdaterEvents events) = 0;
     // Fetches the feed's text; none on failure (with the error reported).
     virtual void fetchFeed(std::function<void(std::optional<std::string> text)> done) = 0;
+    // Downloads the item's archive and checks it against the item's digest;
+    // the outcome comes as `downloaded` or `refused`.
     virtual void download(const shell::UpdateItem& item) = 0;
-    virtual void restartIntoUpdate() = 0;
+    // Returns at once; the restart into the downloaded update follows.
+    virtual void restartApp() = 0;
 };
 
 // The forced backup before an update: `done(true)` only when the backup was

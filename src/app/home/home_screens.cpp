@@ -11,6 +11,7 @@
 #include "app/home/store_update_backup.h"
 #include "app/screens/screen_context.h"
 #include "app/screens/screen_registry.h"
+#include "app/services/build_settings.h"
 #include "catalog/forza_car_catalog.h"
 
 namespace halvex::app {
@@ -25,9 +26,10 @@ ScreenParts makeHome(const ScreenContext& context) {
     std::shared_ptr<FeedUpdater> updater;
     std::shared_ptr<StoreUpdateBackup> backup;
     if (!context.mobileUi && context.network != nullptr) {
-        // Installing stays off on this platform (FeedUpdater); the check and
-        // the card run, and the card offers an update only once the
-        // automatic backup has been written and checked.
+        // Installing stays off on this platform (FeedUpdater); the check,
+        // the download with its digest check and the card run, and the card
+        // offers an update only once the automatic backup has been written
+        // and checked. Archives go to a private folder in the cache.
         // Before the restart into an update the overlay processes end, and
         // a moment passes for them to let go of their files.
         std::shared_ptr<OneShotTimer> overlayWait = context.clock->createTimer();
@@ -35,6 +37,7 @@ ScreenParts makeHome(const ScreenContext& context) {
             .network = context.network,
             .reporter = context.reporter,
             .updateHost = services.updateHost,
+            .feedPublicKey = build::kUpdatePublicKey,
             .betaTester = false,
             .onBeforeRestart =
                 [data = context.data, wait = std::weak_ptr<OneShotTimer>(overlayWait)](
@@ -48,6 +51,8 @@ ScreenParts makeHome(const ScreenContext& context) {
                         done(nullptr);
                     }
                 },
+            .downloadFolder =
+                context.cacheFolder.empty() ? std::filesystem::path() : context.cacheFolder / "updates",
         });
         parts.keep.push_back(overlayWait);
         backup = std::make_shared<StoreUpdateBackup>(context.backups);

@@ -8,7 +8,7 @@ namespace {
 class UnavailableInstaller final : public UpdateInstaller {
 public:
     bool canInstall() const override { return false; }
-    void applyAndRestart() override {
+    void applyAndRestart(const std::filesystem::path&) override {
         throw std::runtime_error("installing updates is not available on this platform");
     }
 };

@@ -1,6 +1,7 @@
 #include "shell/update_rule.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -58,6 +59,21 @@ bool acceptableUrl(std::string_view url) {
     return false;
 }
 
+// 64 hex digits in either case, answered in lower case; empty when malformed.
+std::string digestOf(std::string_view text) {
+    if (text.size() != 64) {
+        return {};
+    }
+    std::string out;
+    for (const char c : text) {
+        if (!std::isxdigit(static_cast<unsigned char>(c))) {
+            return {};
+        }
+        out.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    }
+    return out;
+}
+
 UpdateItem itemOf(const Json& json) {
     if (!json.is_object()) {
         throw UpdateFeedError("update feed: an item is not an object");
@@ -72,9 +88,13 @@ UpdateItem itemOf(const Json& json) {
     item.date = field(json, "date", Json::value_t::string).get<std::string>();
     item.mandatory = field(json, "mandatory", Json::value_t::boolean).get<bool>();
     item.url = field(json, "url", Json::value_t::string).get<std::string>();
+    item.sha256 = digestOf(field(json, "sha256", Json::value_t::string).get<std::string>());
     item.platform = field(json, "platform", Json::value_t::string).get<std::string>();
     if (!acceptableUrl(item.url)) {
         throw UpdateFeedError("update feed: an item's url is not https");
+    }
+    if (item.sha256.empty()) {
+        throw UpdateFeedError("update feed: an item's sha256 is not 64 hex digits");
     }
     return item;
 }

@@ -4,7 +4,8 @@
 // running program is behind it.
 //
 // The feed is a JSON document: {"appName", "description", "items": [{"version",
-// "shortVersion", "changes", "date", "mandatory", "url", "platform"}]}. Only
+// "shortVersion", "changes", "date", "mandatory", "url", "sha256",
+// "platform"}]}, "sha256" being the archive's SHA-256 in 64 hex digits. Only
 // Windows items count; of them the greatest shortVersion wins, the later item
 // on a tie. The running program's number is the build number after the last
 // "+" of its version text ("2.3.0+120" is 120). A version text that carries no
@@ -38,6 +39,7 @@ struct UpdateItem {
     std::string date;
     bool mandatory = false;
     std::string url;
+    std::string sha256; // the archive's digest, 64 lower-case hex digits
     std::string platform;
 
     bool operator==(const UpdateItem&) const = default;
@@ -53,8 +55,9 @@ struct UpdateFeed {
 inline constexpr std::size_t kMaxFeedBytes = 1 << 20;
 
 // Throws UpdateFeedError on text that is not such a document: not JSON, too
-// large, a missing or wrongly typed field, or an item url that is not https
-// (http only on 127.0.0.1 or localhost).
+// large, a missing or wrongly typed field, an item url that is not https
+// (http only on 127.0.0.1 or localhost), or an item whose sha256 is not 64 hex
+// digits.
 UpdateFeed parseUpdateFeed(std::string_view text);
 
 // The Windows item with the greatest shortVersion (the later one on a tie);

@@ -2,7 +2,9 @@
 // survives a restart with a data folder, and its seed, fault and inspection
 // routes work over HTTP as tools and developers call them.
 
+#include "app/services/build_settings.h"
 #include "cloud_test_support.h"
+#include "shell/feed_signature.h"
 #include "support/temp_folder.h"
 
 #include <QNetworkReply>
@@ -131,6 +133,11 @@ TEST(StandIn, ManifestsAndCrashReports) {
         ASSERT_EQ(items.size(), 1u);
         EXPECT_EQ(items[0]["shortVersion"], 0);
         EXPECT_EQ(items[0]["platform"], "windows");
+        // Signed with the development key that a default build embeds.
+        const standin::Response signature = backend.handle(request("GET", std::string(feed) + ".sig"));
+        ASSERT_EQ(signature.status, 200) << feed;
+        EXPECT_TRUE(shell::feedSignatureValid(fresh.body, signature.body, app::build::kUpdatePublicKey))
+            << feed;
     }
     for (const auto& [query, list] :
          {std::pair{"query Modals { modalPromos { id } }", "modalPromos"},
@@ -145,6 +152,23 @@ TEST(StandIn, ManifestsAndCrashReports) {
     const standin::Response manifest = backend.handle(request("GET", "/updates/app-archive.json"));
     EXPECT_EQ(manifest.status, 200);
     EXPECT_EQ(json::parse(manifest.body), (json{{"items", json::array()}}));
+    EXPECT_TRUE(shell::feedSignatureValid(
+        manifest.body, backend.handle(request("GET", "/updates/app-archive.json.sig")).body,
+        app::build::kUpdatePublicKey));
+    EXPECT_EQ(backend.handle(request("GET", "/updates/other.json.sig")).status, 404);
+
+    // Archives are seeded as base64 and served as their bytes.
+    EXPECT_EQ(backend.handle(request("GET", "/updates/archives/halvex.zip")).status, 404);
+    EXPECT_EQ(
+        backend.handle(request("POST", "/standin/archives/halvex.zip", R"({"bytes":"UEsDBA=="})")).status,
+        400);
+    ASSERT_EQ(
+        backend.handle(request("POST", "/standin/archives/halvex.zip", R"({"base64":"UEsDBAD/"})")).status,
+        200);
+    const standin::Response archive = backend.handle(request("GET", "/updates/archives/halvex.zip"));
+    EXPECT_EQ(archive.status, 200);
+    EXPECT_EQ(archive.contentType, "application/octet-stream");
+    EXPECT_EQ(archive.body, std::string("PK\x03\x04\x00\xff", 6));
 
     standin::Request report = request("POST", "/crash/api/1/envelope/", "{\"event\":1}");
     report.headers = {{"content-type", "application/json"}};

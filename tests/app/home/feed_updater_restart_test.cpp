@@ -1,10 +1,9 @@
 // The update card's restart: it returns at once, the hook before the restart
 // is waited for, and a failing or missing hook leaves its debug line and
-// still leads to the installer's restart; an installer that cannot install
-// is told.
+// still leads to the installer's restart with the checked archive; an
+// installer that cannot install, or a restart with nothing checked, is told.
 
-#include "app/home/feed_updater.h"
-#include "support/recording_crash_reporter.h"
+#include "updater_standin.h"
 
 #include <exception>
 #include <functional>
@@ -14,52 +13,13 @@
 #include <vector>
 
 #include <QCoreApplication>
-#include <QNetworkAccessManager>
 
 #include <gtest/gtest.h>
 
 namespace halvex::app {
 namespace {
 
-struct RecordingInstaller final : platform::UpdateInstaller {
-    explicit RecordingInstaller(std::vector<std::string>& log)
-        : log_(log) {}
-    bool canInstall() const override { return !refuses; }
-    void applyAndRestart() override {
-        log_.push_back("applyAndRestart");
-        if (refuses) {
-            throw std::runtime_error("no installer here");
-        }
-    }
-    bool refuses = false;
-
-private:
-    std::vector<std::string>& log_;
-};
-
-class UpdaterRestart : public ::testing::Test {
-protected:
-    using Hook = std::function<void(std::function<void(std::exception_ptr)>)>;
-
-    std::unique_ptr<FeedUpdater> make(Hook hook) {
-        installer = std::make_shared<RecordingInstaller>(log);
-        return std::make_unique<FeedUpdater>(FeedUpdater::Dependencies{
-            .network = &network,
-            .reporter = reporter,
-            .updateHost = QUrl("https://updates.example"),
-            .betaTester = false,
-            .onBeforeRestart = std::move(hook),
-            .installer = installer,
-            .debugLine = [this](const std::string& line) { log.push_back(line); },
-        });
-    }
-
-    QNetworkAccessManager network;
-    std::shared_ptr<test_support::RecordingCrashReporter> reporter =
-        std::make_shared<test_support::RecordingCrashReporter>();
-    std::shared_ptr<RecordingInstaller> installer;
-    std::vector<std::string> log;
-};
+using UpdaterRestart = testing::UpdaterOverStandin;
 
 TEST_F(UpdaterRestart, ReturnsAtOnceAndRestartsOnlyOnceTheHookHasFinished) {
     std::function<void(std::exception_ptr)> pending;
@@ -67,7 +27,8 @@ TEST_F(UpdaterRestart, ReturnsAtOnceAndRestartsOnlyOnceTheHookHasFinished) {
         log.push_back("hook");
         pending = std::move(done);
     });
-    updater->restartIntoUpdate();
+    downloadVerified(*updater);
+    updater->restartApp();
     EXPECT_TRUE(log.empty());
     QCoreApplication::processEvents();
     EXPECT_EQ(log, std::vector<std::string>{"hook"});
@@ -76,6 +37,8 @@ TEST_F(UpdaterRestart, ReturnsAtOnceAndRestartsOnlyOnceTheHookHasFinished) {
     // A second answer of the same hook restarts nothing more.
     pending(nullptr);
     EXPECT_EQ(log.size(), 2u);
+    ASSERT_EQ(installer->handed.size(), 1u);
+    EXPECT_EQ(installer->handed[0], downloads() / kArchiveName);
 }
 
 TEST_F(UpdaterRestart, AFailingOrMissingHookLeavesItsLineAndStillRestarts) {
@@ -95,32 +58,46 @@ TEST_F(UpdaterRestart, AFailingOrMissingHookLeavesItsLineAndStillRestarts) {
         {"missing", Hook{}, "[Updater] onBeforeRestart failed: no onBeforeRestart hook"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         log.clear();
+        downloaded = 0;
         auto updater = make(c.hook);
-        updater->restartIntoUpdate();
+        downloadVerified(*updater);
+        updater->restartApp();
         QCoreApplication::processEvents();
-        ASSERT_EQ(log.size(), 2u) << c.name;
-        EXPECT_NE(log[0].find(c.line), std::string::npos) << c.name << ": " << log[0];
-        EXPECT_EQ(log[1], "applyAndRestart") << c.name;
+        ASSERT_EQ(log.size(), 2u);
+        EXPECT_NE(log[0].find(c.line), std::string::npos) << log[0];
+        EXPECT_EQ(log[1], "applyAndRestart");
     }
 }
 
 TEST_F(UpdaterRestart, AnInstallerThatCannotInstallIsTold) {
     auto updater = make([](std::function<void(std::exception_ptr)> done) { done(nullptr); });
+    downloadVerified(*updater);
     installer->refuses = true;
-    updater->restartIntoUpdate();
+    updater->restartApp();
     QCoreApplication::processEvents();
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[0], "applyAndRestart");
     EXPECT_EQ(log[1], "[Updater] the update was not installed: no installer here");
     ASSERT_EQ(reporter->messages().size(), 1u);
+    EXPECT_EQ(told, std::vector<std::string>{"The update was not installed: no installer here."});
     EXPECT_FALSE(platform::systemUpdateInstaller()->canInstall());
+}
+
+TEST_F(UpdaterRestart, NothingIsHandedToTheInstallerWithoutACheckedArchive) {
+    auto updater = make([](std::function<void(std::exception_ptr)> done) { done(nullptr); });
+    updater->restartApp();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(installer->handed.empty());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], "The update was not installed: no checked update is downloaded.");
 }
 
 TEST_F(UpdaterRestart, AnUpdaterGoneBeforeItsTurnRestartsNothing) {
     bool ran = false;
     auto updater = make([&](auto) { ran = true; });
-    updater->restartIntoUpdate();
+    updater->restartApp();
     updater.reset();
     QCoreApplication::processEvents();
     EXPECT_FALSE(ran);

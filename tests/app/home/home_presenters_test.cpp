@@ -258,12 +258,14 @@ public:
 
 class FakeUpdater final : public UpdaterPort {
 public:
+    void setEvents(UpdaterEvents e) override { events = std::move(e); }
     void fetchFeed(std::function<void(std::optional<std::string>)> done) override {
         pending = std::move(done);
     }
     void download(const shell::UpdateItem& item) override { downloads.push_back(item.version); }
-    void restartIntoUpdate() override { ++restarts; }
+    void restartApp() override { ++restarts; }
     std::function<void(std::optional<std::string>)> pending;
+    UpdaterEvents events;
     std::vector<std::string> downloads;
     int restarts = 0;
 };
@@ -291,7 +293,8 @@ public:
 
 const std::string kFeed =
     R"({"appName":"Halvex","description":"","items":[{"version":"2.4.0","shortVersion":130,"changes":[],)"
-    R"("date":"2026-12-01","mandatory":false,"url":"https://updates.example.com/2.4.0","platform":"windows"}]})";
+    R"("date":"2026-12-01","mandatory":false,"url":"https://updates.example.com/2.4.0",)"
+    R"("sha256":"9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08","platform":"windows"}]})";
 
 struct HomeMenuFixture {
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
@@ -393,15 +396,56 @@ TEST(HomeMenuPresenter, OffersAnUpdateOnlyAfterAVerifiedBackup) {
             EXPECT_EQ(f.presenter.updateText(), "Halvex 2.4.0 is available");
             f.presenter.startDownload();
             EXPECT_EQ(f.updater.downloads, std::vector<std::string>{"2.4.0"});
-            f.presenter.setDownloadProgress(0.456, 10'240, 51'200);
+            EXPECT_EQ(f.presenter.updateStage(), "preparing");
+            f.presenter.startDownload(); // under way: not again
+            EXPECT_EQ(f.updater.downloads.size(), 1u);
+            // The updater's progress, in bytes, becomes the card's text.
+            f.updater.events.progress(10'240 * 1024 + 10'240 * 1024 / 7, 50 * 1024 * 1024);
             EXPECT_EQ(f.presenter.updateStage(), "downloading");
+            EXPECT_EQ(f.presenter.downloadText(), "22% (11.43 MB / 50.00 MB)");
+            f.presenter.setDownloadProgress(0.456, 10'240, 51'200);
             EXPECT_EQ(f.presenter.downloadText(), "45% (10.00 MB / 50.00 MB)");
-            f.presenter.restartIntoUpdate(); // not downloaded yet
-            f.presenter.setUpdateStage(QStringLiteral("restart"));
-            f.presenter.restartIntoUpdate();
+            f.presenter.restartApp(); // not downloaded yet
+            EXPECT_EQ(f.updater.restarts, 0);
+            f.updater.events.downloaded();
+            EXPECT_EQ(f.presenter.updateStage(), "restart");
+            f.presenter.restartApp();
             EXPECT_EQ(f.updater.restarts, 1);
         }
     }
+}
+
+TEST(HomeMenuPresenter, ARefusedUpdateIsToldAndTheDownloadOfferedAgain) {
+    HomeMenuFixture f;
+    f.store.open();
+    f.presenter.start(QStringLiteral("2.3.0"), QStringLiteral("120"), false);
+    f.clock->advance(200ms);
+    // A feed refused before anything is offered: the card tells it alone.
+    f.updater.events.refused("The update was refused: its feed is not signed by the publisher.");
+    EXPECT_FALSE(f.presenter.updateAvailable());
+    EXPECT_EQ(f.presenter.updateFailure(),
+              "The update was refused: its feed is not signed by the publisher.");
+
+    f.updater.pending(kFeed);
+    ASSERT_TRUE(f.presenter.updateAvailable());
+    f.presenter.startDownload();
+    EXPECT_TRUE(f.presenter.updateFailure().isEmpty()); // a new try clears the old refusal
+    f.updater.events.progress(1024, 4096);
+    QSignalSpy changed(&f.presenter, &HomeMenuPresenter::updateChanged);
+    f.updater.events.refused("The update was refused: its archive does not match the signed feed.");
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(f.presenter.updateFailure(),
+              "The update was refused: its archive does not match the signed feed.");
+    EXPECT_EQ(f.presenter.updateStage(), "download");
+    f.presenter.restartApp();
+    EXPECT_EQ(f.updater.restarts, 0);
+    f.presenter.startDownload();
+    EXPECT_EQ(f.updater.downloads.size(), 2u);
+
+    // After close the updater's news changes nothing.
+    f.presenter.close();
+    f.updater.events.downloaded();
+    EXPECT_EQ(f.presenter.updateStage(), "preparing");
 }
 
 TEST(HomeMenuPresenter, AnAnswerAfterCloseDoesNothing) {

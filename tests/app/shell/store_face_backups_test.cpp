@@ -156,13 +156,16 @@ public:
 
 class FeedOfANewerBuild final : public UpdaterPort {
 public:
+    void setEvents(UpdaterEvents) override {}
     void fetchFeed(std::function<void(std::optional<std::string>)> done) override {
-        done(R"({"appName":"Halvex","description":"","items":[{"version":"2.4.0","shortVersion":130,)"
-             R"("changes":[],"date":"2026-12-01","mandatory":false,)"
-             R"("url":"https://updates.example.com/2.4.0","platform":"windows"}]})");
+        done(
+            R"({"appName":"Halvex","description":"","items":[{"version":"2.4.0","shortVersion":130,)"
+            R"("changes":[],"date":"2026-12-01","mandatory":false,)"
+            R"("url":"https://updates.example.com/2.4.0",)"
+            R"("sha256":"9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08","platform":"windows"}]})");
     }
     void download(const shell::UpdateItem&) override {}
-    void restartIntoUpdate() override {}
+    void restartApp() override {}
 };
 
 TEST_F(StoreFaceBackupsTest, TheUpdateCardOffersAnUpdateOnlyAfterAWrittenAndCheckedBackup) {

@@ -1,5 +1,6 @@
 #include "shell/update_rule.h"
 
+#include <cctype>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -7,11 +8,14 @@
 namespace halvex::shell {
 namespace {
 
+const std::string kDigest = "9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08";
+
 std::string item(const std::string& platform, int shortVersion, const std::string& version,
-                 const std::string& url = "https://updates.example.com/2.3.0") {
+                 const std::string& url = "https://updates.example.com/2.3.0",
+                 const std::string& digestField = R"("sha256":")" + kDigest + R"(",)") {
     return R"({"version":")" + version + R"(","shortVersion":)" + std::to_string(shortVersion) +
-           R"(,"changes":["Faster start"],"date":"2026-12-01","mandatory":false,"url":")" + url +
-           R"(","platform":")" + platform + R"("})";
+           R"(,"changes":["Faster start"],"date":"2026-12-01","mandatory":false,"url":")" + url + R"(",)" +
+           digestField + R"("platform":")" + platform + R"("})";
 }
 
 std::string feed(const std::string& items) {
@@ -44,6 +48,7 @@ TEST(UpdateRule, DecidesAgainstTheRunningBuild) {
         EXPECT_EQ(offer.has_value(), c.offered);
         if (offer) {
             EXPECT_EQ(offer->version, "2.3.0");
+            EXPECT_EQ(offer->sha256, kDigest);
         }
     }
 }
@@ -68,9 +73,11 @@ TEST(UpdateRule, RefusesMalformedFeeds) {
         R"({"appName":"Halvex","description":"d"})",
         R"({"appName":1,"description":"d","items":[]})",
         feed(
-            R"({"version":"2.3.0","shortVersion":"120","changes":[],"date":"","mandatory":false,"url":"https://a.example","platform":"windows"})"),
+            R"({"version":"2.3.0","shortVersion":"120","changes":[],"date":"","mandatory":false,"url":"https://a.example","sha256":")" +
+            kDigest + R"(","platform":"windows"})"),
         feed(
-            R"({"version":"2.3.0","shortVersion":120.5,"changes":[],"date":"","mandatory":false,"url":"https://a.example","platform":"windows"})"),
+            R"({"version":"2.3.0","shortVersion":120.5,"changes":[],"date":"","mandatory":false,"url":"https://a.example","sha256":")" +
+            kDigest + R"(","platform":"windows"})"),
         feed(item("windows", 120, "2.3.0", "http://updates.example.com/2.3.0")),
         feed(item("windows", 120, "2.3.0", "file:///tmp/payload")),
         feed(item("windows", 120, "2.3.0", "http://127.0.0.1.evil.example/x")),
@@ -81,6 +88,36 @@ TEST(UpdateRule, RefusesMalformedFeeds) {
         EXPECT_THROW(parseUpdateFeed(text), UpdateFeedError);
     }
     EXPECT_NO_THROW(parseUpdateFeed(feed(item("windows", 1, "x", "http://127.0.0.1:55090/updates/x"))));
+}
+
+TEST(UpdateRule, RefusesAnItemWithoutAWellFormedDigest) {
+    const std::string url = "https://updates.example.com/2.3.0";
+    const struct {
+        const char* name;
+        std::string digestField;
+    } cases[] = {
+        {"missing", ""},
+        {"empty", R"("sha256":"",)"},
+        {"not text", R"("sha256":12,)"},
+        {"one digit short", R"("sha256":")" + kDigest.substr(1) + R"(",)"},
+        {"one digit long", R"("sha256":")" + kDigest + R"(0",)"},
+        {"not hex", R"("sha256":")" + kDigest.substr(1) + R"(g",)"},
+        {"blank inside", R"("sha256":")" + kDigest.substr(0, 32) + " " + kDigest.substr(33) + R"(",)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // One good item beside it does not save the feed.
+        EXPECT_THROW(parseUpdateFeed(feed(item("windows", 120, "2.3.0") + "," +
+                                          item("windows", 121, "2.3.1", url, c.digestField))),
+                     UpdateFeedError);
+    }
+    std::string upper = kDigest;
+    for (char& ch : upper) {
+        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    }
+    const auto parsed =
+        parseUpdateFeed(feed(item("windows", 120, "2.3.0", url, R"("sha256":")" + upper + R"(",)")));
+    EXPECT_EQ(parsed.items.at(0).sha256, kDigest);
 }
 
 TEST(VersionLabel, NamesTheBuildForBetaTestersOnly) {

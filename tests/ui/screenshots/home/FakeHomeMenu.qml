@@ -28,6 +28,7 @@ QtObject {
     property string updateStage: "download"
     property string downloadText: ""
     property real downloadProgress: 0.456
+    property string updateFailure: ""
     function select(index) { selectedIndex = index }
     function navigate(route) {
         for (let i = 0; i < destinations.length; ++i) {
@@ -41,5 +42,5 @@ QtObject {
     function openScreen(route) { return navigate(route) }
     function toggleRecording() { recordingActive = !recordingActive }
     function startDownload() {}
-    function restartIntoUpdate() {}
+    function restartApp() {}
 }
