@@ -209,10 +209,8 @@ void ComparisonPresenter::makeHandles() {
     const auto owner = load_;
     for (std::size_t c = 0; c < analysis::kComparisonChannels; ++c) {
         const auto channel = static_cast<ComparisonChannel>(c);
-        raw_[c][0] = SeriesHandle::overIndex(
-            owner, SeriesColumn(analysis::comparisonChannel(*owner->lap1, channel)), revision_);
-        raw_[c][1] = SeriesHandle::overIndex(
-            owner, SeriesColumn(analysis::comparisonChannel(*owner->lap2, channel)), revision_);
+        raw_[c][0] = SeriesHandle::overIndex(owner, SeriesColumn(owner->lapChannel(1, channel)), revision_);
+        raw_[c][1] = SeriesHandle::overIndex(owner, SeriesColumn(owner->lapChannel(2, channel)), revision_);
         if (owner->aligned.count > 0) {
             aligned_[c][0] = SeriesHandle::overIndex(owner, SeriesColumn(owner->aligned.lap1[c]), revision_);
             aligned_[c][1] = SeriesHandle::overIndex(owner, SeriesColumn(owner->aligned.lap2[c]), revision_);
