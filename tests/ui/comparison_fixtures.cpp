@@ -9,17 +9,17 @@ namespace halvex::app::testing {
 
 namespace {
 
-analysis::ComparisonLoad drivenLoad(std::optional<model::GameId> sessionGame = model::GameId::forzaMotorsport) {
+analysis::ComparisonLoad
+drivenLoad(std::optional<model::GameId> sessionGame = model::GameId::forzaMotorsport) {
     // Lap 2 brakes later into the corners and lifts out of one on the way
     // to the Bus Stop.
     const auto lap1 = halvex::testing::forzaStoredLap(halvex::testing::driveSpaLap({.seed = 11}), 7);
     const auto lap2 = halvex::testing::forzaStoredLap(
-        halvex::testing::driveSpaLap({.seed = 12, .brakingLaterMetres = 15, .liftAtMetres = 4200, .liftMetres = 300}), 9);
-    return *analysis::loadComparison({.lap1 = lap1,
-                                      .lap2 = lap2,
-                                      .game = model::GameId::forzaMotorsport,
-                                      .sessionGame = sessionGame},
-                                     {});
+        halvex::testing::driveSpaLap(
+            {.seed = 12, .brakingLaterMetres = 15, .liftAtMetres = 4200, .liftMetres = 300}),
+        9);
+    return *analysis::loadComparison(
+        {.lap1 = lap1, .lap2 = lap2, .game = model::GameId::forzaMotorsport, .sessionGame = sessionGame}, {});
 }
 
 std::shared_ptr<const analysis::ComparisonLoad> drivenComparison() {
@@ -132,11 +132,16 @@ void ComparisonFixture::makeCharts() {
     auto* old = charts_;
     charts_ = new ComparisonCharts(std::move(input), &frame_, this);
     emit changed();
-    delete old;
+    if (old != nullptr) {
+        old->deleteLater();
+    }
 }
 
 void ComparisonFixture::touch(const QString& key, qreal x) {
-    auto* card = charts_ ? charts_->findChild<InsightsChartCard*>() : nullptr;
+    if (charts_ == nullptr) {
+        return;
+    }
+    InsightsChartCard* card = nullptr;
     for (auto* candidate : charts_->findChildren<InsightsChartCard*>()) {
         if (candidate->key() == key) {
             card = candidate;

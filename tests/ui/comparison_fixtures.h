@@ -85,7 +85,8 @@ class ComparisonFixture : public QObject {
     Q_PROPERTY(halvex::app::ChartFrame* frame READ frame CONSTANT)
     Q_PROPERTY(QObject* charts READ charts NOTIFY changed)
     Q_PROPERTY(QObject* trackMap READ trackMap NOTIFY changed)
-    Q_PROPERTY(bool trackDistanceAlignmentEnabled READ alignmentEnabled WRITE setAlignmentEnabled NOTIFY changed)
+    Q_PROPERTY(
+        bool trackDistanceAlignmentEnabled READ alignmentEnabled WRITE setAlignmentEnabled NOTIFY changed)
     Q_PROPERTY(bool canAlignByTrackDistance READ canAlign NOTIFY changed)
     Q_PROPERTY(bool useTrackDistanceAlignment READ useAlignment NOTIFY changed)
     Q_PROPERTY(QString deltaMessageKey READ deltaMessageKey NOTIFY changed)

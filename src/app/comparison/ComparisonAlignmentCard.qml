@@ -1,7 +1,7 @@
 import QtQuick
-import QtQuick.Controls
 import Halvex.Theme
 import Halvex.Widgets
+import Halvex.Settings
 
 // "Telemetry alignment": which axis the charts share (track position, or
 // lap time when the laps cannot be aligned or the switch is off) and the
@@ -49,17 +49,14 @@ GradientCard {
             }
         }
 
-        Switch {
+        SettingsSwitch {
             id: toggle
             objectName: "alignmentSwitch"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             enabled: card.possible
             checked: card.inUse
-            onToggled: {
-                card.presenter.trackDistanceAlignmentEnabled = checked
-                checked = Qt.binding(() => card.inUse)
-            }
+            onToggled: on => card.presenter.trackDistanceAlignmentEnabled = on
         }
     }
 }

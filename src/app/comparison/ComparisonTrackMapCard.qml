@@ -59,8 +59,9 @@ GradientCard {
                 id: drawing
                 readonly property real ratio: card.map ? card.map.aspectRatio : 1
                 anchors.centerIn: parent
-                width: Math.min(parent.width, parent.height * ratio)
-                height: ratio > 0 ? width / ratio : parent.height
+                // Inset by half the road's width, so its edge is not cut.
+                width: Math.min(parent.width - 12, (parent.height - 12) * ratio)
+                height: ratio > 0 ? width / ratio : parent.height - 12
                 visible: card.drawn
 
                 TrackMapPainter {

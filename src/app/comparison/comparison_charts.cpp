@@ -120,8 +120,9 @@ InsightsChartCard* ComparisonCharts::make(Chart chart, ChartFrame* frame) {
     InsightsChartCard::Spec spec;
     spec.key = QString::fromLatin1(kKeys[c]);
     spec.titleKey = QString::fromLatin1(kTitles[c]);
-    spec.legend = {QVariantMap{{QStringLiteral("lapNumber"), input_.lap1.lapNumber}, {QStringLiteral("color"), kLap1}},
-                   QVariantMap{{QStringLiteral("lapNumber"), input_.lap2.lapNumber}, {QStringLiteral("color"), kLap2}}};
+    spec.legend = {
+        QVariantMap{{QStringLiteral("lapNumber"), input_.lap1.lapNumber}, {QStringLiteral("color"), kLap1}},
+        QVariantMap{{QStringLiteral("lapNumber"), input_.lap2.lapNumber}, {QStringLiteral("color"), kLap2}}};
     spec.chartHeight = kChartHeight;
     spec.domain = domain;
     spec.clipToPlot = true;
@@ -132,10 +133,10 @@ InsightsChartCard* ComparisonCharts::make(Chart chart, ChartFrame* frame) {
     if (n > 0 && needsTwo) {
         if (n <= 1) {
             messages_[c] = QString::fromLatin1(chart == Chart::steering ? "compareLapsNotEnoughSteeringData"
-                                                                         : "compareLapsNotEnoughGearData");
+                                                                        : "compareLapsNotEnoughGearData");
         } else if (!has1 && !has2) {
             messages_[c] = QString::fromLatin1(chart == Chart::steering ? "compareLapsNoSteeringData"
-                                                                         : "compareLapsNoGearData");
+                                                                        : "compareLapsNoGearData");
         }
     }
     // One sample per lap: an empty range, no lines.
@@ -202,7 +203,7 @@ InsightsChartCard* ComparisonCharts::make(Chart chart, ChartFrame* frame) {
         grid.line = dashedLine(35);
         grid.filter = [](double value) -> std::optional<GridLineStyle> {
             return std::abs(value) < 0.001 || near(std::abs(value), 100.0) ? std::optional(dashedLine(35))
-                                                                         : std::nullopt;
+                                                                           : std::nullopt;
         };
         left.interval = 50.0;
         left.atMinimum = false;
@@ -232,8 +233,11 @@ InsightsChartCard* ComparisonCharts::make(Chart chart, ChartFrame* frame) {
 
     // The bottom labels: the time on the reference lap every 150 samples.
     const int reference = referenceLap();
-    auto timeLists = input_.times ? input_.times : std::make_shared<const std::array<std::vector<double>, 2>>();
-    const auto times = [timeLists](int lap) { return std::span<const double>((*timeLists)[lap == 1 ? 0 : 1]); };
+    auto timeLists =
+        input_.times ? input_.times : std::make_shared<const std::array<std::vector<double>, 2>>();
+    const auto times = [timeLists](int lap) {
+        return std::span<const double>((*timeLists)[lap == 1 ? 0 : 1]);
+    };
     const double refLapTime = reference == 1 ? input_.lap1.lapTime : input_.lap2.lapTime;
     {
         ChartAxis::Spec bottom;

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QtNumeric>
 
 namespace halvex::app {
 
@@ -240,9 +241,9 @@ void ComparisonPresenter::makeCharts() {
     if (!times_) {
         const auto t1 = load_->lap1->time();
         const auto t2 = load_->lap2->time();
-        times_ = std::make_shared<const std::array<std::vector<double>, 2>>(
-            std::array<std::vector<double>, 2>{std::vector<double>(t1.begin(), t1.end()),
-                                               std::vector<double>(t2.begin(), t2.end())});
+        times_ =
+            std::make_shared<const std::array<std::vector<double>, 2>>(std::array<std::vector<double>, 2>{
+                std::vector<double>(t1.begin(), t1.end()), std::vector<double>(t2.begin(), t2.end())});
     }
     input.times = times_;
     input.lap1 = {static_cast<int>(entry_.lap1.lapNumber), entry_.lap1.lapTime, entry_.lap1.sectors};

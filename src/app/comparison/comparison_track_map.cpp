@@ -46,13 +46,15 @@ ComparisonTrackMap::ComparisonTrackMap(std::shared_ptr<const analysis::Compariso
     available_ = true;
     const TrackPointList mapLine(line);
     const std::size_t last = line.size() - 1;
-    QVariantList runs{run(0, last, 12.0, QColor(255, 255, 255, 38)), run(0, last, 10.0, QColor(0x2B, 0x2B, 0x30)),
+    QVariantList runs{run(0, last, 12.0, QColor(255, 255, 255, 38)),
+                      run(0, last, 10.0, QColor(0x2B, 0x2B, 0x30)),
                       run(0, last, 8.0, QColor(0x3A, 0x3A, 0x40))};
     paths_.push_back(QVariant::fromValue(mapLine));
     if (load->miniSectors && !load->miniSectors->empty()) {
         hasMiniSectors_ = true;
         for (const auto& sector : *load->miniSectors) {
-            runs.push_back(run(sector.start, sector.end, kMiniSectorWidth, QColor::fromRgba(winnerColor(sector.winner))));
+            runs.push_back(run(sector.start, sector.end, kMiniSectorWidth,
+                               QColor::fromRgba(winnerColor(sector.winner))));
         }
         segments_.push_back(runs);
     } else {

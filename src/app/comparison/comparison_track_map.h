@@ -43,7 +43,8 @@ public:
     static constexpr double kMiniSectorWidth = 7.0;
     static constexpr double kLapLineWidth = 3.0;
 
-    explicit ComparisonTrackMap(std::shared_ptr<const analysis::ComparisonLoad> load, QObject* parent = nullptr);
+    explicit ComparisonTrackMap(std::shared_ptr<const analysis::ComparisonLoad> load,
+                                QObject* parent = nullptr);
 
     bool available() const { return available_; }
     bool hasMiniSectors() const { return hasMiniSectors_; }

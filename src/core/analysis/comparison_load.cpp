@@ -60,7 +60,8 @@ bool canAlignByTrackDistance(std::span<const double> distances1, std::span<const
 
 AlignedComparisonSeries alignComparisonSeries(const ComparisonLapSeries& lap1,
                                               const ComparisonLapSeries& lap2, const LapAlignment& geometry,
-                                              std::span<const double> gears1, std::span<const double> gears2) {
+                                              std::span<const double> gears1,
+                                              std::span<const double> gears2) {
     AlignedComparisonSeries out;
     out.count = std::max(lap1.size(), lap2.size());
     if (out.count == 0) {

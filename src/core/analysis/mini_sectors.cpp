@@ -69,8 +69,8 @@ std::optional<std::vector<MiniSector>> buildTrackMiniSectorWinners(std::span<con
     }
     const double total = cumulative.back();
     const std::size_t last = cumulative.size() - 1;
-    const int count = dynamicMiniSectorCount(std::max(1, static_cast<int>(line.size()) - 1),
-                                             std::max(length1, length2));
+    const int count =
+        dynamicMiniSectorCount(std::max(1, static_cast<int>(line.size()) - 1), std::max(length1, length2));
 
     std::vector<MiniSector> sectors;
     sectors.reserve(static_cast<std::size_t>(count));

@@ -93,8 +93,8 @@ TEST(ComparisonCharts, CanAlignByTrackDistanceNeedsTwoFiniteDistancesSpanningMor
     } cases[] = {
         {"fewer than 2 values", {5.0}, false},
         {"fewer than 2 finite", {kNaN, 5.0, kNaN}, false},
-        {"a span of exactly 0.001", {5.0, 5.001}, false},
-        {"a span of 0.0011", {5.0, 5.0011}, true},
+        {"a span of exactly 0.001", {0.0, 0.001}, false},
+        {"a span of 0.0011", {0.0, 0.0011}, true},
         {"all equal", {7.0, 7.0, 7.0}, false},
         {"infinite values skipped", {INFINITY, 0.0, 3.0}, true},
     };

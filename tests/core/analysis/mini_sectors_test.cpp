@@ -18,8 +18,8 @@ using model::GameId;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 std::shared_ptr<const ComparisonLapSeries> view(const model::FMLap& lap) {
-    return std::make_shared<const ComparisonLapSeries>(series::decodeStoredLap(GameId::forzaMotorsport, lap.data),
-                                                       lap, model::SpeedUnit::kilometer);
+    return std::make_shared<const ComparisonLapSeries>(
+        series::decodeStoredLap(GameId::forzaMotorsport, lap.data), lap, model::SpeedUnit::kilometer);
 }
 
 // A straight line of `points` points along x.
@@ -37,13 +37,13 @@ TEST(MiniSectors, CountFollowsTheLapLength) {
         double length;
         int expected;
     } cases[] = {
-        {499, 5800.0, 44}, // round(43.5)
-        {499, 1000.0, 12}, // 8, raised to 12
+        {499, 5800.0, 44},  // round(43.5)
+        {499, 1000.0, 12},  // 8, raised to 12
         {499, 10000.0, 64}, // 75, lowered to 64
-        {499, 4.2, 32},    // below 100: km
-        {9, 5000.0, 9},    // no more than the line's segments
-        {1, 5000.0, 1},    // a line of 2 points
-        {299, kNaN, 14},   {299, 0.0, 14}, {5, -3.0, 5},
+        {499, 4.2, 32},     // below 100: km
+        {9, 5000.0, 9},     // no more than the line's segments
+        {1, 5000.0, 1},     // a line of 2 points
+        {299, kNaN, 14},    {299, 0.0, 14}, {5, -3.0, 5},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(dynamicMiniSectorCount(c.segments, c.length), c.expected)
@@ -88,8 +88,8 @@ TEST(MiniSectors, ASectorOnOneIndexCoversTheNext) {
     }
     const std::vector<double> distances{0, 500, 1000};
     const std::vector<double> times{0, 20, 40};
-    const auto sectors = buildTrackMiniSectorWinners(line, {times, distances, 40.0}, {times, distances, 40.0},
-                                                     false);
+    const auto sectors =
+        buildTrackMiniSectorWinners(line, {times, distances, 40.0}, {times, distances, 40.0}, false);
     ASSERT_TRUE(sectors);
     ASSERT_EQ(sectors->size(), 3u); // no more than the line's 3 segments
     // 0..1/3 of the length lies within the first long segment: start 0, end
@@ -112,7 +112,8 @@ TEST(MiniSectors, NoneWithoutUsableInput) {
     const std::vector<double> stuck{0.3};
     const MiniSectorLap withProgress{times, flat, 40.0, progress};
     EXPECT_TRUE(buildTrackMiniSectorWinners(straightLine(10), withProgress, withProgress, true));
-    EXPECT_FALSE(buildTrackMiniSectorWinners(straightLine(10), withProgress, {times, flat, 40.0, stuck}, true));
+    EXPECT_FALSE(
+        buildTrackMiniSectorWinners(straightLine(10), withProgress, {times, flat, 40.0, stuck}, true));
 }
 
 TEST(MiniSectors, GearsAreSanitisedAndTheirChangesCounted) {
@@ -154,8 +155,10 @@ TEST(MiniSectors, ACopyStretchedInDistanceLosesNoSector) {
 
 TEST(MiniSectors, LaterBrakingWinsSectorsForLap2) {
     const auto base = testing::forzaStoredLap(testing::driveSpaLap({.seed = 1}), 1);
-    const auto later = testing::forzaStoredLap(testing::driveSpaLap({.seed = 1, .brakingLaterMetres = 25}), 2);
-    const auto load = compareLaps(view(base), view(later), base.lapTime, later.lapTime, GameId::forzaMotorsport);
+    const auto later =
+        testing::forzaStoredLap(testing::driveSpaLap({.seed = 1, .brakingLaterMetres = 25}), 2);
+    const auto load =
+        compareLaps(view(base), view(later), base.lapTime, later.lapTime, GameId::forzaMotorsport);
     ASSERT_TRUE(load.miniSectors);
     std::size_t lap2 = 0;
     for (const auto& sector : *load.miniSectors) {
@@ -172,8 +175,8 @@ TEST(MiniSectors, BothLinesTurnByTheSessionsGame) {
     for (const auto game : {GameId::f125, GameId::projectMotorRacing}) {
         const auto turned = compareLaps(view(a), view(b), a.lapTime, b.lapTime, game);
         for (const auto* lines : {&plain.geometry.trackOffsets1, &plain.geometry.trackOffsets2}) {
-            const auto& mirrored =
-                lines == &plain.geometry.trackOffsets1 ? turned.geometry.trackOffsets1 : turned.geometry.trackOffsets2;
+            const auto& mirrored = lines == &plain.geometry.trackOffsets1 ? turned.geometry.trackOffsets1
+                                                                          : turned.geometry.trackOffsets2;
             ASSERT_EQ(mirrored.size(), lines->size());
             ASSERT_GE(lines->size(), 2u);
             for (std::size_t i = 0; i < lines->size(); i += 97) {
