@@ -314,6 +314,32 @@ TEST(TrackMapPainter, LaterRunsPaintOverEarlierOnes) {
     EXPECT_EQ(image.pixel(3, 50), qRgb(0xFF, 0x45, 0x00));
 }
 
+TEST(TrackMapPainter, SectorLinesCanBeLeftOut) {
+    std::vector<Offset> points;
+    for (int i = 0; i <= 30; ++i) {
+        points.push_back({i / 30.0, 0.5});
+    }
+    const TrackPointList line(points);
+    // White away from the start band: only the sector lines are white.
+    const auto whitePixels = [](const QImage& image) {
+        int white = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 20; x < image.width(); ++x) {
+                white += image.pixel(x, y) == qRgb(255, 255, 255) ? 1 : 0;
+            }
+        }
+        return white;
+    };
+    TrackMapPainter shown;
+    shown.setData({line}, {{run(0, 30, 0xFF0000FF)}});
+    EXPECT_TRUE(shown.sectorLines());
+    EXPECT_GT(whitePixels(render(shown, 200, 100)), 0);
+    TrackMapPainter hidden;
+    hidden.setSectorLines(false);
+    hidden.setData({line}, {{run(0, 30, 0xFF0000FF)}});
+    EXPECT_EQ(whitePixels(render(hidden, 200, 100)), 0);
+}
+
 TrackDefinitionValue spa() {
     return TrackMapData().loadDefinition(
         QUrl::fromLocalFile(QStringLiteral(HALVEX_TEST_FIXTURES_DIR "/tracks/spa_francorchamps.json")));

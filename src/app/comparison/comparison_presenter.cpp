@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QtNumeric>
 
 namespace halvex::app {
 
@@ -74,6 +75,7 @@ ComparisonPresenter::ComparisonPresenter(Dependencies dependencies, ComparisonEn
                 QCoreApplication::instance(),
                 [self] {
                     if (self) {
+                        self->makeCharts();
                         self->schedulePublish();
                     }
                 },
@@ -169,11 +171,16 @@ void ComparisonPresenter::loaded(JobResult result) {
         return;
     }
     load_ = std::make_shared<const analysis::ComparisonLoad>(std::move(*result.load));
+    times_.reset();
     const auto& a = *load_->lap1;
     const auto& b = *load_->lap2;
     frame_.setComparisonLaps(a.time().size(), b.time().size(), entry_.lap1.lapTime, entry_.lap2.lapTime);
     makeHandles();
     updateDeltaRange();
+    delete trackMap_;
+    trackMap_ = new ComparisonTrackMap(load_, this);
+    trackMap_->setHoverProgress(trackHoverProgress_);
+    makeCharts();
     setBody(Body::shown);
     emit alignmentChanged();
 }
@@ -209,10 +216,8 @@ void ComparisonPresenter::makeHandles() {
     const auto owner = load_;
     for (std::size_t c = 0; c < analysis::kComparisonChannels; ++c) {
         const auto channel = static_cast<ComparisonChannel>(c);
-        raw_[c][0] = SeriesHandle::overIndex(
-            owner, SeriesColumn(analysis::comparisonChannel(*owner->lap1, channel)), revision_);
-        raw_[c][1] = SeriesHandle::overIndex(
-            owner, SeriesColumn(analysis::comparisonChannel(*owner->lap2, channel)), revision_);
+        raw_[c][0] = SeriesHandle::overIndex(owner, SeriesColumn(owner->lapChannel(1, channel)), revision_);
+        raw_[c][1] = SeriesHandle::overIndex(owner, SeriesColumn(owner->lapChannel(2, channel)), revision_);
         if (owner->aligned.count > 0) {
             aligned_[c][0] = SeriesHandle::overIndex(owner, SeriesColumn(owner->aligned.lap1[c]), revision_);
             aligned_[c][1] = SeriesHandle::overIndex(owner, SeriesColumn(owner->aligned.lap2[c]), revision_);
@@ -221,6 +226,43 @@ void ComparisonPresenter::makeHandles() {
         }
     }
     delta_ = DeltaChart(owner, revision_);
+}
+
+void ComparisonPresenter::makeCharts() {
+    if (!load_ || closed_) {
+        return;
+    }
+    ComparisonCharts::Input input;
+    for (std::size_t c = 0; c < analysis::kComparisonChannels; ++c) {
+        const auto channel = static_cast<ComparisonChannel>(c);
+        input.series[c] = useTrackDistanceAlignment() ? aligned_[c] : raw_[c];
+        input.sourceSizes[c] = {load_->lapChannel(1, channel).size(), load_->lapChannel(2, channel).size()};
+    }
+    if (!times_) {
+        const auto t1 = load_->lap1->time();
+        const auto t2 = load_->lap2->time();
+        times_ =
+            std::make_shared<const std::array<std::vector<double>, 2>>(std::array<std::vector<double>, 2>{
+                std::vector<double>(t1.begin(), t1.end()), std::vector<double>(t2.begin(), t2.end())});
+    }
+    input.times = times_;
+    input.lap1 = {static_cast<int>(entry_.lap1.lapNumber), entry_.lap1.lapTime, entry_.lap1.sectors};
+    input.lap2 = {static_cast<int>(entry_.lap2.lapNumber), entry_.lap2.lapTime, entry_.lap2.sectors};
+    input.speedScale = speedScale();
+    input.speedUnit = speedUnitName();
+    input.hover = [this](std::optional<double> x, double maxX) {
+        if (x) {
+            touchChart(static_cast<int>(analysis::ChartTouchKind::move), *x, 0, maxX);
+        } else {
+            touchChart(static_cast<int>(analysis::ChartTouchKind::exit), qQNaN(), 0, maxX);
+        }
+    };
+    auto* old = charts_;
+    charts_ = new ComparisonCharts(std::move(input), &frame_, this);
+    emit chartsChanged();
+    if (old != nullptr) {
+        old->deleteLater();
+    }
 }
 
 void ComparisonPresenter::updateDeltaRange() {
@@ -236,6 +278,7 @@ void ComparisonPresenter::setTrackDistanceAlignmentEnabled(bool enabled) {
         return;
     }
     trackDistanceAlignmentEnabled_ = enabled;
+    makeCharts();
     emit alignmentChanged();
 }
 
@@ -295,6 +338,9 @@ void ComparisonPresenter::touchChart(int kind, qreal x, int lineIndex, qreal max
         return;
     }
     trackHoverProgress_ = next;
+    if (trackMap_ != nullptr) {
+        trackMap_->setHoverProgress(next);
+    }
     emit trackHoverProgressChanged();
 }
 

@@ -35,8 +35,10 @@
 #include "app/charts/chart_frame.h"
 #include "app/charts/chart_style.h"
 #include "app/charts/series_handle.h"
+#include "app/comparison/comparison_charts.h"
 #include "app/comparison/comparison_entry.h"
 #include "app/comparison/comparison_ports.h"
+#include "app/comparison/comparison_track_map.h"
 #include "app/comparison/delta_chart.h"
 #include "app/live/live_clock.h"
 #include "model/box.h"
@@ -76,6 +78,12 @@ class ComparisonPresenter : public QObject {
     Q_PROPERTY(bool useTrackDistanceAlignment READ useTrackDistanceAlignment NOTIFY alignmentChanged)
     // A number 0..1, or undefined.
     Q_PROPERTY(QVariant trackHoverProgress READ trackHoverProgressValue NOTIFY trackHoverProgressChanged)
+
+    // The track card (ComparisonTrackMap) and the five input charts
+    // (ComparisonCharts, made again when the alignment or the unit changes);
+    // null until a load has succeeded.
+    Q_PROPERTY(QObject* trackMap READ trackMapObject NOTIFY changed)
+    Q_PROPERTY(QObject* charts READ chartsObject NOTIFY chartsChanged)
 
     // km/h into the settings' unit, and its name.
     Q_PROPERTY(qreal speedScale READ speedScale NOTIFY changed)
@@ -144,6 +152,13 @@ public:
     qreal speedScale() const;
     QString speedUnitName() const;
 
+    ComparisonTrackMap* trackMap() const { return trackMap_; }
+    ComparisonCharts* charts() const { return charts_; }
+    QObject* trackMapObject() const { return trackMap(); }
+    QObject* chartsObject() const { return charts(); }
+    // Below 900 logical pixels the screen takes the phone layout.
+    Q_INVOKABLE static bool phoneLayout(qreal width) { return usePhoneLayout(width); }
+
     // One lap's (1 or 2) series of the chart `key` ("throttle", "brake",
     // "speed", "steering", "gear"); a null handle for another key or before
     // the load. Speeds in km/h.
@@ -184,6 +199,7 @@ signals:
     void changed();
     void alignmentChanged();
     void trackHoverProgressChanged();
+    void chartsChanged();
     // The load's outcome (its result, its failure) was taken, before it shows.
     void loadEnded();
 
@@ -201,6 +217,7 @@ private:
     void loadFailed(std::exception_ptr error);
     void deletionsChanged();
     void makeHandles();
+    void makeCharts();
     void updateDeltaRange();
     void setBody(Body body);
     void schedulePublish();
@@ -226,6 +243,9 @@ private:
     std::array<std::array<SeriesHandle, 2>, analysis::kComparisonChannels> aligned_{};
     std::array<std::array<SeriesHandle, 2>, analysis::kComparisonChannels> raw_{};
     DeltaChart delta_;
+    ComparisonTrackMap* trackMap_ = nullptr;
+    ComparisonCharts* charts_ = nullptr;
+    std::shared_ptr<const std::array<std::vector<double>, 2>> times_;
 
     std::shared_ptr<void> deletionsWatch_;
     std::unique_ptr<OneShotTimer> publishTimer_;

@@ -61,6 +61,16 @@ void TrackMapPainter::setHighlightIndex(const QVariant& index) {
     setHighlight(index.isValid() && !index.isNull() && ok ? std::optional<long long>(value) : std::nullopt);
 }
 
+void TrackMapPainter::setSectorLines(bool shown) {
+    if (shown == sectorLines_) {
+        return;
+    }
+    sectorLines_ = shown;
+    layerStale_ = true;
+    update();
+    emit sectorLinesChanged();
+}
+
 void TrackMapPainter::setHighlight(std::optional<long long> index) {
     if (index == highlight_) {
         return;
@@ -135,6 +145,9 @@ void TrackMapPainter::renderLayer(double width, double height, double devicePixe
         }
     }
     for (std::size_t index : sectorIndexes_) {
+        if (!sectorLines_) {
+            break;
+        }
         if (const auto line = sectorLine(reference, index)) {
             QPen pen(Qt::white, 5.0);
             pen.setCapStyle(Qt::FlatCap);

@@ -12,6 +12,7 @@
 //                  {startIndex, endIndex (inclusive), strokeWidth, color},
 //                  drawn in order, later over earlier
 //   highlightIndex a sample of the first list, or undefined for none
+//   sectorLines    whether the two sector lines are drawn (true unless set)
 // Runs or indexes that do not fit their list are not drawn. Everything but
 // the highlight is drawn once per change of input or size into an image of
 // the item's size and reused at later paints.
@@ -39,6 +40,7 @@ class TrackMapPainter : public QQuickPaintedItem {
     Q_PROPERTY(QVariantList segments READ segments WRITE setSegments NOTIFY segmentsChanged)
     Q_PROPERTY(
         QVariant highlightIndex READ highlightIndex WRITE setHighlightIndex NOTIFY highlightIndexChanged)
+    Q_PROPERTY(bool sectorLines READ sectorLines WRITE setSectorLines NOTIFY sectorLinesChanged)
 
 public:
     struct Run {
@@ -55,6 +57,8 @@ public:
     void setSegments(const QVariantList& segments);
     QVariant highlightIndex() const;
     void setHighlightIndex(const QVariant& index);
+    bool sectorLines() const { return sectorLines_; }
+    void setSectorLines(bool shown);
 
     // The same inputs from C++.
     void setData(std::vector<TrackPointList> paths, std::vector<std::vector<Run>> segments);
@@ -66,6 +70,7 @@ signals:
     void pathsChanged();
     void segmentsChanged();
     void highlightIndexChanged();
+    void sectorLinesChanged();
 
 private:
     void inputsChanged();
@@ -76,6 +81,7 @@ private:
     std::vector<TrackPointList> paths_;
     std::vector<std::vector<Run>> runs_;
     std::optional<long long> highlight_;
+    bool sectorLines_ = true;
 
     // Derived once per change of the paths.
     std::vector<double> distances_;

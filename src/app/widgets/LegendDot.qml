@@ -1,12 +1,14 @@
 import QtQuick
 import Halvex.Theme
 
-// A chart legend entry: a dot of the series' colour and its label.
+// A chart legend entry: a dot (or a small rounded square) of the series'
+// colour and its label.
 Row {
     id: legend
 
     property color color: "white"
     property string label
+    property bool square: false
 
     spacing: 8
 
@@ -14,7 +16,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         width: 10
         height: 10
-        radius: 5
+        radius: legend.square ? 2 : 5
         color: legend.color
     }
     Text {

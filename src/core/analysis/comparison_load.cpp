@@ -47,12 +47,21 @@ std::span<const double> comparisonChannel(const ComparisonLapSeries& lap, Compar
     return lap.gear();
 }
 
+std::span<const double> ComparisonLoad::lapChannel(int lap, ComparisonChannel channel) const {
+    if (channel == ComparisonChannel::gear) {
+        return lap == 1 ? std::span<const double>(gears1) : std::span<const double>(gears2);
+    }
+    return comparisonChannel(lap == 1 ? *lap1 : *lap2, channel);
+}
+
 bool canAlignByTrackDistance(std::span<const double> distances1, std::span<const double> distances2) {
     return spans(distances1) && spans(distances2);
 }
 
 AlignedComparisonSeries alignComparisonSeries(const ComparisonLapSeries& lap1,
-                                              const ComparisonLapSeries& lap2, const LapAlignment& geometry) {
+                                              const ComparisonLapSeries& lap2, const LapAlignment& geometry,
+                                              std::span<const double> gears1,
+                                              std::span<const double> gears2) {
     AlignedComparisonSeries out;
     out.count = std::max(lap1.size(), lap2.size());
     if (out.count == 0) {
@@ -66,12 +75,13 @@ AlignedComparisonSeries alignComparisonSeries(const ComparisonLapSeries& lap1,
     };
     for (std::size_t c = 0; c < kComparisonChannels; ++c) {
         const auto channel = static_cast<ComparisonChannel>(c);
-        out.lap1[c] =
-            buildTrackAlignedSeries(lap1.distance(), progress(geometry.projectedTrackProgress1), out.count,
-                                    comparisonChannel(lap1, channel), geometry.lap1TrackPhaseOffsetRatio);
-        out.lap2[c] =
-            buildTrackAlignedSeries(lap2.distance(), progress(geometry.projectedTrackProgress2), out.count,
-                                    comparisonChannel(lap2, channel), geometry.lap2TrackPhaseOffsetRatio);
+        const bool gear = channel == ComparisonChannel::gear;
+        const auto values1 = gear && !gears1.empty() ? gears1 : comparisonChannel(lap1, channel);
+        const auto values2 = gear && !gears2.empty() ? gears2 : comparisonChannel(lap2, channel);
+        out.lap1[c] = buildTrackAlignedSeries(lap1.distance(), progress(geometry.projectedTrackProgress1),
+                                              out.count, values1, geometry.lap1TrackPhaseOffsetRatio);
+        out.lap2[c] = buildTrackAlignedSeries(lap2.distance(), progress(geometry.projectedTrackProgress2),
+                                              out.count, values2, geometry.lap2TrackPhaseOffsetRatio);
     }
     return out;
 }
@@ -92,12 +102,23 @@ ComparisonLoad compareLaps(std::shared_ptr<const ComparisonLapSeries> lap1,
     const bool mirror = sessionGame ? shouldMirrorTrackMap(*sessionGame, flags) : (flags.f1 || flags.pmr);
     out.geometry =
         alignLapGeometry(LapTrackInput::of(*out.lap1), LapTrackInput::of(*out.lap2), mirror, search);
+    out.gears1 = sanitizeGearSeries(out.lap1->gear());
+    out.gears2 = sanitizeGearSeries(out.lap2->gear());
     out.canAlignByTrackDistance = canAlignByTrackDistance(out.lap1->distance(), out.lap2->distance());
     if (out.canAlignByTrackDistance) {
-        out.aligned = alignComparisonSeries(*out.lap1, *out.lap2, out.geometry);
+        out.aligned = alignComparisonSeries(*out.lap1, *out.lap2, out.geometry, out.gears1, out.gears2);
     }
     out.delta = computeTimeDelta({out.lap1->time(), out.lap1->distance(), lapTime1},
                                  {out.lap2->time(), out.lap2->distance(), lapTime2});
+    const bool byProgress = out.geometry.hasProjectedTrackAlignment;
+    const auto progress = [&](const std::vector<double>& list) {
+        return byProgress ? std::span<const double>(list) : std::span<const double>();
+    };
+    out.miniSectors = buildTrackMiniSectorWinners(
+        comparisonMapLine(out.geometry),
+        {out.lap1->time(), out.lap1->distance(), lapTime1, progress(out.geometry.projectedTrackProgress1)},
+        {out.lap2->time(), out.lap2->distance(), lapTime2, progress(out.geometry.projectedTrackProgress2)},
+        byProgress);
     return out;
 }
 

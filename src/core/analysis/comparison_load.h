@@ -13,6 +13,7 @@
 
 #include "analysis/comparison_lap_series.h"
 #include "analysis/lap_alignment.h"
+#include "analysis/mini_sectors.h"
 #include "analysis/time_delta.h"
 #include "model/enums.h"
 #include "model/fm_lap.h"
@@ -60,6 +61,17 @@ struct ComparisonLoad {
     // Empty (count 0) when they may not.
     AlignedComparisonSeries aligned;
     TimeDelta delta;
+    // Each lap's gears as the gear chart draws them (sanitizeGearSeries);
+    // the aligned gear series are made of these.
+    std::vector<double> gears1;
+    std::vector<double> gears2;
+    // The map line's mini-sectors (comparisonMapLine of the geometry); none
+    // when they cannot be worked out.
+    std::optional<std::vector<MiniSector>> miniSectors;
+
+    // Lap 1's (lap 1) or lap 2's series of a chart in sample order: the
+    // sanitised gears for the gear chart, else the view's channel.
+    std::span<const double> lapChannel(int lap, ComparisonChannel channel) const;
 };
 
 // A lap's series of one chart.
@@ -70,8 +82,12 @@ std::span<const double> comparisonChannel(const ComparisonLapSeries& lap, Compar
 bool canAlignByTrackDistance(std::span<const double> distances1, std::span<const double> distances2);
 
 // The aligned series of both laps.
+// The aligned series of both laps; the gear chart's of `gears1` and
+// `gears2` when given (the sanitised gears), else of the views' gears.
 AlignedComparisonSeries alignComparisonSeries(const ComparisonLapSeries& lap1,
-                                              const ComparisonLapSeries& lap2, const LapAlignment& geometry);
+                                              const ComparisonLapSeries& lap2, const LapAlignment& geometry,
+                                              std::span<const double> gears1 = {},
+                                              std::span<const double> gears2 = {});
 
 // The geometry, the aligned series and the delta of two decoded laps.
 ComparisonLoad compareLaps(std::shared_ptr<const ComparisonLapSeries> lap1,

@@ -416,6 +416,44 @@ TEST_F(ComparisonPresenterTest, ASpeedUnitChangedWhileOpenShowsWithoutANewLoad) 
     EXPECT_NEAR(presenter.speedScale(), 1.0 / 1.609344, 1e-12);
     EXPECT_EQ(presenter.lapSeries("speed", 1), speed);
     EXPECT_EQ(presenter.loadsStarted(), 1);
+    // The speed chart draws the same handle in the new unit.
+    ASSERT_NE(presenter.charts(), nullptr);
+    EXPECT_EQ(presenter.charts()->speed()->lineList()[0]->series(), speed);
+    EXPECT_NEAR(presenter.charts()->speed()->lineList()[0]->scale(), 1.0 / 1.609344, 1e-12);
+}
+
+TEST_F(ComparisonPresenterTest, ChartsAndTrackMapFollowTheSwitchAndTheHover) {
+    auto& presenter = openLoaded(forzaEntry());
+    ASSERT_TRUE(presenter.shown());
+    auto* map = presenter.trackMap();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(map->available());
+    // Two laps driven round Spa, one braking later: mini-sectors of both.
+    EXPECT_TRUE(map->hasMiniSectors());
+    ASSERT_NE(presenter.charts(), nullptr);
+    EXPECT_EQ(presenter.charts()->gear()->lineList()[1]->series(), presenter.lapSeries("gear", 2));
+
+    // The switch: the charts are made again over the sample-order handles.
+    QSignalSpy charts(&presenter, &ComparisonPresenter::chartsChanged);
+    presenter.setTrackDistanceAlignmentEnabled(false);
+    EXPECT_EQ(charts.count(), 1);
+    EXPECT_EQ(presenter.charts()->throttle()->lineList()[1]->series(), presenter.lapSeries("throttle", 2));
+    EXPECT_EQ(presenter.charts()->throttle()->lineList()[1]->series().size(),
+              presenter.comparison()->lap2->size());
+
+    // A hover of a chart moves the map's marker, and nothing is made again.
+    QSignalSpy highlight(map, &ComparisonTrackMap::highlightChanged);
+    auto* brake = presenter.charts()->brake();
+    brake->touch({10, 10});
+    ASSERT_TRUE(presenter.trackHoverProgress());
+    EXPECT_EQ(highlight.count(), 1);
+    EXPECT_TRUE(map->highlight());
+    EXPECT_EQ(charts.count(), 1);
+    EXPECT_EQ(presenter.trackMap(), map);
+    // The pointer leaves: the marker goes.
+    brake->release({});
+    EXPECT_FALSE(presenter.trackHoverProgress());
+    EXPECT_FALSE(map->highlight());
 }
 
 } // namespace
