@@ -299,6 +299,10 @@ void FixtureLapInsights::show(const QString& name, bool buttons) {
     lap.lapTime = fixture.lapTime;
     lap.sectors = fixture.sectors;
     lap.racePosition = 3;
+    // The Forza lap went off track once.
+    if (fixture.game == model::GameId::forzaMotorsport) {
+        lap.setLapType(model::LapType::dirty);
+    }
     lap.fuelConsumption = fixture.game == model::GameId::f125 ? 0.021
                           : fixture.game == model::GameId::lmu || fixture.game == model::GameId::projectMotorRacing
                               ? 3.42
@@ -315,8 +319,8 @@ void FixtureLapInsights::show(const QString& name, bool buttons) {
     const model::TextLookup texts = [](std::string_view key, std::initializer_list<model::TextParam> params) {
         QString text = qtTrId(std::string(key).c_str());
         for (const auto& param : params) {
-            text.replace(QLatin1Char('@') + QString::fromUtf8(param.name.data(), param.name.size()),
-                         QString::fromUtf8(param.value.data(), param.value.size()));
+            text.replace(QLatin1Char('@') + QString::fromUtf8(param.name.data(), static_cast<qsizetype>(param.name.size())),
+                         QString::fromUtf8(param.value.data(), static_cast<qsizetype>(param.value.size())));
         }
         return text.toStdString();
     };

@@ -156,6 +156,38 @@ Item {
         }
     }
 
+    component WideButton: Rectangle {
+        id: button
+        property string glyph
+        property string label
+        signal clicked()
+        width: parent.width
+        height: 44
+        radius: 10
+        color: area.containsMouse ? "#33FF4500" : "#1FFF4500"
+        border.color: Theme.accent
+        Row {
+            anchors.centerIn: parent
+            spacing: 8
+            Icon { glyph: button.glyph }
+            Text {
+                textFormat: Text.PlainText
+                text: button.label
+                color: "white"
+                font.family: Theme.faceReadexPro
+                font.pixelSize: 14
+                font.weight: Font.DemiBold
+            }
+        }
+        MouseArea {
+            id: area
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: button.clicked()
+        }
+    }
+
     component CardFrame: GradientCard {
         width: parent ? parent.width : 0
         padding: 16
@@ -347,37 +379,6 @@ Item {
         Column {
             visible: root.card.dyno || root.card.carSetup
             spacing: 12
-            component WideButton: Rectangle {
-                id: button
-                property string glyph
-                property string label
-                signal clicked()
-                width: parent.width
-                height: 44
-                radius: 10
-                color: area.containsMouse ? "#33FF4500" : "#1FFF4500"
-                border.color: Theme.accent
-                Row {
-                    anchors.centerIn: parent
-                    spacing: 8
-                    Icon { glyph: button.glyph }
-                    Text {
-                        textFormat: Text.PlainText
-                        text: button.label
-                        color: "white"
-                        font.family: Theme.faceReadexPro
-                        font.pixelSize: 14
-                        font.weight: Font.DemiBold
-                    }
-                }
-                MouseArea {
-                    id: area
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: button.clicked()
-                }
-            }
             WideButton {
                 objectName: "lapInsightsDynoButton"
                 visible: root.card.dyno

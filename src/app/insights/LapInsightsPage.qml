@@ -24,6 +24,33 @@ GradientScaffold {
     readonly property bool failed: presenter ? presenter.failed : false
     readonly property bool shown: presenter ? presenter.shown : false
 
+    component ElementColumn: Flickable {
+        id: flick
+        property var elements: []
+        property QtObject presenter: null
+        property bool animate: true
+        contentHeight: elementColumn.height + 32
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        Column {
+            id: elementColumn
+            x: 16
+            y: 16
+            width: flick.width - 32
+            spacing: 16
+            Repeater {
+                model: flick.elements
+                InsightsElementView {
+                    required property string modelData
+                    width: elementColumn.width
+                    presenter: flick.presenter
+                    name: modelData
+                    animate: flick.animate
+                }
+            }
+        }
+    }
+
     component BackButton: Rectangle {
         id: button
         signal clicked()
@@ -112,42 +139,21 @@ GradientScaffold {
             visible: page.shown
             readonly property bool desktop: page.presenter ? page.presenter.desktopLayout(width) : true
 
-            component ElementColumn: Flickable {
-                id: flick
-                property var elements: []
-                contentHeight: elementColumn.height + 32
-                boundsBehavior: Flickable.StopAtBounds
-                clip: true
-                Column {
-                    id: elementColumn
-                    x: 16
-                    y: 16
-                    width: flick.width - 32
-                    spacing: 16
-                    Repeater {
-                        model: page.shown ? flick.elements : []
-                        InsightsElementView {
-                            required property string modelData
-                            width: elementColumn.width
-                            presenter: page.presenter
-                            name: modelData
-                            animate: page.animate
-                        }
-                    }
-                }
-            }
-
             ElementColumn {
                 objectName: "lapInsightsCharts"
+                presenter: page.presenter
+                animate: page.animate
                 visible: shownBody.desktop
                 x: 0
                 width: parent.width - cardsColumn.width
                 height: parent.height
-                elements: visible && page.presenter ? page.presenter.desktopCharts : []
+                elements: visible && page.shown ? page.presenter.desktopCharts : []
             }
             ElementColumn {
                 id: cardsColumn
                 objectName: "lapInsightsCards"
+                presenter: page.presenter
+                animate: page.animate
                 visible: shownBody.desktop
                 x: parent.width - width
                 width: Math.max(0.2 * page.width, 0)
@@ -155,13 +161,15 @@ GradientScaffold {
                 // Scrollable even when the cards are short.
                 boundsBehavior: Flickable.DragOverBounds
                 contentHeight: Math.max(height + 1, contentItem.childrenRect.height + 32)
-                elements: visible && page.presenter ? page.presenter.desktopCards : []
+                elements: visible && page.shown ? page.presenter.desktopCards : []
             }
             ElementColumn {
                 objectName: "lapInsightsMobile"
+                presenter: page.presenter
+                animate: page.animate
                 visible: !shownBody.desktop
                 anchors.fill: parent
-                elements: visible && page.presenter ? page.presenter.mobileElements : []
+                elements: visible && page.shown ? page.presenter.mobileElements : []
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "catalog/display_helpers.h"
 #include "series/display_units.h"
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -82,7 +83,7 @@ public:
 
 private:
     QString text(std::string_view key, std::initializer_list<model::TextParam> params = {}) const {
-        return in_.texts && *in_.texts ? qs((*in_.texts)(key, params)) : QString::fromUtf8(key.data(), key.size());
+        return in_.texts && *in_.texts ? qs((*in_.texts)(key, params)) : QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
     }
 
     static QStringList names(const std::vector<InsightsElement>& elements) {

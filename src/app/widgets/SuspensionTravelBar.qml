@@ -16,6 +16,20 @@ Column {
 
     spacing: 6
 
+    component Word: Text {
+        textFormat: Text.PlainText
+        color: "#9E9E9E"
+        font.family: Theme.faceNotoSans
+        font.pixelSize: 12
+    }
+    component Figure: Text {
+        textFormat: Text.PlainText
+        color: "white"
+        font.family: Theme.faceReadexPro
+        font.pixelSize: 12
+        font.weight: Font.Bold
+    }
+
     function two(value) {
         return isFinite(value) ? Number(value).toFixed(2) : "--"
     }
@@ -71,23 +85,10 @@ Column {
     }
     Row {
         spacing: 4
-        component Word: Text {
-            textFormat: Text.PlainText
-            color: "#9E9E9E"
-            font.family: Theme.faceNotoSans
-            font.pixelSize: 12
-        }
-        component Number: Text {
-            textFormat: Text.PlainText
-            color: "white"
-            font.family: Theme.faceReadexPro
-            font.pixelSize: 12
-            font.weight: Font.Bold
-        }
         Word { text: "Min." }
-        Number { text: bar.two(bar.min) }
+        Figure { text: bar.two(bar.min) }
         Item { width: 12; height: 1 }
         Word { text: "Max." }
-        Number { text: bar.two(bar.max) }
+        Figure { text: bar.two(bar.max) }
     }
 }
