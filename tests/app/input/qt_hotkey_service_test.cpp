@@ -99,6 +99,7 @@ TEST_F(QtHotkeyServiceTest, TheCombinationTypedInAnotherWindowRunsTheActionAndNo
     EXPECT_EQ(typist_->keyPressesSeen(), 2); // the S stayed with us
 
     manager_->pauseCapture();
+    service_->syncSystemWide(); // the server has let the grab go before the keys come
     typeCtrlShiftS();
     service_->syncSystemWide();
     EXPECT_EQ(starts_, 1);

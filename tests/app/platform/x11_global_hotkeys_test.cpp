@@ -66,6 +66,9 @@ TEST_F(X11GlobalHotkeysTest, ACombinationIsHeardWhileAnotherWindowHasTheFocusAnd
     EXPECT_EQ(typist_->keyPressesSeen(), 2); // Control and Shift only
 
     hotkeys_->remove(7);
+    // The ungrab travels on the service's own connection: the server must
+    // have handled it before the typist's keys, which come on another one.
+    hotkeys_->sync();
     typist_->type({XK_Control_L, XK_Shift_L, XK_s});
     EXPECT_THAT(heard(), IsEmpty());
     EXPECT_EQ(typist_->keyPressesSeen(), 5);
