@@ -2,9 +2,9 @@
 
 #include "analysis/lap_insights_cards.h"
 #include "analysis/outline_fit.h"
-#include "model/fm_session.h"
 #include "catalog/track_loader.h"
 #include "core/analysis/insights_fixtures.h"
+#include "model/fm_session.h"
 
 #include <cmath>
 #include <fstream>
@@ -61,8 +61,9 @@ model::FMLap storedLap(std::vector<Bytes> packets, double lapTime) {
     return lap;
 }
 
-std::vector<Bytes> forzaPackets(std::size_t count, double lapTime,
-                                halvex::testing::ForzaFormat format = halvex::testing::ForzaFormat::motorsport) {
+std::vector<Bytes>
+forzaPackets(std::size_t count, double lapTime,
+             halvex::testing::ForzaFormat format = halvex::testing::ForzaFormat::motorsport) {
     const auto path = spaPath(count);
     std::vector<Bytes> packets;
     packets.reserve(count);
@@ -209,8 +210,8 @@ FixtureLap fixtureLap(const std::string& name) {
         return load(forzaPackets(1800, 141.2), model::GameId::forzaMotorsport, 141.2, true);
     }
     if (name == "fh5") {
-        return load(forzaPackets(1800, 141.2, halvex::testing::ForzaFormat::horizon), model::GameId::forzaHorizon5,
-                    141.2, true);
+        return load(forzaPackets(1800, 141.2, halvex::testing::ForzaFormat::horizon),
+                    model::GameId::forzaHorizon5, 141.2, true);
     }
     if (name == "pmr") {
         return load(pmrPackets(600), model::GameId::projectMotorRacing, 133.6, false);
@@ -303,10 +304,10 @@ void FixtureLapInsights::show(const QString& name, bool buttons) {
     if (fixture.game == model::GameId::forzaMotorsport) {
         lap.setLapType(model::LapType::dirty);
     }
-    lap.fuelConsumption = fixture.game == model::GameId::f125 ? 0.021
-                          : fixture.game == model::GameId::lmu || fixture.game == model::GameId::projectMotorRacing
-                              ? 3.42
-                              : 0.0312;
+    lap.fuelConsumption =
+        fixture.game == model::GameId::f125                                                       ? 0.021
+        : fixture.game == model::GameId::lmu || fixture.game == model::GameId::projectMotorRacing ? 3.42
+                                                                                                  : 0.0312;
     auto session = model::FMSession::empty();
     session.setGameId(fixture.game);
     session.trackOrdinal = fixture.game == model::GameId::f125 ? 10 : 530;
@@ -319,7 +320,8 @@ void FixtureLapInsights::show(const QString& name, bool buttons) {
     const model::TextLookup texts = [](std::string_view key, std::initializer_list<model::TextParam> params) {
         QString text = qtTrId(std::string(key).c_str());
         for (const auto& param : params) {
-            text.replace(QLatin1Char('@') + QString::fromUtf8(param.name.data(), static_cast<qsizetype>(param.name.size())),
+            text.replace(QLatin1Char('@') +
+                             QString::fromUtf8(param.name.data(), static_cast<qsizetype>(param.name.size())),
                          QString::fromUtf8(param.value.data(), static_cast<qsizetype>(param.value.size())));
         }
         return text.toStdString();

@@ -56,14 +56,16 @@ public:
 
         auto& c = out.cards;
         c.insert(QStringLiteral("lapInfoCard"), lapInfo());
-        c.insert(QStringLiteral("buttonSection"),
-                 QVariantMap{{QStringLiteral("dyno"), in_.dynoButton && analysis::isForza(game_)},
-                             {QStringLiteral("carSetup"), in_.carSetupButton && game_ == model::GameId::f125}});
+        c.insert(
+            QStringLiteral("buttonSection"),
+            QVariantMap{{QStringLiteral("dyno"), in_.dynoButton && analysis::isForza(game_)},
+                        {QStringLiteral("carSetup"), in_.carSetupButton && game_ == model::GameId::f125}});
         c.insert(QStringLiteral("sectorsCard"), sectors());
         c.insert(QStringLiteral("metricsGrid"), metrics());
         c.insert(QStringLiteral("percentagesGrid"), percentages());
         c.insert(QStringLiteral("fuelCard"), fuel());
-        c.insert(QStringLiteral("trackMapCard"), QVariantMap{{QStringLiteral("title"), text("lapInsightsTrack")}});
+        c.insert(QStringLiteral("trackMapCard"),
+                 QVariantMap{{QStringLiteral("title"), text("lapInsightsTrack")}});
         insertIf(c, "tireTempSummaryCard", tyreTemperatures());
         insertIf(c, "tireWearSummaryCard", tyreWear());
         if (facts.showErsCard) {
@@ -83,7 +85,8 @@ public:
 
 private:
     QString text(std::string_view key, std::initializer_list<model::TextParam> params = {}) const {
-        return in_.texts && *in_.texts ? qs((*in_.texts)(key, params)) : QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+        return in_.texts && *in_.texts ? qs((*in_.texts)(key, params))
+                                       : QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
     }
 
     static QStringList names(const std::vector<InsightsElement>& elements) {
@@ -143,7 +146,8 @@ private:
         QStringList conditionChips;
         if (analysis::shouldShowF1ConditionChips(game_, track, air, conditions.weather)) {
             const model::TextLookup lookup = lookupFn();
-            for (const auto& chip : analysis::f1ConditionChips(conditions.weather, track, air, in_.tempUnit, lookup)) {
+            for (const auto& chip :
+                 analysis::f1ConditionChips(conditions.weather, track, air, in_.tempUnit, lookup)) {
                 conditionChips.append(qs(chip));
             }
         }
@@ -151,17 +155,19 @@ private:
 
         if (const auto type = lap.lapType()) {
             const auto badge = analysis::lapTypeBadge(*type);
-            info.insert(QStringLiteral("lapType"), QVariantMap{{QStringLiteral("name"), text(badge.nameKey).toUpper()},
-                                                               {QStringLiteral("color"), colorName(badge.color)}});
+            info.insert(QStringLiteral("lapType"),
+                        QVariantMap{{QStringLiteral("name"), text(badge.nameKey).toUpper()},
+                                    {QStringLiteral("color"), colorName(badge.color)}});
         }
 
         if (game_ == model::GameId::f125) {
-            if (const auto chip = analysis::resolveF1TyreChipData(f_.f1VisualTyreCompound, f_.f1ActualTyreCompound,
-                                                                  f_.f1TyreAgeLaps, lookupFn())) {
-                info.insert(QStringLiteral("f1Tyre"), QVariantMap{{QStringLiteral("label"), qs(chip->label)},
-                                                                  {QStringLiteral("letter"), qs(chip->letter)},
-                                                                  {QStringLiteral("color"), colorName(chip->color)},
-                                                                  {QStringLiteral("ageText"), qs(chip->ageText)}});
+            if (const auto chip = analysis::resolveF1TyreChipData(
+                    f_.f1VisualTyreCompound, f_.f1ActualTyreCompound, f_.f1TyreAgeLaps, lookupFn())) {
+                info.insert(QStringLiteral("f1Tyre"),
+                            QVariantMap{{QStringLiteral("label"), qs(chip->label)},
+                                        {QStringLiteral("letter"), qs(chip->letter)},
+                                        {QStringLiteral("color"), colorName(chip->color)},
+                                        {QStringLiteral("ageText"), qs(chip->ageText)}});
             }
         }
         if (game_ == model::GameId::lmu) {
@@ -173,10 +179,9 @@ private:
                                         {QStringLiteral("frontColor"), colorName(chip->front.color)},
                                         {QStringLiteral("rearLetter"), qs(chip->rear.letter)},
                                         {QStringLiteral("rearColor"), colorName(chip->rear.color)},
-                                        {QStringLiteral("line"), QStringLiteral("Front: ") +
-                                                                     text(chip->front.labelKey) +
-                                                                     QStringLiteral(" · Rear: ") +
-                                                                     text(chip->rear.labelKey)}});
+                                        {QStringLiteral("line"),
+                                         QStringLiteral("Front: ") + text(chip->front.labelKey) +
+                                             QStringLiteral(" · Rear: ") + text(chip->rear.labelKey)}});
             }
         }
 
@@ -209,17 +214,18 @@ private:
     QVariantMap sectors() const {
         QVariantList pills;
         for (const auto& pill : analysis::sectorPills(in_.lap->sectors, in_.session->bestSectors)) {
-            pills.append(QVariantMap{
-                {QStringLiteral("label"), qs(pill.label)},
-                {QStringLiteral("text"), qs(pill.text)},
-                {QStringLiteral("best"), pill.best},
-                {QStringLiteral("color"),
-                 colorName(pill.best ? analysis::kSectorBestColor : analysis::kSectorColor)}});
+            pills.append(
+                QVariantMap{{QStringLiteral("label"), qs(pill.label)},
+                            {QStringLiteral("text"), qs(pill.text)},
+                            {QStringLiteral("best"), pill.best},
+                            {QStringLiteral("color"),
+                             colorName(pill.best ? analysis::kSectorBestColor : analysis::kSectorColor)}});
         }
         return {{QStringLiteral("title"), text("lapInsightsSectorTimes")}, {QStringLiteral("pills"), pills}};
     }
 
-    static QVariantMap tile(const QString& icon, const QString& title, const QString& value, const QString& unit) {
+    static QVariantMap tile(const QString& icon, const QString& title, const QString& value,
+                            const QString& unit) {
         return {{QStringLiteral("icon"), icon},
                 {QStringLiteral("title"), title},
                 {QStringLiteral("value"), value},
@@ -239,8 +245,8 @@ private:
                           text("lapInsightsPositionSubtitle").replace(QLatin1Char('\n'), QLatin1Char(' '))));
         tiles.append(tile(QStringLiteral("speed"), text("lapInsightsAverageSpeed"), speed(f_.averageSpeed),
                           in_.speedUnitName));
-        tiles.append(
-            tile(QStringLiteral("speed"), text("lapInsightsSpeedTrap"), speed(f_.topSpeed), in_.speedUnitName));
+        tiles.append(tile(QStringLiteral("speed"), text("lapInsightsSpeedTrap"), speed(f_.topSpeed),
+                          in_.speedUnitName));
         tiles.append(tile(QStringLiteral("gear"), text("lapInsightsGears"),
                           qs(analysis::formatGearChanges(f_.gearChangeCount)), text("lapInsightsGearsSub")));
         if (game_ == model::GameId::f125) {
@@ -265,17 +271,19 @@ private:
         QVariantList tiles;
         auto add = [&](std::string_view label, QString detail, double value, std::uint32_t color) {
             const double v = analysis::percentTileValue(value);
-            tiles.append(QVariantMap{{QStringLiteral("label"), text(label)},
-                                     {QStringLiteral("detail"), detail},
-                                     {QStringLiteral("fraction"), v / 100.0},
-                                     {QStringLiteral("text"), qs(analysis::fixedText(v, 0)) + QLatin1Char('%')},
-                                     {QStringLiteral("color"), colorName(color)}});
+            tiles.append(
+                QVariantMap{{QStringLiteral("label"), text(label)},
+                            {QStringLiteral("detail"), detail},
+                            {QStringLiteral("fraction"), v / 100.0},
+                            {QStringLiteral("text"), qs(analysis::fixedText(v, 0)) + QLatin1Char('%')},
+                            {QStringLiteral("color"), colorName(color)}});
         };
         add(textKey("lapInsightsThrottle"),
-            text("lapInsightsThrottleSubtitle").replace(QLatin1Char('\n'), QLatin1Char(' ')), f_.fullThrottlePercent,
-            0xFF0074D4);
+            text("lapInsightsThrottleSubtitle").replace(QLatin1Char('\n'), QLatin1Char(' ')),
+            f_.fullThrottlePercent, 0xFF0074D4);
         add(textKey("lapInsightsBrake"), text("lapInsightsBrakeSubtitle"), f_.heavyBrakePercent, 0xFFF9172B);
-        add(textKey("lapInsightsCornering"), text("lapInsightsCorneringSubtitle"), f_.corneringPercent, 0xFF1E90FF);
+        add(textKey("lapInsightsCornering"), text("lapInsightsCorneringSubtitle"), f_.corneringPercent,
+            0xFF1E90FF);
         return {{QStringLiteral("tiles"), tiles}};
     }
 
@@ -323,8 +331,9 @@ private:
             return std::nullopt;
         }
         QVariantList rows;
-        const std::array<std::string_view, 4> keys{textKey("lapInsightsFLTireWear"), textKey("lapInsightsFRTireWear"),
-                                                   textKey("lapInsightsRLTireWear"), textKey("lapInsightsRRTireWear")};
+        const std::array<std::string_view, 4> keys{
+            textKey("lapInsightsFLTireWear"), textKey("lapInsightsFRTireWear"),
+            textKey("lapInsightsRLTireWear"), textKey("lapInsightsRRTireWear")};
         for (std::size_t i = 0; i < 4; ++i) {
             rows.append(row(text(keys[i]), qs(analysis::fixedText(wear[i], 1)) + QStringLiteral(" %")));
         }
@@ -335,19 +344,22 @@ private:
 
     bool showErsCard() const {
         return game_ == model::GameId::f125 &&
-               (f_.f1ErsStoreEnergy || f_.f1ErsStorePercent || f_.f1ErsDeployedThisLap || f_.f1ErsHarvestedMguk ||
-                f_.f1ErsHarvestedMguh || f_.f1ErsDeployMode);
+               (f_.f1ErsStoreEnergy || f_.f1ErsStorePercent || f_.f1ErsDeployedThisLap ||
+                f_.f1ErsHarvestedMguk || f_.f1ErsHarvestedMguh || f_.f1ErsDeployMode);
     }
 
     QVariantMap ers() const {
         QVariantList rows;
         rows.append(row(text("lapInsightsF1ErsStore"),
                         qs(analysis::formatErsStoreWithPercent(f_.f1ErsStoreEnergy, f_.f1ErsStorePercent))));
-        rows.append(row(text("lapInsightsF1ErsDeployed"), qs(analysis::formatEnergy(f_.f1ErsDeployedThisLap))));
-        rows.append(row(text("lapInsightsF1ErsHarvestMGUK"), qs(analysis::formatEnergy(f_.f1ErsHarvestedMguk))));
-        rows.append(row(text("lapInsightsF1ErsHarvestMGUH"), qs(analysis::formatEnergy(f_.f1ErsHarvestedMguh))));
         rows.append(
-            row(text("lapInsightsF1ErsDeployMode"), qs(analysis::describeErsMode(f_.f1ErsDeployMode, lookupFn()))));
+            row(text("lapInsightsF1ErsDeployed"), qs(analysis::formatEnergy(f_.f1ErsDeployedThisLap))));
+        rows.append(
+            row(text("lapInsightsF1ErsHarvestMGUK"), qs(analysis::formatEnergy(f_.f1ErsHarvestedMguk))));
+        rows.append(
+            row(text("lapInsightsF1ErsHarvestMGUH"), qs(analysis::formatEnergy(f_.f1ErsHarvestedMguh))));
+        rows.append(row(text("lapInsightsF1ErsDeployMode"),
+                        qs(analysis::describeErsMode(f_.f1ErsDeployMode, lookupFn()))));
         return rowsCard(text("lapInsightsF1Ers"), QStringLiteral("bolt"), rows);
     }
 
@@ -355,8 +367,8 @@ private:
     // when the chosen six are all unknown.
     std::optional<analysis::GForceFigures> gForceData() const {
         const analysis::GForceFigures& g = f_.hasF1Telemetry ? f_.f1GForce : f_.forzaGForce;
-        const bool any = g.lateral.average || g.lateral.peak || g.longitudinal.average || g.longitudinal.peak ||
-                         g.vertical.average || g.vertical.peak;
+        const bool any = g.lateral.average || g.lateral.peak || g.longitudinal.average ||
+                         g.longitudinal.peak || g.vertical.average || g.vertical.peak;
         return any ? std::optional(g) : std::nullopt;
     }
 
@@ -375,8 +387,8 @@ private:
                 gap = 8;
             }
             if (values.peak) {
-                rows.append(row(axis + QStringLiteral(" • ") + peak, qs(analysis::formatGForceWithUnit(*values.peak)),
-                                {}, {}, gap));
+                rows.append(row(axis + QStringLiteral(" • ") + peak,
+                                qs(analysis::formatGForceWithUnit(*values.peak)), {}, {}, gap));
             }
         };
         addAxisRows(text("lapInsightsF1GForceLat"), g.lateral);
@@ -396,12 +408,12 @@ private:
         }
         QVariantList rows;
         if (power) {
-            rows.append(row(QStringLiteral("Avg Power"), qs(analysis::formatHorsePower(f_.averageHorsepower)), {}, {},
-                            0));
+            rows.append(row(QStringLiteral("Avg Power"), qs(analysis::formatHorsePower(f_.averageHorsepower)),
+                            {}, {}, 0));
         }
         if (torque) {
-            rows.append(row(QStringLiteral("Avg Torque"), qs(analysis::formatTorque(f_.averageTorque)), {}, {},
-                            rows.isEmpty() ? 0 : 12));
+            rows.append(row(QStringLiteral("Avg Torque"), qs(analysis::formatTorque(f_.averageTorque)), {},
+                            {}, rows.isEmpty() ? 0 : 12));
         }
         return rowsCard(QStringLiteral("Power & Torque"), QStringLiteral("bolt"), rows);
     }
@@ -419,19 +431,21 @@ private:
 
     QVariantMap slipRatioGrip() const {
         QVariantList rows;
-        rows.append(row(text("lapInsightsFrontGrip"), qs(analysis::formatGripLeft(f_.frontSlipRatioPercent)), {},
-                        QStringLiteral("#FFC54E00"), 0));
-        rows.append(row(text("lapInsightsRearGrip"), qs(analysis::formatGripLeft(f_.rearSlipRatioPercent)), {},
-                        QStringLiteral("#FF992800")));
-        const bool unavailable = !std::isfinite(f_.frontSlipRatioPercent) || !std::isfinite(f_.rearSlipRatioPercent);
+        rows.append(row(text("lapInsightsFrontGrip"), qs(analysis::formatGripLeft(f_.frontSlipRatioPercent)),
+                        {}, QStringLiteral("#FFC54E00"), 0));
+        rows.append(row(text("lapInsightsRearGrip"), qs(analysis::formatGripLeft(f_.rearSlipRatioPercent)),
+                        {}, QStringLiteral("#FF992800")));
+        const bool unavailable =
+            !std::isfinite(f_.frontSlipRatioPercent) || !std::isfinite(f_.rearSlipRatioPercent);
         return rowsCard(text("lapInsightsLongitudinalGrip"), QStringLiteral("arrows"), rows,
                         unavailable ? text("lapInsightsTelemetryUnavailable") : QString());
     }
 
     QVariantMap suspension() const {
         QVariantList bars;
-        const std::array<std::string_view, 4> keys{textKey("lapInsightsFLSusTravel"), textKey("lapInsightsFRSusTravel"),
-                                                   textKey("lapInsightsRLSusTravel"), textKey("lapInsightsRRSusTravel")};
+        const std::array<std::string_view, 4> keys{
+            textKey("lapInsightsFLSusTravel"), textKey("lapInsightsFRSusTravel"),
+            textKey("lapInsightsRLSusTravel"), textKey("lapInsightsRRSusTravel")};
         for (std::size_t i = 0; i < 4; ++i) {
             bars.append(QVariantMap{{QStringLiteral("label"), text(keys[i])},
                                     {QStringLiteral("average"), f_.suspensionAverage[i]},

@@ -317,7 +317,8 @@ void LapInsightsPresenter::openCarSetup() {
 
 void LapInsightsPresenter::openButton(const char* route) {
     // The decoded lap goes along, so the screen opened decodes nothing again.
-    if (!shown() || !insights_ || !deps_.openRoute || !deps_.routeRegistered || !deps_.routeRegistered(route)) {
+    if (!shown() || !insights_ || !deps_.openRoute || !deps_.routeRegistered ||
+        !deps_.routeRegistered(route)) {
         return;
     }
     deps_.openRoute(route, entry_, insights_->series->lap());

@@ -341,7 +341,8 @@ FuelFigure fuelFigure(model::GameId game, double consumption, bool hasF1Telemetr
     if (game == model::GameId::f125 || hasF1Telemetry) {
         double figure = c;
         if (c > 0.0 && c < 0.5) {
-            figure = measuredF1Kg && std::isfinite(*measuredF1Kg) && *measuredF1Kg > 0.0 ? *measuredF1Kg : c * 110.0;
+            figure = measuredF1Kg && std::isfinite(*measuredF1Kg) && *measuredF1Kg > 0.0 ? *measuredF1Kg
+                                                                                         : c * 110.0;
         }
         return {fixedText(figure, 2), " kg"};
     }
@@ -414,9 +415,9 @@ std::string formatF1TempValue(std::optional<double> value, model::TempUnit unit)
     return fixedText(*value, 1) + " " + std::string(temperatureUnitLabel(unit));
 }
 
-std::vector<std::string> f1ConditionChips(std::optional<std::int64_t> weatherCode, std::optional<double> trackTemp,
-                                          std::optional<double> airTemp, model::TempUnit unit,
-                                          const model::TextLookup& texts) {
+std::vector<std::string> f1ConditionChips(std::optional<std::int64_t> weatherCode,
+                                          std::optional<double> trackTemp, std::optional<double> airTemp,
+                                          model::TempUnit unit, const model::TextLookup& texts) {
     std::vector<std::string> chips;
     auto add = [&chips](std::string text) {
         if (text != kNoValue) {

@@ -143,9 +143,9 @@ std::string describeF1TrackCondition(std::optional<std::int64_t> code, const mod
 // One decimal, a space and the unit label.
 std::string formatF1TempValue(std::optional<double> value, model::TempUnit unit);
 // The condition chips' texts in their order, without the "--" ones.
-std::vector<std::string> f1ConditionChips(std::optional<std::int64_t> weatherCode, std::optional<double> trackTemp,
-                                          std::optional<double> airTemp, model::TempUnit unit,
-                                          const model::TextLookup& texts);
+std::vector<std::string> f1ConditionChips(std::optional<std::int64_t> weatherCode,
+                                          std::optional<double> trackTemp, std::optional<double> airTemp,
+                                          model::TempUnit unit, const model::TextLookup& texts);
 
 inline constexpr Argb kUnknownCompoundColor = 0xFFFF4500;
 

@@ -92,10 +92,11 @@ protected:
                 .texts = {},
                 .restrictedImport = {},
                 .routeRegistered = registered,
-                .openRoute = [this](const std::string& route, const LapInsightsEntry& entry,
-                                    std::shared_ptr<const series::LapSeries> lap) {
-                    opened.push_back({route, entry.lap.lapNumber, lap != nullptr});
-                }};
+                .openRoute =
+                    [this](const std::string& route, const LapInsightsEntry& entry,
+                           std::shared_ptr<const series::LapSeries> lap) {
+                        opened.push_back({route, entry.lap.lapNumber, lap != nullptr});
+                    }};
     }
 
     LapInsightsPresenter& open(LapInsightsEntry entry) {
@@ -162,10 +163,12 @@ TEST_F(LapInsightsPresenterTest, TheLoadRunsOnARunnerThreadAndItsFiguresShowAtTh
 }
 
 // A card's value of the element `name` at `path` (keys and list places).
-QVariant cardValue(const LapInsightsPresenter& presenter, const char* name, std::initializer_list<QVariant> path) {
+QVariant cardValue(const LapInsightsPresenter& presenter, const char* name,
+                   std::initializer_list<QVariant> path) {
     QVariant at = presenter.cards().value(QString::fromLatin1(name));
     for (const QVariant& step : path) {
-        at = step.typeId() == QMetaType::Int ? at.toList().value(step.toInt()) : at.toMap().value(step.toString());
+        at = step.typeId() == QMetaType::Int ? at.toList().value(step.toInt())
+                                             : at.toMap().value(step.toString());
     }
     return at;
 }
@@ -189,9 +192,15 @@ TEST_F(LapInsightsPresenterTest, TheShownLapsCardsAndArrangementsComeWithTheFram
     EXPECT_EQ(chips[0].toMap().value(QStringLiteral("label")).toString(), "LAP TIME");
     EXPECT_EQ(chips[0].toMap().value(QStringLiteral("value")).toString(), "01:32.500");
     EXPECT_EQ(chips[1].toMap().value(QStringLiteral("value")).toString(), "--");
-    EXPECT_EQ(cardValue(presenter, "metricsGrid", {QStringLiteral("tiles"), 0, QStringLiteral("value")}).toString(), "#3");
-    EXPECT_EQ(cardValue(presenter, "metricsGrid", {QStringLiteral("tiles"), 2, QStringLiteral("value")}).toString(), "89");
-    EXPECT_EQ(cardValue(presenter, "metricsGrid", {QStringLiteral("tiles"), 2, QStringLiteral("unit")}).toString(), "MPH");
+    EXPECT_EQ(
+        cardValue(presenter, "metricsGrid", {QStringLiteral("tiles"), 0, QStringLiteral("value")}).toString(),
+        "#3");
+    EXPECT_EQ(
+        cardValue(presenter, "metricsGrid", {QStringLiteral("tiles"), 2, QStringLiteral("value")}).toString(),
+        "89");
+    EXPECT_EQ(
+        cardValue(presenter, "metricsGrid", {QStringLiteral("tiles"), 2, QStringLiteral("unit")}).toString(),
+        "MPH");
     EXPECT_EQ(cardValue(presenter, "fuelCard", {QStringLiteral("number")}).toString(), "3.1");
     EXPECT_EQ(cardValue(presenter, "fuelCard", {QStringLiteral("unit")}).toString(), " %");
     EXPECT_EQ(cardValue(presenter, "suspensionCard", {QStringLiteral("bars")}).toList().size(), 4);
@@ -218,7 +227,8 @@ TEST_F(LapInsightsPresenterTest, TheDynoButtonOpensItsScreenWithTheDecodedLap) {
     loads.release(0);
     ASSERT_TRUE(loadTaken(ended));
     EXPECT_EQ(cardValue(presenter, "buttonSection", {QStringLiteral("dyno")}).toBool(), true);
-    EXPECT_EQ(cardValue(presenter, "buttonSection", {QStringLiteral("carSetup")}).toBool(), false) << "not an F1 lap";
+    EXPECT_EQ(cardValue(presenter, "buttonSection", {QStringLiteral("carSetup")}).toBool(), false)
+        << "not an F1 lap";
     presenter.openDyno();
     presenter.openCarSetup();
     ASSERT_EQ(opened.size(), 1u);

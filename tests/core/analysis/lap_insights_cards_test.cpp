@@ -51,7 +51,8 @@ std::string english(std::string_view key, std::initializer_list<model::TextParam
         {"lapInsightsF1ErsMode2", "Hotlap"},
         {"lapInsightsF1ErsMode3", "Overtake"},
     };
-    const auto found = std::find_if(table.begin(), table.end(), [key](const auto& row) { return row.first == key; });
+    const auto found =
+        std::find_if(table.begin(), table.end(), [key](const auto& row) { return row.first == key; });
     std::string text = found == table.end() ? "<" + std::string(key) + ">" : std::string(found->second);
     for (const auto& param : params) {
         const std::string mark = "@" + std::string(param.name);
@@ -175,7 +176,8 @@ TEST(LapInsightsCards, FuelIsShownInEachGamesUnit) {
              {GameId::f125, kNaN, true, false, 1.0, "0.00", " kg"},
              {GameId::projectMotorRacing, kInf, false, true, std::nullopt, "0.000", " L"},
          }) {
-        const FuelFigure figure = fuelFigure(row.game, row.stored, row.f1Packets, row.pmrPackets, row.measured);
+        const FuelFigure figure =
+            fuelFigure(row.game, row.stored, row.f1Packets, row.pmrPackets, row.measured);
         EXPECT_EQ(figure.number, row.number) << row.stored;
         EXPECT_EQ(figure.unit, row.unit) << row.stored;
     }
@@ -333,8 +335,8 @@ TEST(LapInsightsCards, EachGameAndArrangementHoldsItsElements) {
         EXPECT_EQ(holds(charts, "f1BrakeTempChart"), row.brakeTemp);
         EXPECT_EQ(holds(cards, "gripCard"), row.grip);
         EXPECT_EQ(holds(mobile, "slipRatioGripCard"), row.grip);
-        for (const auto* always : {"trackMapCard", "lapInfoCard", "buttonSection", "sectorsCard", "metricsGrid",
-                                   "percentagesGrid", "fuelCard", "tireTempSummaryCard"}) {
+        for (const auto* always : {"trackMapCard", "lapInfoCard", "buttonSection", "sectorsCard",
+                                   "metricsGrid", "percentagesGrid", "fuelCard", "tireTempSummaryCard"}) {
             EXPECT_TRUE(holds(cards, always)) << always;
             EXPECT_TRUE(holds(mobile, always)) << always;
         }
@@ -359,11 +361,11 @@ TEST(LapInsightsCards, EachGameAndArrangementHoldsItsElements) {
                                         "metricsGrid", "percentagesGrid", "fuelCard", "tireTempSummaryCard",
                                         "tireWearSummaryCard", "ersCard", "gForceCard", "powerTorqueCard"}));
     EXPECT_EQ(names(mobileElements(f1)),
-              (std::vector<std::string>{"lapInfoCard", "buttonSection", "sectorsCard", "metricsGrid",
-                                        "trackMapCard", "telemetryChart", "lateralGChart", "rpmAndSteeringCharts",
-                                        "tireWearChart", "tireTempChart", "f1BrakeTempChart", "suspensionCard",
-                                        "percentagesGrid", "fuelCard", "tireWearSummaryCard",
-                                        "tireTempSummaryCard", "ersCard", "gForceCard", "powerTorqueCard"}));
+              (std::vector<std::string>{
+                  "lapInfoCard", "buttonSection", "sectorsCard", "metricsGrid", "trackMapCard",
+                  "telemetryChart", "lateralGChart", "rpmAndSteeringCharts", "tireWearChart", "tireTempChart",
+                  "f1BrakeTempChart", "suspensionCard", "percentagesGrid", "fuelCard", "tireWearSummaryCard",
+                  "tireTempSummaryCard", "ersCard", "gForceCard", "powerTorqueCard"}));
 }
 
 } // namespace
