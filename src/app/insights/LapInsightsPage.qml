@@ -29,7 +29,8 @@ GradientScaffold {
         property var elements: []
         property QtObject presenter: null
         property bool animate: true
-        contentHeight: elementColumn.height + 32
+        property real minimumContentHeight: 0
+        contentHeight: Math.max(elementColumn.height + 32, minimumContentHeight)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         Column {
@@ -137,7 +138,7 @@ GradientScaffold {
             objectName: "lapInsightsBody"
             anchors.fill: parent
             visible: page.shown
-            readonly property bool desktop: page.presenter ? page.presenter.desktopLayout(width) : true
+            readonly property bool desktop: page.shown ? page.presenter.desktopLayout(width) : true
 
             ElementColumn {
                 objectName: "lapInsightsCharts"
@@ -160,7 +161,7 @@ GradientScaffold {
                 height: parent.height
                 // Scrollable even when the cards are short.
                 boundsBehavior: Flickable.DragOverBounds
-                contentHeight: Math.max(height + 1, contentItem.childrenRect.height + 32)
+                minimumContentHeight: height + 1
                 elements: visible && page.shown ? page.presenter.desktopCards : []
             }
             ElementColumn {

@@ -95,7 +95,7 @@ protected:
                 .openRoute =
                     [this](const std::string& route, const LapInsightsEntry& entry,
                            std::shared_ptr<const series::LapSeries> lap) {
-                        opened.push_back({route, entry.lap.lapNumber, lap != nullptr});
+                        openedRoutes.push_back({route, entry.lap.lapNumber, lap != nullptr});
                     }};
     }
 
@@ -133,7 +133,7 @@ protected:
         std::int64_t lapNumber = 0;
         bool withSeries = false;
     };
-    std::vector<Opened> opened;
+    std::vector<Opened> openedRoutes;
     FakeLapStore store;
     bool recordingActive = false;
     std::vector<std::unique_ptr<LapInsightsPresenter>> presenters;
@@ -216,7 +216,7 @@ TEST_F(LapInsightsPresenterTest, TheShownLapsCardsAndArrangementsComeWithTheFram
     // No dyno screen registered: no button, and asking for it opens nothing.
     EXPECT_EQ(cardValue(presenter, "buttonSection", {QStringLiteral("dyno")}).toBool(), false);
     presenter.openDyno();
-    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(openedRoutes.empty());
 }
 
 TEST_F(LapInsightsPresenterTest, TheDynoButtonOpensItsScreenWithTheDecodedLap) {
@@ -231,10 +231,10 @@ TEST_F(LapInsightsPresenterTest, TheDynoButtonOpensItsScreenWithTheDecodedLap) {
         << "not an F1 lap";
     presenter.openDyno();
     presenter.openCarSetup();
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].route, "DynoInsights");
-    EXPECT_EQ(opened[0].lapNumber, 4);
-    EXPECT_TRUE(opened[0].withSeries);
+    ASSERT_EQ(openedRoutes.size(), 1u);
+    EXPECT_EQ(openedRoutes[0].route, "DynoInsights");
+    EXPECT_EQ(openedRoutes[0].lapNumber, 4);
+    EXPECT_TRUE(openedRoutes[0].withSeries);
 }
 
 TEST_F(LapInsightsPresenterTest, OpenedWhileARecordingRunsCountsAsRecording) {
