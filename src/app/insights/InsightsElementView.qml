@@ -17,9 +17,19 @@ Item {
     readonly property var card: presenter && presenter.cards ? presenter.cards[name] : undefined
     readonly property QtObject charts: presenter ? presenter.charts : null
 
+    // Whether the element has anything to show, from its values alone.
+    readonly property bool present: {
+        switch (name) {
+        case "rpmAndSteeringCharts": return charts !== null && (charts.rpm !== null || charts.steering !== null)
+        case "trackMapCard": return card !== undefined
+        case "buttonSection": return card !== undefined && (card.dyno || card.carSetup)
+        }
+        return chartOf(name) !== null || card !== undefined
+    }
+
     objectName: "insights_" + name
-    implicitHeight: loader.item && loader.item.visible ? loader.item.implicitHeight : 0
-    visible: implicitHeight > 0
+    implicitHeight: present && loader.item ? loader.item.implicitHeight : 0
+    visible: present
 
     function chartOf(key) {
         if (!charts)
@@ -38,6 +48,7 @@ Item {
     Loader {
         id: loader
         width: root.width
+        active: root.present
         sourceComponent: {
             switch (root.name) {
             case "rpmAndSteeringCharts": return rpmAndSteering
@@ -208,7 +219,6 @@ Item {
         id: rpmAndSteering
         Column {
             spacing: 16
-            visible: root.charts !== null
             InsightsChartCardView {
                 width: parent.width
                 visible: card !== null
@@ -377,7 +387,6 @@ Item {
     Component {
         id: buttonSection
         Column {
-            visible: root.card.dyno || root.card.carSetup
             spacing: 12
             WideButton {
                 objectName: "lapInsightsDynoButton"

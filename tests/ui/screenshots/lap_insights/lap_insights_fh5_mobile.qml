@@ -6,7 +6,7 @@ import Halvex.Test.Insights
 // (430 px wide), tall enough to show every column whole.
 LapInsightsPage {
     width: 430
-    height: 5600
+    height: 6400
     animate: false
     presenter: FixtureLapInsights {
         Component.onCompleted: show("fh5")

@@ -6,7 +6,7 @@ import Halvex.Test.Insights
 // (1440 px wide), tall enough to show every column whole.
 LapInsightsPage {
     width: 1440
-    height: 2400
+    height: 2900
     animate: false
     presenter: FixtureLapInsights {
         Component.onCompleted: show("pmr")
