@@ -196,7 +196,7 @@ TEST_F(Smoke, ANewUserSignsInAndReachesEveryScreenOfTheHomeShell) {
     const bool ended = QTest::qWaitFor(
         [&] {
             log += program.readAll();
-            if (!game.started() && log.contains("[Smoke] opening lapInsights")) {
+            if (!game.started() && log.contains("[Smoke] opening NewLapInsights")) {
                 game.start();
             }
             return program.state() == QProcess::NotRunning;

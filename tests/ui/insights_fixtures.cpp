@@ -203,6 +203,14 @@ FixtureLap fixtureLap(const std::string& name) {
     if (name == "f1") {
         return load(f1Packets(1200, 138.4), model::GameId::f125, 138.4, true);
     }
+    if (name == "f1Status") {
+        // With the session's weather (overcast, track 32 °C, air 22 °C) and a
+        // captured car-status record: compound, tyre age and ERS.
+        auto packets = f1Packets(1200, 138.4);
+        packets.insert(packets.begin(), series::test::f1Session(2, 32, 22));
+        packets.push_back(analysis::test::f1CarStatus(10.0 + 138.4, 90000.0f, 120000.0f));
+        return load(std::move(packets), model::GameId::f125, 138.4, true);
+    }
     if (name == "f1NoTrack") {
         return load(f1Packets(1200, 138.4), model::GameId::f125, 138.4, false);
     }

@@ -12,7 +12,10 @@
 //             and wear; no track definition (Forza never gets one anyway);
 //   "lmu"     a Le Mans Ultimate lap of 600 packets with its lap time and
 //             tyre temperatures set (the car stands on one spot).
-// Plus "f1NoTrack" (the F1 lap without its track) and "empty" (no packet).
+// Plus "f1Status" (the F1 lap with the session's weather and a car-status
+// record), "fh5" (the Forza lap in Forza Horizon 5's format), "pmr" (a
+// Project Motor Racing lap of 600 vehicle datagrams), "f1NoTrack" (the F1
+// lap without its track) and "empty" (no packet).
 //
 // InsightsFixtures ("InsightsFixtures" in the QML module Halvex.Test.Insights,
 // registered by the screenshot tool) makes the charts and the track map of

@@ -2,13 +2,13 @@ import QtQuick
 import Halvex.Insights
 import Halvex.Test.Insights
 
-// The lap insights page over the fixture lap "f1" in the mobile arrangement
+// The lap insights page over the fixture lap "f1Status" in the mobile arrangement
 // (430 px wide), tall enough to show every column whole.
 LapInsightsPage {
     width: 430
     height: 6400
     animate: false
     presenter: FixtureLapInsights {
-        Component.onCompleted: show("f1")
+        Component.onCompleted: show("f1Status")
     }
 }
