@@ -196,7 +196,7 @@ TEST_F(Smoke, ANewUserSignsInAndReachesEveryScreenOfTheHomeShell) {
     const bool ended = QTest::qWaitFor(
         [&] {
             log += program.readAll();
-            if (!game.started() && log.contains("[Smoke] opening lapInsights")) {
+            if (!game.started() && log.contains("[Smoke] opening NewLapInsights")) {
                 game.start();
             }
             return program.state() == QProcess::NotRunning;
@@ -281,13 +281,13 @@ TEST_F(Smoke, ANewUserSignsInAndReachesEveryScreenOfTheHomeShell) {
           std::pair{"EditUdpTarget", "Confirm"}, std::pair{"PreferencesSettings", "Display Language"},
           std::pair{"SelectRefreshRate", "Refresh Rate"}, std::pair{"SelectLanguage", "Portuguese"},
           std::pair{"SelectAutoStopRecordingTime", "Select an option"},
-          std::pair{"BackupMenu", "Create Backup"}, std::pair{"lapInsights", "Speed Trap"}}) {
+          std::pair{"BackupMenu", "Create Backup"}, std::pair{"NewLapInsights", "Speed Trap"}}) {
         const json* shot = shotOf(route);
         ASSERT_NE(shot, nullptr) << route << " was not opened\n" << tour.dump(2);
         EXPECT_TRUE(shows(*shot, text)) << route << (*shot)["texts"].dump(2);
     }
     EXPECT_TRUE(game.sent() > 0);
-    const json* insights = shotOf("lapInsights");
+    const json* insights = shotOf("NewLapInsights");
     EXPECT_FALSE(shows(*insights, "An error has occurred")) << (*insights)["texts"].dump(2);
 }
 

@@ -1,8 +1,10 @@
 #include "insights_fixtures.h"
 
+#include "analysis/lap_insights_cards.h"
 #include "analysis/outline_fit.h"
 #include "catalog/track_loader.h"
 #include "core/analysis/insights_fixtures.h"
+#include "model/fm_session.h"
 
 #include <cmath>
 #include <fstream>
@@ -59,7 +61,9 @@ model::FMLap storedLap(std::vector<Bytes> packets, double lapTime) {
     return lap;
 }
 
-std::vector<Bytes> forzaPackets(std::size_t count, double lapTime) {
+std::vector<Bytes>
+forzaPackets(std::size_t count, double lapTime,
+             halvex::testing::ForzaFormat format = halvex::testing::ForzaFormat::motorsport) {
     const auto path = spaPath(count);
     std::vector<Bytes> packets;
     packets.reserve(count);
@@ -87,9 +91,31 @@ std::vector<Bytes> forzaPackets(std::size_t count, double lapTime) {
             d.tireCombinedSlip[w] =
                 static_cast<float>(0.2 + 0.6 * std::abs(wave(share, 9.0, 1.2)) * (1.0 - pace));
         }
-        packets.push_back(d.encode(halvex::testing::ForzaFormat::motorsport));
+        packets.push_back(d.encode(format));
     }
     return packets;
+}
+
+// Project Motor Racing: the race and the player, then vehicle telemetry
+// round Spa with the pedals and speed of a lap.
+std::vector<Bytes> pmrPackets(std::size_t count) {
+    const auto path = spaPath(count);
+    std::vector<halvex::testing::PmrVehicleFields> vehicles;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double share = static_cast<double>(i) / static_cast<double>(count);
+        const double pace = 0.5 + 0.5 * wave(share, 9.0);
+        halvex::testing::PmrVehicleFields v;
+        v.position = {static_cast<float>(path[i].dx), 2.0f, static_cast<float>(path[i].dy)};
+        v.speed = static_cast<float>(25.0 + 50.0 * pace);
+        const double change = wave(share, 9.0, std::numbers::pi / 2.0);
+        v.throttle = static_cast<float>(change > -0.3 ? 1.0 : 0.3);
+        v.brake = static_cast<float>(change < -0.5 ? (-change - 0.5) * 2.0 : 0.0);
+        v.gear = static_cast<std::int32_t>(2 + std::lround(4.0 * pace));
+        v.rpm = static_cast<float>(4500.0 + 3500.0 * std::fmod(pace * 4.0, 1.0));
+        v.steering = static_cast<float>(0.6 * wave(share, 9.0, 1.2) * (1.0 - pace));
+        vehicles.push_back(v);
+    }
+    return analysis::test::pmrDatagrams(vehicles);
 }
 
 std::vector<Bytes> f1Packets(std::size_t count, double lapTime) {
@@ -177,11 +203,26 @@ FixtureLap fixtureLap(const std::string& name) {
     if (name == "f1") {
         return load(f1Packets(1200, 138.4), model::GameId::f125, 138.4, true);
     }
+    if (name == "f1Status") {
+        // With the session's weather (overcast, track 32 °C, air 22 °C) and a
+        // captured car-status record: compound, tyre age and ERS.
+        auto packets = f1Packets(1200, 138.4);
+        packets.insert(packets.begin(), series::test::f1Session(2, 32, 22));
+        packets.push_back(analysis::test::f1CarStatus(10.0 + 138.4, 90000.0f, 120000.0f));
+        return load(std::move(packets), model::GameId::f125, 138.4, true);
+    }
     if (name == "f1NoTrack") {
         return load(f1Packets(1200, 138.4), model::GameId::f125, 138.4, false);
     }
     if (name == "forza") {
         return load(forzaPackets(1800, 141.2), model::GameId::forzaMotorsport, 141.2, true);
+    }
+    if (name == "fh5") {
+        return load(forzaPackets(1800, 141.2, halvex::testing::ForzaFormat::horizon),
+                    model::GameId::forzaHorizon5, 141.2, true);
+    }
+    if (name == "pmr") {
+        return load(pmrPackets(600), model::GameId::projectMotorRacing, 133.6, false);
     }
     if (name == "lmu") {
         return load(lmuPackets(600, 126.9), model::GameId::lmu, 126.9, false);
@@ -243,8 +284,74 @@ void InsightsFixtures::touch(const QString& key, int row) {
     }
 }
 
+FixtureLapInsights::FixtureLapInsights(QObject* parent)
+    : QObject(parent)
+    , frame_(std::make_unique<ChartFrame>(ChartFrame::insightsConfig())) {}
+
+FixtureLapInsights::~FixtureLapInsights() {
+    charts_.reset();
+    map_.reset();
+}
+
+bool FixtureLapInsights::desktopLayout(double width) {
+    return analysis::isDesktopLayout(width);
+}
+
+void FixtureLapInsights::show(const QString& name, bool buttons) {
+    const FixtureLap fixture = fixtureLap(name.toStdString());
+    auto views = viewsOf(fixture, *frame_);
+    charts_ = std::move(views.charts);
+    map_ = std::move(views.map);
+
+    auto lap = model::FMLap::empty();
+    lap.lapNumber = 7;
+    lap.lapTime = fixture.lapTime;
+    lap.sectors = fixture.sectors;
+    lap.racePosition = 3;
+    // The Forza lap went off track once.
+    if (fixture.game == model::GameId::forzaMotorsport) {
+        lap.setLapType(model::LapType::dirty);
+    }
+    lap.fuelConsumption =
+        fixture.game == model::GameId::f125                                                       ? 0.021
+        : fixture.game == model::GameId::lmu || fixture.game == model::GameId::projectMotorRacing ? 3.42
+                                                                                                  : 0.0312;
+    auto session = model::FMSession::empty();
+    session.setGameId(fixture.game);
+    session.trackOrdinal = fixture.game == model::GameId::f125 ? 10 : 530;
+    session.carOrdinal = 2352;
+    session.carClass = "A";
+    session.carPerformanceIndex = "700";
+    // The lap's second sector is the session's best.
+    session.bestSectors = {fixture.sectors[0] - 0.412, fixture.sectors[1], fixture.sectors[2] - 0.128};
+
+    const model::TextLookup texts = [](std::string_view key, std::initializer_list<model::TextParam> params) {
+        QString text = qtTrId(std::string(key).c_str());
+        for (const auto& param : params) {
+            text.replace(QLatin1Char('@') +
+                             QString::fromUtf8(param.name.data(), static_cast<qsizetype>(param.name.size())),
+                         QString::fromUtf8(param.value.data(), static_cast<qsizetype>(param.value.size())));
+        }
+        return text.toStdString();
+    };
+    analysis::LapInsights insights = *fixture.insights;
+    insights.sessionBestLapTime = fixture.lapTime - 0.612;
+    values_ = makeCardValues({.insights = &insights,
+                              .lap = &lap,
+                              .session = &session,
+                              .speedUnit = model::SpeedUnit::kilometer,
+                              .tempUnit = model::TempUnit::celsius,
+                              .speedUnitName = QStringLiteral("KM/H"),
+                              .texts = &texts,
+                              .restrictedImport = false,
+                              .dynoButton = buttons,
+                              .carSetupButton = buttons});
+    emit changed();
+}
+
 void registerInsightsFixtures() {
     qmlRegisterType<InsightsFixtures>("Halvex.Test.Insights", 1, 0, "InsightsFixtures");
+    qmlRegisterType<FixtureLapInsights>("Halvex.Test.Insights", 1, 0, "FixtureLapInsights");
 }
 
 } // namespace halvex::app::testing

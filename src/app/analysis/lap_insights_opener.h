@@ -2,7 +2,7 @@
 
 // How another screen opens a lap's insights: the lap insights screen's object
 // answers to these, and the screens that hand it a lap (the recording page's
-// tapped row, a session's lap list) find it by its route ("lapInsights")
+// tapped row, a session's lap list) find it by its route ("NewLapInsights")
 // through ScreenContext::screenOf. On the UI thread.
 
 #include "library/lap_preparation.h"

@@ -33,11 +33,11 @@ ScreenParts makeDashboard(const ScreenContext& context) {
 }
 
 // A tapped lap is prepared from the user's database and opens over the
-// shell on the lap insights screen (route "lapInsights").
+// shell on the lap insights screen (route "NewLapInsights").
 ScreenParts makeRecording(const ScreenContext& context) {
     auto openInsights = [screenOf = context.screenOf](const library::LapInsightsPayload& payload,
                                                       bool recording) {
-        QObject* screen = screenOf ? screenOf("lapInsights") : nullptr;
+        QObject* screen = screenOf ? screenOf("NewLapInsights") : nullptr;
         if (auto* insights = dynamic_cast<LapInsightsOpener*>(screen)) {
             insights->openRecordedLap(payload, recording);
         }

@@ -24,6 +24,34 @@ GradientScaffold {
     readonly property bool failed: presenter ? presenter.failed : false
     readonly property bool shown: presenter ? presenter.shown : false
 
+    component ElementColumn: Flickable {
+        id: flick
+        property var elements: []
+        property QtObject presenter: null
+        property bool animate: true
+        property real minimumContentHeight: 0
+        contentHeight: Math.max(elementColumn.height + 32, minimumContentHeight)
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        Column {
+            id: elementColumn
+            x: 16
+            y: 16
+            width: flick.width - 32
+            spacing: 16
+            Repeater {
+                model: flick.elements
+                InsightsElementView {
+                    required property string modelData
+                    width: elementColumn.width
+                    presenter: flick.presenter
+                    name: modelData
+                    animate: flick.animate
+                }
+            }
+        }
+    }
+
     component BackButton: Rectangle {
         id: button
         signal clicked()
@@ -102,101 +130,47 @@ GradientScaffold {
             }
         }
 
-        Flickable {
-            objectName: "lapInsightsFigures"
+        // The lap shown: the desktop arrangement from 900 px of available
+        // width (the charts, and the cards in a column of a fifth of the
+        // window), else one column. Each column scrolls on its own.
+        Item {
+            id: shownBody
+            objectName: "lapInsightsBody"
             anchors.fill: parent
             visible: page.shown
-            contentHeight: content.height + 40
-            boundsBehavior: Flickable.StopAtBounds
-            clip: true
+            readonly property bool desktop: page.shown ? page.presenter.desktopLayout(width) : true
 
-            Column {
-                id: content
-                x: 20
-                y: 20
-                width: parent.width - 40
-                spacing: 16
-
-                Flow {
-                    id: figures
-                    width: parent.width
-                    spacing: 16
-                    Repeater {
-                        model: page.shown ? page.presenter.figures : []
-                        GradientCard {
-                            id: tile
-                            required property var modelData
-                            width: Math.max(180, (figures.width - 2 * figures.spacing) / 3)
-                            padding: 16
-                            Column {
-                                width: parent.width
-                                spacing: 6
-                                Text {
-                                    width: parent.width
-                                    textFormat: Text.PlainText
-                                    text: qsTrId(tile.modelData.labelKey)
-                                    color: "#C4C4C4"
-                                    font.family: Theme.faceNotoSans
-                                    font.pixelSize: 12
-                                    elide: Text.ElideRight
-                                }
-                                Item {
-                                    width: parent.width
-                                    height: value.height
-                                    Text {
-                                        id: value
-                                        textFormat: Text.PlainText
-                                        text: tile.modelData.value
-                                        color: "white"
-                                        font.family: Theme.faceReadexPro
-                                        font.pixelSize: 22
-                                        font.weight: Font.Bold
-                                    }
-                                    Text {
-                                        x: value.width + 6
-                                        y: value.baselineOffset - baselineOffset
-                                        textFormat: Text.PlainText
-                                        text: tile.modelData.unit
-                                        color: Theme.accent
-                                        font.family: Theme.faceNotoSans
-                                        font.pixelSize: 12
-                                    }
-                                }
-                            }
-                        }
-                    }
-                }
-
-                // The track: the map marks the sample touched in a chart.
-                GradientCard {
-                    objectName: "lapInsightsTrackCard"
-                    width: parent.width
-                    visible: page.shown
-                    padding: 16
-                    Column {
-                        width: parent.width
-                        spacing: 10
-                        Text {
-                            textFormat: Text.PlainText
-                            text: qsTrId("lapInsightsTrack")
-                            color: "white"
-                            font.family: Theme.faceReadexPro
-                            font.pixelSize: 16
-                            font.weight: Font.Bold
-                        }
-                        LapInsightsTrackMapView {
-                            width: parent.width
-                            height: 200
-                            map: page.shown && page.presenter.trackMap ? page.presenter.trackMap : null
-                        }
-                    }
-                }
-
-                LapInsightsChartList {
-                    width: parent.width
-                    charts: page.shown && page.presenter.charts ? page.presenter.charts : null
-                    animate: page.animate
-                }
+            ElementColumn {
+                objectName: "lapInsightsCharts"
+                presenter: page.presenter
+                animate: page.animate
+                visible: shownBody.desktop
+                x: 0
+                width: parent.width - cardsColumn.width
+                height: parent.height
+                elements: visible && page.shown ? page.presenter.desktopCharts : []
+            }
+            ElementColumn {
+                id: cardsColumn
+                objectName: "lapInsightsCards"
+                presenter: page.presenter
+                animate: page.animate
+                visible: shownBody.desktop
+                x: parent.width - width
+                width: Math.max(0.2 * page.width, 0)
+                height: parent.height
+                // Scrollable even when the cards are short.
+                boundsBehavior: Flickable.DragOverBounds
+                minimumContentHeight: height + 1
+                elements: visible && page.shown ? page.presenter.desktopCards : []
+            }
+            ElementColumn {
+                objectName: "lapInsightsMobile"
+                presenter: page.presenter
+                animate: page.animate
+                visible: !shownBody.desktop
+                anchors.fill: parent
+                elements: visible && page.shown ? page.presenter.mobileElements : []
             }
         }
     }

@@ -8,6 +8,7 @@
 #include "app/insights/store_lap_records.h"
 #include "app/screens/screen_context.h"
 #include "app/screens/screen_registry.h"
+#include "library/session_store_services.h"
 #include "model/required.h"
 
 namespace halvex::app {
@@ -23,14 +24,27 @@ ScreenParts makeLapInsights(const ScreenContext& context) {
         .tracks = context.tracks,
         .store = std::make_shared<StoreLapRecords>(context.services),
         .recordingActive = [face] { return face != nullptr && face->recordingActive(); },
+        .texts = context.texts,
+        .restrictedImport =
+            [services = context.services](const model::FMSession& session) {
+                auto* open = services ? services() : nullptr;
+                return open != nullptr && open->edits().isRestrictedImportedSession(session);
+            },
+        // The dyno and the F1 setup screens, once registered, take the lap
+        // through their own screen objects; until then their buttons hide.
+        .routeRegistered =
+            [](const std::string& route) {
+                const auto* screen = ScreenRegistry::program().find(route);
+                return screen != nullptr && !screen->placeholder();
+            },
     });
     auto* open = destination.get();
     return {.keep = {}, .object = std::move(destination), .close = [open] { open->shutdown(); }};
 }
 
 const ScreenRegistrar registrar{{
-    {.route = "lapInsights",
-     .titleKey = "compareLapsLapInsights",
+    {.route = "NewLapInsights",
+     .titleKey = "lapInsightsTitle",
      .entry = ScreenEntry::none,
      .coversShell = true,
      .page = "qrc:/halvex/qml/Halvex/Insights/LapInsightsScreen.qml",

@@ -44,7 +44,11 @@ void LapInsightsDestination::show(LapInsightsEntry entry) {
                                            .tracks = deps_.tracks,
                                            .store = deps_.store.get(),
                                            .recordingActive = deps_.recordingActive,
-                                           .load = deps_.load},
+                                           .load = deps_.load,
+                                           .texts = deps_.texts,
+                                           .restrictedImport = deps_.restrictedImport,
+                                           .routeRegistered = deps_.routeRegistered,
+                                           .openRoute = deps_.openRoute},
         std::move(entry));
     // The page holds it; this object owns it.
     QQmlEngine::setObjectOwnership(presenter.get(), QQmlEngine::CppOwnership);

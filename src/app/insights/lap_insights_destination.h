@@ -1,6 +1,6 @@
 #pragma once
 
-// The lap insights screen as the home shell hosts it (route "lapInsights"):
+// The lap insights screen as the home shell hosts it (route "NewLapInsights"):
 // a page over the whole shell, opened by the screens that hand it a lap (the
 // recording page's tapped row through its prepared copy, a session's lap
 // list with a stored lap), never from an entry of its own. Each lap opened
@@ -46,6 +46,12 @@ public:
         std::function<bool()> recordingActive{};
         // What a load does; empty: the real one.
         LapInsightsPresenter::Load load{};
+        // The presenter's texts, imported-session rule and other screens
+        // (LapInsightsPresenter::Dependencies).
+        model::TextLookup texts{};
+        std::function<bool(const model::FMSession&)> restrictedImport{};
+        std::function<bool(const std::string& route)> routeRegistered{};
+        decltype(LapInsightsPresenter::Dependencies::openRoute) openRoute{};
     };
 
     explicit LapInsightsDestination(Dependencies dependencies, QObject* parent = nullptr);

@@ -1,6 +1,7 @@
 #include "app/insights/lap_insights_presenter.h"
 
 #include "analysis/lap_figures.h"
+#include "analysis/lap_insights_cards.h"
 #include "catalog/display_helpers.h"
 #include "model/required.h"
 #include "series/display_units.h"
@@ -202,6 +203,7 @@ void LapInsightsPresenter::schedulePublish() {
 void LapInsightsPresenter::publish() {
     published_ = body_;
     figures_ = makeFigures();
+    cards_ = makeCards();
     updateViews();
     emit changed();
 }
@@ -280,6 +282,46 @@ QVariantList LapInsightsPresenter::makeFigures() const {
         list.append(figure("lapInsightsFuel", fixed(*f.f1FuelUsedKg, 2), QStringLiteral("kg")));
     }
     return list;
+}
+
+CardValues LapInsightsPresenter::makeCards() const {
+    if (published_ != Body::shown || !insights_) {
+        return {};
+    }
+    const auto& registered = deps_.routeRegistered;
+    return makeCardValues({
+        .insights = insights_.get(),
+        .lap = &entry_.lap,
+        .session = &entry_.session,
+        .speedUnit = deps_.settings->speedUnits(),
+        .tempUnit = deps_.settings->tempUnits(),
+        .speedUnitName = QString::fromUtf8(deps_.settings->speedUnitsName().data()),
+        .texts = &deps_.texts,
+        .restrictedImport = deps_.restrictedImport && deps_.restrictedImport(entry_.session),
+        .dynoButton = registered && registered(kDynoRoute),
+        .carSetupButton = registered && registered(kCarSetupRoute),
+    });
+}
+
+bool LapInsightsPresenter::desktopLayout(double availableWidth) {
+    return analysis::isDesktopLayout(availableWidth);
+}
+
+void LapInsightsPresenter::openDyno() {
+    openButton(kDynoRoute);
+}
+
+void LapInsightsPresenter::openCarSetup() {
+    openButton(kCarSetupRoute);
+}
+
+void LapInsightsPresenter::openButton(const char* route) {
+    // The decoded lap goes along, so the screen opened decodes nothing again.
+    if (!shown() || !insights_ || !deps_.openRoute || !deps_.routeRegistered ||
+        !deps_.routeRegistered(route)) {
+        return;
+    }
+    deps_.openRoute(route, entry_, insights_->series->lap());
 }
 
 } // namespace halvex::app

@@ -23,6 +23,7 @@
 #include "analysis/lap_insights_load.h"
 #include "app/analysis/analysis_runner.h"
 #include "app/charts/chart_frame.h"
+#include "app/insights/lap_insights_card_values.h"
 #include "app/insights/lap_insights_charts.h"
 #include "app/insights/lap_insights_entry.h"
 #include "app/insights/lap_insights_ports.h"
@@ -32,6 +33,8 @@
 #include "model/box.h"
 #include "model/crash_reporter.h"
 #include "model/shared_preferences.h"
+#include "model/text_lookup.h"
+#include "series/lap_series.h"
 
 #include <chrono>
 #include <functional>
@@ -41,7 +44,9 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
+#include <QVariantMap>
 
 namespace halvex::app {
 
@@ -56,6 +61,13 @@ class LapInsightsPresenter : public QObject {
     // The lap's figures while shown: {labelKey, value, unit}, values and units
     // ready to show.
     Q_PROPERTY(QVariantList figures READ figures NOTIFY changed)
+    // While shown: the body's cards by element name, and the elements of the
+    // desktop arrangement's two columns and of the mobile one, in their
+    // order (lap_insights_card_values.h).
+    Q_PROPERTY(QVariantMap cards READ cards NOTIFY changed)
+    Q_PROPERTY(QStringList desktopCharts READ desktopCharts NOTIFY changed)
+    Q_PROPERTY(QStringList desktopCards READ desktopCards NOTIFY changed)
+    Q_PROPERTY(QStringList mobileElements READ mobileElements NOTIFY changed)
     // While shown: the chart cards and the track map of the lap shown, made
     // once per load; null otherwise. The frame holds the charts' zoom and
     // the sample the charts and the map mark.
@@ -80,7 +92,21 @@ public:
         std::function<bool()> recordingActive{};
         // What a load does; empty: analysis::loadLapInsights over `tracks`.
         Load load{};
+        // The cards' texts; empty: the keys.
+        model::TextLookup texts{};
+        // Whether the session was shared in by another owner; none: never.
+        std::function<bool(const model::FMSession&)> restrictedImport{};
+        // Whether a screen of `route` is there to open; none: none is.
+        std::function<bool(const std::string& route)> routeRegistered{};
+        // Opens `route` for the lap shown, with its decoded series.
+        std::function<void(const std::string& route, const LapInsightsEntry& entry,
+                           std::shared_ptr<const series::LapSeries> lap)>
+            openRoute{};
     };
+
+    // The screens the body's buttons open.
+    static constexpr const char* kDynoRoute = "DynoInsights";
+    static constexpr const char* kCarSetupRoute = "F1CurrentSetup";
 
     static constexpr std::chrono::milliseconds kFrame{16};
 
@@ -97,6 +123,17 @@ public:
     int lapNumber() const { return static_cast<int>(entry_.lap.lapNumber); }
     bool isRecording() const { return isRecording_; }
     QVariantList figures() const { return figures_; }
+    QVariantMap cards() const { return cards_.cards; }
+    QStringList desktopCharts() const { return cards_.desktopCharts; }
+    QStringList desktopCards() const { return cards_.desktopCards; }
+    QStringList mobileElements() const { return cards_.mobileElements; }
+
+    // The arrangement for an available width.
+    Q_INVOKABLE static bool desktopLayout(double availableWidth);
+    // The body's buttons: the dyno of a Forza lap, the car setup of an F1
+    // lap, each while its screen is there.
+    Q_INVOKABLE void openDyno();
+    Q_INVOKABLE void openCarSetup();
     LapInsightsCharts* charts() const { return charts_.get(); }
     LapInsightsTrackMap* trackMap() const { return trackMap_.get(); }
     ChartFrame* frame() const { return frame_.get(); }
@@ -125,6 +162,8 @@ private:
     void schedulePublish();
     void publish();
     QVariantList makeFigures() const;
+    CardValues makeCards() const;
+    void openButton(const char* route);
     // The charts and the map of what is published, made once per load.
     void updateViews();
 
@@ -147,6 +186,7 @@ private:
     model::Box::Subscription speedUnitsWatch_;
     model::Box::Subscription tempUnitsWatch_;
     QVariantList figures_;
+    CardValues cards_;
     // Declared before the views, which read it until they go.
     std::unique_ptr<ChartFrame> frame_;
     // What the views were made of.

@@ -88,7 +88,15 @@ protected:
                 .tracks = nullptr,
                 .store = &store,
                 .recordingActive = [this] { return recordingActive; },
-                .load = loads.load()};
+                .load = loads.load(),
+                .texts = {},
+                .restrictedImport = {},
+                .routeRegistered = registered,
+                .openRoute =
+                    [this](const std::string& route, const LapInsightsEntry& entry,
+                           std::shared_ptr<const series::LapSeries> lap) {
+                        openedRoutes.push_back({route, entry.lap.lapNumber, lap != nullptr});
+                    }};
     }
 
     LapInsightsPresenter& open(LapInsightsEntry entry) {
@@ -118,6 +126,14 @@ protected:
     std::shared_ptr<testing::ManualClock> clock = std::make_shared<testing::ManualClock>();
     AnalysisRunner runner;
     GatedLoads loads;
+    // The routes the registry has; none: none.
+    std::function<bool(const std::string&)> registered{};
+    struct Opened {
+        std::string route;
+        std::int64_t lapNumber = 0;
+        bool withSeries = false;
+    };
+    std::vector<Opened> openedRoutes;
     FakeLapStore store;
     bool recordingActive = false;
     std::vector<std::unique_ptr<LapInsightsPresenter>> presenters;
@@ -144,6 +160,81 @@ TEST_F(LapInsightsPresenterTest, TheLoadRunsOnARunnerThreadAndItsFiguresShowAtTh
     EXPECT_EQ(figureText(presenter, "lapInsightsSpeedTrap"), "89 MPH");
     EXPECT_EQ(figureText(presenter, "lapInsightsLapTime"), "01:32.500 ");
     EXPECT_TRUE(reporter->exceptions().empty());
+}
+
+// A card's value of the element `name` at `path` (keys and list places).
+QVariant cardValue(const LapInsightsPresenter& presenter, const char* name,
+                   std::initializer_list<QVariant> path) {
+    QVariant at = presenter.cards().value(QString::fromLatin1(name));
+    for (const QVariant& step : path) {
+        at = step.typeId() == QMetaType::Int ? at.toList().value(step.toInt())
+                                             : at.toMap().value(step.toString());
+    }
+    return at;
+}
+
+TEST_F(LapInsightsPresenterTest, TheShownLapsCardsAndArrangementsComeWithTheFrame) {
+    settings.setSpeedUnits(model::SpeedUnit::miles);
+    auto entry = storedEntry(40.0f);
+    entry.lap.racePosition = 3;
+    entry.lap.fuelConsumption = 0.0312;
+    auto& presenter = open(std::move(entry));
+    QSignalSpy ended(&presenter, &LapInsightsPresenter::loadEnded);
+    ASSERT_TRUE(loads.waitStarted(1));
+    loads.release(0);
+    ASSERT_TRUE(ended.wait(kWaitMs));
+    EXPECT_TRUE(presenter.cards().isEmpty()) << "nothing before the frame";
+    clock->advance(LapInsightsPresenter::kFrame);
+    ASSERT_TRUE(presenter.shown());
+
+    const QVariantList chips = cardValue(presenter, "lapInfoCard", {QStringLiteral("chips")}).toList();
+    ASSERT_EQ(chips.size(), 2) << "no session best: no Best chip";
+    EXPECT_EQ(chips[0].toMap().value(QStringLiteral("label")).toString(), "LAP TIME");
+    EXPECT_EQ(chips[0].toMap().value(QStringLiteral("value")).toString(), "01:32.500");
+    EXPECT_EQ(chips[1].toMap().value(QStringLiteral("value")).toString(), "--");
+    EXPECT_EQ(
+        cardValue(presenter, "metricsGrid", {QStringLiteral("tiles"), 0, QStringLiteral("value")}).toString(),
+        "#3");
+    EXPECT_EQ(
+        cardValue(presenter, "metricsGrid", {QStringLiteral("tiles"), 2, QStringLiteral("value")}).toString(),
+        "89");
+    EXPECT_EQ(
+        cardValue(presenter, "metricsGrid", {QStringLiteral("tiles"), 2, QStringLiteral("unit")}).toString(),
+        "MPH");
+    EXPECT_EQ(cardValue(presenter, "fuelCard", {QStringLiteral("number")}).toString(), "3.1");
+    EXPECT_EQ(cardValue(presenter, "fuelCard", {QStringLiteral("unit")}).toString(), " %");
+    EXPECT_EQ(cardValue(presenter, "suspensionCard", {QStringLiteral("bars")}).toList().size(), 4);
+
+    // A Forza lap: the grip cards in both arrangements, the suspension card
+    // in the charts column on desktop.
+    EXPECT_TRUE(presenter.desktopCards().contains("gripCard"));
+    EXPECT_TRUE(presenter.desktopCharts().contains("suspensionCard"));
+    EXPECT_TRUE(presenter.mobileElements().contains("slipRatioGripCard"));
+    EXPECT_TRUE(LapInsightsPresenter::desktopLayout(900.0));
+    EXPECT_FALSE(LapInsightsPresenter::desktopLayout(899.9));
+
+    // No dyno screen registered: no button, and asking for it opens nothing.
+    EXPECT_EQ(cardValue(presenter, "buttonSection", {QStringLiteral("dyno")}).toBool(), false);
+    presenter.openDyno();
+    EXPECT_TRUE(openedRoutes.empty());
+}
+
+TEST_F(LapInsightsPresenterTest, TheDynoButtonOpensItsScreenWithTheDecodedLap) {
+    registered = [](const std::string& route) { return route == LapInsightsPresenter::kDynoRoute; };
+    auto& presenter = open(storedEntry(40.0f));
+    QSignalSpy ended(&presenter, &LapInsightsPresenter::loadEnded);
+    ASSERT_TRUE(loads.waitStarted(1));
+    loads.release(0);
+    ASSERT_TRUE(loadTaken(ended));
+    EXPECT_EQ(cardValue(presenter, "buttonSection", {QStringLiteral("dyno")}).toBool(), true);
+    EXPECT_EQ(cardValue(presenter, "buttonSection", {QStringLiteral("carSetup")}).toBool(), false)
+        << "not an F1 lap";
+    presenter.openDyno();
+    presenter.openCarSetup();
+    ASSERT_EQ(openedRoutes.size(), 1u);
+    EXPECT_EQ(openedRoutes[0].route, "DynoInsights");
+    EXPECT_EQ(openedRoutes[0].lapNumber, 4);
+    EXPECT_TRUE(openedRoutes[0].withSeries);
 }
 
 TEST_F(LapInsightsPresenterTest, OpenedWhileARecordingRunsCountsAsRecording) {

@@ -340,7 +340,7 @@ TEST(ProgramScreens, EveryFeatureRegisteredWithoutARefusal) {
     for (const Way& way : {Way{"ConnectionSettings", "settings", ScreenEntry::modal, false},
                            Way{"UdpTargetsMenu", "ConnectionSettings", ScreenEntry::modal, false},
                            Way{"EditUdpTarget", "UdpTargetsMenu", ScreenEntry::modal, false},
-                           Way{"lapInsights", "recording", ScreenEntry::none, true}}) {
+                           Way{"NewLapInsights", "recording", ScreenEntry::none, true}}) {
         const auto* screen = program.find(way.route);
         ASSERT_NE(screen, nullptr) << way.route;
         EXPECT_EQ(screen->entry, way.entry) << way.route;
