@@ -322,8 +322,9 @@ private:
                     s.name = "Suzuka " + std::to_string(batch * 500 + i);
                     for (int l = 1; l <= 20; ++l) {
                         FMLap lap(ObjectId::generate(), "u1", date, "forzaMotorsport",
-                                  l == 1 ? std::optional<std::string>("outlap")
-                                         : (next(10) == 0 ? std::optional<std::string>("dirty") : std::nullopt));
+                                  l == 1
+                                      ? std::optional<std::string>("outlap")
+                                      : (next(10) == 0 ? std::optional<std::string>("dirty") : std::nullopt));
                         lap.lapNumber = l;
                         lap.lapTime = 125.0 + static_cast<double>(next(20'000)) / 1000.0;
                         lap.racePosition = static_cast<std::int64_t>(next(12));
@@ -366,10 +367,11 @@ BENCHMARK(TrackStatsTwoThousandSessions)->Unit(benchmark::kMillisecond);
 void TrackStatsBareAggregate(benchmark::State& state) {
     auto& track = OneTrack::instance();
     SQLite::Database db(track.file().string(), SQLite::OPEN_READONLY);
-    SQLite::Statement sum(db, "SELECT count(*), total(l.\"lapTime\"), min(l.\"lapTime\") FROM \"FMSession\" s "
-                              "JOIN \"FMSession_laps\" k ON k.\"session_id\" = s.\"_id\" JOIN \"FMLap\" l ON "
-                              "l.\"_id\" = k.\"lap_id\" WHERE s.\"game_id\" = 'forzaMotorsport' AND "
-                              "s.\"trackOrdinal\" = 37");
+    SQLite::Statement sum(db,
+                          "SELECT count(*), total(l.\"lapTime\"), min(l.\"lapTime\") FROM \"FMSession\" s "
+                          "JOIN \"FMSession_laps\" k ON k.\"session_id\" = s.\"_id\" JOIN \"FMLap\" l ON "
+                          "l.\"_id\" = k.\"lap_id\" WHERE s.\"game_id\" = 'forzaMotorsport' AND "
+                          "s.\"trackOrdinal\" = 37");
     double laps = 0;
     for (auto _ : state) {
         sum.reset();

@@ -331,19 +331,19 @@ void SmokeTour::addOpenSteps(const ScreenRegistration& screen, int index, bool f
     addOpenStep(screen, fromRail);
     const QString route = QString::fromStdString(screen.route);
     // Shot once its page is no longer busy (a lap still loading).
-    steps_.push_back(
-        {QStringLiteral("shot: %1").arg(route), [this, index, route] {
-             QQuickItem* page = pageShown(route);
-             // A modal or covering page is the loader of its route's page; a
-             // pushed page is that page itself.
-             const QVariant loaded = page != nullptr ? page->property("item") : QVariant();
-             const auto* item = loaded.isValid() ? loaded.value<QQuickItem*>() : page;
-             if (item == nullptr || item->property("busy").toBool()) {
-                 return false;
-             }
-             return settled() &&
-                    shoot(QStringLiteral("%1-%2").arg(index, 2, 10, QLatin1Char('0')).arg(route));
-         }});
+    steps_.push_back({QStringLiteral("shot: %1").arg(route), [this, index, route] {
+                          QQuickItem* page = pageShown(route);
+                          // A modal or covering page is the loader of its route's page; a
+                          // pushed page is that page itself.
+                          const QVariant loaded = page != nullptr ? page->property("item") : QVariant();
+                          const auto* item = loaded.isValid() ? loaded.value<QQuickItem*>() : page;
+                          if (item == nullptr || item->property("busy").toBool()) {
+                              return false;
+                          }
+                          return settled() &&
+                                 shoot(
+                                     QStringLiteral("%1-%2").arg(index, 2, 10, QLatin1Char('0')).arg(route));
+                      }});
 }
 
 void SmokeTour::addOpenStep(const ScreenRegistration& screen, bool fromRail) {

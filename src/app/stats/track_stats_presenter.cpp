@@ -134,7 +134,8 @@ void TrackStatsPresenter::onGameChanged(GameId game) {
     }
     selectedGame_ = game;
     if (track_ != nullptr) {
-        if (const auto at = track_->gameOrdinals.find(game); at != track_->gameOrdinals.end() && at->second >= 0) {
+        if (const auto at = track_->gameOrdinals.find(game);
+            at != track_->gameOrdinals.end() && at->second >= 0) {
             selectedTrackOrdinal_ = at->second;
         }
     }
@@ -233,7 +234,8 @@ QVariantList TrackStatsPresenter::tiles() const {
 }
 
 QVariantMap TrackStatsPresenter::row(const model::FMLap& lap) const {
-    const model::FMSession* session = lap.session && lap.session->session ? lap.session->session.get() : nullptr;
+    const model::FMSession* session =
+        lap.session && lap.session->session ? lap.session->session.get() : nullptr;
     const GameId game = session != nullptr ? session->gameId() : GameId::forzaMotorsport;
     const std::string index = session != nullptr ? session->carPerformanceIndex : std::string();
     const auto type = session != nullptr ? session->sessionType().value_or(model::SessionType::practice)

@@ -73,7 +73,8 @@ Sql sessionRowsSql(const TrackStatsQuery& query) {
     Sql sql;
     sql << "WITH s AS (SELECT \"_id\" AS sid, \"sessionType\" IN (";
     sql.bind(std::vector<std::string>{"race", "sprint"});
-    sql << ") AS race, \"startPosition\" AS st, \"finishedPosition\" AS fi, \"carClass\" AS cls, \"date\" AS d "
+    sql << ") AS race, \"startPosition\" AS st, \"finishedPosition\" AS fi, \"carClass\" AS cls, \"date\" AS "
+           "d "
            "FROM \"FMSession\" WHERE (";
     sql.bind(query.userId) << " = '' OR \"owner_id\" = ";
     sql.bind(query.userId) << ")";
@@ -185,8 +186,9 @@ private:
 } // namespace
 
 TrackStatsQuery trackStatsQuery(std::int64_t trackOrdinal, GameId game,
-                                const std::optional<std::vector<std::string>>& lmuCarClasses, std::string userId,
-                                bool miles, std::vector<ObjectId> hiddenSessions, std::vector<ObjectId> hiddenLaps) {
+                                const std::optional<std::vector<std::string>>& lmuCarClasses,
+                                std::string userId, bool miles, std::vector<ObjectId> hiddenSessions,
+                                std::vector<ObjectId> hiddenLaps) {
     return {.sessions = trackStatsCondition(trackOrdinal, game, lmuCarClasses),
             .game = game,
             .userId = std::move(userId),

@@ -52,7 +52,7 @@ enum class TrackStatsFigure {
     podiums,
     podiumRate, // %
     poles,
-    poleRate, // %
+    poleRate,  // %
     totalLaps, // lapsDriven again
     lapsLed,
     lapsLedRate, // %
@@ -98,7 +98,8 @@ struct TrackStatsQuery {
 // The sessions and laps come from trackStatsCondition (session_conditions.h).
 TrackStatsQuery trackStatsQuery(std::int64_t trackOrdinal, model::GameId game,
                                 const std::optional<std::vector<std::string>>& lmuCarClasses,
-                                std::string userId, bool miles, std::vector<model::ObjectId> hiddenSessions = {},
+                                std::string userId, bool miles,
+                                std::vector<model::ObjectId> hiddenSessions = {},
                                 std::vector<model::ObjectId> hiddenLaps = {});
 
 // Throws what the read throws. A database of any thread's own.

@@ -54,7 +54,8 @@ protected:
                                               .miles = [this] { return miles; },
                                               .displayLanguage = {},
                                               .dateLocale = QLocale(QLocale::English)},
-            TrackStatsPresenter::Track{.trackOrdinal = ordinal, .gameId = game, .lmuCarClasses = std::move(lmu)});
+            TrackStatsPresenter::Track{
+                .trackOrdinal = ordinal, .gameId = game, .lmuCarClasses = std::move(lmu)});
         settle();
         return presenter;
     }
@@ -80,14 +81,15 @@ protected:
 };
 
 TEST(SelectTrackPresenterTest, IconsAreOrderedByTheGamesDisplayNames) {
-    const auto ordered = SelectTrackPresenter::gamesByDisplayName(
-        {GameId::forzaMotorsport, GameId::forzaHorizon5, GameId::f125, GameId::projectMotorRacing, GameId::lmu});
+    const auto ordered =
+        SelectTrackPresenter::gamesByDisplayName({GameId::forzaMotorsport, GameId::forzaHorizon5,
+                                                  GameId::f125, GameId::projectMotorRacing, GameId::lmu});
     std::vector<std::string> names;
     for (const auto game : ordered) {
         names.emplace_back(shell::gameDisplayName(game));
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"F1 25", "Forza Horizon 5", "Forza Motorsport", "Le Mans Ultimate",
-                                               "Project Motor Racing"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"F1 25", "Forza Horizon 5", "Forza Motorsport",
+                                               "Le Mans Ultimate", "Project Motor Racing"}));
 }
 
 TEST(SelectTrackPresenterTest, ListsEveryTrackByNameAndATapGivesTheFirstIconsGame) {
@@ -170,14 +172,16 @@ TEST_F(TrackStatsPresenterTest, WritesTheFiguresWithTheirUnits) {
     auto presenter = make(kForzaSuzuka, GameId::forzaMotorsport);
     const double length = catalog::getTrackDistance(kForzaSuzuka, GameId::forzaMotorsport);
     const auto cards = presenter->containers();
-    EXPECT_EQ(value(cards, "trackStatsTrackLength"), QString::fromStdString(library::fixedText(length, 2) + " km"));
+    EXPECT_EQ(value(cards, "trackStatsTrackLength"),
+              QString::fromStdString(library::fixedText(length, 2) + " km"));
     EXPECT_EQ(value(cards, "trackStatsDistanceTraveled"), "12 km");
     EXPECT_EQ(value(cards, "userStatsTimeOnTrack"), "0min");
     const auto tiles = presenter->tiles();
-    EXPECT_EQ(field(tiles, "labelKey"),
-              (std::vector<QString>{"userStatsRaceStarts", "userStatsWins", "userStatsWinRate", "userStatsPodiums",
-                                    "userStatsPodiumRate", "userStatsPoles", "userStatsPoleRate",
-                                    "userStatsTotalLaps", "userStatsLapsLead", "userStatsLapsLeadRate"}));
+    EXPECT_EQ(
+        field(tiles, "labelKey"),
+        (std::vector<QString>{"userStatsRaceStarts", "userStatsWins", "userStatsWinRate", "userStatsPodiums",
+                              "userStatsPodiumRate", "userStatsPoles", "userStatsPoleRate",
+                              "userStatsTotalLaps", "userStatsLapsLead", "userStatsLapsLeadRate"}));
     EXPECT_EQ(value(tiles, "userStatsWins"), "1");
     EXPECT_EQ(value(tiles, "userStatsWinRate"), "100.0%");
     EXPECT_EQ(value(tiles, "userStatsPoleRate"), "0.0%");
@@ -200,7 +204,8 @@ TEST_F(TrackStatsPresenterTest, TheTablesRowsAndNoClassTableWithoutClassEntries)
     EXPECT_EQ(row.value("performanceIndex").toString(), "???");
     EXPECT_FALSE(row.value("showPerformanceIndex").toBool());
     EXPECT_EQ(row.value("sessionType").toInt(), static_cast<int>(model::SessionType::race));
-    const QDateTime date = QDateTime::fromMSecsSinceEpoch((kDay + std::chrono::hours(1)).time_since_epoch().count());
+    const QDateTime date =
+        QDateTime::fromMSecsSinceEpoch((kDay + std::chrono::hours(1)).time_since_epoch().count());
     EXPECT_EQ(row.value("date").toString(),
               QLocale(QLocale::English).toString(date, QStringLiteral("dd MMMM yyyy - hh:mm AP")));
 

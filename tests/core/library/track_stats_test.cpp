@@ -73,8 +73,8 @@ protected:
         return {std::move(stored), std::move(laps)};
     }
 
-    TrackStats stats(GameId game = GameId::forzaMotorsport, std::int64_t track = kForzaSuzuka, bool miles = false,
-                     std::optional<std::vector<std::string>> lmu = std::nullopt) {
+    TrackStats stats(GameId game = GameId::forzaMotorsport, std::int64_t track = kForzaSuzuka,
+                     bool miles = false, std::optional<std::vector<std::string>> lmu = std::nullopt) {
         return harness_.services().queries().getTrackStats(track, game, lmu, miles);
     }
 
@@ -97,28 +97,28 @@ TEST_F(TrackStatsTest, ListsTheFourteenFiguresInTheirPlaces) {
     store({.type = "sprint", .start = 4, .finish = 3, .laps = {{96.0, {}, 3, 5.8}, {97.0, {}, 3, 11.6}}});
     store({.start = 2, .finish = 6}); // no laps: a start and nothing else
     store({.type = "practice", .finish = 1, .laps = {{90.0, {}, 1, 5.8}}});
-    store({.track = 21, .finish = 1, .laps = {{80.0, {}, 1, 5.9}}});                        // another track
-    store({.game = GameId::forzaHorizon5, .finish = 1, .laps = {{80.0, {}, 1, 5.9}}});      // another game
-    store({.type = "", .finish = 1, .laps = {{80.0, {}, 1, 5.9}}});                         // no type
+    store({.track = 21, .finish = 1, .laps = {{80.0, {}, 1, 5.9}}});                   // another track
+    store({.game = GameId::forzaHorizon5, .finish = 1, .laps = {{80.0, {}, 1, 5.9}}}); // another game
+    store({.type = "", .finish = 1, .laps = {{80.0, {}, 1, 5.9}}});                    // no type
 
     const auto s = stats();
     const double length = catalog::getTrackDistance(kForzaSuzuka, GameId::forzaMotorsport);
     ASSERT_GT(length, 0);
     const std::array<double, kTrackStatsFigures> expected{
-        length,            // track length
-        17.4 + 11.6,       // the last laps' distance of the race and the sprint
-        5,                 // laps driven: all five race and sprint laps, the pit lap too
+        length,      // track length
+        17.4 + 11.6, // the last laps' distance of the race and the sprint
+        5,           // laps driven: all five race and sprint laps, the pit lap too
         95 + 93 + 94 + 96 + 97.0,
-        3,                 // starts
-        1,                 // wins
-        100.0 / 3,         // win rate
-        2,                 // podiums
-        200.0 / 3,         // podium rate
-        1,                 // poles
-        100.0 / 3,         // pole rate
-        5,                 // total laps
-        2,                 // laps led
-        40,                // laps led rate
+        3,         // starts
+        1,         // wins
+        100.0 / 3, // win rate
+        2,         // podiums
+        200.0 / 3, // podium rate
+        1,         // poles
+        100.0 / 3, // pole rate
+        5,         // total laps
+        2,         // laps led
+        40,        // laps led rate
     };
     for (std::size_t i = 0; i < kTrackStatsFigures; ++i) {
         EXPECT_DOUBLE_EQ(s.figures[i], expected[i]) << "entry " << i;
@@ -155,12 +155,17 @@ TEST_F(TrackStatsTest, ASessionsBestLapComesFromItsCleanLapsWithARealTime) {
         const char* label;
         std::vector<LapSpec> laps;
         std::optional<double> best; // none: the session gives no best lap
-        std::size_t lapIndex = 0;  // the lap shown
+        std::size_t lapIndex = 0;   // the lap shown
     } cases[] = {
         {"a clean lap at 0 beside real times", {{0.0, {}}, {95.0, {}}, {94.0, "green"}}, 94.0, 2},
         {"a negative, a NaN and an infinite time", {{-3.0, {}}, {nan, {}}, {inf, {}}, {97.0, {}}}, 97.0, 3},
         {"every lap typed",
-         {{80.0, "pace"}, {81.0, "caution"}, {82.0, "red"}, {83.0, "wreck"}, {84.0, "dirty"}, {85.0, "pitstop"},
+         {{80.0, "pace"},
+          {81.0, "caution"},
+          {82.0, "red"},
+          {83.0, "wreck"},
+          {84.0, "dirty"},
+          {85.0, "pitstop"},
           {86.0, "outlap"}},
          std::nullopt},
         {"an unknown lap-type name counts as clean", {{88.0, "mystery"}, {90.0, {}}}, 88.0, 0},
@@ -199,7 +204,7 @@ TEST_F(TrackStatsTest, ForzaClassesGiveEntriesOfTheirOwnAndOtherGamesNone) {
     store({.carClass = "S", .laps = {{91.0, {}}}});
     store({.carClass = "R", .laps = {{89.0, {}}}});
     store({.carClass = "R", .laps = {{89.0, {}}}, .day = 2}); // equal and later: the first stays
-    store({.carClass = "GT3", .laps = {{85.0, {}}}});          // no Forza class
+    store({.carClass = "GT3", .laps = {{85.0, {}}}});         // no Forza class
     store({.carClass = "", .laps = {{86.0, {}}}});
     const auto s = stats();
     std::vector<std::string> classes;
@@ -244,8 +249,9 @@ TEST_F(TrackStatsTest, PracticeLikeSessionsGiveNoStartsButTheirBestLaps) {
         store({.type = type, .start = 1, .finish = 1, .laps = {{90.0, {}, 1, 5.0}}});
     }
     const auto s = stats();
-    for (const auto figure : {F::raceStarts, F::wins, F::winRate, F::podiums, F::podiumRate, F::poles, F::poleRate,
-                              F::lapsDriven, F::timeOnTrack, F::totalDistance, F::lapsLed, F::lapsLedRate}) {
+    for (const auto figure :
+         {F::raceStarts, F::wins, F::winRate, F::podiums, F::podiumRate, F::poles, F::poleRate, F::lapsDriven,
+          F::timeOnTrack, F::totalDistance, F::lapsLed, F::lapsLedRate}) {
         EXPECT_EQ(s.figure(figure), 0) << static_cast<int>(figure);
     }
     EXPECT_EQ(s.bestLaps.size(), 4U);
@@ -272,8 +278,8 @@ TEST_F(TrackStatsTest, RecordsInTheirUndoWindowCountNowhere) {
     const FMSession gone = store({.finish = 1, .laps = {{80.0, {}, 1, 5.0}}}).first;
     const std::vector<FMLap> keptLaps =
         store({.finish = 2, .laps = {{90.0, {}, 1, 5.0}, {85.0, {}, 2, 10.0}}}).second;
-    const auto s = harness_.services().queries().getTrackStats(kForzaSuzuka, GameId::forzaMotorsport, {}, false,
-                                                                {gone.id}, {keptLaps[1].id});
+    const auto s = harness_.services().queries().getTrackStats(kForzaSuzuka, GameId::forzaMotorsport, {},
+                                                               false, {gone.id}, {keptLaps[1].id});
     EXPECT_EQ(s.figure(F::raceStarts), 1);
     EXPECT_EQ(s.figure(F::wins), 0);
     EXPECT_EQ(s.figure(F::lapsDriven), 1);
@@ -283,7 +289,8 @@ TEST_F(TrackStatsTest, RecordsInTheirUndoWindowCountNowhere) {
 
 TEST(TrackStatsBeforeOpenTest, TheEmptyResultBeforeTheDatabaseOpens) {
     ServicesHarness harness;
-    EXPECT_EQ(harness.services().queries().getTrackStats(kForzaSuzuka, GameId::forzaMotorsport), TrackStats{});
+    EXPECT_EQ(harness.services().queries().getTrackStats(kForzaSuzuka, GameId::forzaMotorsport),
+              TrackStats{});
     EXPECT_TRUE(harness.reporter->exceptions().empty());
 }
 
