@@ -363,10 +363,11 @@ void TrackStatsTwoThousandSessions(benchmark::State& state) {
 BENCHMARK(TrackStatsTwoThousandSessions)->Unit(benchmark::kMillisecond);
 
 // The floor beside it: a bare COUNT, SUM and MIN over the same sessions and
-// their laps, on a connection of its own.
+// their laps, on a connection of its own with the store's page cache.
 void TrackStatsBareAggregate(benchmark::State& state) {
     auto& track = OneTrack::instance();
     SQLite::Database db(track.file().string(), SQLite::OPEN_READONLY);
+    db.exec("PRAGMA cache_size = -32768"); // the store's own page cache
     SQLite::Statement sum(db,
                           "SELECT count(*), total(l.\"lapTime\"), min(l.\"lapTime\") FROM \"FMSession\" s "
                           "JOIN \"FMSession_laps\" k ON k.\"session_id\" = s.\"_id\" JOIN \"FMLap\" l ON "

@@ -66,16 +66,17 @@ struct Sql {
     }
 };
 
-// One row per matched session: its own fields, its laps' count, time and laps
-// led, its best clean time and, for a race or sprint, its last lap's
-// distance. SQLite walks each session's laps once through the link table.
+// One row per matched session, in the order of its row id: its own fields,
+// its laps' count, time and laps led, its best clean time and, for a race or
+// sprint, its last lap's distance. SQLite walks each session's laps once
+// through the link table's key, driven from the track's index; grouping by
+// the row id follows that index, so no sort is needed.
 Sql sessionRowsSql(const TrackStatsQuery& query) {
     Sql sql;
-    sql << "WITH s AS (SELECT \"_id\" AS sid, \"sessionType\" IN (";
+    sql << "WITH s AS (SELECT \"row_id\" AS rid, \"_id\" AS sid, \"sessionType\" IN (";
     sql.bind(std::vector<std::string>{"race", "sprint"});
-    sql << ") AS race, \"startPosition\" AS st, \"finishedPosition\" AS fi, \"carClass\" AS cls, \"date\" AS "
-           "d "
-           "FROM \"FMSession\" WHERE (";
+    sql << ") AS race, \"startPosition\" AS st, \"finishedPosition\" AS fi, \"carClass\" AS cls, "
+           "\"date\" AS d FROM \"FMSession\" WHERE (";
     sql.bind(query.userId) << " = '' OR \"owner_id\" = ";
     sql.bind(query.userId) << ")";
     if (!query.sessions.empty()) {
@@ -86,30 +87,27 @@ Sql sessionRowsSql(const TrackStatsQuery& query) {
         sql << " AND \"_id\" NOT IN (";
         sql.bind(query.hiddenSessions) << ")";
     }
-    sql << "), hl(id) AS (";
-    if (query.hiddenLaps.empty()) {
-        sql << "SELECT NULL WHERE 0";
-    } else {
-        sql << "VALUES ";
-        for (std::size_t i = 0; i < query.hiddenLaps.size(); ++i) {
-            sql << (i == 0 ? "(" : ", (");
-            sql.bind(query.hiddenLaps[i]) << ")";
-        }
-    }
     // NaN is stored as NULL, so a time that is neither NULL nor below the
-    // bounds is finite and above 0.
-    sql << "), a AS (SELECT k.\"session_id\" AS sid, count(*) AS n, total(lap.\"lapTime\") AS tt, "
-           "total(lap.\"racePosition\" = 1) AS led, min(CASE WHEN (lap.\"sessionType\" IS NULL OR "
+    // bounds is finite and above 0. A hidden lap leaves its link row with no
+    // lap, which count, total and min pass over.
+    sql << ") SELECT s.sid, s.race, s.st, s.fi, s.cls, s.d, count(lap.\"_id\"), total(lap.\"lapTime\"), "
+           "total(lap.\"racePosition\" = 1), min(CASE WHEN (lap.\"sessionType\" IS NULL OR "
            "lap.\"sessionType\" NOT IN (";
     sql.bind(typedLapNames());
-    sql << ")) AND lap.\"lapTime\" > 0 AND lap.\"lapTime\" < 9e999 THEN lap.\"lapTime\" END) AS best FROM s "
-           "JOIN \"FMSession_laps\" k ON k.\"session_id\" = s.sid JOIN \"FMLap\" lap ON lap.\"_id\" = "
-           "k.\"lap_id\" WHERE lap.\"_id\" NOT IN (SELECT id FROM hl) GROUP BY k.\"session_id\") "
-           "SELECT s.sid, s.race, s.st, s.fi, s.cls, s.d, coalesce(a.n, 0), coalesce(a.tt, 0), "
-           "coalesce(a.led, 0), a.best, CASE WHEN s.race THEN (SELECT lap.\"distanceTraveled\" FROM "
-           "\"FMSession_laps\" k JOIN \"FMLap\" lap ON lap.\"_id\" = k.\"lap_id\" WHERE k.\"session_id\" = "
-           "s.sid AND lap.\"_id\" NOT IN (SELECT id FROM hl) ORDER BY k.\"position\" DESC LIMIT 1) END "
-           "FROM s LEFT JOIN a ON a.sid = s.sid";
+    sql << ")) AND lap.\"lapTime\" > 0 AND lap.\"lapTime\" < 9e999 THEN lap.\"lapTime\" END), CASE WHEN "
+           "s.race THEN (SELECT ll.\"distanceTraveled\" FROM \"FMSession_laps\" lk JOIN \"FMLap\" ll ON "
+           "ll.\"_id\" = lk.\"lap_id\" WHERE lk.\"session_id\" = s.sid";
+    if (!query.hiddenLaps.empty()) {
+        sql << " AND ll.\"_id\" NOT IN (";
+        sql.bind(query.hiddenLaps) << ")";
+    }
+    sql << " ORDER BY lk.\"position\" DESC LIMIT 1) END FROM s LEFT JOIN \"FMSession_laps\" k ON "
+           "k.\"session_id\" = s.sid LEFT JOIN \"FMLap\" lap ON lap.\"_id\" = k.\"lap_id\"";
+    if (!query.hiddenLaps.empty()) {
+        sql << " AND lap.\"_id\" NOT IN (";
+        sql.bind(query.hiddenLaps) << ")";
+    }
+    sql << " GROUP BY s.rid";
     return sql;
 }
 

@@ -5,6 +5,8 @@
 
 #include "app/stats/select_track_presenter.h"
 #include "app/stats/track_stats_presenter.h"
+#include "catalog/display_helpers.h"
+#include "library/user_stats_choices.h"
 #include "sessions/sessions_screens_fixture.h"
 #include "shell/connection_screen_rules.h"
 
