@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -269,6 +270,120 @@ void UserStatsBareCountSum(benchmark::State& state) {
     state.counters["laps"] = laps;
 }
 BENCHMARK(UserStatsBareCountSum)->Unit(benchmark::kMillisecond);
+
+// One track a keen user knows well: 2,000 sessions of Suzuka in Forza
+// Motorsport (races, sprints, practice and qualifying across the nine
+// classes) of 20 laps each, 40,000 laps of 300 bytes of packets, a lap in
+// ten typed, the first lap an out lap.
+class OneTrack {
+    halvex::test_support::TempFolder dir;
+    IdleClock clock;
+    halvex::library::NullBackupServices backups;
+    std::shared_ptr<const halvex::catalog::ForzaCarTable> cars =
+        halvex::catalog::forzaMotorsportCars().table();
+
+public:
+    static constexpr std::int64_t kTrack = 37;
+
+    static OneTrack& instance() {
+        static OneTrack track;
+        return track;
+    }
+
+    StoreHandle handle{clock, std::make_shared<halvex::model::NullCrashReporter>(), backups};
+    StoreRevisions revisions{clock};
+    LibraryFilters filters{handle, revisions, clock.now(), *cars};
+    SessionQueries queries{handle, filters};
+
+    std::filesystem::path file() const { return dir.path() / "halvex.sqlite"; }
+
+private:
+    OneTrack() {
+        auto db = std::make_unique<halvex::store::Database>(
+            file(), std::make_shared<halvex::model::NullCrashReporter>());
+        const char* types[] = {"race", "race", "sprint", "practice", "qualy"};
+        const char* classes[] = {"E", "D", "C", "B", "A", "S", "R", "P", "X"};
+        const auto now = Timestamp(std::chrono::floor<std::chrono::milliseconds>(clock.now()));
+        std::uint32_t seed = 7;
+        const auto next = [&](std::uint32_t n) {
+            seed = seed * 1664525u + 1013904223u;
+            return (seed >> 8) % n;
+        };
+        for (int batch = 0; batch < 4; ++batch) {
+            db->write([&](halvex::store::Writer& w) {
+                for (int i = 0; i < 500; ++i) {
+                    const auto date = now - std::chrono::minutes(static_cast<int>(next(730 * 24 * 60)));
+                    FMSession s(ObjectId::generate(), "u1", date, date, types[next(5)], "forzaMotorsport");
+                    s.trackOrdinal = kTrack;
+                    s.carOrdinal = static_cast<std::int64_t>(next(60));
+                    s.carClass = classes[next(9)];
+                    s.startPosition = static_cast<std::int64_t>(next(12));
+                    s.finishedPosition = static_cast<std::int64_t>(next(12));
+                    s.name = "Suzuka " + std::to_string(batch * 500 + i);
+                    for (int l = 1; l <= 20; ++l) {
+                        FMLap lap(ObjectId::generate(), "u1", date, "forzaMotorsport",
+                                  l == 1
+                                      ? std::optional<std::string>("outlap")
+                                      : (next(10) == 0 ? std::optional<std::string>("dirty") : std::nullopt));
+                        lap.lapNumber = l;
+                        lap.lapTime = 125.0 + static_cast<double>(next(20'000)) / 1000.0;
+                        lap.racePosition = static_cast<std::int64_t>(next(12));
+                        lap.distanceTraveled = 5.8 * l;
+                        lap.sectors = {40.0, 45.0, 40.0};
+                        lap.data.append(std::vector<std::uint8_t>(300, static_cast<std::uint8_t>(l)));
+                        lap.session = halvex::model::SessionLink{s.id, nullptr};
+                        s.laps.push_back(lap.id);
+                        w.put(lap);
+                    }
+                    w.put(s);
+                }
+            });
+        }
+        handle.attach(std::move(db));
+        handle.markInitialized();
+        handle.setCurrentUser(halvex::model::HXUser{"u1", std::nullopt, "", "", false, false});
+    }
+};
+
+// The track statistics screen's figures and best laps of that track. Aim:
+// under 10 ms.
+void TrackStatsTwoThousandSessions(benchmark::State& state) {
+    auto& track = OneTrack::instance();
+    double starts = 0;
+    std::size_t best = 0;
+    for (auto _ : state) {
+        const auto stats = track.queries.getTrackStats(OneTrack::kTrack, GameId::forzaMotorsport);
+        starts = stats.figure(halvex::library::TrackStatsFigure::raceStarts);
+        best = stats.bestLaps.size();
+        benchmark::DoNotOptimize(stats);
+    }
+    state.counters["starts"] = starts;
+    state.counters["bestLaps"] = static_cast<double>(best);
+}
+BENCHMARK(TrackStatsTwoThousandSessions)->Unit(benchmark::kMillisecond);
+
+// The floor beside it: a bare COUNT, SUM and MIN over the same sessions and
+// their laps, on a connection of its own with the store's page cache.
+void TrackStatsBareAggregate(benchmark::State& state) {
+    auto& track = OneTrack::instance();
+    SQLite::Database db(track.file().string(), SQLite::OPEN_READONLY);
+    db.exec("PRAGMA cache_size = -32768"); // the store's own page cache
+    SQLite::Statement sum(db,
+                          "SELECT count(*), total(l.\"lapTime\"), min(l.\"lapTime\") FROM \"FMSession\" s "
+                          "JOIN \"FMSession_laps\" k ON k.\"session_id\" = s.\"_id\" JOIN \"FMLap\" l ON "
+                          "l.\"_id\" = k.\"lap_id\" WHERE s.\"game_id\" = 'forzaMotorsport' AND "
+                          "s.\"trackOrdinal\" = 37");
+    double laps = 0;
+    for (auto _ : state) {
+        sum.reset();
+        if (sum.executeStep()) {
+            laps = sum.getColumn(0).getDouble();
+        }
+        benchmark::DoNotOptimize(laps);
+    }
+    state.counters["laps"] = laps;
+}
+BENCHMARK(TrackStatsBareAggregate)->Unit(benchmark::kMillisecond);
 
 // A long Forza Motorsport race as the laps list reads it: 60 laps of 5,400
 // datagrams, a pit stop at lap 30. The list's load (the laps with their

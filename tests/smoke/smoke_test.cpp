@@ -273,15 +273,17 @@ TEST_F(Smoke, ANewUserSignsInAndReachesEveryScreenOfTheHomeShell) {
     // The settings hub's Connection entry opened the connection settings,
     // its forwarding row the targets list, its plus button the editor; its
     // Preferences and Backup & Restore entries their screens, and the
-    // preferences' rows each picker in turn; a lap recorded from the test's
-    // telemetry, opened from the recording page, shows its figures, not the
-    // busy indicator or the failure text.
+    // preferences' rows each picker in turn; My Stats' Track Stats row the
+    // track list, its first track that track's statistics; a lap recorded
+    // from the test's telemetry, opened from the recording page, shows its
+    // figures, not the busy indicator or the failure text.
     for (const auto& [route, text] :
          {std::pair{"ConnectionSettings", "Save & Apply"}, std::pair{"UdpTargetsMenu", "No Forward Targets"},
           std::pair{"EditUdpTarget", "Confirm"}, std::pair{"PreferencesSettings", "Display Language"},
           std::pair{"SelectRefreshRate", "Refresh Rate"}, std::pair{"SelectLanguage", "Portuguese"},
           std::pair{"SelectAutoStopRecordingTime", "Select an option"},
-          std::pair{"BackupMenu", "Create Backup"}, std::pair{"NewLapInsights", "Speed Trap"}}) {
+          std::pair{"BackupMenu", "Create Backup"}, std::pair{"NewLapInsights", "Speed Trap"},
+          std::pair{"SelectTrack", "Select a track"}, std::pair{"TrackStats", "Track length"}}) {
         const json* shot = shotOf(route);
         ASSERT_NE(shot, nullptr) << route << " was not opened\n" << tour.dump(2);
         EXPECT_TRUE(shows(*shot, text)) << route << (*shot)["texts"].dump(2);

@@ -24,14 +24,19 @@ QtObject {
     }
 
     // Opens `page` on the navigator nearest to `context`, sliding in from the
-    // right. The caller does not wait for it.
-    function pushWithSlide(context, page) {
+    // right, with `properties` when given. A page given as a Component is made
+    // by the navigator and destroyed when it is popped. The caller does not
+    // wait for it.
+    function pushWithSlide(context, page, properties) {
         const navigator = NavigationSupport.nearestNavigator(context)
         if (!navigator) {
             console.warn("[Navigation] pushWithSlide: no navigator above", context)
             return
         }
-        navigator.push(page)
+        if (properties)
+            navigator.push(page, properties)
+        else
+            navigator.push(page)
     }
 
     // The presenters open now, newest last.

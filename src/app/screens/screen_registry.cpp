@@ -47,6 +47,10 @@ void ScreenRegistry::add(ScreenRegistration registration) {
                "a page over the shell without an entry needs a page, an object, the route it is "
                "opened from with the items that open it, and no entry");
     }
+    if (registration.entry == ScreenEntry::none && !registration.coversShell &&
+        !registration.openWith.empty() && (registration.page.empty() || registration.openedFrom.empty())) {
+        refuse(registration, "a page pushed from another needs a page and the route it is opened from");
+    }
     auto same = std::find_if(screens_.begin(), screens_.end(),
                              [&](const ScreenRegistration& s) { return s.route == registration.route; });
     if (same != screens_.end()) {

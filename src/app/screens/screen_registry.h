@@ -69,11 +69,12 @@ struct ScreenRegistration {
     // its height in logical pixels (0: all the height there is).
     double modalWidthFactor = 1.0;
     double modalHeight = 0;
-    // The way a user takes to a modal screen or a page that covers the
-    // shell, which the smoke tour follows: the route whose page leads there
-    // (a rail destination, or another screen opened this way), and the
-    // objectNames of the items clicked on it in turn. Empty: the tour does
-    // not open it.
+    // The way a user takes to a modal screen, a page that covers the shell
+    // or a page of no entry that another page pushes on its destination's
+    // navigator (its root item named "pushedPage_<route>"), which the smoke
+    // tour follows: the route whose page leads there (a rail destination, or
+    // another screen opened this way), and the objectNames of the items
+    // clicked on it in turn. Empty: the tour does not open it.
     std::string openedFrom{};
     std::vector<std::string> openWith{};
 
@@ -95,7 +96,8 @@ public:
     // title, a rail destination or a card without an icon, a rail
     // destination sharing another's place, a modal screen without a page, a
     // page over the shell with an entry or without a page, an object or the
-    // way to it, or a route registered twice (a placeholder gives way to the
+    // way to it, a pushed page with a way but without a page or the route it
+    // is opened from, or a route registered twice (a placeholder gives way to the
     // screen of its route, and only to it).
     void add(ScreenRegistration registration);
     // What add() cannot tell until every feature has registered: a page

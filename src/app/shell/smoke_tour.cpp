@@ -281,8 +281,10 @@ void SmokeTour::addSteps() {
     std::vector<const ScreenRegistration*> opened;
     std::function<void(const std::string&)> reach = [&](const std::string& from) {
         for (const ScreenRegistration* screen : registry.screens()) {
-            if ((screen->entry == ScreenEntry::modal || screen->coversShell) && screen->openedFrom == from &&
-                !screen->openWith.empty()) {
+            // Modal screens, pages over the shell and pages pushed on a
+            // destination's navigator: each of no entry of its own.
+            if ((screen->entry == ScreenEntry::modal || screen->entry == ScreenEntry::none) &&
+                screen->openedFrom == from && !screen->openWith.empty()) {
                 opened.push_back(screen);
                 reach(screen->route);
             }
@@ -317,7 +319,11 @@ void SmokeTour::addSteps() {
     }
     for (const ScreenRegistration* screen : opened) {
         routes_ << QString::fromStdString(screen->route);
-        (screen->coversShell ? overShell_ : modals_) << QString::fromStdString(screen->route);
+        if (screen->coversShell) {
+            overShell_ << QString::fromStdString(screen->route);
+        } else if (screen->entry == ScreenEntry::modal) {
+            modals_ << QString::fromStdString(screen->route);
+        } // a pushed page shows beside the rail
     }
 }
 
@@ -325,16 +331,19 @@ void SmokeTour::addOpenSteps(const ScreenRegistration& screen, int index, bool f
     addOpenStep(screen, fromRail);
     const QString route = QString::fromStdString(screen.route);
     // Shot once its page is no longer busy (a lap still loading).
-    steps_.push_back(
-        {QStringLiteral("shot: %1").arg(route), [this, index, route] {
-             QQuickItem* page = pageShown(route);
-             const auto* item = page != nullptr ? page->property("item").value<QQuickItem*>() : nullptr;
-             if (item == nullptr || item->property("busy").toBool()) {
-                 return false;
-             }
-             return settled() &&
-                    shoot(QStringLiteral("%1-%2").arg(index, 2, 10, QLatin1Char('0')).arg(route));
-         }});
+    steps_.push_back({QStringLiteral("shot: %1").arg(route), [this, index, route] {
+                          QQuickItem* page = pageShown(route);
+                          // A modal or covering page is the loader of its route's page; a
+                          // pushed page is that page itself.
+                          const QVariant loaded = page != nullptr ? page->property("item") : QVariant();
+                          const auto* item = loaded.isValid() ? loaded.value<QQuickItem*>() : page;
+                          if (item == nullptr || item->property("busy").toBool()) {
+                              return false;
+                          }
+                          return settled() &&
+                                 shoot(
+                                     QStringLiteral("%1-%2").arg(index, 2, 10, QLatin1Char('0')).arg(route));
+                      }});
 }
 
 void SmokeTour::addOpenStep(const ScreenRegistration& screen, bool fromRail) {
@@ -445,6 +454,9 @@ void SmokeTour::addEscapeStep(const QStringList& routes, const QString& downTo) 
 QQuickItem* SmokeTour::pageShown(const QString& route) const {
     if (QQuickItem* modal = findVisible(QStringLiteral("modalPage_") + route)) {
         return modal;
+    }
+    if (QQuickItem* pushed = findVisible(QStringLiteral("pushedPage_") + route)) {
+        return pushed;
     }
     return findVisible(QStringLiteral("overShellPage_") + route);
 }

@@ -12,13 +12,15 @@
 //   3. in the home shell, selects every registered rail destination in turn
 //      (scrolling the rail with the wheel when the entry is below its edge),
 //      opens every registered screen over the shell, closing it again with
-//      Escape, then every modal screen and every page that covers the shell
-//      without a card the way its registration names (from the page of its
+//      Escape, then every modal screen, every page that covers the shell
+//      without a card and every page pushed on a destination's navigator
+//      the way its registration names (from the page of its
 //      openedFrom, clicking the items of its openWith in turn: the settings
 //      hub's Connection entry, then the targets row, then the plus button;
 //      the recording page's start button, the session-type question a
 //      recording asks, then a recorded lap's row; the preferences' pickers,
-//      each from the preferences page in turn), closing each chain with
+//      each from the preferences page in turn; My Stats' Track Stats row,
+//      then a track of the list), closing each chain with
 //      Escape down to the page the next screen is opened from, and writes a
 //      PNG of each into the folder, named "<nn>-<route>" (a page still busy
 //      is waited for). Before each way it logs "[Smoke] opening <route> from
@@ -87,8 +89,8 @@ private:
     };
 
     void addSteps();
-    // Opening one modal screen or page over the shell from the page of its
-    // `openedFrom`, and its shot.
+    // Opening one modal screen, page over the shell or pushed page from the
+    // page of its `openedFrom`, and its shot.
     void addOpenSteps(const ScreenRegistration& screen, int index, bool fromRail);
     // Opens `screen` the way addOpenSteps does, without its screenshot.
     void addOpenStep(const ScreenRegistration& screen, bool fromRail);
@@ -98,7 +100,8 @@ private:
     // The pages of `routes` (over the shell or modal) close with Escape, down
     // to the page of `downTo`, which stays open; empty: down to the home shell.
     void addEscapeStep(const QStringList& routes, const QString& downTo = {});
-    // The page of `route` over the shell or as a modal; null: not shown.
+    // The page of `route` over the shell, as a modal or pushed on a
+    // destination's navigator; null: not shown.
     QQuickItem* pageShown(const QString& route) const;
     void tick();
     void finish(bool completed, const QString& failure = {});

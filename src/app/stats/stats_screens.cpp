@@ -1,5 +1,7 @@
 // The statistics feature's screens: the rail's "My Stats", the user's racing
-// record over a date range against the period before.
+// record over a date range against the period before; the track list its
+// "Track Stats" row pushes in the destination's navigator, and the track
+// statistics that the list's rows push over it, both over the same object.
 
 #include "app/controllers/data_controller.h"
 #include "app/navigation/snackbar_host.h"
@@ -49,6 +51,20 @@ const ScreenRegistrar registrar{{
      .nested = true,
      .page = "qrc:/halvex/qml/Halvex/Stats/UserStatsScreen.qml",
      .make = makeStats},
+    {.route = "SelectTrack",
+     .titleKey = "selectTrackTitle",
+     .entry = ScreenEntry::none,
+     .page = "qrc:/halvex/qml/Halvex/Stats/SelectTrackScreen.qml",
+     .screenOf = "stats",
+     .openedFrom = "stats",
+     .openWith = {"trackStatsLink"}},
+    {.route = "TrackStats",
+     .titleKey = "trackStatsTitle",
+     .entry = ScreenEntry::none,
+     .page = "qrc:/halvex/qml/Halvex/Stats/TrackStatsScreen.qml",
+     .screenOf = "stats",
+     .openedFrom = "SelectTrack",
+     .openWith = {"selectTrackRow"}},
 }};
 
 } // namespace

@@ -324,6 +324,14 @@ void UserStatsPresenter::closePicker() {
     }
 }
 
+QStringList UserStatsPresenter::chosenLmuClasses() const {
+    QStringList list;
+    for (const auto& name : chosenLmuClasses_) {
+        list.append(QString::fromStdString(name));
+    }
+    return list;
+}
+
 QString UserStatsPresenter::picker() const {
     switch (open_) {
     case StatsPicker::none:

@@ -37,6 +37,7 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 namespace halvex::app {
@@ -96,6 +97,9 @@ public:
     // the range and asks to close).
     Q_INVOKABLE void toggleRow(int index);
     Q_INVOKABLE void closePicker();
+    // The Le Mans Ultimate classes chosen here, in the order chosen, for the
+    // track statistics opened from this screen.
+    Q_INVOKABLE QStringList chosenLmuClasses() const;
 
     // The screenshot: true when one may start now (none is under way).
     Q_INVOKABLE bool beginCapture();

@@ -284,6 +284,22 @@ SessionCondition userStatsCondition(const LibraryFilters& filters, const std::ve
     return raceWindowCondition(games, car.build(), from, until);
 }
 
+SessionCondition trackStatsCondition(std::int64_t trackOrdinal, GameId game,
+                                     const std::optional<std::vector<std::string>>& lmuCarClasses) {
+    ConditionBuilder where;
+    where.add(gameCondition({game}));
+    std::vector<std::string> types;
+    for (const auto type : model::enumValues<model::SessionType>()) {
+        types.emplace_back(model::enumName(type));
+    }
+    where.add(isOneOf("sessionType", types));
+    where.add({"\"trackOrdinal\" = ?", {trackOrdinal}});
+    if (game == GameId::lmu && lmuCarClasses && !lmuCarClasses->empty()) {
+        where.add(isOneOf("carClass", *lmuCarClasses));
+    }
+    return where.build();
+}
+
 SessionCondition similarSessionCondition(const model::FMSession& reference, std::string_view search,
                                          bool anyCar) {
     ConditionBuilder where;

@@ -96,4 +96,12 @@ store::SessionCondition userStatsCondition(const LibraryFilters& filters,
 store::SessionCondition similarSessionCondition(const model::FMSession& reference, std::string_view search,
                                                 bool anyCar);
 
+// The sessions of the track statistics: of `game` (Forza Motorsport's taking
+// the sessions stored before games were recorded, as the lists do) on
+// `trackOrdinal`, of any of the six session types (a session without a type
+// never); for Le Mans Ultimate only of `lmuCarClasses` when given and not
+// empty.
+store::SessionCondition trackStatsCondition(std::int64_t trackOrdinal, model::GameId game,
+                                            const std::optional<std::vector<std::string>>& lmuCarClasses);
+
 } // namespace halvex::library

@@ -221,4 +221,21 @@ UserStatsList SessionQueries::getUserStats(int days, const std::vector<model::Ga
     }
 }
 
+TrackStats SessionQueries::getTrackStats(std::int64_t trackOrdinal, model::GameId game,
+                                         const std::optional<std::vector<std::string>>& lmuCarClasses,
+                                         bool miles, std::vector<model::ObjectId> hiddenSessions,
+                                         std::vector<model::ObjectId> hiddenLaps) {
+    if (!handle_.initialized() || !usable()) {
+        return emptyTrackStats();
+    }
+    try {
+        const auto query = trackStatsQuery(trackOrdinal, game, lmuCarClasses, handle_.currentUser().userId,
+                                           miles, std::move(hiddenSessions), std::move(hiddenLaps));
+        return computeTrackStats(handle_.database(), query);
+    } catch (...) {
+        handle_.report(std::current_exception());
+        return emptyTrackStats();
+    }
+}
+
 } // namespace halvex::library

@@ -13,6 +13,7 @@
 #include "library/library_filters.h"
 #include "library/session_conditions.h"
 #include "library/store_handle.h"
+#include "library/track_stats.h"
 #include "model/fm_session.h"
 #include "telemetry/debug_log.h"
 
@@ -147,8 +148,19 @@ public:
     UserStatsList getUserStats(int days, const std::vector<model::GameId>& games,
                                const UserStatsCars& cars = {}, bool miles = false);
 
+    // The statistics of the track `trackOrdinal` in `game` (track_stats.h),
+    // without the records `hiddenSessions` and `hiddenLaps` (those waiting in
+    // their undo window); the empty result before the open, while closing or
+    // restoring, when the store cannot answer or the read fails (reported).
+    TrackStats getTrackStats(std::int64_t trackOrdinal, model::GameId game,
+                             const std::optional<std::vector<std::string>>& lmuCarClasses = std::nullopt,
+                             bool miles = false, std::vector<model::ObjectId> hiddenSessions = {},
+                             std::vector<model::ObjectId> hiddenLaps = {});
+
 private:
     bool usable();
+    // What stands for "no data": zeros, no class lap, no best lap.
+    static TrackStats emptyTrackStats() { return {}; }
 
     StoreHandle& handle_;
     LibraryFilters& filters_;

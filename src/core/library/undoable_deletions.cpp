@@ -26,6 +26,16 @@ UndoableDeletions::UndoableDeletions(StoreHandle& handle, StoreRevisions& revisi
     , selection_(selection)
     , files_(files) {}
 
+std::vector<model::ObjectId> UndoableDeletions::idsOf(const std::set<std::string, std::less<>>& hexIds) {
+    std::vector<model::ObjectId> ids;
+    for (const auto& hex : hexIds) {
+        if (const auto id = model::ObjectId::fromHex(hex)) {
+            ids.push_back(*id);
+        }
+    }
+    return ids;
+}
+
 void UndoableDeletions::clearPending() {
     pendingLaps_.clear();
     pendingSessions_.clear();

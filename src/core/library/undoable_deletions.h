@@ -61,11 +61,15 @@ public:
     bool isShiftProfilePendingDeletion(std::string_view id) const {
         return pendingShiftProfiles_.contains(std::string(id));
     }
+    // The sessions and laps hidden now, for the queries that sum over them.
+    std::vector<model::ObjectId> pendingSessionIds() const { return idsOf(pendingSessions_); }
+    std::vector<model::ObjectId> pendingLapIds() const { return idsOf(pendingLaps_); }
 
     // The services close: the pending sets are emptied.
     void clearPending();
 
 private:
+    static std::vector<model::ObjectId> idsOf(const std::set<std::string, std::less<>>& hexIds);
     void hideSessions(const std::vector<std::string>& ids);
     void unhideSessions(const std::vector<std::string>& ids, std::chrono::milliseconds debounce);
     void commitSessions(const std::vector<std::string>& ids);

@@ -87,6 +87,18 @@ TEST(ScreenRegistry, RefusesWhatTheShellCouldNotShow) {
           .openedFrom = "r",
           .openWith = {"row"}},
          "and no entry"},
+        {"a pushed page with the items that open it but no route they are on",
+         {},
+         {.route = "a", .titleKey = "t", .page = "qrc:/a.qml", .openWith = {"row"}},
+         "the route it is opened from"},
+        {"a pushed page with a way but no page",
+         {},
+         {.route = "a", .titleKey = "t", .openedFrom = "r", .openWith = {"row"}},
+         "needs a page"},
+        {"a pushed page with its page and the way to it",
+         {},
+         {.route = "a", .titleKey = "t", .page = "qrc:/a.qml", .openedFrom = "r", .openWith = {"row"}},
+         nullptr},
         {"a modal screen without a page",
          {},
          {.route = "a", .titleKey = "t", .entry = ScreenEntry::modal},
@@ -330,7 +342,8 @@ TEST(ProgramScreens, EveryFeatureRegisteredWithoutARefusal) {
     ASSERT_EQ(program.overShell().size(), 1U);
     EXPECT_EQ(program.overShell()[0]->route, "dashboard");
     // The settings screens the hub asks for, a recorded lap's insights over
-    // the shell from the recording page, and the way to each.
+    // the shell from the recording page, the track list pushed from My Stats
+    // and a track's statistics from the list, and the way to each.
     struct Way {
         const char* route;
         const char* from;
@@ -340,7 +353,9 @@ TEST(ProgramScreens, EveryFeatureRegisteredWithoutARefusal) {
     for (const Way& way : {Way{"ConnectionSettings", "settings", ScreenEntry::modal, false},
                            Way{"UdpTargetsMenu", "ConnectionSettings", ScreenEntry::modal, false},
                            Way{"EditUdpTarget", "UdpTargetsMenu", ScreenEntry::modal, false},
-                           Way{"NewLapInsights", "recording", ScreenEntry::none, true}}) {
+                           Way{"NewLapInsights", "recording", ScreenEntry::none, true},
+                           Way{"SelectTrack", "stats", ScreenEntry::none, false},
+                           Way{"TrackStats", "SelectTrack", ScreenEntry::none, false}}) {
         const auto* screen = program.find(way.route);
         ASSERT_NE(screen, nullptr) << way.route;
         EXPECT_EQ(screen->entry, way.entry) << way.route;
