@@ -8,8 +8,8 @@ import Halvex.Insights
 // buttons open (handed the lap by the screen object) slide in over it on a
 // navigator of its own, each page loaded from its file with its route's
 // object as `screen`; another lap opened goes back to the insights page.
-SlideNavigator {
-    id: navigator
+Item {
+    id: root
 
     property QtObject screen: null
     property bool animate: true
@@ -17,12 +17,18 @@ SlideNavigator {
     readonly property bool busy: insights.busy
     readonly property bool failed: insights.failed
     readonly property bool shown: insights.shown
+    readonly property alias navigator: navigator
 
-    initialItem: LapInsightsPage {
-        id: insights
-        presenter: navigator.screen ? navigator.screen.presenter : null
-        animate: navigator.animate
-        onBackRequested: if (navigator.screen) navigator.screen.close()
+    SlideNavigator {
+        id: navigator
+        anchors.fill: parent
+
+        initialItem: LapInsightsPage {
+            id: insights
+            presenter: root.screen ? root.screen.presenter : null
+            animate: root.animate
+            onBackRequested: if (root.screen) root.screen.close()
+        }
     }
 
     Component {
@@ -37,7 +43,7 @@ SlideNavigator {
     }
 
     Connections {
-        target: navigator.screen
+        target: root.screen
         ignoreUnknownSignals: true
         function onLapScreenRequested(route, page, screen) {
             Navigation.pushWithSlide(insights, lapScreenPage.createObject(navigator, {

@@ -34,18 +34,19 @@ Item {
         when: windowShown
 
         function test_aButtonsScreenSlidesInOverThePageAndAnotherLapGoesBack() {
-            compare(insights.depth, 1)
+            const navigator = insights.navigator
+            compare(navigator.depth, 1)
             destination.lapScreenRequested("DynoInsights", Qt.resolvedUrl("pages/NamedPage.qml"), dyno)
-            tryCompare(insights, "depth", 2)
-            const top = insights.currentItem
+            tryCompare(navigator, "depth", 2)
+            const top = navigator.currentItem
             compare(top.objectName, "lapScreenPage_DynoInsights")
             tryVerify(() => top.item !== null)
             compare(top.item.objectName, "dynoPage")
             compare(top.item.screen, dyno)
             tryCompare(top, "x", 0)
             destination.presenterChanged()
-            tryCompare(insights, "depth", 1)
-            compare(insights.currentItem.objectName, "lapInsightsPage")
+            tryCompare(navigator, "depth", 1)
+            compare(navigator.currentItem.objectName, "lapInsightsPage")
         }
     }
 }
