@@ -12,3 +12,17 @@ function(halvex_version_text out version build)
     message(FATAL_ERROR "HALVEX_BUILD_NUMBER must be a whole number, not \"${build}\"")
   endif()
 endfunction()
+
+# The program's version: declares the build setting HALVEX_BUILD_NUMBER and
+# sets HALVEX_VERSION_TEXT from the project's version and it, in the caller's
+# scope (the top-level CMakeLists.txt).
+macro(halvex_program_version)
+  set(HALVEX_BUILD_NUMBER "" CACHE STRING "The release's build number, a whole number; empty for a local build")
+  halvex_version_text(HALVEX_VERSION_TEXT "${PROJECT_VERSION}" "${HALVEX_BUILD_NUMBER}")
+endmacro()
+
+# Gives `target` the version text as HALVEX_VERSION, the way the program
+# reads it (--version, the application version).
+function(halvex_target_version target)
+  target_compile_definitions(${target} PRIVATE HALVEX_VERSION="${HALVEX_VERSION_TEXT}")
+endfunction()

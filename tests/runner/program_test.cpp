@@ -2,6 +2,8 @@
 // Qt's offscreen platform with a 1920x1080 screen, its data, runtime and
 // desktop folders in a temporary folder of the test's own.
 
+#include "store/database.h"
+#include "support/recording_crash_reporter.h"
 #include "support/standin_process.h"
 #include "support/temp_folder.h"
 
@@ -10,6 +12,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -657,6 +660,177 @@ TEST_F(OverlaySendPictureTest, ACarSixMetresAwayShowsTheRadarWithItsCone) {
         }
     }
     EXPECT_GT(warm, 20);
+}
+
+// Two accounts in turn on one installation: the first signs in through the
+// stand-in, records a lap and signs out; the second signs in, records a lap
+// of its own and closes the window (the smoke tour's accounts walk).
+class AccountsProgramTest : public OverlayProgramTest {
+protected:
+    // Waits until `text` has been printed `count` times.
+    static bool waitForCount(QProcess& process, QByteArray& log, const char* text, qsizetype count,
+                             int timeoutMs = kStartMs) {
+        return QTest::qWaitFor(
+                   [&] {
+                       log += process.readAll();
+                       return log.count(text) >= count || process.state() == QProcess::NotRunning;
+                   },
+                   timeoutMs) &&
+               log.count(text) >= count;
+    }
+
+    // Synthetic Forza Motorsport laps of 5 s into the window's game port.
+    void sendLaps() {
+        if (replay.state() != QProcess::NotRunning) {
+            replay.kill();
+            replay.waitForFinished(kStartMs);
+        }
+        replay.setProcessChannelMode(QProcess::ForwardedChannels);
+        replay.start(QStringLiteral(HALVEX_REPLAY_PROGRAM),
+                     {QStringLiteral("--game"), QStringLiteral("forzaMotorsport"), QStringLiteral("--laps"),
+                      QStringLiteral("6"), QStringLiteral("--lap-seconds"), QStringLiteral("5"),
+                      QStringLiteral("--port"), QString::number(gamePort)});
+        ASSERT_TRUE(replay.waitForStarted(kStartMs));
+    }
+
+    nlohmann::json report(const char* name) const {
+        std::ifstream in(tour / (std::string(name) + ".json"));
+        return nlohmann::json::parse(in, nullptr, false);
+    }
+
+    // The files this process holds open, as the kernel lists them.
+    static std::set<std::filesystem::path> openFiles(qint64 pid) {
+        std::set<std::filesystem::path> files;
+        std::error_code error;
+        const std::filesystem::path fds = "/proc/" + std::to_string(pid) + "/fd";
+        for (const auto& entry : std::filesystem::directory_iterator(fds, error)) {
+            std::error_code unreadable;
+            const auto target = std::filesystem::read_symlink(entry.path(), unreadable);
+            if (!unreadable) {
+                files.insert(target);
+            }
+        }
+        return files;
+    }
+
+    quint16 gamePort = freeUdpPort();
+    std::filesystem::path tour = folder / "tour";
+    std::filesystem::path email = folder / "email";
+};
+
+TEST_F(AccountsProgramTest, SigningOutEndsTheAccountsStoreAndOverlayAndTheNextAccountGetsItsOwn) {
+    const QString standinUrl = test_support::startStandin(standin, QStringLiteral(HALVEX_STANDIN_PROGRAM),
+                                                          folder / "standin", kStartMs);
+    ASSERT_FALSE(standinUrl.isEmpty());
+    const auto data = folder / "data";
+    seedSettings(data, {{"windowMaximized", false},
+                        {"windowSize", {{"width", 1024.0}, {"height", 768.0}}},
+                        {"windowPosition", {{"x", 100.0}, {"y", 100.0}}},
+                        {"autoDetectGame", false},
+                        {"activeConnectionGameId", "forzaMotorsport"},
+                        {"updPort", std::to_string(gamePort)},
+                        {"connection.forzaMotorsport",
+                         R"({"gameId":"forzaMotorsport","port":)" + std::to_string(gamePort) + "}"}});
+    std::ofstream(email) << "first.racer@example.com";
+    QProcessEnvironment env = environment(data);
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    env.insert(QStringLiteral("HOME"), QString::fromStdString((folder / "home").string()));
+    env.insert(QStringLiteral("HALVEX_OVERLAY_ENDPOINT"), QStringLiteral("127.0.0.1:%1").arg(overlayPort));
+    env.insert(QStringLiteral("HALVEX_OVERLAY_HANDOFF_PORT"), QString::number(handoffPort));
+    env.insert(QStringLiteral("HALVEX_STANDIN_URL"), standinUrl);
+    env.insert(QStringLiteral("HALVEX_BROWSER_COMMAND"), QStringLiteral(HALVEX_SIGN_IN_BROWSER));
+    env.insert(QStringLiteral("HALVEX_SMOKE_STANDIN"), QStringLiteral(HALVEX_STANDIN_PROGRAM));
+    env.insert(QStringLiteral("HALVEX_SMOKE_PROGRAM"), QStringLiteral(HALVEX_PROGRAM));
+    env.insert(QStringLiteral("HALVEX_SMOKE_EMAIL_FILE"), QString::fromStdString(email.string()));
+    env.insert(QStringLiteral("HALVEX_SMOKE_TOUR"), QString::fromStdString(tour.string()));
+    env.insert(QStringLiteral("HALVEX_SMOKE_TOUR_ACCOUNTS"), QStringLiteral("1"));
+
+    QByteArray log;
+    start(main, {}, env);
+    // The first account: its overlay child starts, its recording records.
+    overlayPid = overlayListening(main, log);
+    ASSERT_GT(overlayPid, 0);
+    ASSERT_TRUE(waitForOutput(main, log, "[Smoke] opening NewLapInsights")) << log.toStdString();
+    sendLaps();
+
+    // Signed out: the tour waits on the sign-in screen for the next turn.
+    ASSERT_TRUE(waitForOutput(main, log, "[Smoke] signed out; the tour goes on")) << log.toStdString();
+    const auto first = report("signed-in-1");
+    ASSERT_TRUE(first.is_object()) << log.toStdString();
+    const std::string userA = first.value("userId", "");
+    const std::filesystem::path database = first.value("databaseFile", "");
+    ASSERT_FALSE(userA.empty());
+    ASSERT_FALSE(database.empty());
+    ASSERT_TRUE(std::filesystem::exists(database));
+    EXPECT_TRUE(first.value("storeServices", false));
+    ASSERT_EQ(first["sessions"].size(), 1u) << first.dump(2);
+    EXPECT_EQ(first["sessions"][0]["ownerId"], userA);
+
+    const auto out = report("signed-out");
+    ASSERT_TRUE(out.is_object());
+    EXPECT_TRUE(out.value("signInScreen", false));
+    EXPECT_FALSE(out.value("homeShell", true));
+    EXPECT_FALSE(out.value("storeFace", true)) << "the store face was not dropped";
+    EXPECT_FALSE(out.value("storeServices", true));
+    EXPECT_EQ(out.value("databaseFile", "?"), "");
+    EXPECT_FALSE(out.value("overlayRunning", true));
+    EXPECT_FALSE(out.value("profileCached", true)) << "the secure store still holds the profile";
+    EXPECT_EQ(out.value("secureStoreKeys", -1), 0);
+    EXPECT_EQ(out["sessions"], nlohmann::json::array());
+    // No connection of the process on the database file, the lap writer's
+    // included, and the first account's overlay child has ended.
+    const auto open = openFiles(main.processId());
+    EXPECT_FALSE(open.empty()) << "the process' files could not be listed";
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const std::filesystem::path file = database.string() + suffix;
+        EXPECT_EQ(open.count(file), 0u) << file << " is still open";
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return processGone(overlayPid); }, kStartMs))
+        << "the first account's overlay still runs";
+
+    // The second account signs in through the browser, records its own lap.
+    replay.kill();
+    replay.waitForFinished(kStartMs);
+    std::ofstream(email, std::ios::trunc) << "second.racer@example.com";
+    std::ofstream(tour / "continue") << "";
+    ASSERT_TRUE(waitForCount(main, log, "[Smoke] opening NewLapInsights", 2, 2 * kStartMs))
+        << log.toStdString();
+    sendLaps();
+    finishes(main, 0);
+    const auto tourReport = report("tour");
+    EXPECT_TRUE(tourReport.value("completed", false)) << tourReport.value("failure", "") << "\n"
+                                                      << log.toStdString();
+    overlayPid = 0; // the window's close ended the second one
+
+    const auto second = report("signed-in-2");
+    ASSERT_TRUE(second.is_object()) << log.toStdString();
+    const std::string userB = second.value("userId", "");
+    ASSERT_FALSE(userB.empty());
+    EXPECT_NE(userB, userA);
+    EXPECT_TRUE(second.value("storeServices", false)) << "the store did not open again";
+    EXPECT_EQ(second.value("databaseFile", ""), database.string());
+    EXPECT_TRUE(second.value("profileCached", false));
+    // Both sessions listed, the first account's restricted for the second.
+    std::map<std::string, bool> restrictedByOwner;
+    for (const auto& session : second["sessions"]) {
+        restrictedByOwner[session["ownerId"].get<std::string>()] = session["restricted"].get<bool>();
+    }
+    EXPECT_EQ(restrictedByOwner, (std::map<std::string, bool>{{userA, true}, {userB, false}}))
+        << second.dump(2);
+
+    // In the file: the second account's lap under its owner id.
+    auto reporter = std::make_shared<test_support::RecordingCrashReporter>();
+    store::Database stored(database, reporter,
+                           {.recordTypes = {store::RecordType::session, store::RecordType::lap},
+                            .access = store::Access::readOnly});
+    std::size_t lapsOfB = 0;
+    for (const auto& session : stored.sessionsByDate()) {
+        for (const auto& lap : stored.lapsOfSession(session.id, store::Packets::skip)) {
+            EXPECT_EQ(lap.ownerId, session.ownerId);
+            lapsOfB += lap.ownerId == userB ? 1 : 0;
+        }
+    }
+    EXPECT_GT(lapsOfB, 0u) << "no lap stored under the second account's id";
 }
 
 TEST_F(ProgramTest, TerminatingTheMainWindowSavesItsState) {

@@ -273,21 +273,31 @@ TEST_F(Smoke, ANewUserSignsInAndReachesEveryScreenOfTheHomeShell) {
     // The settings hub's Connection entry opened the connection settings,
     // its forwarding row the targets list, its plus button the editor; its
     // Preferences and Backup & Restore entries their screens, and the
-    // preferences' rows each picker in turn; My Stats' Track Stats row the
-    // track list, its first track that track's statistics; a lap recorded
-    // from the test's telemetry, opened from the recording page, shows its
-    // figures, not the busy indicator or the failure text.
+    // preferences' rows each picker in turn, its account and feedback
+    // entries their pages with their rows and hints; My Stats' Track Stats
+    // row the track list, its first track that track's statistics; a lap
+    // recorded from the test's telemetry, opened from the recording page,
+    // shows its figures, not the busy indicator or the failure text.
     for (const auto& [route, text] :
          {std::pair{"ConnectionSettings", "Save & Apply"}, std::pair{"UdpTargetsMenu", "No Forward Targets"},
           std::pair{"EditUdpTarget", "Confirm"}, std::pair{"PreferencesSettings", "Display Language"},
           std::pair{"SelectRefreshRate", "Refresh Rate"}, std::pair{"SelectLanguage", "Portuguese"},
           std::pair{"SelectAutoStopRecordingTime", "Select an option"},
           std::pair{"BackupMenu", "Create Backup"}, std::pair{"NewLapInsights", "Speed Trap"},
-          std::pair{"SelectTrack", "Select a track"}, std::pair{"TrackStats", "Track length"}}) {
+          std::pair{"SelectTrack", "Select a track"}, std::pair{"TrackStats", "Track length"},
+          std::pair{"ManageAccount", "Delete Account"},
+          std::pair{"ReportBug", "Please, describe your problem here:"},
+          std::pair{"SuggestFeature", "What functionality would you like?"}}) {
         const json* shot = shotOf(route);
         ASSERT_NE(shot, nullptr) << route << " was not opened\n" << tour.dump(2);
         EXPECT_TRUE(shows(*shot, text)) << route << (*shot)["texts"].dump(2);
     }
+    // The live dashboard's shift-light button opened the shift lights
+    // settings over it.
+    EXPECT_NE(std::find(tour["steps"].begin(), tour["steps"].end(),
+                        "ShiftLightsSettings from the dashboard's shift-light button"),
+              tour["steps"].end())
+        << tour["steps"].dump(2);
     EXPECT_TRUE(game.sent() > 0);
     const json* insights = shotOf("NewLapInsights");
     EXPECT_FALSE(shows(*insights, "An error has occurred")) << (*insights)["texts"].dump(2);

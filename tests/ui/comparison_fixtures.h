@@ -89,6 +89,8 @@ class ComparisonFixture : public QObject {
         bool trackDistanceAlignmentEnabled READ alignmentEnabled WRITE setAlignmentEnabled NOTIFY changed)
     Q_PROPERTY(bool canAlignByTrackDistance READ canAlign NOTIFY changed)
     Q_PROPERTY(bool useTrackDistanceAlignment READ useAlignment NOTIFY changed)
+    Q_PROPERTY(QString alignmentModeKey READ alignmentModeKey NOTIFY changed)
+    Q_PROPERTY(QColor alignmentModeColor READ alignmentModeColor NOTIFY changed)
     Q_PROPERTY(QString deltaMessageKey READ deltaMessageKey NOTIFY changed)
     Q_PROPERTY(halvex::app::SeriesHandle deltaSeries READ deltaSeries NOTIFY changed)
     Q_PROPERTY(qreal deltaMaxX READ deltaMaxX NOTIFY changed)
@@ -109,6 +111,8 @@ public:
     void setAlignmentEnabled(bool enabled);
     bool canAlign() const { return load_ && load_->canAlignByTrackDistance; }
     bool useAlignment() const { return enabled_ && canAlign(); }
+    QString alignmentModeKey() const { return alignmentMode(canAlign(), enabled_).textKey; }
+    QColor alignmentModeColor() const { return alignmentMode(canAlign(), enabled_).color; }
     QString deltaMessageKey() const { return delta_.messageKey(); }
     SeriesHandle deltaSeries() const { return delta_.series(); }
     qreal deltaMaxX() const { return delta_.maxX(); }

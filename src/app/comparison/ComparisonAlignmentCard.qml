@@ -3,10 +3,10 @@ import Halvex.Theme
 import Halvex.Widgets
 import Halvex.Settings
 
-// "Telemetry alignment": which axis the charts share (track position, or
-// lap time when the laps cannot be aligned or the switch is off) and the
-// switch, enabled only while both laps carry usable distances. The
-// presenter is the ComparisonPresenter.
+// "Telemetry alignment": which axis the charts share (the presenter's mode
+// line: track position, or lap time when the laps cannot be aligned or the
+// switch is off) and the switch, enabled only while both laps carry usable
+// distances. The presenter is the ComparisonPresenter.
 GradientCard {
     id: card
 
@@ -42,8 +42,8 @@ GradientCard {
                 objectName: "alignmentMode"
                 width: parent.width
                 elide: Text.ElideRight
-                text: card.inUse ? qsTrId("compareLapsTrackPositionDistance") : qsTrId("compareLapsLapTime")
-                color: card.possible ? "#C4C4C4" : "#F5A40D"
+                text: card.presenter ? qsTrId(card.presenter.alignmentModeKey) : ""
+                color: card.presenter ? card.presenter.alignmentModeColor : "#C4C4C4"
                 font.family: Theme.faceNotoSans
                 font.pixelSize: 13
             }

@@ -80,6 +80,12 @@ bool usePhoneLayout(double width) {
     return width < 900.0;
 }
 
+AlignmentMode alignmentMode(bool canAlign, bool switchedOn) {
+    return {.textKey = canAlign && switchedOn ? QStringLiteral("compareLapsTrackPositionDistance")
+                                              : QStringLiteral("compareLapsLapTime"),
+            .color = canAlign ? QColor(0xC4, 0xC4, 0xC4) : QColor::fromRgba(0xFFF5A40D)};
+}
+
 ComparisonCharts::ComparisonCharts(Input input, ChartFrame* frame, QObject* parent)
     : QObject(parent)
     , input_(std::move(input)) {

@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 
@@ -91,5 +92,15 @@ private:
 
 // Whether a window `width` logical pixels wide shows the phone layout.
 bool usePhoneLayout(double width);
+
+// The alignment card's mode line: "Track position (distance)" while the
+// distance alignment is in use (possible and switched on), else "Lap time";
+// grey while the alignment is possible, orange when it is not (the switch is
+// then disabled).
+struct AlignmentMode {
+    QString textKey;
+    QColor color;
+};
+AlignmentMode alignmentMode(bool canAlign, bool switchedOn);
 
 } // namespace halvex::app

@@ -76,6 +76,9 @@ class ComparisonPresenter : public QObject {
                    setTrackDistanceAlignmentEnabled NOTIFY alignmentChanged)
     Q_PROPERTY(bool canAlignByTrackDistance READ canAlignByTrackDistance NOTIFY alignmentChanged)
     Q_PROPERTY(bool useTrackDistanceAlignment READ useTrackDistanceAlignment NOTIFY alignmentChanged)
+    // The alignment card's mode line (alignmentMode): its text key and colour.
+    Q_PROPERTY(QString alignmentModeKey READ alignmentModeKey NOTIFY alignmentChanged)
+    Q_PROPERTY(QColor alignmentModeColor READ alignmentModeColor NOTIFY alignmentChanged)
     // A number 0..1, or undefined.
     Q_PROPERTY(QVariant trackHoverProgress READ trackHoverProgressValue NOTIFY trackHoverProgressChanged)
 
@@ -145,6 +148,12 @@ public:
     bool canAlignByTrackDistance() const { return load_ && load_->canAlignByTrackDistance; }
     bool useTrackDistanceAlignment() const {
         return trackDistanceAlignmentEnabled_ && canAlignByTrackDistance();
+    }
+    QString alignmentModeKey() const {
+        return alignmentMode(canAlignByTrackDistance(), trackDistanceAlignmentEnabled_).textKey;
+    }
+    QColor alignmentModeColor() const {
+        return alignmentMode(canAlignByTrackDistance(), trackDistanceAlignmentEnabled_).color;
     }
     std::optional<double> trackHoverProgress() const { return trackHoverProgress_; }
     QVariant trackHoverProgressValue() const;

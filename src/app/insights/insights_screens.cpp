@@ -31,12 +31,9 @@ ScreenParts makeLapInsights(const ScreenContext& context) {
                 return open != nullptr && open->edits().isRestrictedImportedSession(session);
             },
         // The dyno and the F1 setup screens, once registered, take the lap
-        // through their own screen objects; until then their buttons hide.
-        .routeRegistered =
-            [](const std::string& route) {
-                const auto* screen = ScreenRegistry::program().find(route);
-                return screen != nullptr && !screen->placeholder();
-            },
+        // through their own screen objects and slide in over the page; until
+        // then their buttons hide.
+        .lapScreens = registeredLapScreens(ScreenRegistry::program(), context.screenOf),
     });
     auto* open = destination.get();
     return {.keep = {}, .object = std::move(destination), .close = [open] { open->shutdown(); }};

@@ -41,7 +41,7 @@ public:
 
     CardValues build() {
         CardValues out;
-        const auto gForce = gForceData();
+        const auto gForce = analysis::resolveGForceCardData(f_);
         const analysis::LayoutFacts facts{
             .game = game_,
             .hasLateralG = !in_.insights->series->lateralG().empty(),
@@ -361,15 +361,6 @@ private:
         rows.append(row(text("lapInsightsF1ErsDeployMode"),
                         qs(analysis::describeErsMode(f_.f1ErsDeployMode, lookupFn()))));
         return rowsCard(text("lapInsightsF1Ers"), QStringLiteral("bolt"), rows);
-    }
-
-    // The F1 values when the lap has F1 packets, else the Forza ones; none
-    // when the chosen six are all unknown.
-    std::optional<analysis::GForceFigures> gForceData() const {
-        const analysis::GForceFigures& g = f_.hasF1Telemetry ? f_.f1GForce : f_.forzaGForce;
-        const bool any = g.lateral.average || g.lateral.peak || g.longitudinal.average ||
-                         g.longitudinal.peak || g.vertical.average || g.vertical.peak;
-        return any ? std::optional(g) : std::nullopt;
     }
 
     std::optional<QVariantMap> gForceCard(const analysis::GForceFigures& g) const {

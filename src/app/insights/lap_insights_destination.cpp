@@ -37,18 +37,23 @@ void LapInsightsDestination::show(LapInsightsEntry entry) {
     }
     const bool wasOpen = pageOpen();
     auto presenter = std::make_unique<LapInsightsPresenter>(
-        LapInsightsPresenter::Dependencies{.runner = deps_.runner,
-                                           .settings = deps_.settings,
-                                           .clock = deps_.clock,
-                                           .reporter = deps_.reporter,
-                                           .tracks = deps_.tracks,
-                                           .store = deps_.store.get(),
-                                           .recordingActive = deps_.recordingActive,
-                                           .load = deps_.load,
-                                           .texts = deps_.texts,
-                                           .restrictedImport = deps_.restrictedImport,
-                                           .routeRegistered = deps_.routeRegistered,
-                                           .openRoute = deps_.openRoute},
+        LapInsightsPresenter::Dependencies{
+            .runner = deps_.runner,
+            .settings = deps_.settings,
+            .clock = deps_.clock,
+            .reporter = deps_.reporter,
+            .tracks = deps_.tracks,
+            .store = deps_.store.get(),
+            .recordingActive = deps_.recordingActive,
+            .load = deps_.load,
+            .texts = deps_.texts,
+            .restrictedImport = deps_.restrictedImport,
+            .routeRegistered = [this](const std::string& route) { return lapScreen(route).has_value(); },
+            .openRoute =
+                [this](const std::string& route, const LapInsightsEntry& shown,
+                       std::shared_ptr<const series::LapSeries> lap) {
+                    openLapScreen(route, shown, std::move(lap));
+                }},
         std::move(entry));
     // The page holds it; this object owns it.
     QQmlEngine::setObjectOwnership(presenter.get(), QQmlEngine::CppOwnership);
@@ -82,6 +87,28 @@ void LapInsightsDestination::shutdown() {
     }
 }
 
+std::optional<LapInsightsDestination::LapScreen>
+LapInsightsDestination::lapScreen(const std::string& route) const {
+    if (!deps_.lapScreens) {
+        return std::nullopt;
+    }
+    auto found = deps_.lapScreens(route);
+    if (!found || found->page.isEmpty() || dynamic_cast<LapScreenOpener*>(found->screen) == nullptr) {
+        return std::nullopt;
+    }
+    return found;
+}
+
+void LapInsightsDestination::openLapScreen(const std::string& route, const LapInsightsEntry& entry,
+                                           std::shared_ptr<const series::LapSeries> lap) {
+    const auto found = lapScreen(route);
+    if (!found) {
+        return;
+    }
+    dynamic_cast<LapScreenOpener*>(found->screen)->openLap(entry.session, entry.lap, std::move(lap));
+    emit lapScreenRequested(QString::fromStdString(route), found->page, found->screen);
+}
+
 QObject* LapInsightsDestination::presenter() const {
     return page_.get();
 }
@@ -94,6 +121,19 @@ void LapInsightsDestination::retire(std::unique_ptr<LapInsightsPresenter> presen
 
 void LapInsightsDestination::releaseRetired() {
     retired_.clear();
+}
+
+LapInsightsDestination::LapScreens
+registeredLapScreens(const ScreenRegistry& registry, std::function<QObject*(const std::string&)> screenOf) {
+    return [&registry, screenOf = std::move(screenOf)](
+               const std::string& route) -> std::optional<LapInsightsDestination::LapScreen> {
+        const ScreenRegistration* screen = registry.find(route);
+        if (screen == nullptr || screen->page.empty() || !screenOf) {
+            return std::nullopt;
+        }
+        return LapInsightsDestination::LapScreen{.screen = screenOf(route),
+                                                 .page = QString::fromStdString(screen->page)};
+    };
 }
 
 } // namespace halvex::app

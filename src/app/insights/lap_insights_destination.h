@@ -9,22 +9,33 @@
 // place. Closing (the back button, Escape) stops the presenter's load at once
 // and releases it on the next turn of the event loop, after the page's items.
 //
+// The page's Dyno and Car setup buttons open the screens registered for
+// their routes (`lapScreens`): the lap goes to the screen's object
+// (LapScreenOpener) with its decoded series, and lapScreenRequested asks the
+// page to slide that screen's page in over itself. A button whose screen is
+// not there hides.
+//
 // QML shows the page while `pageOpen` and binds to `presenter`. Main thread
 // only.
 
 #include "app/analysis/analysis_runner.h"
 #include "app/analysis/lap_insights_opener.h"
+#include "app/analysis/lap_screen_opener.h"
 #include "app/insights/lap_insights_ports.h"
 #include "app/insights/lap_insights_presenter.h"
 #include "app/live/live_clock.h"
+#include "app/screens/screen_registry.h"
 #include "catalog/track_loader.h"
 #include "model/crash_reporter.h"
 #include "model/shared_preferences.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include <QObject>
+#include <QString>
 
 namespace halvex::app {
 
@@ -34,6 +45,15 @@ class LapInsightsDestination : public QObject, public LapInsightsOpener {
     Q_PROPERTY(QObject* presenter READ presenter NOTIFY presenterChanged)
 
 public:
+    // The screen registered for a route the buttons open: its object, which
+    // answers to LapScreenOpener, and its page's qrc URL.
+    struct LapScreen {
+        QObject* screen = nullptr;
+        QString page;
+    };
+    // The screen of `route`; none: no such screen is there.
+    using LapScreens = std::function<std::optional<LapScreen>(const std::string& route)>;
+
     struct Dependencies {
         AnalysisRunner* runner = nullptr;               // required
         model::SharedPreferences* settings = nullptr;   // required
@@ -46,12 +66,12 @@ public:
         std::function<bool()> recordingActive{};
         // What a load does; empty: the real one.
         LapInsightsPresenter::Load load{};
-        // The presenter's texts, imported-session rule and other screens
+        // The presenter's texts and imported-session rule
         // (LapInsightsPresenter::Dependencies).
         model::TextLookup texts{};
         std::function<bool(const model::FMSession&)> restrictedImport{};
-        std::function<bool(const std::string& route)> routeRegistered{};
-        decltype(LapInsightsPresenter::Dependencies::openRoute) openRoute{};
+        // The screens the buttons open; empty: none (both buttons hide).
+        LapScreens lapScreens{};
     };
 
     explicit LapInsightsDestination(Dependencies dependencies, QObject* parent = nullptr);
@@ -74,8 +94,15 @@ public:
 signals:
     void pageOpenChanged();
     void presenterChanged();
+    // The page slides in `page` bound to `screen` (route `route`), which has
+    // been handed the lap.
+    void lapScreenRequested(const QString& route, const QString& page, QObject* screen);
 
 private:
+    // The screen of `route` that takes a lap and has a page; none otherwise.
+    std::optional<LapScreen> lapScreen(const std::string& route) const;
+    void openLapScreen(const std::string& route, const LapInsightsEntry& entry,
+                       std::shared_ptr<const series::LapSeries> lap);
     void show(LapInsightsEntry entry);
     void retire(std::unique_ptr<LapInsightsPresenter> presenter);
     void releaseRetired();
@@ -86,5 +113,12 @@ private:
     std::vector<std::unique_ptr<LapInsightsPresenter>> retired_;
     bool shutDown_ = false;
 };
+
+// The screens of `registry` the lap insights' buttons open: a route
+// registered with a page whose object (from `screenOf`, as
+// ScreenContext::screenOf gives it) answers to LapScreenOpener. The registry
+// outlives what this returns.
+LapInsightsDestination::LapScreens registeredLapScreens(const ScreenRegistry& registry,
+                                                        std::function<QObject*(const std::string&)> screenOf);
 
 } // namespace halvex::app

@@ -50,6 +50,7 @@
 #include "app/widgets/session_labels.h"
 #include "app/window/recording_prompts_presenter.h"
 #include "app/window/screen_flow.h"
+#include "cloud/account_profile.h"
 #include "model/box.h"
 #include "model/data_folder.h"
 #include "model/shared_preferences.h"
@@ -74,6 +75,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -252,6 +255,41 @@ public:
 private:
     std::shared_ptr<CrashReportClient> client_;
 };
+
+// What the smoke test's accounts tour reports of the composition: the user
+// whose data is open, the database file, whether a store face and its
+// services are there, whether the overlay child runs, whether the secure
+// store still holds a profile, and the sessions the sessions list would list
+// with whether each is another owner's (restricted).
+QJsonObject compositionReport(DataController* data, SessionStoreFace* face, const SecureStore* secure) {
+    QJsonObject report;
+    report.insert(QStringLiteral("userId"),
+                  data != nullptr ? QString::fromStdString(data->user().userId) : QString());
+    const auto file = data != nullptr ? data->databaseFile() : std::nullopt;
+    report.insert(QStringLiteral("databaseFile"), file ? QString::fromStdString(file->string()) : QString());
+    report.insert(QStringLiteral("storeFace"), face != nullptr);
+    library::SessionStoreServices* services = face != nullptr ? face->services() : nullptr;
+    report.insert(QStringLiteral("storeServices"), services != nullptr);
+    report.insert(QStringLiteral("overlayRunning"),
+                  data != nullptr && data->overlay() != nullptr && data->overlay()->overlayProcessRunning());
+    report.insert(QStringLiteral("profileCached"),
+                  secure != nullptr && cloud::profileFromCache([secure](std::string_view key) {
+                                           return secure->read(key);
+                                       }).has_value());
+    report.insert(QStringLiteral("secureStoreKeys"),
+                  secure != nullptr ? static_cast<int>(secure->keys().size()) : 0);
+    QJsonArray sessions;
+    if (services != nullptr) {
+        for (const auto& session : services->queries().sessionsWindow({}, 100)) {
+            sessions.append(QJsonObject{
+                {QStringLiteral("id"), QString::fromStdString(session.id.toHex())},
+                {QStringLiteral("ownerId"), QString::fromStdString(session.ownerId)},
+                {QStringLiteral("restricted"), services->edits().isRestrictedImportedSession(session)}});
+        }
+    }
+    report.insert(QStringLiteral("sessions"), sessions);
+    return report;
+}
 
 } // namespace
 
@@ -550,7 +588,11 @@ void AppRoot::startMainWindow() {
     });
 
     arrangeScreenshot(window);
-    p.smokeTour = SmokeTour::fromEnvironment(window);
+    p.smokeTour = SmokeTour::fromEnvironment(window, [this] {
+        Parts& q = *parts_;
+        return compositionReport(q.registry ? q.registry->find<DataController>() : nullptr, q.storeFace,
+                                 q.secureStore.get());
+    });
     p.windowSetup = std::make_unique<MainWindowSetup>(MainWindowSetup::Steps{
         p.window.get(), p.windowState.get(), p.clock,
         [this] { parts_->window->interceptClose([this] { parts_->closeHandler->onCloseRequested(); }); },

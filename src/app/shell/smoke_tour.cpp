@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <functional>
 #include <mutex>
+#include <stdexcept>
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -36,6 +38,13 @@ constexpr qint64 kClickAgainMs = 1500;
 // screen shows: each press closes the topmost, which takes its closing
 // transition.
 constexpr qint64 kEscapePeriodMs = 700;
+// The live dashboard and the settings its shift-light button opens.
+constexpr const char* kDashboardRoute = "dashboard";
+constexpr const char* kShiftLightsRoute = "ShiftLightsSettings";
+// The accounts' tour: the recorded lap each account opens, and the file the
+// test makes to let the second account's turn begin.
+constexpr const char* kInsightsRoute = "NewLapInsights";
+constexpr const char* kContinueFile = "continue";
 
 // The QML warnings of the process, kept for the tour while one runs.
 struct WarningSink {
@@ -135,7 +144,8 @@ QRectF sceneRect(const QQuickItem* item) {
 
 } // namespace
 
-std::unique_ptr<SmokeTour> SmokeTour::fromEnvironment(QQuickWindow& window) {
+std::unique_ptr<SmokeTour> SmokeTour::fromEnvironment(QQuickWindow& window,
+                                                      std::function<QJsonObject()> probe) {
     const QString folder = qEnvironmentVariable("HALVEX_SMOKE_TOUR");
     if (folder.isEmpty()) {
         return nullptr;
@@ -147,6 +157,8 @@ std::unique_ptr<SmokeTour> SmokeTour::fromEnvironment(QQuickWindow& window) {
     }
     Options options;
     options.signInOnly = qEnvironmentVariable("HALVEX_SMOKE_TOUR_SIGN_IN_ONLY") == QLatin1String("1");
+    options.accounts = qEnvironmentVariable("HALVEX_SMOKE_TOUR_ACCOUNTS") == QLatin1String("1");
+    options.probe = std::move(probe);
     return std::make_unique<SmokeTour>(window, dir, options);
 }
 
@@ -166,7 +178,8 @@ SmokeTour::SmokeTour(QQuickWindow& window, QDir folder, Options options)
         std::lock_guard lock(sink().mutex);
         sink().previous = previous;
     });
-    for (const QString& old : folder_.entryList({QStringLiteral("*.png"), QStringLiteral("tour.json")})) {
+    for (const QString& old : folder_.entryList(
+             {QStringLiteral("*.png"), QStringLiteral("*.json"), QString::fromLatin1(kContinueFile)})) {
         folder_.remove(old);
     }
     addSteps();
@@ -199,36 +212,17 @@ void SmokeTour::addSteps() {
                           QQuickItem* button = findVisible(QStringLiteral("signInGoogle"));
                           return button != nullptr && click(button);
                       }});
-    steps_.push_back({QStringLiteral("username"), [this] {
-                          if (findVisible(QStringLiteral("homeMenu")) != nullptr) {
-                              return true;
-                          }
-                          QQuickItem* field = findVisible(QStringLiteral("userNameField"));
-                          if (field == nullptr) {
-                              return false;
-                          }
-                          if (!typed_) {
-                              // Into the field the screen focused, as a user types.
-                              window_.requestActivate();
-                              typeText(options_.userName);
-                              typed_ = true;
-                              lastEnterMs_ = stepClock_.elapsed();
-                              return false;
-                          }
-                          if (stepClock_.elapsed() - lastEnterMs_ >= kEnterPeriodMs) {
-                              pressKey(Qt::Key_Return);
-                              lastEnterMs_ = stepClock_.elapsed();
-                          }
-                          return false;
-                      }});
-    steps_.push_back({QStringLiteral("home shell"),
-                      [this] { return findVisible(QStringLiteral("homeMenu")) != nullptr && settled(); }});
+    addUserNameSteps(options_.userName);
     if (options_.signInOnly) {
+        return;
+    }
+    const ScreenRegistry& registry = ScreenRegistry::program();
+    if (options_.accounts) {
+        addAccountSteps(registry);
         return;
     }
     // Every registered rail destination in turn, then every screen over the
     // shell, each closed again by Escape.
-    const ScreenRegistry& registry = ScreenRegistry::program();
     int shot = 0;
     for (const RailDestination& destination : registry.rail()) {
         const int index = shot++;
@@ -270,6 +264,9 @@ void SmokeTour::addSteps() {
                  return settled() &&
                         shoot(QStringLiteral("%1-%2").arg(index, 2, 10, QLatin1Char('0')).arg(route));
              }});
+        if (route == QLatin1String(kDashboardRoute) && registry.find(kShiftLightsRoute) != nullptr) {
+            addShiftLightsStep();
+        }
         addEscapeStep({route});
     }
     // The modal screens and the pages that cover the shell without a card,
@@ -308,7 +305,9 @@ void SmokeTour::addSteps() {
             chain.resize(keep);
         }
     }
-    addSignOutSteps(registry);
+    if (addSignOutSteps(registry)) {
+        addSignInAgainSteps(options_.userName);
+    }
     // The routes the tour walked, for the report.
     for (const RailDestination& destination : registry.rail()) {
         routes_ << destination.route;
@@ -403,10 +402,39 @@ void SmokeTour::addOpenStep(const ScreenRegistration& screen, bool fromRail) {
                       }});
 }
 
-void SmokeTour::addSignOutSteps(const ScreenRegistry& registry) {
+void SmokeTour::addUserNameSteps(const QString& name) {
+    auto typed = std::make_shared<bool>(false);
+    auto lastEnter = std::make_shared<qint64>(-1);
+    steps_.push_back({QStringLiteral("username"), [this, name, typed, lastEnter] {
+                          if (findVisible(QStringLiteral("homeMenu")) != nullptr) {
+                              return true;
+                          }
+                          QQuickItem* field = findVisible(QStringLiteral("userNameField"));
+                          if (field == nullptr) {
+                              return false;
+                          }
+                          if (!*typed) {
+                              // Into the field the screen focused, as a user types.
+                              window_.requestActivate();
+                              typeText(name);
+                              *typed = true;
+                              *lastEnter = stepClock_.elapsed();
+                              return false;
+                          }
+                          if (stepClock_.elapsed() - *lastEnter >= kEnterPeriodMs) {
+                              pressKey(Qt::Key_Return);
+                              *lastEnter = stepClock_.elapsed();
+                          }
+                          return false;
+                      }});
+    steps_.push_back({QStringLiteral("home shell"),
+                      [this] { return findVisible(QStringLiteral("homeMenu")) != nullptr && settled(); }});
+}
+
+bool SmokeTour::addSignOutSteps(const ScreenRegistry& registry) {
     const ScreenRegistration* account = registry.find("ManageAccount");
     if (account == nullptr || account->openWith.empty()) {
-        return;
+        return false;
     }
     const ScreenRegistration* opener = registry.find(account->openedFrom);
     addOpenStep(*account, opener != nullptr && opener->entry == ScreenEntry::rail);
@@ -421,16 +449,91 @@ void SmokeTour::addSignOutSteps(const ScreenRegistry& registry) {
                           }
                           return false;
                       }});
+    return true;
+}
+
+void SmokeTour::addSignInAgainSteps(const QString& name) {
     auto lastClick = std::make_shared<qint64>(-1);
     steps_.push_back({QStringLiteral("signed in again"), [this, lastClick] {
-                          if (findVisible(QStringLiteral("homeMenu")) != nullptr) {
-                              return settled();
+                          if (findVisible(QStringLiteral("homeMenu")) != nullptr ||
+                              findVisible(QStringLiteral("userNameField")) != nullptr) {
+                              return true;
                           }
                           if (QQuickItem* button = findVisible(QStringLiteral("signInGoogle"))) {
                               clickAgainAfterAWhile(button, *lastClick);
                           }
                           return false;
                       }});
+    addUserNameSteps(name);
+}
+
+void SmokeTour::addAccountSteps(const ScreenRegistry& registry) {
+    const ScreenRegistration* insights = registry.find(kInsightsRoute);
+    if (insights == nullptr || insights->openWith.empty() || registry.find("ManageAccount") == nullptr) {
+        steps_.push_back({QStringLiteral("the accounts' screens"), []() -> bool {
+                              throw std::runtime_error(
+                                  "the lap insights or the account page is not registered");
+                          }});
+        return;
+    }
+    const ScreenRegistration* opener = registry.find(insights->openedFrom);
+    const bool fromRail = opener != nullptr && opener->entry == ScreenEntry::rail;
+    const QString route = QString::fromLatin1(kInsightsRoute);
+    // The first account records a lap and opens it, then signs out.
+    addOpenSteps(*insights, 0, fromRail);
+    addEscapeStep({route});
+    addReportStep(QStringLiteral("signed-in-1"));
+    addSignOutSteps(registry);
+    addReportStep(QStringLiteral("signed-out"));
+    auto announced = std::make_shared<bool>(false);
+    steps_.push_back({QStringLiteral("the next account's turn"), [this, announced] {
+                          const QString go = folder_.filePath(QString::fromLatin1(kContinueFile));
+                          if (!*announced) {
+                              qCInfo(lcShell).noquote()
+                                  << "[Smoke] signed out; the tour goes on once" << go << "exists";
+                              *announced = true;
+                          }
+                          return QFileInfo::exists(go);
+                      }});
+    // The second account: signed in afresh, its own lap.
+    addSignInAgainSteps(options_.secondUserName);
+    addOpenSteps(*insights, 1, fromRail);
+    addEscapeStep({route});
+    addReportStep(QStringLiteral("signed-in-2"));
+}
+
+void SmokeTour::addReportStep(const QString& name) {
+    steps_.push_back(
+        {QStringLiteral("report %1").arg(name), [this, name] {
+             QJsonObject report = options_.probe ? options_.probe() : QJsonObject();
+             report.insert(QStringLiteral("signInScreen"),
+                           findVisible(QStringLiteral("signInGoogle")) != nullptr);
+             report.insert(QStringLiteral("homeShell"), findVisible(QStringLiteral("homeMenu")) != nullptr);
+             QSaveFile file(folder_.filePath(name + QStringLiteral(".json")));
+             if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(report).toJson()) < 0 ||
+                 !file.commit()) {
+                 throw std::runtime_error("the report " + name.toStdString() + " could not be written");
+             }
+             return true;
+         }});
+}
+
+void SmokeTour::addShiftLightsStep() {
+    const QString route = QString::fromLatin1(kShiftLightsRoute);
+    auto lastClick = std::make_shared<qint64>(-1);
+    steps_.push_back(
+        {QStringLiteral("%1 from the dashboard's shift-light button").arg(route), [this, route, lastClick] {
+             QQuickItem* page = pageShown(route);
+             if (page != nullptr) {
+                 // Its page loaded, not only the modal's frame.
+                 return page->property("item").value<QQuickItem*>() != nullptr && settled();
+             }
+             if (QQuickItem* button = findVisible(QStringLiteral("shiftLightsButton"))) {
+                 clickAgainAfterAWhile(button, *lastClick);
+             }
+             return false;
+         }});
+    addEscapeStep({route}, QString::fromLatin1(kDashboardRoute));
 }
 
 void SmokeTour::addEscapeStep(const QStringList& routes, const QString& downTo) {

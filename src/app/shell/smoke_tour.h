@@ -12,20 +12,21 @@
 //   3. in the home shell, selects every registered rail destination in turn
 //      (scrolling the rail with the wheel when the entry is below its edge),
 //      opens every registered screen over the shell, closing it again with
-//      Escape, then every modal screen, every page that covers the shell
-//      without a card and every page pushed on a destination's navigator
-//      the way its registration names (from the page of its
-//      openedFrom, clicking the items of its openWith in turn: the settings
-//      hub's Connection entry, then the targets row, then the plus button;
-//      the recording page's start button, the session-type question a
-//      recording asks, then a recorded lap's row; the preferences' pickers,
-//      each from the preferences page in turn; My Stats' Track Stats row,
-//      then a track of the list), closing each chain with
-//      Escape down to the page the next screen is opened from, and writes a
-//      PNG of each into the folder, named "<nn>-<route>" (a page still busy
-//      is waited for). Before each way it logs "[Smoke] opening <route> from
-//      <from>": the smoke test sends the game's telemetry the recording
-//      page's laps need from then on;
+//      Escape (on the live dashboard its shift-light button first opens the
+//      shift lights settings, closed again with Escape), then every modal
+//      screen, every page that covers the shell without a card and every
+//      page pushed on a destination's navigator the way its registration
+//      names (from the page of its openedFrom, clicking the items of its
+//      openWith in turn: the settings hub's Connection entry, then the
+//      targets row, then the plus button; the recording page's start button,
+//      the session-type question a recording asks, then a recorded lap's row;
+//      the preferences' pickers, each from the preferences page in turn; My
+//      Stats' Track Stats row, then a track of the list), closing each chain
+//      with Escape down to the page the next screen is opened from, and
+//      writes a PNG of each into the folder, named "<nn>-<route>" (a page
+//      still busy is waited for). Before each way it logs "[Smoke] opening
+//      <route> from <from>": the smoke test sends the game's telemetry the
+//      recording page's laps need from then on;
 //   4. closes the window as its close button does.
 //
 // Every QML warning or error of the run is kept. At the end, or when a step
@@ -37,6 +38,17 @@
 // With HALVEX_SMOKE_TOUR_SIGN_IN_ONLY=1 as well the tour ends in the home
 // shell after step 2 and leaves the window open: a test that needs a
 // signed-in main window (its overlay, its telemetry) takes it from there.
+//
+// With HALVEX_SMOKE_TOUR_ACCOUNTS=1 instead, two accounts take turns: after
+// step 2 the first records a lap (the recording page's way to a recorded
+// lap's insights, as in step 3), then signs out from the account page; on
+// the sign-in screen the tour waits until the file "continue" appears in the
+// folder (the test signs the next account in through its browser meanwhile),
+// then signs in again, answers the username screen with a second name,
+// records a lap the same way and closes the window. At each turn it writes
+// what the composition tells of itself (Options::probe, with whether the
+// sign-in screen or the home shell shows) into "signed-in-1.json",
+// "signed-out.json" and "signed-in-2.json" in the folder.
 
 #include <chrono>
 #include <functional>
@@ -45,6 +57,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QJsonObject>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -70,10 +83,18 @@ public:
         std::chrono::milliseconds settle{600};
         // Only sign in and reach the home shell; the window stays open.
         bool signInOnly = false;
+        // Two accounts in turn (see the top of this file), the second
+        // answering the username screen with `secondUserName`.
+        bool accounts = false;
+        QString secondUserName = QStringLiteral("smoke_racer_two");
+        // What the composition tells of itself for the accounts' reports;
+        // empty: nothing but what the window shows.
+        std::function<QJsonObject()> probe{};
     };
 
     // None unless HALVEX_SMOKE_TOUR names a folder (created when missing).
-    static std::unique_ptr<SmokeTour> fromEnvironment(QQuickWindow& window);
+    static std::unique_ptr<SmokeTour> fromEnvironment(QQuickWindow& window,
+                                                      std::function<QJsonObject()> probe = {});
 
     SmokeTour(QQuickWindow& window, QDir folder, Options options);
     ~SmokeTour() override;
@@ -94,9 +115,22 @@ private:
     void addOpenSteps(const ScreenRegistration& screen, int index, bool fromRail);
     // Opens `screen` the way addOpenSteps does, without its screenshot.
     void addOpenStep(const ScreenRegistration& screen, bool fromRail);
-    // The account's sign-out from its page, the sign-in screen, and the same
-    // account signed in again into a home shell made afresh.
-    void addSignOutSteps(const ScreenRegistry& registry);
+    // On the live dashboard: its shift-light button opens the shift lights
+    // settings, closed again with Escape down to the dashboard.
+    void addShiftLightsStep();
+    // The username screen answered with `name` (none when the home shell
+    // comes straight away), then the home shell.
+    void addUserNameSteps(const QString& name);
+    // The account's sign-out from its page, down to the sign-in screen;
+    // false (nothing added) without the account page.
+    bool addSignOutSteps(const ScreenRegistry& registry);
+    // From the sign-in screen, signed in again into a home shell made
+    // afresh, answering the username screen with `name` if it shows.
+    void addSignInAgainSteps(const QString& name);
+    // The two accounts' turns (HALVEX_SMOKE_TOUR_ACCOUNTS).
+    void addAccountSteps(const ScreenRegistry& registry);
+    // Writes `name`.json: the probe's report and what the window shows.
+    void addReportStep(const QString& name);
     // The pages of `routes` (over the shell or modal) close with Escape, down
     // to the page of `downTo`, which stays open; empty: down to the home shell.
     void addEscapeStep(const QStringList& routes, const QString& downTo = {});
@@ -139,8 +173,6 @@ private:
     QStringList routes_;
     QStringList overShell_;
     QStringList modals_;
-    bool typed_ = false;
-    qint64 lastEnterMs_ = -1;
 };
 
 } // namespace halvex::app

@@ -550,6 +550,13 @@ std::string formatGForceWithUnit(double g) {
     return std::isfinite(g) ? fixedText(g, 2) + " g" : std::string(kNoValue);
 }
 
+std::optional<GForceFigures> resolveGForceCardData(const LapFigures& figures) {
+    const GForceFigures& g = figures.hasF1Telemetry ? figures.f1GForce : figures.forzaGForce;
+    const bool any = g.lateral.average || g.lateral.peak || g.longitudinal.average || g.longitudinal.peak ||
+                     g.vertical.average || g.vertical.peak;
+    return any ? std::optional(g) : std::nullopt;
+}
+
 std::string formatHorsePower(std::optional<double> hp) {
     if (!hp || !std::isfinite(*hp) || *hp <= 0.0) {
         return std::string(kNoValue);

@@ -7,6 +7,7 @@
 // themselves); numbers are printed with '.' as the decimal mark in every
 // language. A missing or non-finite value prints "--".
 
+#include "analysis/lap_figures.h"
 #include "model/enums.h"
 #include "model/text_lookup.h"
 
@@ -189,6 +190,11 @@ std::string formatEnergy(std::optional<double> joules);
 std::string formatErsStoreWithPercent(std::optional<double> joules, std::optional<double> fraction);
 std::string describeErsMode(std::optional<std::int64_t> mode, const model::TextLookup& texts);
 std::string formatGForceWithUnit(double g);
+// The G-force card's figures: the F1 ones when the lap has F1 packets, else
+// the Forza ones (also made from PMR1 records); none, and so no card, when
+// the chosen six values are all unknown. An F1 lap never falls back to the
+// Forza figures.
+std::optional<GForceFigures> resolveGForceCardData(const LapFigures& figures);
 // No decimals and " HP" / " Nm"; "--" unless above 0.
 std::string formatHorsePower(std::optional<double> hp);
 std::string formatTorque(std::optional<double> nm);

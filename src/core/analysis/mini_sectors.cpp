@@ -28,6 +28,18 @@ int dynamicMiniSectorCount(int segments, double lapLength) {
     return static_cast<int>(std::clamp<long>(count, 1L, segments));
 }
 
+MiniSectorWinner miniSectorWinner(double lap1Start, double lap1End, double lap2Start, double lap2End) {
+    // std::max keeps a NaN operand only when it is the first: test the
+    // differences themselves.
+    const double through1 = lap1End - lap1Start;
+    const double through2 = lap2End - lap2Start;
+    if (!std::isfinite(through1) || !std::isfinite(through2)) {
+        return MiniSectorWinner::unknown;
+    }
+    return std::max(0.0, through1) - std::max(0.0, through2) > 0.0 ? MiniSectorWinner::lap2
+                                                                   : MiniSectorWinner::lap1;
+}
+
 const TrackLine& comparisonMapLine(const LapAlignment& geometry) {
     if (geometry.reference.size() >= 2) {
         return geometry.reference;
@@ -92,22 +104,13 @@ std::optional<std::vector<MiniSector>> buildTrackMiniSectorWinners(std::span<con
             t2a = interpolateTimeAtDistance(s2.distances, s2.times, a * length2);
             t2b = interpolateTimeAtDistance(s2.distances, s2.times, b * length2);
         }
-        const double d1 = std::max(0.0, t1b - t1a);
-        const double d2 = std::max(0.0, t2b - t2a);
-
         MiniSector sector;
         sector.start = indexAtTrackDistance(cumulative, a * total);
         sector.end = i == count - 1 ? last : indexAtTrackDistance(cumulative, b * total);
         if (sector.start >= sector.end) {
             sector.end = std::min(sector.start + 1, last);
         }
-        // std::max keeps a NaN operand only when it is the first: test the
-        // differences themselves.
-        if (!std::isfinite(t1b - t1a) || !std::isfinite(t2b - t2a)) {
-            sector.winner = MiniSectorWinner::unknown;
-        } else {
-            sector.winner = d1 - d2 > 0.0 ? MiniSectorWinner::lap2 : MiniSectorWinner::lap1;
-        }
+        sector.winner = miniSectorWinner(t1a, t1b, t2a, t2b);
         sectors.push_back(sector);
     }
     return sectors;

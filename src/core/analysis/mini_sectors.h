@@ -24,6 +24,12 @@ namespace halvex::analysis {
 // when either time could not be worked out.
 enum class MiniSectorWinner { lap1, lap2, unknown };
 
+// The winner of a mini-sector from each lap's times (s) at its start and
+// end: lap 2 when its time through it is shorter; lap 1 on equal times;
+// unknown when either lap's time through it is not finite (a negative time
+// counts as 0).
+MiniSectorWinner miniSectorWinner(double lap1Start, double lap1End, double lap2Start, double lap2End);
+
 // A stretch of the map line, start and end indexes inclusive.
 struct MiniSector {
     std::size_t start = 0;

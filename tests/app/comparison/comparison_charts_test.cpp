@@ -271,6 +271,28 @@ TEST(ComparisonCharts, PhoneLayoutBelow900) {
     EXPECT_FALSE(usePhoneLayout(1440));
 }
 
+TEST(ComparisonCharts, AlignmentModeLineSaysLapTimeInOrangeWhenTheLapsCannotBeAligned) {
+    const QColor grey(0xC4, 0xC4, 0xC4);
+    const QColor orange = QColor::fromRgba(0xFFF5A40D);
+    const struct {
+        const char* name;
+        bool canAlign;
+        bool switchedOn;
+        const char* key;
+        QColor color;
+    } cases[] = {
+        {"aligned by distance", true, true, "compareLapsTrackPositionDistance", grey},
+        {"switched off", true, false, "compareLapsLapTime", grey},
+        {"impossible, switch left on", false, true, "compareLapsLapTime", orange},
+        {"impossible and off", false, false, "compareLapsLapTime", orange},
+    };
+    for (const auto& c : cases) {
+        const AlignmentMode mode = alignmentMode(c.canAlign, c.switchedOn);
+        EXPECT_EQ(mode.textKey, QLatin1String(c.key)) << c.name;
+        EXPECT_EQ(mode.color, c.color) << c.name;
+    }
+}
+
 // --- The track card.
 
 analysis::ComparisonLoad mapLoad(std::optional<std::vector<analysis::MiniSector>> sectors) {

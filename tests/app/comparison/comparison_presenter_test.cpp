@@ -248,9 +248,13 @@ TEST_F(ComparisonPresenterTest, ShownLoadGivesTheChartsTheirHandles) {
     // The same handle until the switch: nothing is made again.
     EXPECT_EQ(presenter.lapSeries("speed", 2), aligned);
 
+    EXPECT_EQ(presenter.alignmentModeKey(), "compareLapsTrackPositionDistance");
     QSignalSpy alignment(&presenter, &ComparisonPresenter::alignmentChanged);
     presenter.setTrackDistanceAlignmentEnabled(false);
     EXPECT_EQ(alignment.count(), 1);
+    // Turned off while possible: "Lap time" in grey.
+    EXPECT_EQ(presenter.alignmentModeKey(), "compareLapsLapTime");
+    EXPECT_EQ(presenter.alignmentModeColor(), QColor(0xC4, 0xC4, 0xC4));
     const auto raw = presenter.lapSeries("speed", 2);
     EXPECT_NE(raw, aligned);
     EXPECT_EQ(raw.size(), load->lap2->size());

@@ -9,6 +9,7 @@
 #include "app/insights/lap_insights_destination.h"
 #include "app/insights/lap_insights_presenter.h"
 #include "app/insights/store_lap_records.h"
+#include "core/analysis/insights_fixtures.h"
 #include "core/library/library_test_support.h"
 #include "insights/insights_fakes.h"
 #include "manual_clock.h"
@@ -18,6 +19,7 @@
 #include "support/temp_folder.h"
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -219,6 +221,93 @@ TEST_F(LapInsightsPresenterTest, TheShownLapsCardsAndArrangementsComeWithTheFram
     EXPECT_TRUE(openedRoutes.empty());
 }
 
+// A lap of `game` made of `packets`, as a session's lap list hands it over.
+LapInsightsEntry entryOf(model::GameId game, const std::vector<model::Bytes>& packets) {
+    auto lap = library::testing::makeLap("u1", 4, kDay, 0);
+    lap.data = model::PacketList(packets);
+    return LapInsightsEntry::fromLapList(lap, makeSession("u1", kDay, game, 530), {}, 5);
+}
+
+std::vector<model::Bytes> f1Packets() {
+    std::vector<model::Bytes> packets;
+    for (int i = 0; i < 8; ++i) {
+        const double t = 10.0 + 0.5 * i;
+        packets.push_back(analysis::test::f1CarTelemetry({.sessionTime = t}));
+        packets.push_back(analysis::test::f1Motion(t, 10.0f * static_cast<float>(i), 4.0f));
+    }
+    return packets;
+}
+
+std::vector<model::Bytes> lmuPackets() {
+    std::vector<model::Bytes> packets;
+    for (int i = 0; i < 8; ++i) {
+        packets.push_back(analysis::test::lmuLive(2.0 * i, std::array<double, 4>{80.0, 81.0, 82.0, 83.0}));
+    }
+    return packets;
+}
+
+// The element tables of the shown lap's game in both arrangements, as the
+// page takes them from the presenter.
+TEST_F(LapInsightsPresenterTest, EachGamesLapShowsItsOwnElements) {
+    const struct {
+        const char* name;
+        LapInsightsEntry entry;
+        // Present (true) or absent in the desktop charts and cards and the
+        // mobile column.
+        std::vector<std::pair<const char*, bool>> desktopCharts;
+        std::vector<std::pair<const char*, bool>> desktopCards;
+        std::vector<std::pair<const char*, bool>> mobile;
+    } cases[] = {
+        {"F1 25",
+         entryOf(model::GameId::f125, f1Packets()),
+         {{"f1BrakeTempChart", true},
+          {"tireWearChart", true},
+          {"lateralGChart", true},
+          {"suspensionTravelChart", true},
+          {"suspensionCard", false}},
+         {{"gripCard", false}, {"tireWearSummaryCard", true}, {"gForceCard", true}},
+         {{"suspensionCard", true},
+          {"suspensionTravelChart", false},
+          {"f1BrakeTempChart", true},
+          {"slipRatioGripCard", false},
+          {"gForceCard", true}}},
+        {"Le Mans Ultimate",
+         entryOf(model::GameId::lmu, lmuPackets()),
+         {{"f1BrakeTempChart", false}, {"tireWearChart", true}, {"suspensionCard", false}},
+         {{"gripCard", false}, {"tireWearSummaryCard", true}},
+         {{"suspensionCard", true}, {"suspensionTravelChart", false}, {"slipRatioGripCard", false}}},
+        {"Project Motor Racing",
+         entryOf(model::GameId::projectMotorRacing, analysis::test::pmrDatagrams({{}, {}, {}})),
+         {{"f1BrakeTempChart", false}, {"tireWearChart", false}, {"suspensionCard", false}},
+         {{"gripCard", false}, {"tireWearSummaryCard", false}},
+         {{"suspensionCard", true},
+          {"tireWearChart", false},
+          {"tireWearSummaryCard", false},
+          {"slipRatioGripCard", false}}},
+    };
+    std::size_t released = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& presenter = open(c.entry);
+        QSignalSpy ended(&presenter, &LapInsightsPresenter::loadEnded);
+        ASSERT_TRUE(loads.waitStarted(released + 1));
+        loads.release(released++);
+        ASSERT_TRUE(loadTaken(ended));
+        ASSERT_TRUE(presenter.shown());
+        for (const auto& [list, expected] : {std::pair{presenter.desktopCharts(), c.desktopCharts},
+                                             std::pair{presenter.desktopCards(), c.desktopCards},
+                                             std::pair{presenter.mobileElements(), c.mobile}}) {
+            for (const auto& [element, present] : expected) {
+                EXPECT_EQ(list.contains(QLatin1String(element)), present)
+                    << element << " in " << list.join(QLatin1Char(' ')).toStdString();
+            }
+        }
+        // The G-force card has its values exactly when it is placed.
+        EXPECT_EQ(presenter.cards().contains(QStringLiteral("gForceCard")),
+                  presenter.desktopCards().contains(QStringLiteral("gForceCard")));
+    }
+}
+
 TEST_F(LapInsightsPresenterTest, TheDynoButtonOpensItsScreenWithTheDecodedLap) {
     registered = [](const std::string& route) { return route == LapInsightsPresenter::kDynoRoute; };
     auto& presenter = open(storedEntry(40.0f));
@@ -235,6 +324,109 @@ TEST_F(LapInsightsPresenterTest, TheDynoButtonOpensItsScreenWithTheDecodedLap) {
     EXPECT_EQ(openedRoutes[0].route, "DynoInsights");
     EXPECT_EQ(openedRoutes[0].lapNumber, 4);
     EXPECT_TRUE(openedRoutes[0].withSeries);
+}
+
+// A screen the insights' buttons open (the dyno, the F1 current setup): it
+// takes the lap handed on.
+class FakeLapScreen final : public QObject, public LapScreenOpener {
+public:
+    void openLap(const model::FMSession& session, const model::FMLap& lap,
+                 std::shared_ptr<const series::LapSeries> series) override {
+        opened.push_back({session.id, lap.lapNumber, series});
+    }
+
+    struct Opened {
+        model::ObjectId session;
+        std::int64_t lapNumber = 0;
+        std::shared_ptr<const series::LapSeries> series;
+    };
+    std::vector<Opened> opened;
+};
+
+// The composition's way to those screens: the routes of a registry, each
+// with the object the screen host made for it.
+TEST_F(LapInsightsPresenterTest, ARegisteredScreenOfAButtonTakesTheLapAndSlidesInOverThePage) {
+    ScreenRegistry registry;
+    registry.add({.route = "DynoInsights", .titleKey = "dynoTitle", .page = "qrc:/test/Dyno.qml"});
+    // A setup screen whose object takes no lap, and a route with no page.
+    registry.add({.route = "F1CurrentSetup", .titleKey = "setupTitle", .page = "qrc:/test/Setup.qml"});
+    registry.add({.route = "Placeholder", .titleKey = "placeholderTitle"});
+    FakeLapScreen dyno;
+    QObject takesNoLap;
+    std::map<std::string, QObject*> objects{{"DynoInsights", &dyno}, {"F1CurrentSetup", &takesNoLap}};
+    const auto screenOf = [&](const std::string& route) -> QObject* {
+        const auto found = objects.find(route);
+        return found != objects.end() ? found->second : nullptr;
+    };
+    const auto destinationOver = [&](LapInsightsDestination::LapScreens screens) {
+        return std::make_unique<LapInsightsDestination>(
+            LapInsightsDestination::Dependencies{.runner = &runner,
+                                                 .settings = &settings,
+                                                 .clock = clock,
+                                                 .reporter = reporter,
+                                                 .load = loads.load(),
+                                                 .lapScreens = std::move(screens)});
+    };
+    std::size_t loadsReleased = 0;
+    const auto shownOn = [&](LapInsightsDestination& destination, const LapInsightsEntry& entry) {
+        destination.openStoredLap(entry.lap, entry.session, {}, 5);
+        LapInsightsPresenter* presenter = destination.currentPresenter();
+        EXPECT_NE(presenter, nullptr);
+        QSignalSpy ended(presenter, &LapInsightsPresenter::loadEnded);
+        EXPECT_TRUE(loads.waitStarted(loadsReleased + 1));
+        loads.release(loadsReleased++);
+        EXPECT_TRUE(loadTaken(ended));
+        EXPECT_TRUE(presenter->shown());
+        return presenter;
+    };
+    const auto buttonShown = [](const LapInsightsPresenter& presenter, const char* button) {
+        return cardValue(presenter, "buttonSection", {QString::fromLatin1(button)}).toBool();
+    };
+
+    auto destination = destinationOver(registeredLapScreens(registry, screenOf));
+    QSignalSpy slid(destination.get(), &LapInsightsDestination::lapScreenRequested);
+    auto* forza = shownOn(*destination, storedEntry(40.0f));
+    ASSERT_NE(forza, nullptr);
+    EXPECT_TRUE(buttonShown(*forza, "dyno"));
+    forza->openDyno();
+    ASSERT_EQ(dyno.opened.size(), 1u);
+    EXPECT_EQ(dyno.opened[0].session, forza->entry().session.id);
+    EXPECT_EQ(dyno.opened[0].lapNumber, 4);
+    ASSERT_NE(dyno.opened[0].series, nullptr);
+    EXPECT_EQ(dyno.opened[0].series, forza->insights()->series->lap()) << "the lap as decoded, not again";
+    ASSERT_EQ(slid.count(), 1);
+    EXPECT_EQ(slid[0][0].toString(), "DynoInsights");
+    EXPECT_EQ(slid[0][1].toString(), "qrc:/test/Dyno.qml");
+    EXPECT_EQ(slid[0][2].value<QObject*>(), &dyno);
+
+    // An F1 lap: the setup screen's object takes no lap, so its button
+    // hides and asking for it opens nothing.
+    auto* f1 = shownOn(*destination, entryOf(model::GameId::f125, f1Packets()));
+    ASSERT_NE(f1, nullptr);
+    EXPECT_FALSE(buttonShown(*f1, "carSetup"));
+    f1->openCarSetup();
+    EXPECT_EQ(slid.count(), 1);
+    // Once an object that takes the lap answers for the route, it shows.
+    FakeLapScreen setup;
+    objects["F1CurrentSetup"] = &setup;
+    auto* f1Again = shownOn(*destination, entryOf(model::GameId::f125, f1Packets()));
+    ASSERT_NE(f1Again, nullptr);
+    EXPECT_TRUE(buttonShown(*f1Again, "carSetup"));
+    f1Again->openCarSetup();
+    ASSERT_EQ(setup.opened.size(), 1u);
+    EXPECT_EQ(slid.count(), 2);
+    EXPECT_EQ(slid[1][0].toString(), "F1CurrentSetup");
+
+    // Nothing registered: both buttons hide and nothing opens.
+    ScreenRegistry empty;
+    auto bare = destinationOver(registeredLapScreens(empty, screenOf));
+    QSignalSpy bareSlid(bare.get(), &LapInsightsDestination::lapScreenRequested);
+    auto* unregistered = shownOn(*bare, storedEntry(40.0f));
+    ASSERT_NE(unregistered, nullptr);
+    EXPECT_FALSE(buttonShown(*unregistered, "dyno"));
+    unregistered->openDyno();
+    EXPECT_EQ(bareSlid.count(), 0);
+    EXPECT_EQ(dyno.opened.size(), 1u);
 }
 
 TEST_F(LapInsightsPresenterTest, OpenedWhileARecordingRunsCountsAsRecording) {

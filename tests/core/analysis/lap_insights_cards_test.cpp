@@ -287,6 +287,38 @@ TEST(LapInsightsCards, EnergyPowerAndGripTexts) {
     EXPECT_EQ(formatGripLeft(kNaN), "--");
 }
 
+TEST(LapInsightsCards, GForceCardTakesTheFiguresOfTheLapsOwnPackets) {
+    GForceFigures forza;
+    forza.lateral = {.average = 1.2, .peak = 3.4};
+    GForceFigures f1Peak;
+    f1Peak.vertical.peak = 2.5;
+    struct Row {
+        const char* what;
+        bool hasF1Telemetry;
+        GForceFigures f1;
+        GForceFigures forza;
+        std::optional<GForceFigures> expected;
+    };
+    for (const Row& row : std::vector<Row>{
+             {"F1 lap with no F1 g values: no card, the Forza ones are not taken",
+              true,
+              {},
+              forza,
+              std::nullopt},
+             {"F1 lap with one F1 value", true, f1Peak, forza, f1Peak},
+             {"Forza lap", false, f1Peak, forza, forza},
+             {"Forza lap with only F1 values", false, f1Peak, {}, std::nullopt},
+             {"nothing at all", false, {}, {}, std::nullopt},
+         }) {
+        SCOPED_TRACE(row.what);
+        LapFigures figures;
+        figures.hasF1Telemetry = row.hasF1Telemetry;
+        figures.f1GForce = row.f1;
+        figures.forzaGForce = row.forza;
+        EXPECT_EQ(resolveGForceCardData(figures), row.expected);
+    }
+}
+
 TEST(LapInsightsCards, WidthChoosesTheArrangement) {
     EXPECT_TRUE(isDesktopLayout(900.0));
     EXPECT_FALSE(isDesktopLayout(899.9));

@@ -1,5 +1,6 @@
 #include "analysis/comparison_load.h"
 #include "analysis/mini_sectors.h"
+#include "insights_fixtures.h"
 #include "series/stored_lap_decoder.h"
 #include "support/driven_laps.h"
 
@@ -77,6 +78,29 @@ TEST(MiniSectors, EqualTimesGoToLap1) {
     const auto won = buildTrackMiniSectorWinners(line, lap, {faster, distances, 36.0}, false);
     ASSERT_TRUE(won);
     EXPECT_EQ(won->front().winner, MiniSectorWinner::lap2);
+}
+
+TEST(MiniSectors, ASectorWhoseTimesCannotBeWorkedOutIsUnknown) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* name;
+        double t1a, t1b, t2a, t2b;
+        MiniSectorWinner expected;
+    } cases[] = {
+        {"lap 2 faster", 10.0, 14.0, 10.0, 13.5, MiniSectorWinner::lap2},
+        {"lap 1 faster", 10.0, 13.0, 10.0, 13.5, MiniSectorWinner::lap1},
+        {"equal", 10.0, 13.0, 20.0, 23.0, MiniSectorWinner::lap1},
+        {"lap 1's end not a number", 10.0, kNaN, 10.0, 13.0, MiniSectorWinner::unknown},
+        {"lap 1's start not a number", kNaN, 13.0, 10.0, 13.0, MiniSectorWinner::unknown},
+        {"lap 2's end not a number", 10.0, 13.0, 10.0, kNaN, MiniSectorWinner::unknown},
+        {"lap 2's start infinite", 10.0, 13.0, -kInf, 13.0, MiniSectorWinner::unknown},
+        {"both infinite", kInf, kInf, 1.0, 2.0, MiniSectorWinner::unknown},
+        // Time going back through a sector counts as none: lap 2 is not faster.
+        {"lap 2 going back", 10.0, 10.0, 12.0, 11.0, MiniSectorWinner::lap1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(miniSectorWinner(c.t1a, c.t1b, c.t2a, c.t2b), c.expected) << c.name;
+    }
 }
 
 TEST(MiniSectors, ASectorOnOneIndexCoversTheNext) {
@@ -187,6 +211,86 @@ TEST(MiniSectors, BothLinesTurnByTheSessionsGame) {
     }
     // Two Forza Motorsport laps are not turned.
     EXPECT_EQ(plain.geometry.trackOffsets1, drivenTrackLine(view(a)->mapPoints(), false));
+}
+
+// A lap of Spa driven at 10 Hz, stored as F1 25 packets: each sample's
+// car-telemetry and motion packets (the player's position), or as PMR1
+// records with the position and the distance into the lap.
+model::FMLap f1SpaLap(std::uint32_t seed) {
+    const auto driven = testing::driveSpaLap({.seed = seed}, 10.0);
+    std::vector<series::test::Bytes> packets;
+    for (const auto& sample : driven.samples) {
+        const double time = 10.0 + sample.time;
+        packets.push_back(test::f1CarTelemetry({.sessionTime = time,
+                                                .throttle = static_cast<float>(sample.throttle),
+                                                .brake = static_cast<float>(sample.brake),
+                                                .speedKmh = static_cast<std::uint16_t>(sample.speed * 3.6)}));
+        packets.push_back(test::f1Motion(time, static_cast<float>(sample.x), static_cast<float>(sample.y)));
+    }
+    auto lap = model::FMLap::empty();
+    lap.data = model::PacketList(packets);
+    lap.lapTime = driven.lapTime;
+    return lap;
+}
+
+model::FMLap pmr1SpaLap(std::uint32_t seed) {
+    const auto driven = testing::driveSpaLap({.seed = seed}, 10.0);
+    std::vector<series::test::Bytes> packets;
+    for (const auto& sample : driven.samples) {
+        halvex::testing::PmrVehicleFields vehicle;
+        vehicle.position = {static_cast<float>(sample.x), 2.0f, static_cast<float>(sample.y)};
+        vehicle.speed = static_cast<float>(sample.speed);
+        packets.push_back(test::pmr1At(static_cast<float>(sample.distance / 1000.0), vehicle));
+    }
+    auto lap = model::FMLap::empty();
+    lap.data = model::PacketList(packets);
+    lap.lapTime = driven.lapTime;
+    return lap;
+}
+
+std::shared_ptr<const ComparisonLapSeries> viewAs(GameId game, const model::FMLap& lap) {
+    return std::make_shared<const ComparisonLapSeries>(series::decodeStoredLap(game, lap.data), lap,
+                                                       model::SpeedUnit::kilometer);
+}
+
+TEST(MiniSectors, LapsOfF1AndPmr1PacketsTurnByTheirPackets) {
+    struct Pair {
+        model::FMLap a;
+        model::FMLap b;
+        std::shared_ptr<const ComparisonLapSeries> viewA;
+        std::shared_ptr<const ComparisonLapSeries> viewB;
+    };
+    const auto pairOf = [](GameId game, model::FMLap a, model::FMLap b) {
+        auto viewA = viewAs(game, a);
+        auto viewB = viewAs(game, b);
+        return Pair{std::move(a), std::move(b), std::move(viewA), std::move(viewB)};
+    };
+    const Pair f1 = pairOf(GameId::f125, f1SpaLap(1), f1SpaLap(2));
+    const Pair pmr = pairOf(GameId::projectMotorRacing, pmr1SpaLap(1), pmr1SpaLap(2));
+    const struct {
+        const char* name;
+        const Pair* laps;
+        std::optional<GameId> session;
+    } cases[] = {
+        {"two F1 25 laps", &f1, GameId::f125},
+        {"two PMR1 laps", &pmr, GameId::projectMotorRacing},
+        // The packets alone decide: the session of a game that never turns,
+        // or no session.
+        {"two F1 25 laps under a Le Mans Ultimate session", &f1, GameId::lmu},
+        {"two PMR1 laps without a session", &pmr, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Pair& laps = *c.laps;
+        ASSERT_GE(laps.viewA->mapPoints().size(), 2u);
+        ASSERT_GE(laps.viewB->mapPoints().size(), 2u);
+        const auto load = compareLaps(laps.viewA, laps.viewB, laps.a.lapTime, laps.b.lapTime, c.session);
+        EXPECT_EQ(load.hasF1Telemetry, c.laps == &f1);
+        EXPECT_EQ(load.hasPmrTelemetry, c.laps == &pmr);
+        EXPECT_EQ(load.geometry.trackOffsets1, drivenTrackLine(laps.viewA->mapPoints(), true));
+        EXPECT_EQ(load.geometry.trackOffsets2, drivenTrackLine(laps.viewB->mapPoints(), true));
+        EXPECT_NE(load.geometry.trackOffsets1, drivenTrackLine(laps.viewA->mapPoints(), false));
+    }
 }
 
 } // namespace
