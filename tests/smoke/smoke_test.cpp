@@ -6,7 +6,8 @@
 // rail and the live dashboard, and writes a screenshot of each. Then, as a
 // game would, the test sends synthetic Forza Motorsport laps to the port the
 // settings give, the recording records them, and the tour opens a recorded
-// lap's insights from the recording page.
+// lap's insights from the recording page, and at last the recorded session's
+// laps from the sessions list.
 
 #include "support/standin_process.h"
 #include "support/temp_folder.h"
@@ -217,7 +218,8 @@ TEST_F(Smoke, ANewUserSignsInAndReachesEveryScreenOfTheHomeShell) {
     // shell (the live dashboard among them), then the modal screens and the
     // pages over the shell the way a user opens them (the connection
     // settings from the settings hub, its forwarding targets, their editor;
-    // a recorded lap's insights from the recording page), one screenshot
+    // a recorded lap's insights from the recording page; the recorded
+    // session's laps from its row in the sessions list), one screenshot
     // each.
     std::vector<std::string> expected;
     for (const auto& route : tour["routes"]) {
@@ -275,13 +277,15 @@ TEST_F(Smoke, ANewUserSignsInAndReachesEveryScreenOfTheHomeShell) {
     // Preferences and Backup & Restore entries their screens, and the
     // preferences' rows each picker in turn; a lap recorded from the test's
     // telemetry, opened from the recording page, shows its figures, not the
-    // busy indicator or the failure text.
+    // busy indicator or the failure text; the session it was recorded in,
+    // opened from the sessions list, lists its laps.
     for (const auto& [route, text] :
          {std::pair{"ConnectionSettings", "Save & Apply"}, std::pair{"UdpTargetsMenu", "No Forward Targets"},
           std::pair{"EditUdpTarget", "Confirm"}, std::pair{"PreferencesSettings", "Display Language"},
           std::pair{"SelectRefreshRate", "Refresh Rate"}, std::pair{"SelectLanguage", "Portuguese"},
           std::pair{"SelectAutoStopRecordingTime", "Select an option"},
-          std::pair{"BackupMenu", "Create Backup"}, std::pair{"NewLapInsights", "Speed Trap"}}) {
+          std::pair{"BackupMenu", "Create Backup"}, std::pair{"NewLapInsights", "Speed Trap"},
+          std::pair{"LapsSubMenu", "Laps ("}}) {
         const json* shot = shotOf(route);
         ASSERT_NE(shot, nullptr) << route << " was not opened\n" << tour.dump(2);
         EXPECT_TRUE(shows(*shot, text)) << route << (*shot)["texts"].dump(2);

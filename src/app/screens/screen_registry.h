@@ -73,9 +73,14 @@ struct ScreenRegistration {
     // shell, which the smoke tour follows: the route whose page leads there
     // (a rail destination, or another screen opened this way), and the
     // objectNames of the items clicked on it in turn. Empty: the tour does
-    // not open it.
+    // not open it. A page the way pushes in a nested destination instead
+    // (a row of a list opening its details) names its root item
+    // "pushedPage_<route>", so that the tour sees it.
     std::string openedFrom{};
     std::vector<std::string> openWith{};
+    // The way shows a session the tour recorded (the recording page's way):
+    // the tour takes it after every other way.
+    bool needsRecordedSession = false;
 
     bool placeholder() const { return page.empty() && !make; }
 };

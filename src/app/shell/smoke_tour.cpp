@@ -278,11 +278,18 @@ void SmokeTour::addSteps() {
     // again by Escape, down to the page the next screen is opened from when
     // that page is one of the chain (the preferences' pickers, each opened
     // over the preferences in turn).
+    // The ways that show a recorded session come last, after the recording
+    // page's.
     std::vector<const ScreenRegistration*> opened;
+    std::vector<const ScreenRegistration*> last;
     std::function<void(const std::string&)> reach = [&](const std::string& from) {
         for (const ScreenRegistration* screen : registry.screens()) {
             if ((screen->entry == ScreenEntry::modal || screen->coversShell) && screen->openedFrom == from &&
                 !screen->openWith.empty()) {
+                if (screen->needsRecordedSession) {
+                    last.push_back(screen);
+                    continue;
+                }
                 opened.push_back(screen);
                 reach(screen->route);
             }
@@ -290,6 +297,10 @@ void SmokeTour::addSteps() {
     };
     for (const RailDestination& destination : registry.rail()) {
         reach(destination.route.toStdString());
+    }
+    for (const ScreenRegistration* screen : last) {
+        opened.push_back(screen);
+        reach(screen->route);
     }
     QStringList chain;
     for (std::size_t i = 0; i < opened.size(); ++i) {
@@ -325,16 +336,21 @@ void SmokeTour::addOpenSteps(const ScreenRegistration& screen, int index, bool f
     addOpenStep(screen, fromRail);
     const QString route = QString::fromStdString(screen.route);
     // Shot once its page is no longer busy (a lap still loading).
-    steps_.push_back(
-        {QStringLiteral("shot: %1").arg(route), [this, index, route] {
-             QQuickItem* page = pageShown(route);
-             const auto* item = page != nullptr ? page->property("item").value<QQuickItem*>() : nullptr;
-             if (item == nullptr || item->property("busy").toBool()) {
-                 return false;
-             }
-             return settled() &&
-                    shoot(QStringLiteral("%1-%2").arg(index, 2, 10, QLatin1Char('0')).arg(route));
-         }});
+    steps_.push_back({QStringLiteral("shot: %1").arg(route), [this, index, route] {
+                          QQuickItem* page = pageShown(route);
+                          // A modal screen's or a covering page's host holds the page as
+                          // its item; a pushed page is the page.
+                          const auto* item = page == nullptr ? nullptr
+                                             : page->objectName().startsWith(QLatin1String("pushedPage_"))
+                                                 ? page
+                                                 : page->property("item").value<QQuickItem*>();
+                          if (item == nullptr || item->property("busy").toBool()) {
+                              return false;
+                          }
+                          return settled() &&
+                                 shoot(
+                                     QStringLiteral("%1-%2").arg(index, 2, 10, QLatin1Char('0')).arg(route));
+                      }});
 }
 
 void SmokeTour::addOpenStep(const ScreenRegistration& screen, bool fromRail) {
@@ -443,10 +459,13 @@ void SmokeTour::addEscapeStep(const QStringList& routes, const QString& downTo) 
 }
 
 QQuickItem* SmokeTour::pageShown(const QString& route) const {
-    if (QQuickItem* modal = findVisible(QStringLiteral("modalPage_") + route)) {
-        return modal;
+    for (const QString& host :
+         {QStringLiteral("modalPage_"), QStringLiteral("overShellPage_"), QStringLiteral("pushedPage_")}) {
+        if (QQuickItem* page = findVisible(host + route)) {
+            return page;
+        }
     }
-    return findVisible(QStringLiteral("overShellPage_") + route);
+    return nullptr;
 }
 
 void SmokeTour::tick() {

@@ -18,7 +18,9 @@
 //      hub's Connection entry, then the targets row, then the plus button;
 //      the recording page's start button, the session-type question a
 //      recording asks, then a recorded lap's row; the preferences' pickers,
-//      each from the preferences page in turn), closing each chain with
+//      each from the preferences page in turn; last, the ways that show a
+//      recorded session: its row in the sessions list, whose laps list
+//      slides in beside the rail), closing each chain with
 //      Escape down to the page the next screen is opened from, and writes a
 //      PNG of each into the folder, named "<nn>-<route>" (a page still busy
 //      is waited for). Before each way it logs "[Smoke] opening <route> from
@@ -98,7 +100,8 @@ private:
     // The pages of `routes` (over the shell or modal) close with Escape, down
     // to the page of `downTo`, which stays open; empty: down to the home shell.
     void addEscapeStep(const QStringList& routes, const QString& downTo = {});
-    // The page of `route` over the shell or as a modal; null: not shown.
+    // The page of `route` over the shell, as a modal or pushed in a
+    // destination; null: not shown.
     QQuickItem* pageShown(const QString& route) const;
     void tick();
     void finish(bool completed, const QString& failure = {});

@@ -24,7 +24,7 @@ ScreenParts makeStats(const ScreenContext& context) {
             },
         .displayLanguage = context.displayLanguage,
         .cars = nullptr,
-        .folderPicker = context.folderPicker,
+        .saveFilePicker = context.saveFilePicker,
         .shareSheet = context.shareSheet,
         .mobileUi = context.mobileUi,
         .temporaryFolder = {},
