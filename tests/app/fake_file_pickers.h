@@ -38,6 +38,17 @@ public:
     std::vector<QString> titles;
 };
 
+class FakeSaveFilePicker final : public SaveFilePicker {
+public:
+    void pickSaveFile(const SaveFileRequest& request,
+                      std::function<void(std::optional<std::filesystem::path>)> picked) override {
+        requests.push_back(request);
+        picked(choice);
+    }
+    std::optional<std::filesystem::path> choice; // none: the user cancels
+    std::vector<SaveFileRequest> requests;
+};
+
 class FakeShareSheet final : public ShareSheet {
 public:
     void shareFile(const std::filesystem::path& file, const QString& mimeType,

@@ -151,14 +151,17 @@ TEST_F(RecordingThroughTheSocket, ThreeForzaLapsAreStoredWithEveryPacketAndThePo
     EXPECT_TRUE(reporter->exceptions().empty());
 }
 
-// Every outcome of a save reaches the user as a notice of the recorder's
-// face, with its cause: driven through the socket, the recorder, lap saving
-// and the real lap writer, each case reads the notices the face asks for.
+// Every outcome of a save reaches the user: a failure as a notice of the
+// recorder's face with its cause, the saved session as the face's
+// sessionSaved (whose notice the sessions library shows). Driven through the
+// socket, the recorder, lap saving and the real lap writer, each case reads
+// what the face tells.
 struct SaveOutcomeCase {
     const char* name;
     // Prepares the database (none: no database open) before the lap.
     std::function<std::optional<std::filesystem::path>(const std::filesystem::path& folder)> database;
     std::vector<std::pair<std::string, std::string>> notices; // title and message keys, in order
+    bool saved = false;
 };
 
 class SaveOutcome : public RecordingThroughTheSocket,
@@ -184,6 +187,7 @@ TEST_P(SaveOutcome, IsToldWithItsCause) {
                      [&](const QString& title, const QString& message) {
                          notices.emplace_back(title.toStdString(), message.toStdString());
                      });
+    QSignalSpy saved(recording, &RecordingFace::sessionSaved);
     messages.allowedWarnings = 8; // the laps not saved are logged
     const double trackKm = telemetry::catalogTrackLookup().distanceOf(kTrack, GameId::forzaMotorsport);
     for (const double km : {-0.03, -0.02, -0.01}) {
@@ -196,12 +200,14 @@ TEST_P(SaveOutcome, IsToldWithItsCause) {
     send(1, trackKm, 0.0, 1.0 + kLapSeconds, kLapSeconds); // lap 1 is closed and saved
     recording->stopRecording();
     ASSERT_TRUE(testing::waitFor([&] {
-        return notices.size() >= c.notices.size() && recording->pendingLapSaves() == 0;
+        return notices.size() >= c.notices.size() && recording->pendingLapSaves() == 0 &&
+               saved.count() == (c.saved ? 1 : 0);
     })) << notices.size()
         << " notices";
     EXPECT_EQ(notices, c.notices);
+    EXPECT_EQ(saved.count(), c.saved ? 1 : 0);
     // Nothing is lost: what the database did not take is kept whole.
-    if (c.notices.front().first != "snackbarSessionSaved") {
+    if (!c.saved) {
         EXPECT_FALSE(store::keptLapFiles(folder.path() / std::string(store::kRecoveryFolderName)).empty());
     }
 }
@@ -213,7 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
                         [](const std::filesystem::path& folder) {
                             return std::optional<std::filesystem::path>(folder / "halvex.sqlite");
                         },
-                        {{"snackbarSessionSaved", ""}}},
+                        {},
+                        true},
         SaveOutcomeCase{"NoDatabase",
                         [](const std::filesystem::path&) { return std::optional<std::filesystem::path>(); },
                         {{"recordingSaveNoDatabase", "recordingSaveLapKept"},
@@ -253,6 +260,7 @@ TEST_F(RecordingThroughTheSocket, ALapWaitingForAHeldDatabaseIsToldThenStored) {
                      [&](const QString& title, const QString& message) {
                          notices.emplace_back(title.toStdString(), message.toStdString());
                      });
+    QSignalSpy saved(recording, &RecordingFace::sessionSaved);
     const double trackKm = telemetry::catalogTrackLookup().distanceOf(kTrack, GameId::forzaMotorsport);
     for (const double km : {-0.03, -0.02, -0.01}) {
         send(0, km, 0.0, 0.0, 0.0);
@@ -271,8 +279,9 @@ TEST_F(RecordingThroughTheSocket, ALapWaitingForAHeldDatabaseIsToldThenStored) {
 
     holder->exec("ROLLBACK");
     holder.reset();
-    ASSERT_TRUE(testing::waitFor([&] { return recording->pendingLapSaves() == 0 && notices.size() == 2; }));
-    EXPECT_EQ(notices.back(), (std::pair<std::string, std::string>{"snackbarSessionSaved", ""}));
+    ASSERT_TRUE(testing::waitFor([&] { return recording->pendingLapSaves() == 0 && saved.count() == 1; }));
+    EXPECT_EQ(notices.size(), 1u) << "the session saved after the wait is no failure";
+    EXPECT_EQ(saved.at(0).at(0).toString().toStdString(), sessionId.toHex());
     store::Database reader(file, test_support::failOnReportShared());
     EXPECT_EQ(reader.lapsOfSession(sessionId).size(), 1u);
 }

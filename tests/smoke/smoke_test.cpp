@@ -6,7 +6,8 @@
 // rail and the live dashboard, and writes a screenshot of each. Then, as a
 // game would, the test sends synthetic Forza Motorsport laps to the port the
 // settings give, the recording records them, and the tour opens a recorded
-// lap's insights from the recording page.
+// lap's insights from the recording page, and at last the recorded session's
+// laps from the sessions list.
 
 #include "support/standin_process.h"
 #include "support/temp_folder.h"
@@ -217,7 +218,8 @@ TEST_F(Smoke, ANewUserSignsInAndReachesEveryScreenOfTheHomeShell) {
     // shell (the live dashboard among them), then the modal screens and the
     // pages over the shell the way a user opens them (the connection
     // settings from the settings hub, its forwarding targets, their editor;
-    // a recorded lap's insights from the recording page), one screenshot
+    // a recorded lap's insights from the recording page; the recorded
+    // session's laps from its row in the sessions list), one screenshot
     // each.
     std::vector<std::string> expected;
     for (const auto& route : tour["routes"]) {
@@ -277,7 +279,9 @@ TEST_F(Smoke, ANewUserSignsInAndReachesEveryScreenOfTheHomeShell) {
     // entries their pages with their rows and hints; My Stats' Track Stats
     // row the track list, its first track that track's statistics; a lap
     // recorded from the test's telemetry, opened from the recording page,
-    // shows its figures, not the busy indicator or the failure text.
+    // shows its figures, not the busy indicator or the failure text; the
+    // session it was recorded in, opened from the sessions list, lists its
+    // laps.
     for (const auto& [route, text] :
          {std::pair{"ConnectionSettings", "Save & Apply"}, std::pair{"UdpTargetsMenu", "No Forward Targets"},
           std::pair{"EditUdpTarget", "Confirm"}, std::pair{"PreferencesSettings", "Display Language"},
@@ -287,7 +291,8 @@ TEST_F(Smoke, ANewUserSignsInAndReachesEveryScreenOfTheHomeShell) {
           std::pair{"SelectTrack", "Select a track"}, std::pair{"TrackStats", "Track length"},
           std::pair{"ManageAccount", "Delete Account"},
           std::pair{"ReportBug", "Please, describe your problem here:"},
-          std::pair{"SuggestFeature", "What functionality would you like?"}}) {
+          std::pair{"SuggestFeature", "What functionality would you like?"},
+          std::pair{"LapsSubMenu", "Laps ("}}) {
         const json* shot = shotOf(route);
         ASSERT_NE(shot, nullptr) << route << " was not opened\n" << tour.dump(2);
         EXPECT_TRUE(shows(*shot, text)) << route << (*shot)["texts"].dump(2);

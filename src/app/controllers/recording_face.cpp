@@ -62,9 +62,10 @@ public:
     void askSessionType(const model::ObjectId& sessionId) override {
         emit face_.sessionTypeRequested(hex(sessionId));
     }
+    // Its notice, with the way to the session's laps, is the sessions
+    // library's (it listens to sessionSaved).
     void showSessionSaved(const model::ObjectId& sessionId) override {
         emit face_.sessionSaved(hex(sessionId));
-        notice(recording::sessionSavedNotice());
     }
     void showLapNotSaved(std::int64_t lapNumber, model::SaveFailure failure, bool kept) override {
         qCWarning(lcTelemetry).noquote() << "[Recording] lap" << lapNumber << "was not saved"

@@ -16,11 +16,12 @@
 // started; answerSessionType stores the answer without waiting, on the
 // recording's copy and, behind the session's lap jobs, in the database.
 //
-// Every outcome of a save is a notice (noticeRequested, text keys of
-// recording/save_notices.h): a lap not stored with its cause and whether it
-// is kept for the next open (store/lap_recovery.h; kept laps live in the data
-// folder's "lap_recovery"), laps waiting for the database, a session not
-// confirmed, and the saved session.
+// Every outcome of a save that went wrong is a notice (noticeRequested, text
+// keys of recording/save_notices.h): a lap not stored with its cause and
+// whether it is kept for the next open (store/lap_recovery.h; kept laps live
+// in the data folder's "lap_recovery"), laps waiting for the database, a
+// session not confirmed. The saved session is sessionSaved: the sessions
+// library shows its notice, whose button opens the session's laps.
 //
 // Main thread only.
 

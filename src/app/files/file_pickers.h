@@ -1,10 +1,11 @@
 #pragma once
 
-// How a feature asks the user for a file or a folder, and hands a file to
-// the system's share sheet: three small interfaces, each answering later on
-// the UI thread, once. The program's are QtQuick.Dialogs' FileDialog and
-// FolderDialog (qml_file_dialogs.h) and the desktop's file manager
-// (desktop_share_sheet.h); tests give fakes (tests/app/fake_file_pickers.h).
+// How a feature asks the user for a file to open, a folder or where to save
+// a new file, and hands a file to the system's share sheet: four small
+// interfaces, each answering later on the UI thread, once. The program's are
+// QtQuick.Dialogs' FileDialog (in its open and save modes) and FolderDialog
+// (qml_file_dialogs.h) and the desktop's file manager (desktop_share_sheet.h);
+// tests give fakes (tests/app/fake_file_pickers.h).
 //
 // Where a file leaves the program, the desktop asks for a folder and writes
 // there; the phone-style UI writes to the temporary folder and shares it.
@@ -44,6 +45,23 @@ public:
     // One folder, under the dialog title `title`; none when the user cancels.
     virtual void pickFolder(const QString& title,
                             std::function<void(std::optional<std::filesystem::path>)> picked) = 0;
+};
+
+// Where one new file goes: the dialog titled `title` proposes the name
+// `proposedName` and lists only the files ending in ".<extension>" ("png");
+// the path the user chose, or none when the user cancels. Choosing a file
+// that exists is confirmed in the dialog, so the path may be written over.
+struct SaveFileRequest {
+    QString title;
+    QString proposedName;
+    QString extension;
+};
+
+class SaveFilePicker {
+public:
+    virtual ~SaveFilePicker() = default;
+    virtual void pickSaveFile(const SaveFileRequest& request,
+                              std::function<void(std::optional<std::filesystem::path>)> picked) = 0;
 };
 
 class ShareSheet {

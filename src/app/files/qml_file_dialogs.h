@@ -1,8 +1,8 @@
 #pragma once
 
-// The file and folder pickers of the program over QtQuick.Dialogs'
+// The file, folder and save-file pickers of the program over QtQuick.Dialogs'
 // FileDialog and FolderDialog (Halvex.Files: FilePickerDialog.qml,
-// FolderPickerDialog.qml): each pick makes its dialog over the window's root
+// FolderPickerDialog.qml, SaveFileDialog.qml): each pick makes its dialog over the window's root
 // item, opens it, answers once with the choice (a local path) or with none,
 // and lets the dialog go. Only local files are picked, so a picked file has
 // a path; its read stream, when asked for, reads that path.
@@ -13,6 +13,7 @@
 
 #include <QObject>
 #include <QUrl>
+#include <QVariantMap>
 
 class QQmlEngine;
 class QQuickItem;
@@ -37,7 +38,7 @@ private:
     std::function<void(std::optional<QUrl>)> answer_;
 };
 
-class QmlFileDialogs final : public FilePicker, public FolderPicker {
+class QmlFileDialogs final : public FilePicker, public FolderPicker, public SaveFilePicker {
 public:
     // The dialogs open over the item `parent` gives; with none (no window
     // yet) a pick answers none.
@@ -47,10 +48,13 @@ public:
                   std::function<void(std::optional<PickedFile>)> picked) override;
     void pickFolder(const QString& title,
                     std::function<void(std::optional<std::filesystem::path>)> picked) override;
+    void pickSaveFile(const SaveFileRequest& request,
+                      std::function<void(std::optional<std::filesystem::path>)> picked) override;
 
 private:
-    // Opens the dialog of `page`; false when it could not be made.
-    bool open(const char* page, const QString& title, std::function<void(std::optional<QUrl>)> answer);
+    // Opens the dialog of `page` with its properties (the title among
+    // them); false when it could not be made.
+    bool open(const char* page, QVariantMap properties, std::function<void(std::optional<QUrl>)> answer);
 
     QQmlEngine& engine_;
     std::function<QQuickItem*()> parent_;

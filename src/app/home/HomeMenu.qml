@@ -18,8 +18,9 @@ import Halvex.LiveViews
 // from `screens` (app/screens/screen_host.h), and an `animate` that follows
 // the shell's. A destination without a page shows an empty page with its
 // title. A page asks for another route with its routeRequested(route)
-// signal; a modal screen (the settings pages) opens with showModal over the
-// window, sized as registered, its page loaded from its file with its
+// signal, and a screen object through the screens' modalRequested; a modal
+// screen (the settings pages) opens with showModal over the window, sized as
+// registered, its page loaded from its file with its
 // route's object, and a page inside asks for routes the same way. Escape
 // closes the top modal, else the page open over the shell, else goes back
 // one page in the selected destination's navigator, else does nothing.
@@ -78,6 +79,12 @@ GradientScaffold {
 
     Connections {
         target: shell.presenter
+        ignoreUnknownSignals: true
+        function onModalRequested(route) { shell.openModal(route) }
+    }
+    // A screen object asks for a modal screen (a saved recording's laps).
+    Connections {
+        target: shell.screens
         ignoreUnknownSignals: true
         function onModalRequested(route) { shell.openModal(route) }
     }

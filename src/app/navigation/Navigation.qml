@@ -4,7 +4,7 @@ import Halvex.Navigation
 
 // The one way to open a page and the one way to present a page modally.
 //
-//     Navigation.pushWithSlide(this, detailsPage)
+//     Navigation.pushWithSlide(this, detailsPage, { sessionId: id })
 //     Navigation.showModal(this, editor, { widthFactor: 0.5 }).then(() => reload())
 //
 // A page is a Component (made for the occasion, with `properties` when
@@ -24,19 +24,16 @@ QtObject {
     }
 
     // Opens `page` on the navigator nearest to `context`, sliding in from the
-    // right, with `properties` when given. A page given as a Component is made
-    // by the navigator and destroyed when it is popped. The caller does not
-    // wait for it.
+    // right. The caller does not wait for it. A Component is made by the
+    // navigator with `properties` and destroyed when it is closed, so that
+    // what its page started goes with it; an Item stays its owner's.
     function pushWithSlide(context, page, properties) {
         const navigator = NavigationSupport.nearestNavigator(context)
         if (!navigator) {
             console.warn("[Navigation] pushWithSlide: no navigator above", context)
             return
         }
-        if (properties)
-            navigator.push(page, properties)
-        else
-            navigator.push(page)
+        navigator.push(page, properties || {})
     }
 
     // The presenters open now, newest last.

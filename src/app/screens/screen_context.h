@@ -47,6 +47,7 @@ class FilePicker;
 class FolderPicker;
 class InputBindingManager;
 class RecordingFace;
+class SaveFilePicker;
 class ShareSheet;
 class ShiftProfileHolder;
 class SnackbarHost;
@@ -84,6 +85,7 @@ struct ScreenContext {
     // backups' export and restore from a picked file over them; null: none.
     FilePicker* filePicker = nullptr;
     FolderPicker* folderPicker = nullptr;
+    SaveFilePicker* saveFilePicker = nullptr;
     ShareSheet* shareSheet = nullptr;
     BackupTransfers* backupTransfers = nullptr;
     model::SharedPreferences* preferences = nullptr; // required
@@ -126,6 +128,10 @@ struct ScreenContext {
     // Another route's screen object, looked up when called (filled by the
     // screen host); null for a route without one.
     std::function<QObject*(const std::string& route)> screenOf;
+    // Asks the shell to show the modal screen of `route` over the window, as
+    // a page asks for a route (filled by the screen host); false for a route
+    // that is no modal screen.
+    std::function<bool(const std::string& route)> openModal;
 };
 
 } // namespace halvex::app

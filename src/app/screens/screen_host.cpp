@@ -17,6 +17,14 @@ ScreenHost::ScreenHost(const ScreenRegistry& registry, ScreenContext context, QO
     , context_(std::move(context)) {
     context_.rail = registry_.rail();
     context_.screenOf = [this](const std::string& route) { return screen(QString::fromStdString(route)); };
+    context_.openModal = [this](const std::string& route) {
+        const QString asked = QString::fromStdString(route);
+        if (closed_ || modal(asked).isEmpty()) {
+            return false;
+        }
+        emit modalRequested(asked);
+        return true;
+    };
     for (const ScreenRegistration* screen : registry_.modals()) {
         context_.modals.push_back(screen->route);
     }

@@ -7,7 +7,8 @@
 // matter). QML reaches the cards over the shell and each route's object
 // and page from here (the rail's destinations come with the rail's
 // presenter, which the home screen's object holds) and how a modal screen
-// shows; the shell navigates by route id. close() stops every screen's timers and pages (the program ends);
+// shows; the shell navigates by route id, and shows the modal screens a
+// screen object asks for (modalRequested). close() stops every screen's timers and pages (the program ends);
 // the objects go in the reverse order of their making. Main thread only.
 
 #include "app/screens/screen_context.h"
@@ -51,6 +52,11 @@ public:
     // Every route with an object, in the order they were made.
     std::vector<std::string> routes() const;
     void close();
+
+signals:
+    // A screen object asked for the modal screen of `route` (the context's
+    // openModal); the shell shows it over the window.
+    void modalRequested(const QString& route);
 
 private:
     struct Made {

@@ -71,12 +71,17 @@ struct ScreenRegistration {
     double modalHeight = 0;
     // The way a user takes to a modal screen, a page that covers the shell
     // or a page of no entry that another page pushes on its destination's
-    // navigator (its root item named "pushedPage_<route>"), which the smoke
-    // tour follows: the route whose page leads there (a rail destination, or
-    // another screen opened this way), and the objectNames of the items
-    // clicked on it in turn. Empty: the tour does not open it.
+    // navigator (its root item named "pushedPage_<route>"; a page the way
+    // pushes in a nested destination, a row of a list opening its details,
+    // is named so too), which the smoke tour follows: the route whose page
+    // leads there (a rail destination, or another screen opened this way),
+    // and the objectNames of the items clicked on it in turn. Empty: the
+    // tour does not open it.
     std::string openedFrom{};
     std::vector<std::string> openWith{};
+    // The way shows a session the tour recorded (the recording page's way):
+    // the tour takes it after every other way.
+    bool needsRecordedSession = false;
 
     bool placeholder() const { return page.empty() && !make; }
 };

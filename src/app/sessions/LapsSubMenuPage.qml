@@ -8,13 +8,15 @@ import Halvex.Navigation
 // type chip with the imported badge and the date, then the scrolling part:
 // the notes, "Analyze Session", the heading with the count, the column
 // heads and one row per lap (number, type badge, time, delta, the sectors
-// on large windows, a chevron), or the empty texts. A row's tap opens the
+// on large windows, a chevron), or the empty texts; a transfer file or a
+// workbook under way shows its progress under the header. A row's tap opens the
 // lap's insights; a right click opens the lap menu at the pointer. The
 // dialogs and pickers open over it with Navigation.showModal; the merge
 // picker is the sessions list in its pick mode.
 GradientScaffold {
     id: page
-    objectName: "lapsSubMenu"
+    // The smoke tour finds the pushed page by this name (its route's).
+    objectName: "pushedPage_LapsSubMenu"
 
     // The sessions' screen object (SessionsDestination).
     property QtObject screen: null
@@ -35,6 +37,8 @@ GradientScaffold {
     onShortestSideChanged: if (presenter) presenter.shortestSide = shortestSide
     onPresenterChanged: if (presenter) presenter.shortestSide = shortestSide
 
+    // The laps are still on their way.
+    readonly property bool busy: presenter ? presenter.valid && !presenter.loaded : false
     readonly property bool showSectors: !!(presenter && presenter.showSectors)
     readonly property var rows: presenter ? presenter.rows : []
 
@@ -86,7 +90,7 @@ GradientScaffold {
         }
         const titles = { SessionInsights: "lapsSubMenuAnalyze", CommunityLapsPage: "lapInsightsCompareWithCommunity",
                          CloudShareService: "lapInsightsShareToCommunity" }
-        Navigation.pushWithSlide(page, standIn.createObject(page, { titleKey: titles[route] || route, route: route }))
+        Navigation.pushWithSlide(page, standIn, { titleKey: titles[route] || route, route: route })
     }
 
     function openMenu(menu, entries, x, y, row) {
@@ -184,6 +188,15 @@ GradientScaffold {
                 page.openMenu(sessionMenu, page.presenter.sessionMenu, point.x - sessionMenu.width + width, point.y, -1)
             }
         }
+    }
+
+    WorkProgressBar {
+        anchors.top: header.bottom
+        anchors.topMargin: 2
+        x: 16
+        width: parent.width - 32
+        working: !!(page.presenter && page.presenter.working)
+        progress: page.presenter ? page.presenter.workProgress : 0
     }
 
     Column {

@@ -7,7 +7,8 @@ import Halvex.Navigation
 // count, the search field and the header buttons, the filter chips, then
 // the rows, built as they scroll into view; the empty texts when there is
 // no row, a loading circle while the first answer is on its way. Scrolling
-// near the end asks for more rows. A row opens the session's laps list
+// near the end asks for more rows; a transfer file or a workbook under way
+// shows its progress on the divider. A row opens the session's laps list
 // (LapsSubMenuPage); the other screens a row opens come from their own
 // features, and until they land a stand-in page names them.
 GradientScaffold {
@@ -23,8 +24,8 @@ GradientScaffold {
 
     function openRoute(route, sessionId, slide) {
         if (route === "lapsSubMenu") {
-            Navigation.pushWithSlide(page, lapsPage.createObject(page, { screen: page.destination, sessionId: sessionId,
-                                                                          animate: page.animate }))
+            Navigation.pushWithSlide(page, lapsPage, { screen: page.destination, sessionId: sessionId,
+                                                       animate: page.animate })
             return
         }
         const titles = {
@@ -33,11 +34,11 @@ GradientScaffold {
             f1SetupSuggestions: "homeMenuDesktopDyno",
             lapsToCompare: "compareLapsTitle"
         }
-        const standIn = standInPage.createObject(page, { titleKey: titles[route] || route, route: route })
+        const properties = { titleKey: titles[route] || route, route: route }
         if (route === "lapsToCompare")
-            Navigation.showModal(page, standIn, { widthFactor: 0.5, heightFactor: 0.75 })
+            Navigation.showModal(page, standInPage, { widthFactor: 0.5, heightFactor: 0.75, properties: properties })
         else
-            Navigation.pushWithSlide(page, standIn)
+            Navigation.pushWithSlide(page, standInPage, properties)
     }
 
     Connections {
@@ -172,6 +173,12 @@ GradientScaffold {
         anchors.top: header.bottom
         anchors.topMargin: 8
         width: parent.width
+    }
+    WorkProgressBar {
+        anchors.verticalCenter: divider.verticalCenter
+        width: parent.width
+        working: !!(page.presenter && page.presenter.working)
+        progress: page.presenter ? page.presenter.workProgress : 0
     }
 
     SessionFilterChips {

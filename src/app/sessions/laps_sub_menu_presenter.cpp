@@ -108,6 +108,7 @@ LapsSubMenuPresenter::LapsSubMenuPresenter(Dependencies dependencies, FMSession 
                 emit busyChanged();
             }
         });
+        work_.follow(deps_.exports->service());
     }
     initData(false);
 }
@@ -128,6 +129,7 @@ void LapsSubMenuPresenter::close() {
     if (deps_.exports != nullptr) {
         deps_.exports->setExportingObserver({});
     }
+    work_.stop();
 }
 
 library::SessionStoreServices* LapsSubMenuPresenter::services() const {
@@ -405,7 +407,7 @@ void LapsSubMenuPresenter::sessionAction(const QString& action) {
     } else if (action == QLatin1String("exportHxb")) {
         if (auto* transfers = deps_.transfers ? deps_.transfers() : nullptr) {
             const FMSession session = session_;
-            transfers->exportSessionHxb(session);
+            transfers->exportSessionHxb(session, {}, work_.transferCall());
         }
     } else if (action == QLatin1String("exportExcel")) {
         if (deps_.exports != nullptr) {
@@ -501,7 +503,7 @@ void LapsSubMenuPresenter::lapAction(int row, const QString& action) {
         }
     } else if (action == QLatin1String("exportHxb")) {
         if (auto* transfers = deps_.transfers ? deps_.transfers() : nullptr) {
-            transfers->exportLapHxb(lap);
+            transfers->exportLapHxb(lap, {}, work_.transferCall());
         }
     } else if (action == QLatin1String("exportExcel")) {
         if (canShare && deps_.exports != nullptr) {

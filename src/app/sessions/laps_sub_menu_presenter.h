@@ -17,13 +17,16 @@
 // While a recording runs when the screen is built there is no session menu
 // and no "Analyze Session"; the lap menu's share entries follow the
 // recording at the time it opens. Splitting or merging the session being
-// recorded is refused with a message, and so is each refused merge. UI
-// thread only.
+// recorded is refused with a message, and so is each refused merge. A
+// transfer file or a workbook this screen started shows its progress
+// (`working`, `workProgress`) and stops when the screen goes. UI thread
+// only.
 
 #include "app/controllers/store_signals.h"
 #include "app/forms/formatter_validator.h"
 #include "app/navigation/snackbar_host.h"
 #include "app/sessions/laps_export_actions.h"
+#include "app/sessions/screen_work.h"
 #include "library/laps_list_labels.h"
 #include "library/session_store_services.h"
 #include "library/session_transfers.h"
@@ -77,6 +80,10 @@ class LapsSubMenuPresenter : public QObject {
     // none, time, timeColor, delta, deltaColor, sectors [{text, best}] x 3}.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY sessionChanged)
     Q_PROPERTY(bool exporting READ exporting NOTIFY busyChanged)
+    // A transfer file or a workbook this screen started is under way, and
+    // its share done (0..1, in whole percents).
+    Q_PROPERTY(bool working READ working NOTIFY workChanged)
+    Q_PROPERTY(double workProgress READ workProgress NOTIFY workChanged)
     // {action, label, enabled, destructive}.
     Q_PROPERTY(QVariantList sessionMenu READ sessionMenu NOTIFY sessionChanged)
 
@@ -129,6 +136,8 @@ public:
     bool showSectors() const { return sectorColumnsAt(shortestSide_); }
     QVariantList rows() const { return rows_; }
     bool exporting() const { return deps_.exports != nullptr && deps_.exports->exporting(); }
+    bool working() const { return work_.working(); }
+    double workProgress() const { return work_.progress(); }
     QVariantList sessionMenu() const;
     // The lap menu of row `row`, as it opens now.
     Q_INVOKABLE QVariantList lapMenu(int row) const;
@@ -163,6 +172,7 @@ signals:
     void sessionChanged();
     void layoutChanged();
     void busyChanged();
+    void workChanged();
     // A dialog or picker over this session: "EditSessionNote",
     // "SelectSessionType", "UpdateSessionPositions", "SplitSessionModal",
     // "SessionsMenu" (the merge picker), "SelectLapType" (with the lap's id).
@@ -200,6 +210,7 @@ private:
     QVariantList rows_;
     int loadsStarted_ = 0;
     int loadsShown_ = 0;
+    ScreenWork work_{[this] { emit workChanged(); }};
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

@@ -125,7 +125,9 @@ QObject* SessionsDestination::newLapTypePicker(QObject* owner, const QString& la
 }
 
 QObject* SessionsDestination::newLapsSubMenu(QObject* owner, const QString& sessionId) {
-    auto session = closed_ || owner == nullptr ? std::nullopt : readSession(deps_.services, sessionId);
+    // No id: the modal laps list of the session a recording saved.
+    const QString& id = sessionId.isEmpty() ? modalSession_ : sessionId;
+    auto session = closed_ || owner == nullptr ? std::nullopt : readSession(deps_.services, id);
     if (!session) {
         return nullptr;
     }
@@ -186,6 +188,32 @@ QObject* SessionsDestination::newSessionNote(QObject* owner, const QString& sess
         return nullptr;
     }
     return pages_.keep(*owner, std::make_unique<SessionNotePresenter>(deps_.services, std::move(*session)));
+}
+
+void SessionsDestination::showSessionSaved(const QString& sessionId) {
+    if (closed_ || deps_.snackbars == nullptr) {
+        return;
+    }
+    deps_.snackbars->show(Snackbar{.titleKey = "snackbarSessionSaved",
+                                   .actionKey = "snackbarSessionSavedButton",
+                                   .action = [this, sessionId] { openSavedSession(sessionId); },
+                                   .duration = kSavedNoticeTime,
+                                   .placement = Snackbar::Placement::bottom,
+                                   .maxWidth = 500,
+                                   .icon = "flag"});
+}
+
+bool SessionsDestination::openSavedSession(const QString& sessionId) {
+    if (closed_ || !deps_.openModal) {
+        return false;
+    }
+    const auto session = readSession(deps_.services, sessionId);
+    auto* store = deps_.services();
+    if (!session || store == nullptr || store->deletions().isSessionPendingDeletion(session->id.toHex())) {
+        return false;
+    }
+    modalSession_ = sessionId;
+    return deps_.openModal(kLapsRoute);
 }
 
 void SessionsDestination::close() {

@@ -13,10 +13,15 @@
 //  - newSessionTypePicker and newLapTypePicker: the type pickers of one
 //    stored session or lap (none when the record is gone);
 //  - newLapsSubMenu: the laps list of one stored session ("LapsSubMenu",
-//    pushed from the list), and the dialogs it opens over it:
-//    newSplitSession, newSessionPositions, newSessionNote.
-// Each presenter lives until its page's item goes (PageObjects). Main thread
-// only.
+//    pushed from the list, or shown as a modal screen for the session a
+//    recording saved: without a session id it is that one), and the dialogs
+//    it opens over it: newSplitSession, newSessionPositions, newSessionNote.
+// Each presenter lives until its page's item goes (PageObjects).
+//
+// A recording saved: the notice "snackbarSessionSaved" at the bottom for
+// 8 s, whose button "snackbarSessionSavedButton" shows that session's laps
+// list over the window (nothing when the session has gone meanwhile). Main
+// thread only.
 
 #include "app/controllers/store_signals.h"
 #include "app/navigation/snackbar_host.h"
@@ -27,8 +32,10 @@
 #include "model/shared_preferences.h"
 #include "model/text_lookup.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <QObject>
@@ -59,7 +66,12 @@ public:
         std::function<bool(const model::FMLap& lap, const model::FMSession& session,
                            const std::vector<model::FMLap>& laps, int lapCount)>
             openLap{};
+        // Asks the shell for a modal screen by its route; none: nothing opens.
+        std::function<bool(const std::string& route)> openModal{};
     };
+
+    static constexpr const char* kLapsRoute = "LapsSubMenu";
+    static constexpr std::chrono::seconds kSavedNoticeTime{8};
 
     explicit SessionsDestination(Dependencies dependencies, QObject* parent = nullptr);
     ~SessionsDestination() override;
@@ -73,11 +85,21 @@ public:
     Q_INVOKABLE QObject* newSessionPositions(QObject* owner, const QString& sessionId);
     Q_INVOKABLE QObject* newSessionNote(QObject* owner, const QString& sessionId);
 
+    // A recording's session was saved: its notice, with the way to its laps.
+    void showSessionSaved(const QString& sessionId);
+    // The notice's button: the session's laps list over the window; false
+    // (nothing opens) when the session is no longer stored or is hidden for
+    // deletion, or no shell answers.
+    bool openSavedSession(const QString& sessionId);
+    // The session the modal laps list shows.
+    const QString& modalSessionId() const { return modalSession_; }
+
     void close();
 
 private:
     Dependencies deps_;
     PageObjects pages_{*this};
+    QString modalSession_;
     bool closed_ = false;
 };
 

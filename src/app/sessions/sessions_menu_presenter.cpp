@@ -59,6 +59,7 @@ SessionsMenuPresenter::SessionsMenuPresenter(Dependencies dependencies, Sessions
                 emit busyChanged();
             }
         });
+        work_.follow(deps_.exports->service());
     }
     requery();
 }
@@ -79,6 +80,7 @@ void SessionsMenuPresenter::close() {
     if (deps_.exports != nullptr) {
         deps_.exports->setExportingObserver({});
     }
+    work_.stop();
 }
 
 library::SessionStoreServices* SessionsMenuPresenter::services() const {
@@ -404,7 +406,7 @@ void SessionsMenuPresenter::contextAction(int row, const QString& action) {
         importTransferFile();
     } else if (action == QLatin1String("exportHxb")) {
         if (auto* transfers = deps_.transfers ? deps_.transfers() : nullptr) {
-            transfers->exportSessionHxb(*session);
+            transfers->exportSessionHxb(*session, {}, work_.transferCall());
         }
     } else if (action == QLatin1String("exportExcel")) {
         exportSpreadsheet(*session);
@@ -425,13 +427,15 @@ void SessionsMenuPresenter::importTransferFile() {
     }
     importing_ = true;
     emit busyChanged();
-    transfers->importSessionOrLapFromFile([this, alive = std::weak_ptr<int>(alive_)] {
-        if (alive.expired()) {
-            return;
-        }
-        importing_ = false;
-        emit busyChanged();
-    });
+    transfers->importSessionOrLapFromFile(
+        [this, alive = std::weak_ptr<int>(alive_)] {
+            if (alive.expired()) {
+                return;
+            }
+            importing_ = false;
+            emit busyChanged();
+        },
+        work_.transferCall());
 }
 
 void SessionsMenuPresenter::exportSpreadsheet(const FMSession& session) {
@@ -440,12 +444,13 @@ void SessionsMenuPresenter::exportSpreadsheet(const FMSession& session) {
         return;
     }
     // The export's own guards: one at a time, none while recording, none of
-    // another owner's session; it tells the outcome itself.
+    // another owner's session; it tells the outcome itself. The laps' rows
+    // only: the workbook reads their packets on its worker.
     std::vector<model::FMLap> laps;
     if (!deps_.exports->exporting() && !(deps_.recordingActive && deps_.recordingActive()) &&
         store->edits().canExportSessionTabular(session)) {
         try {
-            laps = store->handle().database().lapsOfSession(session.id);
+            laps = store->handle().database().lapsOfSession(session.id, store::Packets::skip);
         } catch (...) {
             store->handle().report(std::current_exception());
         }

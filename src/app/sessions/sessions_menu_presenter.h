@@ -27,11 +27,14 @@
 // Deleting (a row's swipe or menu, or several in selection mode) goes
 // through the undoable deletions; the session a recording writes to is
 // refused and the list says so. Import and spreadsheet export do nothing
-// while a recording runs. UI thread only.
+// while a recording runs. A transfer file or a workbook this list started
+// shows its progress (`working`, `workProgress`) and stops when the list
+// goes. UI thread only.
 
 #include "app/controllers/store_signals.h"
 #include "app/navigation/snackbar_host.h"
 #include "app/sessions/laps_export_actions.h"
+#include "app/sessions/screen_work.h"
 #include "app/sessions/session_rows_model.h"
 #include "library/session_store_services.h"
 #include "library/session_transfers.h"
@@ -92,6 +95,10 @@ class SessionsMenuPresenter : public QObject {
     Q_PROPERTY(bool showDebug READ showDebug NOTIFY selectionChanged)
     Q_PROPERTY(bool importing READ importing NOTIFY busyChanged)
     Q_PROPERTY(bool exporting READ exporting NOTIFY busyChanged)
+    // A transfer file or a workbook this list started is under way, and its
+    // share done (0..1, in whole percents).
+    Q_PROPERTY(bool working READ working NOTIFY workChanged)
+    Q_PROPERTY(double workProgress READ workProgress NOTIFY workChanged)
     Q_PROPERTY(bool contextMenuEnabled READ contextMenuEnabled CONSTANT)
     // {action, label}: the row menu's entries, in order.
     Q_PROPERTY(QVariantList contextMenu READ contextMenu CONSTANT)
@@ -134,6 +141,8 @@ public:
     bool showDebug() const;
     bool importing() const { return importing_; }
     bool exporting() const { return deps_.exports != nullptr && deps_.exports->exporting(); }
+    bool working() const { return work_.working(); }
+    double workProgress() const { return work_.progress(); }
     bool contextMenuEnabled() const { return deps_.contextMenuEnabled; }
     QVariantList contextMenu() const;
     QString emptyTitle() const;
@@ -165,7 +174,8 @@ public:
 
     // Runs a pending query now (tests; the event loop runs it otherwise).
     void runPendingQuery();
-    // The page goes: no query, signal or answer changes anything after it.
+    // The page goes: no query, signal or answer changes anything after it,
+    // and the transfer or workbook it started stops.
     void close();
 
 signals:
@@ -174,6 +184,7 @@ signals:
     void searchTextChanged();
     void selectionChanged();
     void busyChanged();
+    void workChanged();
     void sessionPicked(const QString& sessionId);
     // The screens a tap opens (by route: "lapsSubMenu", "dynoInsights",
     // "f1SetupSuggestions", "lapsToCompare"), over the list (`slide`) or in
@@ -213,6 +224,7 @@ private:
     // store signal.
     mutable std::map<std::string, std::optional<double>> sizes_;
     SessionRowsModel model_;
+    ScreenWork work_{[this] { emit workChanged(); }};
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

@@ -3,7 +3,8 @@
 // the dyno), both over one screen object that also makes the filter chips,
 // the type pickers and the list in its picker modes for other screens; and
 // the laps list of a session ("LapsSubMenu"), pushed from the list over the
-// same object, whose taps hand a lap to the lap insights by their route.
+// same object, whose taps hand a lap to the lap insights by their route, and
+// shown over the window from the notice of a saved recording.
 
 #include "app/analysis/lap_insights_opener.h"
 #include "app/controllers/data_controller.h"
@@ -49,8 +50,13 @@ ScreenParts makeSessions(const ScreenContext& context) {
                 opener->openStoredLap(lap, session, laps, count);
                 return true;
             },
+        .openModal = context.openModal,
     });
     auto* pages = destination.get();
+    if (recording != nullptr) {
+        QObject::connect(recording, &RecordingFace::sessionSaved, pages,
+                         [pages](const QString& sessionId) { pages->showSessionSaved(sessionId); });
+    }
     return {.keep = {}, .object = std::move(destination), .close = [pages] { pages->close(); }};
 }
 
@@ -72,12 +78,17 @@ const ScreenRegistrar registrar{{
      .page = "qrc:/halvex/qml/Halvex/Sessions/TuningSessionsScreen.qml",
      .screenOf = "sessions"},
     // Pushed from a row of the list (SessionsMenuPage makes it with the
-    // session's id).
+    // session's id), which is the way the tour takes once the recording page
+    // has recorded a session; shown as a modal screen over the window for
+    // the session a recording saved (its notice's button).
     {.route = "LapsSubMenu",
      .titleKey = "lapsSubMenuTitle",
-     .entry = ScreenEntry::none,
+     .entry = ScreenEntry::modal,
      .page = "qrc:/halvex/qml/Halvex/Sessions/LapsSubMenuPage.qml",
-     .screenOf = "sessions"},
+     .screenOf = "sessions",
+     .openedFrom = "sessions",
+     .openWith = {"sessionRow_0"},
+     .needsRecordedSession = true},
 }};
 
 } // namespace

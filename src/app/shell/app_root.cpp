@@ -971,6 +971,7 @@ void AppRoot::composeHome() {
     context.shiftProfiles = p.shiftProfiles.get();
     context.filePicker = p.fileDialogs.get();
     context.folderPicker = p.fileDialogs.get();
+    context.saveFilePicker = p.fileDialogs.get();
     context.shareSheet = p.shareSheet.get();
     context.backupTransfers = p.backupTransfers.get();
     context.preferences = p.preferences.get();

@@ -275,13 +275,20 @@ void SmokeTour::addSteps() {
     // again by Escape, down to the page the next screen is opened from when
     // that page is one of the chain (the preferences' pickers, each opened
     // over the preferences in turn).
+    // The ways that show a recorded session come last, after the recording
+    // page's.
     std::vector<const ScreenRegistration*> opened;
+    std::vector<const ScreenRegistration*> last;
     std::function<void(const std::string&)> reach = [&](const std::string& from) {
         for (const ScreenRegistration* screen : registry.screens()) {
             // Modal screens, pages over the shell and pages pushed on a
             // destination's navigator: each of no entry of its own.
             if ((screen->entry == ScreenEntry::modal || screen->entry == ScreenEntry::none) &&
                 screen->openedFrom == from && !screen->openWith.empty()) {
+                if (screen->needsRecordedSession) {
+                    last.push_back(screen);
+                    continue;
+                }
                 opened.push_back(screen);
                 reach(screen->route);
             }
@@ -289,6 +296,10 @@ void SmokeTour::addSteps() {
     };
     for (const RailDestination& destination : registry.rail()) {
         reach(destination.route.toStdString());
+    }
+    for (const ScreenRegistration* screen : last) {
+        opened.push_back(screen);
+        reach(screen->route);
     }
     QStringList chain;
     for (std::size_t i = 0; i < opened.size(); ++i) {
@@ -555,13 +566,13 @@ void SmokeTour::addEscapeStep(const QStringList& routes, const QString& downTo) 
 }
 
 QQuickItem* SmokeTour::pageShown(const QString& route) const {
-    if (QQuickItem* modal = findVisible(QStringLiteral("modalPage_") + route)) {
-        return modal;
+    for (const QString& host :
+         {QStringLiteral("modalPage_"), QStringLiteral("overShellPage_"), QStringLiteral("pushedPage_")}) {
+        if (QQuickItem* page = findVisible(host + route)) {
+            return page;
+        }
     }
-    if (QQuickItem* pushed = findVisible(QStringLiteral("pushedPage_") + route)) {
-        return pushed;
-    }
-    return findVisible(QStringLiteral("overShellPage_") + route);
+    return nullptr;
 }
 
 void SmokeTour::tick() {

@@ -21,12 +21,13 @@
 //      targets row, then the plus button; the recording page's start button,
 //      the session-type question a recording asks, then a recorded lap's row;
 //      the preferences' pickers, each from the preferences page in turn; My
-//      Stats' Track Stats row, then a track of the list), closing each chain
-//      with Escape down to the page the next screen is opened from, and
-//      writes a PNG of each into the folder, named "<nn>-<route>" (a page
-//      still busy is waited for). Before each way it logs "[Smoke] opening
-//      <route> from <from>": the smoke test sends the game's telemetry the
-//      recording page's laps need from then on;
+//      Stats' Track Stats row, then a track of the list; last, the ways that
+//      show a recorded session: its row in the sessions list, whose laps list
+//      slides in beside the rail), closing each chain with Escape down to the
+//      page the next screen is opened from, and writes a PNG of each into the
+//      folder, named "<nn>-<route>" (a page still busy is waited for). Before
+//      each way it logs "[Smoke] opening <route> from <from>": the smoke test
+//      sends the game's telemetry the recording page's laps need from then on;
 //   4. closes the window as its close button does.
 //
 // Every QML warning or error of the run is kept. At the end, or when a step

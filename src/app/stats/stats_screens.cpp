@@ -26,7 +26,7 @@ ScreenParts makeStats(const ScreenContext& context) {
             },
         .displayLanguage = context.displayLanguage,
         .cars = nullptr,
-        .folderPicker = context.folderPicker,
+        .saveFilePicker = context.saveFilePicker,
         .shareSheet = context.shareSheet,
         .mobileUi = context.mobileUi,
         .temporaryFolder = {},

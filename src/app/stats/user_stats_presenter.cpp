@@ -9,8 +9,8 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QQuickItemGrabResult>
+#include <QSaveFile>
 #include <QVariantMap>
 
 namespace halvex::app {
@@ -107,9 +107,6 @@ UserStatsPresenter::UserStatsPresenter(Dependencies dependencies, QObject* paren
     , deps_(std::move(dependencies)) {
     model::required(deps_.services ? &deps_.services : nullptr, "UserStatsPresenter", "the store services");
     model::required(deps_.texts ? &deps_.texts : nullptr, "UserStatsPresenter", "the texts");
-    if (deps_.cars == nullptr) {
-        deps_.cars = catalog::forzaMotorsportCars().table().get();
-    }
     if (deps_.storeSignals != nullptr) {
         connect(deps_.storeSignals, &StoreSignals::filterChanged, this, [this](int holder) {
             if (holder == static_cast<int>(library::FilterHolder::selectedGames)) {
@@ -462,7 +459,8 @@ void UserStatsPresenter::toggleRow(int index) {
                 names.emplace_back(library::divisionTableName(d));
             }
             std::vector<std::int64_t> ordinals;
-            for (const auto& row : deps_.cars->rows()) {
+            const auto cars = deps_.cars ? deps_.cars : catalog::forzaMotorsportCars().table();
+            for (const auto& row : cars->rows()) {
                 if (has(names, row.division)) {
                     ordinals.push_back(row.carOrdinal);
                 }
@@ -617,30 +615,32 @@ void UserStatsPresenter::saveImage(const QImage& image) {
         writeScreenshot(png, folder / kName, true);
         return;
     }
-    if (deps_.folderPicker == nullptr) {
+    if (deps_.saveFilePicker == nullptr) {
         endCapture();
         return;
     }
-    deps_.folderPicker->pickFolder(
-        QStringLiteral("Select where to save the screenshot"),
-        [this, png, alive = std::weak_ptr<bool>(alive_)](std::optional<std::filesystem::path> folder) {
+    deps_.saveFilePicker->pickSaveFile(
+        {.title = QStringLiteral("Select where to save the screenshot"),
+         .proposedName = QString::fromLatin1(kName),
+         .extension = QStringLiteral("png")},
+        [this, png, alive = std::weak_ptr<bool>(alive_)](std::optional<std::filesystem::path> file) {
             if (!alive.lock()) {
                 return;
             }
-            if (!folder) {
+            if (!file || file->empty()) {
                 endCapture(); // cancelled: nothing written
                 return;
             }
-            writeScreenshot(png, *folder / kName, false);
+            writeScreenshot(png, *file, false);
         });
 }
 
 void UserStatsPresenter::writeScreenshot(const QByteArray& png, const std::filesystem::path& file,
                                          bool share) {
-    QFile out(QString::fromStdString(file.string()));
-    const bool written =
-        out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(png) == png.size() && out.flush();
-    out.close();
+    // Written beside it and put in place whole: a failed write leaves a file
+    // of that name as it was.
+    QSaveFile out(QString::fromStdString(file.string()));
+    const bool written = out.open(QIODevice::WriteOnly) && out.write(png) == png.size() && out.commit();
     if (!written) {
         if (deps_.failed) {
             deps_.failed();

@@ -16,7 +16,8 @@
 // other.
 //
 // The screenshot: the page renders the statistics off screen and hands the
-// image here; the desktop asks for a folder and writes "hx_stats.png"
+// image here; the desktop asks where to save it (the save dialog "Select
+// where to save the screenshot", proposing "hx_stats.png") and writes it
 // there, the phone-style UI writes it to the temporary folder and shares
 // it. UI thread only.
 
@@ -69,8 +70,11 @@ public:
         model::TextLookup texts;                                  // required
         std::function<bool()> miles{};                            // the speed unit is miles; null: kilometres
         std::function<std::string()> displayLanguage{};           // null: English
-        const catalog::ForzaCarTable* cars = nullptr;             // null: Forza Motorsport's
-        FolderPicker* folderPicker = nullptr;                     // null: the screenshot is not saved
+        // The Forza car table the division picker reads; null: Forza
+        // Motorsport's as the catalogue holds it at each read (a table the
+        // content service replaced is followed).
+        std::shared_ptr<const catalog::ForzaCarTable> cars{};
+        SaveFilePicker* saveFilePicker = nullptr; // null: the screenshot is not saved
         ShareSheet* shareSheet = nullptr;
         bool mobileUi = false;
         std::filesystem::path temporaryFolder{}; // the phone-style UI's; empty: the system's

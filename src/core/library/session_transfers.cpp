@@ -16,6 +16,28 @@ namespace {
 
 using Tone = TransferMessage::Tone;
 
+bool isCancelled(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const TransferCancelled&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// The transfer ended because the screen that started it went: nothing is
+// told.
+bool stoppedByCaller(const TransferCall& call, const std::exception_ptr& error) {
+    return call.stop.stop_requested() && (!error || isCancelled(error));
+}
+
+void tellProgress(const TransferCall& call, std::optional<double> share) {
+    if (call.progress) {
+        call.progress(share);
+    }
+}
+
 bool isOneOf(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
@@ -56,11 +78,12 @@ struct RemovedAtEnd {
 struct SessionTransfers::Job {
     StoreHandle::WorkToken store;
     std::shared_ptr<const std::atomic<bool>> closed;
+    std::stop_token caller;           // the screen that started it went
     std::function<void(double)> post; // on the worker: to the UI thread
     int lastPercent = -1;             // the worker's alone
 
     void check() const {
-        if (closed->load() || store->load()) {
+        if (closed->load() || store->load() || caller.stop_requested()) {
             throw TransferCancelled();
         }
     }
@@ -119,16 +142,22 @@ void SessionTransfers::setProgress(std::optional<double> progress) {
     }
 }
 
-std::shared_ptr<SessionTransfers::Job> SessionTransfers::startJob() {
+std::shared_ptr<SessionTransfers::Job> SessionTransfers::startJob(const TransferCall& call) {
     ++jobs_;
     setProgress(0.0);
+    tellProgress(call, 0.0);
     auto job = std::make_shared<Job>();
     job->store = deps_.handle.workToken();
     job->closed = closed_;
-    job->post = [this, alive = std::weak_ptr<Alive>(alive_), toUi = deps_.toUiThread](double share) {
-        auto tell = [this, alive, share] {
+    job->caller = call.stop;
+    // The worker's reports reach the UI thread before the job's answer.
+    job->post = [this, alive = std::weak_ptr<Alive>(alive_), toUi = deps_.toUiThread, call](double share) {
+        auto tell = [this, alive, share, call] {
             if (alive.lock() && jobs_ > 0) {
                 setProgress(share);
+                if (!call.stop.stop_requested()) {
+                    tellProgress(call, share);
+                }
             }
         };
         if (toUi) {
@@ -140,10 +169,11 @@ std::shared_ptr<SessionTransfers::Job> SessionTransfers::startJob() {
     return job;
 }
 
-void SessionTransfers::endJob() {
+void SessionTransfers::endJob(const TransferCall& call) {
     if (--jobs_ == 0) {
         setProgress(std::nullopt);
     }
+    tellProgress(call, std::nullopt);
 }
 
 void SessionTransfers::onWorker(std::function<void()> task, std::function<void(std::exception_ptr)> then) {
@@ -166,7 +196,8 @@ void SessionTransfers::fail(Export kind, std::exception_ptr error) {
 
 // ---- Export ----
 
-void SessionTransfers::exportSessionHxb(const model::FMSession& session, std::function<void()> done) {
+void SessionTransfers::exportSessionHxb(const model::FMSession& session, std::function<void()> done,
+                                        TransferCall call) {
     if (deps_.edits.isRestrictedImportedSession(session)) {
         message(kExportTitle, model::textKey("hxbExportRestrictedSession"), {}, Tone::error);
         answer(done);
@@ -183,10 +214,10 @@ void SessionTransfers::exportSessionHxb(const model::FMSession& session, std::fu
             built.name = sessionTransferFileName(*stored, now);
             built.file = createSessionTransferFile(source, *stored, build);
         },
-        std::move(done));
+        std::move(done), std::move(call));
 }
 
-void SessionTransfers::exportLapHxb(const model::FMLap& lap, std::function<void()> done) {
+void SessionTransfers::exportLapHxb(const model::FMLap& lap, std::function<void()> done, TransferCall call) {
     // Before the packets: a record of someone else is refused whatever it holds.
     if (deps_.edits.isRestrictedImportedLap(lap)) {
         message(kExportTitle, model::textKey("hxbExportRestrictedLap"), {}, Tone::error);
@@ -209,10 +240,10 @@ void SessionTransfers::exportLapHxb(const model::FMLap& lap, std::function<void(
             built.file = packages != nullptr ? packages->buildSingleLapPackage(source, *stored, folder)
                                              : createSingleLapTransferFileFallback(source, *stored, build);
         },
-        std::move(done));
+        std::move(done), std::move(call));
 }
 
-void SessionTransfers::runExport(Export kind, BuildStep step, std::function<void()> done) {
+void SessionTransfers::runExport(Export kind, BuildStep step, std::function<void()> done, TransferCall call) {
     const bool session = kind == Export::session;
     const std::string_view failed =
         session ? model::textKey("hxbExportSessionFailed") : model::textKey("hxbExportLapFailed");
@@ -222,12 +253,13 @@ void SessionTransfers::runExport(Export kind, BuildStep step, std::function<void
         return;
     }
     auto built = std::make_shared<Built>();
-    auto job = startJob();
+    auto job = startJob(call);
     onWorker(
         [file = deps_.handle.database().file(), reporter = deps_.handle.reporter(), &files = deps_.files,
          temporary = workFile(session ? "temp_session_transfer_" : "temp_lap_transfer_", ".sqlite"),
          copy = workFile(session ? "session_transfer_" : "lap_transfer_", kTransferExtension), job, built,
          step = std::move(step)] {
+            job->check(); // stopped while it waited its turn
             step(readOnly(file, reporter),
                  {.temporaryDatabase = temporary,
                   .copy = copy,
@@ -238,9 +270,13 @@ void SessionTransfers::runExport(Export kind, BuildStep step, std::function<void
                   .checkCancelled = [job] { job->check(); }},
                  *built);
         },
-        [this, kind, session, built, done](std::exception_ptr error) {
-            endJob();
-            if (error) {
+        [this, kind, session, built, done, call](std::exception_ptr error) {
+            endJob(call);
+            if (stoppedByCaller(call, error)) {
+                if (built->file) {
+                    remove(*built->file);
+                }
+            } else if (error) {
                 fail(kind, error);
             } else if (built->noPackets || (session && !built->file)) {
                 message(kExportTitle,
@@ -326,7 +362,7 @@ void SessionTransfers::saveTransferFile(Export kind, fs::path built, std::string
 
 // ---- Import ----
 
-void SessionTransfers::importSessionOrLapFromFile(std::function<void()> done) {
+void SessionTransfers::importSessionOrLapFromFile(std::function<void()> done, TransferCall call) {
     // The recording's laps are being written: an import waits for its end.
     if (importing_ || deps_.recording.recordingActive()) {
         if (done) {
@@ -335,22 +371,23 @@ void SessionTransfers::importSessionOrLapFromFile(std::function<void()> done) {
         return;
     }
     importing_ = true;
-    deps_.screens.pickFile(deps_.mobileUi, [this, alive = std::weak_ptr<Alive>(alive_),
-                                            done](std::optional<PickedBackupFile> picked) {
+    deps_.screens.pickFile(deps_.mobileUi, [this, alive = std::weak_ptr<Alive>(alive_), done,
+                                            call = std::move(call)](std::optional<PickedBackupFile> picked) {
         if (alive.lock()) {
-            pickAndImport(std::move(picked), done);
+            pickAndImport(std::move(picked), done, call);
         }
     });
 }
 
-void SessionTransfers::pickAndImport(std::optional<PickedBackupFile> picked, std::function<void()> done) {
+void SessionTransfers::pickAndImport(std::optional<PickedBackupFile> picked, std::function<void()> done,
+                                     TransferCall call) {
     const auto finish = [this, done] {
         importing_ = false;
         if (done) {
             done();
         }
     };
-    if (!picked) {
+    if (!picked || call.stop.stop_requested()) {
         finish();
         return;
     }
@@ -371,47 +408,54 @@ void SessionTransfers::pickAndImport(std::optional<PickedBackupFile> picked, std
         store::TransferMergeCounts counts;
     };
     auto outcome = std::make_shared<Outcome>();
-    auto job = startJob();
+    auto job = startJob(call);
     onWorker(
         [&files = deps_.files, picked = std::move(*picked), copy = workFile("import_transfer_", ".hxb"),
-         import = TransferImport{.copy = {},
-                                 .database = deps_.handle.database().file(),
-                                 .userId = deps_.handle.currentUser().userId,
-                                 .reporter = deps_.handle.reporter(),
-                                 .limits = deps_.limits},
+         request = TransferImport{.copy = {},
+                                  .database = deps_.handle.database().file(),
+                                  .userId = deps_.handle.currentUser().userId,
+                                  .reporter = deps_.handle.reporter(),
+                                  .limits = deps_.limits},
          job, outcome]() mutable {
-        const RemovedAtEnd removed{files, {copy}};
-        std::uint64_t copied = 0;
-        try {
-            copied = copyPickedTransferFile(files, picked, copy, import.limits.maxFileBytes);
-        } catch (const TransferRefused&) {
-            throw;
-        } catch (...) {
-            if (isNoSpaceLeftError(std::current_exception())) {
+            const RemovedAtEnd removed{files, {copy}};
+            job->check(); // stopped while it waited its turn
+            std::uint64_t copied = 0;
+            try {
+                copied = copyPickedTransferFile(files, picked, copy, request.limits.maxFileBytes);
+            } catch (const TransferRefused&) {
                 throw;
+            } catch (...) {
+                if (isNoSpaceLeftError(std::current_exception())) {
+                    throw;
+                }
+                copied = 0; // the user's file cannot be read
             }
-            copied = 0; // the user's file cannot be read
-        }
-        if (copied == 0) {
-            outcome->unreadable = true;
-            return;
-        }
-        import.copy = copy;
-        import.progress = [job](std::size_t doneLaps, std::size_t total) { job->progress(doneLaps, total); };
-            import.checkCancelled = [job] {
-        job->check(); };
+            if (copied == 0) {
+                outcome->unreadable = true;
+                return;
+            }
+            request.copy = copy;
+            request.progress = [job](std::size_t doneLaps, std::size_t total) {
+                job->progress(doneLaps, total);
+            };
+            request.checkCancelled = [job] { job->check(); };
             job->check();
-            outcome->counts = importTransferFile(import);
-},
-        [this, outcome, finish](std::exception_ptr error) {
-    endJob();
-    if (!error && outcome->unreadable) {
-        message(kImportTitle, model::textKey("hxbImportUnreadableFile"), {}, Tone::error);
-    } else {
-        finishImport(error, outcome->counts, finish);
-        return;
-    }
-    finish();
+            outcome->counts = importTransferFile(request);
+        },
+        [this, outcome, finish, call](std::exception_ptr error) {
+            endJob(call);
+            // Stopped before the commit: the database is as it was.
+            if (error && stoppedByCaller(call, error)) {
+                finish();
+                return;
+            }
+            if (!error && outcome->unreadable) {
+                message(kImportTitle, model::textKey("hxbImportUnreadableFile"), {}, Tone::error);
+            } else {
+                finishImport(error, outcome->counts, finish);
+                return;
+            }
+            finish();
         });
 }
 
@@ -426,9 +470,13 @@ void SessionTransfers::finishImport(std::exception_ptr error, const store::Trans
         done();
         return;
     }
-    if (counts.changed()) {
-        deps_.revisions.notifySessionsChanged(std::chrono::milliseconds(0));
-        deps_.backups.scheduleAutoBackup();
+    // A record left alone because another owner holds its id here is told
+    // in the summary, also when nothing else came in.
+    if (counts.changed() || counts.conflicts > 0) {
+        if (counts.changed()) {
+            deps_.revisions.notifySessionsChanged(std::chrono::milliseconds(0));
+            deps_.backups.scheduleAutoBackup();
+        }
         const std::size_t sessions = counts.sessions + counts.updatedSessions;
         const std::size_t skipped = counts.skippedNoData + counts.conflicts;
         std::map<std::string, std::string> params{{"sessions", std::to_string(sessions)},

@@ -27,7 +27,8 @@
 //
 // A close of the store, a restore that begins, or close() of the transfers
 // stops the work under way before it commits; answers after close() are not
-// delivered. UI thread only.
+// delivered. The screen that started a transfer shows its progress and stops
+// it when it goes (TransferCall). UI thread only.
 
 #include "library/backups.h"
 #include "library/session_edits.h"
@@ -51,6 +52,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -93,6 +95,17 @@ public:
                           const std::filesystem::path& folder) = 0;
 };
 
+// The hold of the screen that starts a transfer on it: its stop, and where
+// that transfer's progress goes. A stop (the screen went) ends a build or an
+// import before it commits, removes its files and tells nothing; work that
+// has committed, or a file whose place the user chose, is seen through.
+struct TransferCall {
+    std::stop_token stop{};
+    // The share done of the build or import, 0 to 1, on the UI thread; none
+    // once it has ended on the worker.
+    std::function<void(std::optional<double>)> progress{};
+};
+
 struct TransferDependencies {
     StoreHandle& handle;
     StoreRevisions& revisions;
@@ -131,9 +144,10 @@ public:
     SessionTransfers(const SessionTransfers&) = delete;
     SessionTransfers& operator=(const SessionTransfers&) = delete;
 
-    void exportSessionHxb(const model::FMSession& session, std::function<void()> done = {});
-    void exportLapHxb(const model::FMLap& lap, std::function<void()> done = {});
-    void importSessionOrLapFromFile(std::function<void()> done = {});
+    void exportSessionHxb(const model::FMSession& session, std::function<void()> done = {},
+                          TransferCall call = {});
+    void exportLapHxb(const model::FMLap& lap, std::function<void()> done = {}, TransferCall call = {});
+    void importSessionOrLapFromFile(std::function<void()> done = {}, TransferCall call = {});
     // The path of the written snapshot; none without a persistence debug
     // folder, without a session, or after a failure (reported). The log line
     // "session.dump.latest" is written while `persistenceDebugLogging` is on.
@@ -165,10 +179,10 @@ private:
     using BuildStep =
         std::function<void(const store::Database& source, const TransferBuild& build, Built& built)>;
 
-    void runExport(Export kind, BuildStep step, std::function<void()> done);
+    void runExport(Export kind, BuildStep step, std::function<void()> done, TransferCall call);
     void saveTransferFile(Export kind, std::filesystem::path built, std::string fileName,
                           std::function<void()> done);
-    void pickAndImport(std::optional<PickedBackupFile> picked, std::function<void()> done);
+    void pickAndImport(std::optional<PickedBackupFile> picked, std::function<void()> done, TransferCall call);
     void finishImport(std::exception_ptr error, const store::TransferMergeCounts& counts,
                       const std::function<void()>& done);
     void fail(Export kind, std::exception_ptr error);
@@ -179,8 +193,8 @@ private:
     // in microseconds since the epoch, the extension.
     std::filesystem::path workFile(std::string_view prefix, std::string_view extension);
     // The job's stop test and progress, for the worker.
-    std::shared_ptr<Job> startJob();
-    void endJob();
+    std::shared_ptr<Job> startJob(const TransferCall& call);
+    void endJob(const TransferCall& call);
     void setProgress(std::optional<double> progress);
     // `task` on the worker, then `then` on the UI thread with its error
     // (null on success), unless the transfers have closed by then.

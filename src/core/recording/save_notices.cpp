@@ -41,10 +41,6 @@ SaveNotice lapsWaitingNotice(SaveFailure failure) {
                                            : textKey("recordingSaveLapsWaiting")};
 }
 
-SaveNotice sessionSavedNotice() {
-    return {textKey("snackbarSessionSaved"), {}};
-}
-
 SaveNotice keptLapsStoredNotice() {
     return {textKey("recordingSaveKeptLapsStoredTitle"), textKey("recordingSaveKeptLapsStored")};
 }

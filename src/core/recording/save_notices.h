@@ -4,7 +4,8 @@
 // names the cause (no database, in use, read-only, disk full, damaged, an
 // error), the message what became of the laps (lost, kept for the next
 // open, waiting, the session not confirmed, recovered). Plain rules, so the
-// screens and the tests share one table.
+// screens and the tests share one table. A session saved whole is told by
+// the sessions library, with the way to its laps.
 
 #include "model/lap_job.h"
 
@@ -27,8 +28,6 @@ SaveNotice lapNotSavedNotice(model::SaveFailure failure, bool kept);
 SaveNotice sessionNotConfirmedNotice(model::SaveFailure failure);
 // Laps wait in the writer's queue for the database (locked, disk full).
 SaveNotice lapsWaitingNotice(model::SaveFailure failure);
-// The recording is stored whole.
-SaveNotice sessionSavedNotice();
 // Laps kept by an earlier run were stored at this open.
 SaveNotice keptLapsStoredNotice();
 // The database was refused at its open (damaged, read-only, locked, ...):

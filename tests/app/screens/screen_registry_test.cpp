@@ -13,6 +13,7 @@
 
 #include <QObject>
 #include <QQmlEngine>
+#include <QSignalSpy>
 #include <QVariantMap>
 
 #include <gtest/gtest.h>
@@ -277,7 +278,13 @@ TEST(ScreenHost, BuildsEachObjectOnceAndClosesAndReleasesThemInReverse) {
     std::vector<std::string> log;
     ScreenRegistry registry;
     registry.add(logged(log, "home", 0));
-    registry.add(logged(log, "recording", 1));
+    std::function<bool(const std::string&)> opener;
+    auto recording = logged(log, "recording", 1);
+    recording.make = [make = recording.make, &opener](const ScreenContext& context) {
+        opener = context.openModal;
+        return make(context);
+    };
+    registry.add(recording);
     registry.add({.route = "hub", .titleKey = "t", .page = "qrc:/hub.qml", .screenOf = "home"});
     registry.add(placeholder("later", 2));
     registry.add({.route = "editor",
@@ -308,6 +315,14 @@ TEST(ScreenHost, BuildsEachObjectOnceAndClosesAndReleasesThemInReverse) {
                                {QStringLiteral("height"), 400.0}}));
         EXPECT_TRUE(host.modal(QStringLiteral("hub")).isEmpty());
         EXPECT_TRUE(host.modal(QStringLiteral("nowhere")).isEmpty());
+        // A screen object asks the shell for a modal screen; only for one.
+        ASSERT_TRUE(opener);
+        QSignalSpy asked(&host, &ScreenHost::modalRequested);
+        EXPECT_TRUE(opener("editor"));
+        EXPECT_FALSE(opener("hub"));
+        EXPECT_FALSE(opener("nowhere"));
+        ASSERT_EQ(asked.count(), 1);
+        EXPECT_EQ(asked.at(0).at(0).toString(), QStringLiteral("editor"));
         log.clear();
         host.close();
         host.close(); // once
@@ -343,7 +358,9 @@ TEST(ProgramScreens, EveryFeatureRegisteredWithoutARefusal) {
     EXPECT_EQ(program.overShell()[0]->route, "dashboard");
     // The settings screens the hub asks for, a recorded lap's insights over
     // the shell from the recording page, the track list pushed from My Stats
-    // and a track's statistics from the list, and the way to each.
+    // and a track's statistics from the list, a session's laps from its row
+    // in the list (a modal screen too, for a recording's saved session), and
+    // the way to each.
     struct Way {
         const char* route;
         const char* from;
@@ -355,7 +372,8 @@ TEST(ProgramScreens, EveryFeatureRegisteredWithoutARefusal) {
                            Way{"EditUdpTarget", "UdpTargetsMenu", ScreenEntry::modal, false},
                            Way{"NewLapInsights", "recording", ScreenEntry::none, true},
                            Way{"SelectTrack", "stats", ScreenEntry::none, false},
-                           Way{"TrackStats", "SelectTrack", ScreenEntry::none, false}}) {
+                           Way{"TrackStats", "SelectTrack", ScreenEntry::none, false},
+                           Way{"LapsSubMenu", "sessions", ScreenEntry::modal, false}}) {
         const auto* screen = program.find(way.route);
         ASSERT_NE(screen, nullptr) << way.route;
         EXPECT_EQ(screen->entry, way.entry) << way.route;
@@ -363,6 +381,9 @@ TEST(ProgramScreens, EveryFeatureRegisteredWithoutARefusal) {
         EXPECT_EQ(screen->openedFrom, way.from) << way.route;
         EXPECT_FALSE(screen->openWith.empty()) << way.route;
     }
+    // A session's laps need the session the tour records on the way.
+    EXPECT_TRUE(program.find("LapsSubMenu")->needsRecordedSession);
+    EXPECT_FALSE(program.find("NewLapInsights")->needsRecordedSession);
 }
 
 TEST(ProgramScreens, ThePreferencesWithTheirPickersAndTheBackupsOpenAsModals) {

@@ -2,8 +2,10 @@
 // tuning entry's checks, the empty texts, deletions with undo and the
 // refusal of the session being recorded, and two lists following one edit.
 
+#include "app/sessions/laps_sub_menu_presenter.h"
 #include "app/sessions/sessions_destination.h"
 #include "app/sessions/sessions_menu_presenter.h"
+#include "manual_clock.h"
 #include "sessions_screens_fixture.h"
 
 #include <QSignalSpy>
@@ -317,6 +319,54 @@ TEST_F(SessionsMenuTest, TwoOpenListsBothQueryAgainAfterOneEdit) {
     EXPECT_EQ(second->queriesRun(), b + 1);
     EXPECT_EQ(first->sessions()[0].name, "Renamed");
     EXPECT_EQ(second->sessions()[0].name, "Renamed");
+}
+
+// A recording saved its session: the notice at the bottom for 8 s, whose
+// button shows that session's laps over the window; nothing opens for a
+// session gone or hidden for deletion by then.
+TEST_F(SessionsMenuTest, TheSavedRecordingsNoticeOpensItsSessionsLaps) {
+    const auto saved = storeSession(db(), makeSession("u1", kDay - 1h, GameId::forzaMotorsport), 2);
+    const auto other = storeSession(db(), makeSession("u1", kDay - 2h, GameId::forzaMotorsport), 1);
+    SnackbarHost host(std::make_shared<testing::ManualClock>(), model::keyAsText());
+    std::vector<std::string> asked;
+    SessionsDestination destination({.services = access(),
+                                     .storeSignals = &storeSignals,
+                                     .texts = englishTexts(),
+                                     .snackbars = &host,
+                                     .openModal = [&asked](const std::string& route) {
+                                         asked.push_back(route);
+                                         return true;
+                                     }});
+    const auto hex = [](const FMSession& s) { return QString::fromStdString(s.id.toHex()); };
+
+    destination.showSessionSaved(hex(saved));
+    ASSERT_TRUE(host.showing());
+    EXPECT_EQ(host.title(), "snackbarSessionSaved");
+    EXPECT_EQ(host.message(), "");
+    EXPECT_EQ(host.actionText(), "snackbarSessionSavedButton");
+    EXPECT_FALSE(host.atTop());
+    EXPECT_EQ(host.maxWidth(), 500);
+    EXPECT_EQ(host.icon(), "flag");
+    host.triggerAction();
+    EXPECT_EQ(asked, std::vector<std::string>{"LapsSubMenu"});
+
+    // The modal page asks without an id: the saved session's laps.
+    QObject owner;
+    auto* laps = qobject_cast<LapsSubMenuPresenter*>(destination.newLapsSubMenu(&owner, QString()));
+    ASSERT_NE(laps, nullptr);
+    settle();
+    EXPECT_EQ(laps->session().id, saved.id);
+    EXPECT_EQ(laps->laps().size(), 2u);
+    // A row of the list still opens its own.
+    auto* pushed = qobject_cast<LapsSubMenuPresenter*>(destination.newLapsSubMenu(&owner, hex(other)));
+    ASSERT_NE(pushed, nullptr);
+    EXPECT_EQ(pushed->session().id, other.id);
+
+    // Hidden for deletion, or deleted, by the time of the tap: nothing.
+    static_cast<void>(services().deletions().deleteSessionUndoable(other));
+    EXPECT_FALSE(destination.openSavedSession(hex(other)));
+    EXPECT_FALSE(destination.openSavedSession(QStringLiteral("65f1a2b3c4d5e6f708192a3b")));
+    EXPECT_EQ(asked.size(), 1u);
 }
 
 } // namespace

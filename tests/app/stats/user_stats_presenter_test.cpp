@@ -4,6 +4,7 @@
 
 #include "app/sessions/session_filters_presenter.h"
 #include "app/stats/user_stats_presenter.h"
+#include "catalog/forza_car_catalog.h"
 #include "catalog/pmr_car_registry.h"
 #include "fake_file_pickers.h"
 #include "sessions/sessions_screens_fixture.h"
@@ -32,7 +33,7 @@ protected:
             .miles = [this] { return miles; },
             .displayLanguage = {},
             .cars = nullptr,
-            .folderPicker = &folders,
+            .saveFilePicker = &saves,
             .shareSheet = &share,
             .mobileUi = false,
             .temporaryFolder = {},
@@ -61,7 +62,7 @@ protected:
 
     bool miles = false;
     int failures = 0;
-    FakeFolderPicker folders;
+    FakeSaveFilePicker saves;
     FakeShareSheet share;
 };
 
@@ -256,7 +257,7 @@ TEST_F(UserStatsPresenterTest, AFormulaChoiceCountsOnlyItsSessions) {
     EXPECT_EQ(closes, 1);
 }
 
-TEST_F(UserStatsPresenterTest, SavesTheScreenshotWhereTheUserPicks) {
+TEST_F(UserStatsPresenterTest, SavesTheScreenshotWhereTheSaveDialogSays) {
     test_support::TempFolder folder;
     auto presenter = make();
     EXPECT_EQ(presenter->screenshotWidth(1280, 720), 720);
@@ -269,24 +270,68 @@ TEST_F(UserStatsPresenterTest, SavesTheScreenshotWhereTheUserPicks) {
     image.fill(Qt::darkBlue);
     presenter->saveImage(image);
     EXPECT_FALSE(presenter->capturing());
-    EXPECT_EQ(folders.titles.back(), "Select where to save the screenshot");
+    ASSERT_EQ(saves.requests.size(), 1u);
+    EXPECT_EQ(saves.requests[0].title, "Select where to save the screenshot");
+    EXPECT_EQ(saves.requests[0].proposedName, "hx_stats.png");
+    EXPECT_EQ(saves.requests[0].extension, "png");
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 
-    folders.choice = folder.path();
+    // The path the user chose, whatever its name; an earlier screenshot
+    // beside it stays as it was.
+    const auto earlier = folder.path() / "hx_stats.png";
+    {
+        QFile file(QString::fromStdString(earlier.string()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("earlier");
+    }
+    saves.choice = folder.path() / "monza_week.png";
     ASSERT_TRUE(presenter->beginCapture());
     presenter->saveImage(image);
     EXPECT_FALSE(presenter->capturing());
-    QImageReader reader(QString::fromStdString((folder.path() / "hx_stats.png").string()));
+    QImageReader reader(QString::fromStdString(saves.choice->string()));
     EXPECT_EQ(reader.format(), "png");
     EXPECT_EQ(reader.size(), QSize(720, 1500));
+    EXPECT_EQ(std::filesystem::file_size(earlier), 7u);
     EXPECT_EQ(failures, 0);
 
-    // A folder that cannot be written: told, and the capture ends.
-    folders.choice = folder.path() / "missing";
+    // A place that cannot be written: told, and the capture ends.
+    saves.choice = folder.path() / "missing" / "hx_stats.png";
     ASSERT_TRUE(presenter->beginCapture());
     presenter->saveImage(image);
     EXPECT_EQ(failures, 1);
     EXPECT_FALSE(presenter->capturing());
+}
+
+// The division choice reads the car table the catalogue holds at the tap:
+// one the content service put in place after the screen opened counts.
+TEST_F(UserStatsPresenterTest, ADivisionChoiceReadsTheCarTableInPlaceNow) {
+    filters().setSelectedGames({GameId::forzaMotorsport});
+    auto session = makeSession("u1", std::chrono::floor<std::chrono::milliseconds>(harness.clock.now() - 1h),
+                               GameId::forzaMotorsport);
+    session.carOrdinal = 990'001; // in no built-in row
+    session.carClass = "A";
+    storeSession(db(), session);
+    auto inDivision = filters().selectedCarsInDivision();
+    inDivision.push_back(990'001);
+    filters().setSelectedCarsInDivision(std::move(inDivision));
+    auto presenter = make();
+    settle();
+    ASSERT_EQ(presenter->data()[library::currentEntry(F::raceStarts)], 1);
+
+    struct Replaced {
+        catalog::ForzaCarCatalog& catalogue = catalog::forzaMotorsportCars();
+        std::vector<catalog::ForzaCarRow> builtIn = catalogue.table()->rows();
+        ~Replaced() { catalogue.replace(builtIn); }
+    } replaced;
+    replaced.catalogue.replace({{"2024 Test GT3", "Test GT3", "Forza GT3", 990'001}});
+    ASSERT_TRUE(presenter->tapChip("division"));
+    presenter->toggleRow(0); // GT3
+    settle();
+    EXPECT_EQ(presenter->data()[library::currentEntry(F::raceStarts)], 1);
+    presenter->toggleRow(0);
+    presenter->toggleRow(1); // GT2: not that car
+    settle();
+    EXPECT_EQ(presenter->data()[library::currentEntry(F::raceStarts)], 0);
 }
 
 } // namespace

@@ -377,6 +377,24 @@ TEST(TransferFilesTest, AnImportThatOnlyUpdatesASessionCountsAsAChange) {
     EXPECT_EQ(here.harness.backups.autoBackups, 1);
 }
 
+// A file whose only session is held here under another owner changes
+// nothing, and says that it left that session alone.
+TEST(TransferFilesTest, AFileOfOnlyAConflictTellsTheRecordLeftAlone) {
+    Installation here;
+    const auto recorded = recordThreeLaps(here.db());
+    auto claim = recorded.session;
+    claim.ownerId = "u9";
+    claim.lastModified = recorded.session.lastModified + 1h;
+    const auto before = testing::dumpDatabase(here.harness.databasePath());
+    here.importFile(writeTransferFile(here.harness.root.path() / "in" / "c.hxb", claim, {makeLap("u9", 1)}));
+
+    ASSERT_EQ(here.screens.messages.size(), 1u);
+    EXPECT_EQ(here.screens.messages[0].messageKey, "hxbImportSummaryWithSkipped");
+    EXPECT_EQ(here.screens.messages[0].params, params({{"sessions", "0"}, {"laps", "0"}, {"skipped", "1"}}));
+    EXPECT_EQ(testing::dumpDatabase(here.harness.databasePath()), before);
+    EXPECT_EQ(here.harness.backups.autoBackups, 0);
+}
+
 TEST(TransferFilesTest, ALocalLapTakenIntoTheFilesSessionLeavesItsFormerSession) {
     Installation here;
     auto former = makeSession("u1", kDay);
@@ -495,7 +513,7 @@ INSTANTIATE_TEST_SUITE_P(
                         claim.lastModified = mine.lastModified + 24h;
                         writeTransferFile(file, claim, {makeLap("u9", 1)});
                     },
-                    "hxbImportNoCompatible", ""},
+                    "hxbImportSummaryWithSkipped", ""},
         HostileCase{"largerThan512MiB",
                     [](const fs::path& file, const FMSession&) {
                         kOneSession(file);
@@ -656,6 +674,59 @@ TEST(TransferFilesTest, ARestoreThatBeginsOrAClosedCallerStopsTheImportBeforeItC
     EXPECT_TRUE(here.screens.messages.empty());
     EXPECT_EQ(testing::dumpDatabase(here.harness.databasePath()), before);
     EXPECT_TRUE(here.workFolderEmpty());
+}
+
+// The screen that starts a transfer is told its progress and stops it when
+// it goes: a build or an import stopped before its end leaves no file,
+// changes nothing and tells nothing.
+TEST(TransferFilesTest, TheStartingScreenSeesItsProgressAndItsStopEndsTheWorkQuietly) {
+    Installation here;
+    const auto recorded = recordThreeLaps(here.db());
+    std::vector<std::optional<double>> progress;
+    const auto follow = [&progress](std::optional<double> share) { progress.push_back(share); };
+
+    here.transfers->exportSessionHxb(recorded.session, {}, {.stop = {}, .progress = follow});
+    EXPECT_EQ(here.screens.lastMessage(), "hxbExportSessionSuccess");
+    ASSERT_GE(progress.size(), 3u);
+    EXPECT_EQ(progress.front(), 0.0);
+    EXPECT_EQ(progress[progress.size() - 2], 1.0);
+    EXPECT_EQ(progress.back(), std::nullopt);
+    fs::remove(*here.exportedFile());
+
+    here.screens.messages.clear();
+    progress.clear();
+    here.holdWork = true;
+    std::stop_source leaving;
+    int done = 0;
+    here.transfers->exportSessionHxb(recorded.session, [&done] { ++done; },
+                                     {.stop = leaving.get_token(), .progress = follow});
+    EXPECT_EQ(progress, std::vector<std::optional<double>>{0.0});
+    leaving.request_stop();
+    here.runWork();
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(progress.back(), std::nullopt);
+    EXPECT_TRUE(here.screens.messages.empty());
+    EXPECT_EQ(here.screens.folderTitles.size(), 1u) << "no folder asked for the stopped one";
+    EXPECT_FALSE(here.exportedFile().has_value());
+    EXPECT_TRUE(here.workFolderEmpty());
+
+    // An import stopped before it commits.
+    Installation there;
+    const auto file = writeTransferFile(there.harness.root.path() / "in" / "a.hxb", makeSession("u1", kDay),
+                                        {makeLap("u1", 1), makeLap("u1", 2)});
+    const auto before = testing::dumpDatabase(there.harness.databasePath());
+    there.holdWork = true;
+    there.pick(file);
+    std::stop_source closed;
+    there.transfers->importSessionOrLapFromFile({}, {.stop = closed.get_token(), .progress = {}});
+    EXPECT_TRUE(there.transfers->importing());
+    closed.request_stop();
+    there.runWork();
+    EXPECT_FALSE(there.transfers->importing());
+    EXPECT_TRUE(there.screens.messages.empty());
+    EXPECT_EQ(testing::dumpDatabase(there.harness.databasePath()), before);
+    EXPECT_TRUE(there.workFolderEmpty());
+    EXPECT_TRUE(there.harness.reporter->exceptions().empty());
 }
 
 // The community's single-lap package stands in for the lap file when there

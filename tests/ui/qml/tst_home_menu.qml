@@ -85,6 +85,8 @@ Item {
     // The registered screens' stand-in (ScreenHost).
     QtObject {
         id: screens
+        // A screen object's ask for a modal (a saved recording's laps).
+        signal modalRequested(string route)
         property var overShell: [
             { route: "dashboard", titleKey: "homeMenuDashboardTitle", subtitleKey: "homeMenuDashboardSubtitle",
               icon: "dashboard", page: Qt.resolvedUrl("pages/NamedPage.qml") }
@@ -301,6 +303,14 @@ Item {
             tryCompare(Navigation.openPresenters, "length", 1)
             verify(!shell.navigate("PreferencesSettings"))
             compare(Navigation.openPresenters.length, 1)
+        }
+
+        // A screen object asks for a modal screen on its own (a stopped
+        // recording's laps): it opens over the window as if asked by route.
+        function test_aScreenObjectsAskOpensItsModal() {
+            screens.modalRequested("UdpTargetsMenu")
+            compare(Navigation.openPresenters.length, 1)
+            verify(findChild(Navigation.openPresenters[0].contentItem, "modalPage_UdpTargetsMenu") !== null)
         }
 
         function test_escapeClosesAModalOverTheDashboardFirst() {

@@ -32,13 +32,17 @@ Item {
         id: page
         GradientScaffold {
             property alias closeButton: closer
+            property string sessionId
             Item { id: closer; width: 10; height: 10 }
         }
     }
 
     TestCase {
+        id: navigation
         name: "Navigation"
         when: windowShown
+
+        property bool pushedGone: false
 
         function cleanup() {
             while (destination.depth > 1)
@@ -54,6 +58,19 @@ Item {
             compare(root.depth, 1)
             tryCompare(destination.currentItem, "x", 0)
             compare(destination.currentItem.width, window.width - rail.width)
+        }
+
+        // A page made by the navigator takes its properties and goes when it
+        // is closed, and with it what it started.
+        function test_aPushedComponentIsMadeWithItsPropertiesAndGoesWhenClosed() {
+            Navigation.pushWithSlide(sessionsRow, page, { sessionId: "65f1a2b3" })
+            compare(destination.depth, 2)
+            const pushed = destination.currentItem
+            compare(pushed.sessionId, "65f1a2b3")
+            navigation.pushedGone = false
+            pushed.Component.destruction.connect(() => navigation.pushedGone = true)
+            destination.pop(null, T.StackView.Immediate)
+            tryCompare(navigation, "pushedGone", true, 5000, "the closed page was not destroyed")
         }
 
         function test_pushFromARootPageCoversTheWindow() {

@@ -3,10 +3,11 @@ import Halvex.Navigation
 import Halvex.Widgets
 
 // The window's snackbars over a page, from fixed hosts: a plain message at
-// the bottom, an undo offer at the bottom with its button, and the no-space
-// message at the top in error colours with its icon.
+// the bottom, an undo offer at the bottom with its button, the no-space
+// message at the top in error colours with its icon, and a saved
+// recording's notice with its flag and the button to its laps.
 Row {
-    width: 640 * 3
+    width: 640 * 4
     height: 400
 
     component FakeHost: QtObject {
@@ -53,6 +54,14 @@ Row {
             maxWidth: 500
             tone: "error"
             icon: "storage"
+        }
+    }
+    Page {
+        host: FakeHost {
+            title: qsTrId("snackbarSessionSaved")
+            actionText: qsTrId("snackbarSessionSavedButton")
+            maxWidth: 500
+            icon: "flag"
         }
     }
 }

@@ -23,6 +23,8 @@ QtObject {
     property real shortestSide: 800
     property bool showSectors: shortestSide > 600
     property bool exporting: false
+    property bool working: false
+    property real workProgress: 0
     property var sessionMenu: []
 
     function row(number, time, delta, deltaColor, s1, s2, s3, best, type, amber) {

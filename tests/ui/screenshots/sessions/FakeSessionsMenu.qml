@@ -34,6 +34,8 @@ QtObject {
     property bool showDebug: selectionMode
     property bool importing: false
     property bool exporting: false
+    property bool working: false
+    property real workProgress: 0
     property bool contextMenuEnabled: true
     property var contextMenu: [
         { action: "importHxb", label: "menuImportHxb" }, { action: "exportHxb", label: "menuExportHxb" },
