@@ -3,9 +3,11 @@
 // the dyno), both over one screen object that also makes the filter chips,
 // the type pickers and the list in its picker modes for other screens; and
 // the laps list of a session ("LapsSubMenu"), pushed from the list over the
-// same object, whose taps hand a lap to the lap insights by their route.
+// same object, whose taps hand a lap to the lap insights by their route;
+// the list's compare mode hands a session's laps to the lap picker.
 
 #include "app/analysis/lap_insights_opener.h"
+#include "app/analysis/lap_picker_opener.h"
 #include "app/controllers/data_controller.h"
 #include "app/controllers/recording_face.h"
 #include "app/screens/screen_context.h"
@@ -17,6 +19,7 @@ namespace halvex::app {
 namespace {
 
 constexpr const char* kLapInsightsRoute = "NewLapInsights";
+constexpr const char* kLapPickerRoute = "lapsToCompare";
 
 ScreenParts makeSessions(const ScreenContext& context) {
     RecordingFace* recording = context.recording;
@@ -48,6 +51,13 @@ ScreenParts makeSessions(const ScreenContext& context) {
                 }
                 opener->openStoredLap(lap, session, laps, count);
                 return true;
+            },
+        .offerLapPicker =
+            [screenOf = context.screenOf](std::vector<model::FMLap> laps, const model::FMLap& lap) {
+                auto* picker = screenOf ? dynamic_cast<LapPickerOpener*>(screenOf(kLapPickerRoute)) : nullptr;
+                if (picker != nullptr) {
+                    picker->offerLaps(std::move(laps), lap);
+                }
             },
     });
     auto* pages = destination.get();

@@ -100,6 +100,8 @@ private:
     void addEscapeStep(const QStringList& routes, const QString& downTo = {});
     // The page of `route` over the shell or as a modal; null: not shown.
     QQuickItem* pageShown(const QString& route) const;
+    // Whether any modal screen or page over the shell shows.
+    bool anyPageShown() const;
     void tick();
     void finish(bool completed, const QString& failure = {});
 
