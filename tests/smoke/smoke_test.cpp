@@ -6,8 +6,10 @@
 // rail and the live dashboard, and writes a screenshot of each. Then, as a
 // game would, the test sends synthetic Forza Motorsport laps to the port the
 // settings give, the recording records them, and the tour opens a recorded
-// lap's insights from the recording page, and at last the recorded session's
-// laps from the sessions list.
+// lap's insights from the recording page; once the recording stopped, it
+// opens a stored lap's insights from the sessions list, offers the session's
+// laps from their actions menu and compares one with it, and at last it
+// opens the recorded session's laps from the sessions list.
 
 #include "support/standin_process.h"
 #include "support/temp_folder.h"
@@ -292,6 +294,7 @@ TEST_F(Smoke, ANewUserSignsInAndReachesEveryScreenOfTheHomeShell) {
           std::pair{"ManageAccount", "Delete Account"},
           std::pair{"ReportBug", "Please, describe your problem here:"},
           std::pair{"SuggestFeature", "What functionality would you like?"},
+          std::pair{"lapsToCompare", "Select a lap"}, std::pair{"compareLaps", "Lap Comparison"},
           std::pair{"LapsSubMenu", "Laps ("}}) {
         const json* shot = shotOf(route);
         ASSERT_NE(shot, nullptr) << route << " was not opened\n" << tour.dump(2);
@@ -306,6 +309,14 @@ TEST_F(Smoke, ANewUserSignsInAndReachesEveryScreenOfTheHomeShell) {
     EXPECT_TRUE(game.sent() > 0);
     const json* insights = shotOf("NewLapInsights");
     EXPECT_FALSE(shows(*insights, "An error has occurred")) << (*insights)["texts"].dump(2);
+    // The recorded session's laps, offered from a lap's insights menu once
+    // the recording stopped, listed with their deltas; the lap tapped there
+    // compared with the first, its figures drawn.
+    const json* picker = shotOf("lapsToCompare");
+    EXPECT_TRUE(shows(*picker, "Delta")) << (*picker)["texts"].dump(2);
+    const json* comparison = shotOf("compareLaps");
+    EXPECT_FALSE(shows(*comparison, "An error has occurred")) << (*comparison)["texts"].dump(2);
+    EXPECT_FALSE(shows(*comparison, "cannot be compared")) << (*comparison)["texts"].dump(2);
 }
 
 } // namespace

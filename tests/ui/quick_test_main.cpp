@@ -2,6 +2,7 @@
 
 #include "app/screens/qml_modules.h"
 #include "chart_fixtures.h"
+#include "compare_screen_fixtures.h"
 #include "overlay_fixtures.h"
 
 #include <QObject>
@@ -15,6 +16,7 @@ public slots:
     void applicationAvailable() {
         halvex::app::testing::registerChartFixtures();
         halvex::app::testing::registerOverlayFixtures();
+        halvex::app::testing::registerCompareScreenFixtures();
     }
     void qmlEngineAvailable(QQmlEngine* engine) { halvex::app::addQmlImportPath(*engine); }
 };

@@ -7,7 +7,9 @@
 // environment says, so every machine draws the same picture. The case's root
 // item gives the size of the image; the backdrop is a dark grey unless the
 // case paints its own. A QML warning or error, a case that does not load or
-// a first frame that never comes fails the run (exit code 1). --texts gives
+// a first frame that never comes fails the run (exit code 1); a case whose
+// root item has a `settled` property is drawn once it is true (within 45 s).
+// --texts gives
 // the labels a translation table: a JSON object from key to text. --language
 // uses the program's own compiled tables instead, in that language with the
 // English fallback, for the labels and for qsTrId in the case.
@@ -16,6 +18,7 @@
 #include "app/text/qm_language_texts.h"
 #include "app/widgets/session_labels.h"
 #include "chart_fixtures.h"
+#include "compare_screen_fixtures.h"
 #include "comparison_fixtures.h"
 #include "insights_fixtures.h"
 #include "overlay_fixtures.h"
@@ -33,11 +36,18 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QTimer>
 #include <QUrl>
 
 namespace {
+
+constexpr int kFrameBoundMs = 10'000;
+// A settling case reads and decodes laps in the background, under the
+// sanitizers on a loaded machine.
+constexpr int kSettleBoundMs = 45'000;
+constexpr int kSettledFrameDelayMs = 300;
 
 QStringList problems;
 
@@ -103,8 +113,10 @@ int main(int argc, char** argv) {
     halvex::app::testing::registerChartFixtures();
     // The overlay cases' composition.
     halvex::app::testing::registerOverlayFixtures();
-    // The comparison cases' driven laps.
+    // The comparison cases' driven laps, and the comparison screen's, the
+    // lap picker's and the lap insights menu's fixture database.
     halvex::app::testing::registerComparisonFixtures();
+    halvex::app::testing::registerCompareScreenFixtures();
     // The lap insights cases' fixture laps.
     halvex::app::testing::registerInsightsFixtures();
 
@@ -137,16 +149,40 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // A case whose root has `settled` (a presenter reading in the
+    // background) is drawn once it is true: a frame asked for a moment after.
+    QObject* root = view.rootObject();
+    const bool waits = root->metaObject()->indexOfProperty("settled") >= 0;
+    const int boundMs = waits ? kSettleBoundMs : kFrameBoundMs;
+    bool settled = !waits;
     bool drawn = false;
     QObject::connect(&view, &QQuickWindow::frameSwapped, &app, [&] {
-        drawn = true;
-        app.quit();
+        if (settled) {
+            drawn = true;
+            app.quit();
+        }
     });
-    QTimer::singleShot(10'000, &app, &QGuiApplication::quit);
+    QTimer poll;
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout, &app, [&] {
+        if (!settled && root->property("settled").toBool()) {
+            poll.stop();
+            QTimer::singleShot(kSettledFrameDelayMs, &view, [&] {
+                settled = true;
+                view.update();
+            });
+        }
+    });
+    if (waits) {
+        poll.start();
+    }
+    QTimer::singleShot(boundMs, &app, &QGuiApplication::quit);
     view.show();
     app.exec();
     if (!drawn) {
-        std::fprintf(stderr, "no frame was drawn within 10 s\n");
+        std::fprintf(stderr,
+                     waits ? "the case did not settle within %d s\n" : "no frame was drawn within %d s\n",
+                     boundMs / 1000);
         return 1;
     }
 

@@ -5,6 +5,7 @@
 // a community lap, what the comparison reads of its shared metadata. A lap
 // may come without its packets (a picker's row): the load reads it by id.
 
+#include "app/analysis/comparison_opener.h"
 #include "model/enums.h"
 #include "model/fm_lap.h"
 
@@ -13,15 +14,6 @@
 #include <string>
 
 namespace halvex::app {
-
-// What the comparison reads of a downloaded lap's shared metadata; the
-// community laps page fills it.
-struct CommunityLapMetadata {
-    model::GameId game = model::GameId::forzaMotorsport;
-    std::int64_t carOrdinal = 0;
-    std::string carClass{};
-    std::int64_t performanceIndex = 0;
-};
 
 struct ComparisonEntry {
     model::FMLap lap1 = model::FMLap::empty();

@@ -1,5 +1,6 @@
 #include "app/comparison/comparison_presenter.h"
 
+#include "model/fm_session.h"
 #include "model/required.h"
 #include "series/display_units.h"
 
@@ -76,6 +77,19 @@ ComparisonPresenter::ComparisonPresenter(Dependencies dependencies, ComparisonEn
                 [self] {
                     if (self) {
                         self->makeCharts();
+                        self->makeCards();
+                        self->schedulePublish();
+                    }
+                },
+                Qt::QueuedConnection);
+        });
+    tempUnitsWatch_ =
+        deps_.settings->storage().listen("tempUnits", [self](const std::optional<model::Box::Json>&) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self] {
+                    if (self) {
+                        self->makeCards();
                         self->schedulePublish();
                     }
                 },
@@ -119,6 +133,7 @@ void ComparisonPresenter::close() {
     job_.cancel();
     deletionsWatch_.reset();
     speedUnitsWatch_.cancel();
+    tempUnitsWatch_.cancel();
     publishTimer_->stop();
 }
 
@@ -136,28 +151,33 @@ void ComparisonPresenter::startLoad() {
          community](const AnalysisJob::Context& context) -> std::optional<JobResult> {
             // A picker's row comes without its packets: read it here, off the
             // UI thread. A downloaded lap always has its own.
-            const auto readIfBare = [&](model::FMLap& lap, bool stored) {
+            const auto readIfBare = [&](model::FMLap& lap, bool stored, std::optional<model::FMLap>& read) {
                 if (!lap.data.empty() || !stored || store == nullptr) {
                     return true;
                 }
-                auto read = store->readLapWithPackets(lap.id);
-                if (!read) {
+                auto found = store->readLapWithPackets(lap.id);
+                if (!found) {
                     return false;
                 }
-                lap = std::move(*read);
+                lap = std::move(*found);
+                read = lap;
+                read->data = {};
                 return true;
             };
-            if (!readIfBare(input->lap1, true) || !readIfBare(input->lap2, !community)) {
-                return JobResult{.load = std::nullopt, .lapGone = true};
+            JobResult result;
+            if (!readIfBare(input->lap1, true, result.read1) ||
+                !readIfBare(input->lap2, !community, result.read2)) {
+                result.lapGone = true;
+                return result;
             }
             if (context.stopRequested()) {
                 return std::nullopt;
             }
-            auto result = load(*input, context.stop);
-            if (!result) {
+            result.load = load(*input, context.stop);
+            if (!result.load) {
                 return std::nullopt;
             }
-            return JobResult{.load = std::move(result), .lapGone = false};
+            return result;
         },
         [this](JobResult result) { loaded(std::move(result)); },
         [this](std::exception_ptr error) { loadFailed(std::move(error)); });
@@ -171,6 +191,21 @@ void ComparisonPresenter::loaded(JobResult result) {
         return;
     }
     load_ = std::make_shared<const analysis::ComparisonLoad>(std::move(*result.load));
+    // The stored records' figures, as read with the packets; a record read
+    // carries its session's id only, so the session the lap came with stays.
+    const auto take = [](model::FMLap& given, model::FMLap read) {
+        if (given.session && given.session->session && read.session &&
+            read.session->id == given.session->id) {
+            read.session = given.session;
+        }
+        given = std::move(read);
+    };
+    if (result.read1) {
+        take(entry_.lap1, std::move(*result.read1));
+    }
+    if (result.read2) {
+        take(entry_.lap2, std::move(*result.read2));
+    }
     times_.reset();
     const auto& a = *load_->lap1;
     const auto& b = *load_->lap2;
@@ -181,6 +216,7 @@ void ComparisonPresenter::loaded(JobResult result) {
     trackMap_ = new ComparisonTrackMap(load_, this);
     trackMap_->setHoverProgress(trackHoverProgress_);
     makeCharts();
+    makeCards();
     setBody(Body::shown);
     emit alignmentChanged();
 }
@@ -262,6 +298,106 @@ void ComparisonPresenter::makeCharts() {
     emit chartsChanged();
     if (old != nullptr) {
         old->deleteLater();
+    }
+}
+
+QColor ComparisonPresenter::sectorToneColor(analysis::SectorDeltaTone tone) {
+    switch (tone) {
+    case analysis::SectorDeltaTone::slower:
+        return QColor(0xF9, 0x17, 0x2B);
+    case analysis::SectorDeltaTone::faster:
+        return QColor(0x00, 0xFF, 0x15);
+    case analysis::SectorDeltaTone::same:
+        break;
+    }
+    return QColor(0xC4, 0xC4, 0xC4);
+}
+
+void ComparisonPresenter::makeCards() {
+    if (!load_ || closed_) {
+        return;
+    }
+    const auto lap1 =
+        analysis::insightLapOf(entry_.lap1, load_->lap1.get(), load_->gears1, load_->f1FuelUsedKg1);
+    const auto lap2 =
+        analysis::insightLapOf(entry_.lap2, load_->lap2.get(), load_->gears2, load_->f1FuelUsedKg2);
+    cards_ = analysis::comparisonCards(
+        lap1, lap2, {.speed = deps_.settings->speedUnits(), .temperature = deps_.settings->tempUnits()});
+
+    const auto qs = [](const std::string& text) { return QString::fromStdString(text); };
+    // The car of a lap: its session's, else (a downloaded lap) the shared
+    // metadata's.
+    const auto carOf = [&](const model::FMLap& lap, bool metadata) {
+        QVariantMap car;
+        const model::FMSession* session =
+            lap.session && lap.session->session ? lap.session->session.get() : nullptr;
+        if (session != nullptr) {
+            car[QStringLiteral("carOrdinal")] = static_cast<qint64>(session->carOrdinal);
+            car[QStringLiteral("carClass")] = qs(session->carClass);
+            car[QStringLiteral("carPerformanceIndex")] = qs(session->carPerformanceIndex);
+            car[QStringLiteral("game")] = static_cast<int>(session->gameId());
+        } else if (metadata && entry_.sharedLapMetadata) {
+            const auto& shared = *entry_.sharedLapMetadata;
+            car[QStringLiteral("carOrdinal")] = static_cast<qint64>(shared.carOrdinal);
+            car[QStringLiteral("carClass")] = qs(shared.carClass);
+            car[QStringLiteral("carPerformanceIndex")] = qs(shared.carPerformanceIndex);
+            car[QStringLiteral("game")] = static_cast<int>(shared.game);
+        } else {
+            car[QStringLiteral("carOrdinal")] = qint64{0};
+            car[QStringLiteral("carClass")] = QString();
+            car[QStringLiteral("carPerformanceIndex")] = QString();
+            car[QStringLiteral("game")] = static_cast<int>(lap.gameId());
+        }
+        return car;
+    };
+    QVariantMap first = carOf(entry_.lap1, false);
+    first[QStringLiteral("number")] = static_cast<qint64>(entry_.lap1.lapNumber);
+    first[QStringLiteral("time")] = qs(cards_.lapTime1);
+    QVariantMap second = carOf(entry_.lap2, true);
+    second[QStringLiteral("number")] = static_cast<qint64>(entry_.lap2.lapNumber);
+    second[QStringLiteral("time")] = qs(cards_.lapTime2);
+    const model::FMSession* session1 =
+        entry_.lap1.session && entry_.lap1.session->session ? entry_.lap1.session->session.get() : nullptr;
+    lapCard_ = {
+        {QStringLiteral("trackOrdinal"),
+         static_cast<qint64>(session1 != nullptr ? session1->trackOrdinal : -1)},
+        {QStringLiteral("trackGame"),
+         static_cast<int>(session1 != nullptr ? session1->gameId() : entry_.lap1.gameId())},
+        {QStringLiteral("gap"), qs(cards_.gap)},
+        {QStringLiteral("laps"), QVariantList{first, second}},
+    };
+
+    const QColor white(Qt::white);
+    const QColor green(0x00, 0xFF, 0x15);
+    sectorRows_.clear();
+    for (const auto& row : cards_.sectors) {
+        sectorRows_.append(QVariantMap{
+            {QStringLiteral("number"), row.number},
+            {QStringLiteral("time1"), qs(row.time1)},
+            {QStringLiteral("time2"), qs(row.time2)},
+            {QStringLiteral("delta"), row.delta ? qs(*row.delta) : QString()},
+            {QStringLiteral("deltaColor"), sectorToneColor(row.tone)},
+            {QStringLiteral("deltaUp"), row.tone == analysis::SectorDeltaTone::slower},
+            {QStringLiteral("time1Color"), row.lap1Faster ? green : white},
+            {QStringLiteral("time2Color"), row.lap2Faster ? green : white},
+        });
+    }
+    insightRows_.clear();
+    for (const auto& row : cards_.insights) {
+        QString chip;
+        if (row.chip) {
+            chip = qs(row.chip->value);
+            if (!row.chip->unit.empty()) {
+                chip += QLatin1Char(' ') + qs(row.chip->unit);
+            }
+        }
+        insightRows_.append(QVariantMap{
+            {QStringLiteral("titleKey"), qs(row.titleKey)},
+            {QStringLiteral("value1"), qs(row.value1)},
+            {QStringLiteral("value2"), qs(row.value2)},
+            {QStringLiteral("chip"), chip},
+            {QStringLiteral("chipUnitKey"), row.chip ? qs(row.chip->unitKey) : QString()},
+        });
     }
 }
 

@@ -28,8 +28,13 @@
 // (0..1 along the reference line, none when the pointer leaves), which the
 // track map follows; listeners hear only real changes.
 //
+// The lap card and the race insights card (analysis/comparison_cards.h) are
+// made once a load has succeeded and again when the speed or temperature
+// unit changes; a lap read by id takes the stored record's figures.
+//
 // The body and the delta's y range reach QML at most once a display frame.
 
+#include "analysis/comparison_cards.h"
 #include "analysis/comparison_load.h"
 #include "app/analysis/analysis_runner.h"
 #include "app/charts/chart_frame.h"
@@ -57,6 +62,8 @@
 #include <QPointF>
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
 
 namespace halvex::app {
 
@@ -104,6 +111,17 @@ class ComparisonPresenter : public QObject {
     Q_PROPERTY(halvex::app::ChartAxis deltaLeftAxis READ deltaLeftAxis NOTIFY changed)
     Q_PROPERTY(halvex::app::ChartAxis deltaBottomAxis READ deltaBottomAxis NOTIFY changed)
     Q_PROPERTY(halvex::app::ChartGrid deltaGrid READ deltaGrid NOTIFY changed)
+
+    // The lap card: {trackOrdinal, trackGame, gap, laps: [{number, time,
+    // carOrdinal, carClass, carPerformanceIndex, game}, ...]} (lap 1, then
+    // lap 2); the sector rows {number, time1, time2, delta ("" for none),
+    // deltaColor, deltaUp, time1Color, time2Color}; the insight rows
+    // {titleKey, value1, value2, chip ("" for none), chipUnitKey}. Empty
+    // until shown.
+    Q_PROPERTY(QVariantMap lapCard READ lapCard NOTIFY changed)
+    Q_PROPERTY(bool hasSectors READ hasSectors NOTIFY changed)
+    Q_PROPERTY(QVariantList sectorRows READ sectorRows NOTIFY changed)
+    Q_PROPERTY(QVariantList insightRows READ insightRows NOTIFY changed)
 
 public:
     using Load = std::function<std::optional<analysis::ComparisonLoad>(
@@ -197,6 +215,15 @@ public:
     Q_INVOKABLE QString deltaValueText(qreal value) const { return DeltaChart::valueText(value); }
     Q_INVOKABLE QColor deltaValueColor(qreal value) const { return DeltaChart::valueColor(value); }
 
+    QVariantMap lapCard() const { return lapCard_; }
+    bool hasSectors() const { return cards_.hasSectors; }
+    QVariantList sectorRows() const { return sectorRows_; }
+    QVariantList insightRows() const { return insightRows_; }
+    // The cards' texts as made (empty until shown).
+    const analysis::ComparisonCards& cards() const { return cards_; }
+    // The colours of the sector deltas and the laps.
+    static QColor sectorToneColor(analysis::SectorDeltaTone tone);
+
     // The load shown; null unless shown.
     const analysis::ComparisonLoad* comparison() const { return shown() ? load_.get() : nullptr; }
     const ComparisonEntry& entry() const { return entry_; }
@@ -219,6 +246,9 @@ private:
         std::optional<analysis::ComparisonLoad> load;
         // A lap read by id was gone.
         bool lapGone = false;
+        // The laps read by id, without their packets.
+        std::optional<model::FMLap> read1{};
+        std::optional<model::FMLap> read2{};
     };
 
     void startLoad();
@@ -227,6 +257,7 @@ private:
     void deletionsChanged();
     void makeHandles();
     void makeCharts();
+    void makeCards();
     void updateDeltaRange();
     void setBody(Body body);
     void schedulePublish();
@@ -259,6 +290,11 @@ private:
     std::shared_ptr<void> deletionsWatch_;
     std::unique_ptr<OneShotTimer> publishTimer_;
     model::Box::Subscription speedUnitsWatch_;
+    model::Box::Subscription tempUnitsWatch_;
+    analysis::ComparisonCards cards_;
+    QVariantMap lapCard_;
+    QVariantList sectorRows_;
+    QVariantList insightRows_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

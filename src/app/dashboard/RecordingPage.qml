@@ -220,7 +220,7 @@ GradientScaffold {
                     required property var modelData
                     required property int index
                     // A tap opens the lap's insights.
-                    objectName: "recordedLapRow"
+                    objectName: row.index === 0 ? "recordedLapRow" : "recordedLapRow_" + row.index
                     width: table.width
                     height: 15 * page.scaleFactor + 1
 

@@ -22,7 +22,7 @@ import Halvex.LiveViews
 // screen (the settings pages) opens with showModal over the window, sized as
 // registered, its page loaded from its file with its
 // route's object, and a page inside asks for routes the same way. Escape
-// closes the top modal, else the page open over the shell, else goes back
+// closes the top modal, else the topmost page open over the shell, else goes back
 // one page in the selected destination's navigator, else does nothing.
 GradientScaffold {
     id: shell
@@ -89,8 +89,10 @@ GradientScaffold {
         function onModalRequested(route) { shell.openModal(route) }
     }
 
+    // The topmost open page over the shell: the later of the covering pages
+    // draws over the earlier ones.
     function openOverShell() {
-        for (let i = 0; i < coveringPages.length; ++i) {
+        for (let i = coveringPages.length - 1; i >= 0; --i) {
             const screen = screenOf(coveringPages[i].route)
             if (screen && screen.pageOpen) {
                 return screen

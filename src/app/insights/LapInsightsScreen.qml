@@ -4,7 +4,7 @@ import Halvex.Insights
 
 // The lap insights page over the shell, bound to its screen object
 // (LapInsightsDestination), which holds the page's presenter while it is
-// open; the back button closes it. The screens its Dyno and Car setup
+// open, with its actions menu; the back button closes it. The screens its Dyno and Car setup
 // buttons open (handed the lap by the screen object) slide in over it on a
 // navigator of its own, each page loaded from its file with its route's
 // object as `screen`; another lap opened goes back to the insights page.
@@ -26,6 +26,8 @@ Item {
         initialItem: LapInsightsPage {
             id: insights
             presenter: root.screen ? root.screen.presenter : null
+            menu: root.screen ? root.screen.menu : null
+            sessionsScreen: root.screen ? root.screen.sessionsScreen() : null
             animate: root.animate
             onBackRequested: if (root.screen) root.screen.close()
         }

@@ -1,8 +1,10 @@
 // The insights feature's screens: the lap insights page, opened over the
 // whole shell with a lap another screen hands it (the recording page's
-// tapped row, a session's lap list).
+// tapped row, a session's lap list), with its actions menu.
 
 #include "app/analysis/analysis_runner.h"
+#include "app/analysis/community_lap_port.h"
+#include "app/analysis/lap_picker_opener.h"
 #include "app/controllers/recording_face.h"
 #include "app/insights/lap_insights_destination.h"
 #include "app/insights/store_lap_records.h"
@@ -13,6 +15,13 @@
 
 namespace halvex::app {
 namespace {
+
+// The screens the menu reaches, found by their routes when asked: the
+// community sharing (none is registered yet: its items stay hidden), the lap
+// picker and the sessions' screen (the type picker, the sessions list).
+constexpr const char* kCommunityRoute = "CommunityLapsPage";
+constexpr const char* kLapPickerRoute = "lapsToCompare";
+constexpr const char* kSessionsRoute = "sessions";
 
 ScreenParts makeLapInsights(const ScreenContext& context) {
     RecordingFace* face = context.recording;
@@ -34,6 +43,20 @@ ScreenParts makeLapInsights(const ScreenContext& context) {
         // through their own screen objects and slide in over the page; until
         // then their buttons hide.
         .lapScreens = registeredLapScreens(ScreenRegistry::program(), context.screenOf),
+        .menu = {.services = context.services,
+                 .texts = context.texts,
+                 .reporter = context.reporter,
+                 .snackbars = context.snackbars,
+                 .transfers = context.transfers,
+                 .community = [screenOf = context.screenOf]() -> CommunityLapPort* {
+                     return screenOf ? dynamic_cast<CommunityLapPort*>(screenOf(kCommunityRoute)) : nullptr;
+                 },
+                 .lapPicker = [screenOf = context.screenOf]() -> LapPickerOpener* {
+                     return screenOf ? dynamic_cast<LapPickerOpener*>(screenOf(kLapPickerRoute)) : nullptr;
+                 }},
+        .sessionsScreen = [screenOf = context.screenOf]() -> QObject* {
+            return screenOf ? screenOf(kSessionsRoute) : nullptr;
+        },
     });
     auto* open = destination.get();
     return {.keep = {}, .object = std::move(destination), .close = [open] { open->shutdown(); }};

@@ -57,10 +57,23 @@ void LapInsightsDestination::show(LapInsightsEntry entry) {
         std::move(entry));
     // The page holds it; this object owns it.
     QQmlEngine::setObjectOwnership(presenter.get(), QQmlEngine::CppOwnership);
+    LapInsightsMenuPresenter* menu = nullptr;
+    if (deps_.menu.services) {
+        const auto& shown = presenter->entry();
+        menu = new LapInsightsMenuPresenter(deps_.menu,
+                                            {.lap = shown.lap,
+                                             .session = shown.session,
+                                             .sessionLaps = shown.sessionLaps,
+                                             .sessionLapCount = shown.sessionLapCount,
+                                             .isRecording = presenter->isRecording()},
+                                            presenter.get());
+        QQmlEngine::setObjectOwnership(menu, QQmlEngine::CppOwnership);
+    }
     if (page_) {
         retire(std::move(page_));
     }
     page_ = std::move(presenter);
+    menu_ = menu;
     emit presenterChanged();
     if (!wasOpen) {
         emit pageOpenChanged();
@@ -72,6 +85,7 @@ void LapInsightsDestination::close() {
         return;
     }
     retire(std::move(page_));
+    menu_ = nullptr;
     // The page's items go first; its presenter after them.
     emit pageOpenChanged();
     emit presenterChanged();
@@ -111,6 +125,10 @@ void LapInsightsDestination::openLapScreen(const std::string& route, const LapIn
 
 QObject* LapInsightsDestination::presenter() const {
     return page_.get();
+}
+
+QObject* LapInsightsDestination::sessionsScreen() const {
+    return deps_.sessionsScreen ? deps_.sessionsScreen() : nullptr;
 }
 
 void LapInsightsDestination::retire(std::unique_ptr<LapInsightsPresenter> presenter) {

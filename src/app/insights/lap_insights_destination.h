@@ -15,12 +15,17 @@
 // page to slide that screen's page in over itself. A button whose screen is
 // not there hides.
 //
+// Each presenter has its title bar's actions menu (LapInsightsMenuPresenter,
+// `menu`) over the store's services; the menu's lap type picker and sessions
+// list are the sessions' screen's (sessionsScreen()).
+//
 // QML shows the page while `pageOpen` and binds to `presenter`. Main thread
 // only.
 
 #include "app/analysis/analysis_runner.h"
 #include "app/analysis/lap_insights_opener.h"
 #include "app/analysis/lap_screen_opener.h"
+#include "app/insights/lap_insights_menu_presenter.h"
 #include "app/insights/lap_insights_ports.h"
 #include "app/insights/lap_insights_presenter.h"
 #include "app/live/live_clock.h"
@@ -43,6 +48,7 @@ class LapInsightsDestination : public QObject, public LapInsightsOpener {
     Q_OBJECT
     Q_PROPERTY(bool pageOpen READ pageOpen NOTIFY pageOpenChanged)
     Q_PROPERTY(QObject* presenter READ presenter NOTIFY presenterChanged)
+    Q_PROPERTY(QObject* menu READ menu NOTIFY presenterChanged)
 
 public:
     // The screen registered for a route the buttons open: its object, which
@@ -72,6 +78,11 @@ public:
         std::function<bool(const model::FMSession&)> restrictedImport{};
         // The screens the buttons open; empty: none (both buttons hide).
         LapScreens lapScreens{};
+        // The actions menu's neighbours; no services: no menu.
+        LapInsightsMenuPresenter::Dependencies menu{};
+        // The sessions' screen object (SessionsDestination), looked up when
+        // asked; none: null.
+        std::function<QObject*()> sessionsScreen{};
     };
 
     explicit LapInsightsDestination(Dependencies dependencies, QObject* parent = nullptr);
@@ -89,7 +100,12 @@ public:
 
     bool pageOpen() const { return static_cast<bool>(page_); }
     QObject* presenter() const;
+    QObject* menu() const { return page_ ? menu_ : nullptr; }
     LapInsightsPresenter* currentPresenter() const { return page_.get(); }
+    LapInsightsMenuPresenter* currentMenu() const { return page_ ? menu_ : nullptr; }
+    // The sessions' screen object: the lap type picker and the sessions list
+    // the menu opens.
+    Q_INVOKABLE QObject* sessionsScreen() const;
 
 signals:
     void pageOpenChanged();
@@ -109,6 +125,8 @@ private:
 
     Dependencies deps_;
     std::unique_ptr<LapInsightsPresenter> page_;
+    // The page's menu, a child of its presenter.
+    LapInsightsMenuPresenter* menu_ = nullptr;
     // Closed presenters until the next turn of the event loop.
     std::vector<std::unique_ptr<LapInsightsPresenter>> retired_;
     bool shutDown_ = false;

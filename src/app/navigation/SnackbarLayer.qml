@@ -56,7 +56,8 @@ Item {
             readonly property real besides: (icon.visible ? icon.width + spacing : 0)
                                             + (action.visible ? action.width + spacing : 0)
             readonly property real naturalWidth: 2 * padding + besides
-                                                 + Math.max(title.implicitWidth, message.implicitWidth)
+                                                 + Math.max(title.implicitWidth, message.implicitWidth,
+                                                            status.visible ? Math.max(status.implicitWidth, 320) : 0)
             implicitWidth: Math.min(layer.width - 2 * layer.margin, layer.host ? layer.host.maxWidth : 0,
                                     naturalWidth)
             implicitHeight: Math.max(48, texts.implicitHeight + 2 * padding)
@@ -67,8 +68,11 @@ Item {
             border.color: Theme.withOpacity("white", 0.14)
             clip: true
 
-            // Taps on the snackbar stay in it.
-            MouseArea { anchors.fill: parent }
+            // Taps on the snackbar stay in it; a dismissible one closes.
+            MouseArea {
+                anchors.fill: parent
+                onClicked: if (layer.host && layer.host.dismissible) layer.host.dismiss()
+            }
 
             Rectangle {
                 visible: bar.markColor.a > 0
@@ -107,6 +111,34 @@ Item {
                         font.family: Theme.faceNotoSans
                         font.weight: Font.ExtraBold
                         font.pixelSize: 14
+                    }
+                    // A live progress: its status above its bar.
+                    Text {
+                        id: status
+                        objectName: "snackbarProgressStatus"
+                        readonly property QtObject progress: layer.host && layer.host.progress ? layer.host.progress : null
+                        visible: progress !== null
+                        width: parent.width
+                        wrapMode: Text.WordWrap
+                        textFormat: Text.PlainText
+                        text: progress && progress.statusKey !== "" ? qsTrId(progress.statusKey) : ""
+                        color: Theme.withOpacity("white", 0.85)
+                        font.family: Theme.faceNotoSans
+                        font.pixelSize: 13
+                    }
+                    Rectangle {
+                        objectName: "snackbarProgressBar"
+                        visible: status.progress !== null
+                        width: parent.width
+                        height: 4
+                        radius: 2
+                        color: Theme.withOpacity("white", 0.15)
+                        Rectangle {
+                            width: parent.width * (status.progress ? status.progress.value : 0)
+                            height: parent.height
+                            radius: 2
+                            color: Theme.accent
+                        }
                     }
                     Text {
                         id: message

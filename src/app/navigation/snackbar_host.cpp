@@ -55,11 +55,31 @@ QString SnackbarHost::text(const std::string& key, const std::map<std::string, s
     return QString::fromStdString(text::fillPlaceholders(texts_(key, {}), values));
 }
 
-void SnackbarHost::show(Snackbar snackbar) {
-    queue_.push_back({std::move(snackbar), clock_->now()});
+void SnackbarProgress::set(double value, const QString& statusKey) {
+    const double clamped = value > 0.0 ? (value < 1.0 ? value : 1.0) : 0.0;
+    if (clamped == value_ && statusKey == statusKey_) {
+        return;
+    }
+    value_ = clamped;
+    statusKey_ = statusKey;
+    emit changed();
+}
+
+SnackbarHost::Ticket SnackbarHost::show(Snackbar snackbar) {
+    const Ticket ticket = nextTicket_++;
+    queue_.push_back({std::move(snackbar), clock_->now(), ticket});
     if (!showing()) {
         showNext();
     }
+    return ticket;
+}
+
+void SnackbarHost::close(Ticket ticket) {
+    if (showing() && current_->ticket == ticket) {
+        showNext();
+        return;
+    }
+    std::erase_if(queue_, [ticket](const Request& request) { return request.ticket == ticket; });
 }
 
 void SnackbarHost::showNext() {
@@ -75,7 +95,7 @@ void SnackbarHost::showNext() {
                 continue; // its time went by while it waited
             }
         }
-        Shown shown{std::move(next.snackbar), {}, {}, {}};
+        Shown shown{std::move(next.snackbar), {}, {}, {}, next.ticket};
         shown.title = text(shown.snackbar.titleKey, shown.snackbar.titleParams);
         shown.message = text(shown.snackbar.messageKey, shown.snackbar.messageParams);
         shown.actionText = text(shown.snackbar.actionKey, {});

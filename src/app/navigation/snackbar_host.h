@@ -9,6 +9,11 @@
 // undo window) shows for what is left of that time after its wait, and not
 // at all once it has passed.
 //
+// A snackbar may carry a live progress (SnackbarProgress: a value 0..1 and
+// a status text's key) that its body shows under the title while it runs;
+// show() gives a ticket by which its caller closes it early, shown or still
+// waiting.
+//
 // Texts are keys of the translation table with "@name" parameters, looked up
 // when the snackbar shows. SnackbarLayer.qml (Halvex.Navigation) draws the
 // current one at the top or the bottom of the window and passes
@@ -20,6 +25,7 @@
 #include "model/text_lookup.h"
 
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -31,6 +37,30 @@
 #include <QString>
 
 namespace halvex::app {
+
+// The live progress a snackbar shows: the work's share done (0..1) and its
+// status text's key, set by the work as it goes.
+class SnackbarProgress : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(double value READ value NOTIFY changed)
+    Q_PROPERTY(QString statusKey READ statusKey NOTIFY changed)
+
+public:
+    explicit SnackbarProgress(QObject* parent = nullptr)
+        : QObject(parent) {}
+
+    double value() const { return value_; }
+    QString statusKey() const { return statusKey_; }
+    // `value` clamped into 0..1.
+    void set(double value, const QString& statusKey);
+
+signals:
+    void changed();
+
+private:
+    double value_ = 0.0;
+    QString statusKey_;
+};
 
 struct Snackbar {
     enum class Placement { top, bottom };
@@ -52,6 +82,10 @@ struct Snackbar {
     Tone tone = Tone::plain;
     // An icon of the layer's set ("storage"); empty: none.
     std::string icon{};
+    // A tap on it closes it.
+    bool dismissible = false;
+    // Shown under the title while set.
+    std::shared_ptr<SnackbarProgress> progress{};
 };
 
 class SnackbarHost : public QObject {
@@ -65,13 +99,21 @@ class SnackbarHost : public QObject {
     // "plain", "error", "success", "accent", "notice" or "warning".
     Q_PROPERTY(QString tone READ tone NOTIFY currentChanged)
     Q_PROPERTY(QString icon READ icon NOTIFY currentChanged)
+    Q_PROPERTY(bool dismissible READ dismissible NOTIFY currentChanged)
+    // The shown one's SnackbarProgress; null for none.
+    Q_PROPERTY(QObject* progress READ progress NOTIFY currentChanged)
 
 public:
     // Throws std::invalid_argument without a clock. No lookup: the keys show.
     SnackbarHost(std::shared_ptr<LiveClock> clock, model::TextLookup texts, QObject* parent = nullptr);
     ~SnackbarHost() override;
 
-    void show(Snackbar snackbar);
+    using Ticket = std::uint64_t;
+    // The ticket names this request for close().
+    Ticket show(Snackbar snackbar);
+    // Closes the snackbar of `ticket` when it shows (the next follows), or
+    // drops it while it waits; nothing once it has gone.
+    void close(Ticket ticket);
 
     bool showing() const { return current_.has_value(); }
     QString title() const { return showing() ? current_->title : QString(); }
@@ -81,6 +123,10 @@ public:
     int maxWidth() const { return showing() ? current_->snackbar.maxWidth : 0; }
     QString tone() const;
     QString icon() const { return showing() ? QString::fromStdString(current_->snackbar.icon) : QString(); }
+    bool dismissible() const { return showing() && current_->snackbar.dismissible; }
+    QObject* progress() const { return showing() ? current_->snackbar.progress.get() : nullptr; }
+    // The ticket of the one shown; 0 for none.
+    Ticket shownTicket() const { return showing() ? current_->ticket : 0; }
     // Snackbars waiting behind the one shown.
     std::size_t waiting() const { return queue_.size(); }
 
@@ -101,12 +147,14 @@ private:
     struct Request {
         Snackbar snackbar;
         live::SourceTime requested;
+        Ticket ticket = 0;
     };
     struct Shown {
         Snackbar snackbar;
         QString title;
         QString message;
         QString actionText;
+        Ticket ticket = 0;
     };
 
     void showNext();
@@ -117,6 +165,7 @@ private:
     std::unique_ptr<OneShotTimer> timer_;
     std::deque<Request> queue_;
     std::optional<Shown> current_;
+    Ticket nextTicket_ = 1;
 };
 
 } // namespace halvex::app

@@ -9,8 +9,9 @@ import Halvex.Navigation
 // no row, a loading circle while the first answer is on its way. Scrolling
 // near the end asks for more rows; a transfer file or a workbook under way
 // shows its progress on the divider. A row opens the session's laps list
-// (LapsSubMenuPage); the other screens a row opens come from their own
-// features, and until they land a stand-in page names them.
+// (LapsSubMenuPage); in the compare mode a row asks the shell for the lap
+// picker; the other screens a row opens come from their own features, and
+// until they land a stand-in page names them.
 GradientScaffold {
     id: page
 
@@ -21,6 +22,9 @@ GradientScaffold {
     property bool animate: true
 
     signal closeRequested()
+    // A screen of the shell's (the comparison's lap picker, once the compare
+    // mode handed it the session's laps).
+    signal routeRequested(string route)
 
     function openRoute(route, sessionId, slide) {
         if (route === "lapsSubMenu") {
@@ -28,17 +32,16 @@ GradientScaffold {
                                                        animate: page.animate })
             return
         }
+        if (route === "lapsToCompare") {
+            page.routeRequested(route)
+            return
+        }
         const titles = {
             lapsSubMenu: "lapsSubMenuTitle",
             dynoInsights: "homeMenuDesktopDyno",
-            f1SetupSuggestions: "homeMenuDesktopDyno",
-            lapsToCompare: "compareLapsTitle"
+            f1SetupSuggestions: "homeMenuDesktopDyno"
         }
-        const properties = { titleKey: titles[route] || route, route: route }
-        if (route === "lapsToCompare")
-            Navigation.showModal(page, standInPage, { widthFactor: 0.5, heightFactor: 0.75, properties: properties })
-        else
-            Navigation.pushWithSlide(page, standInPage, properties)
+        Navigation.pushWithSlide(page, standInPage, { titleKey: titles[route] || route, route: route })
     }
 
     Connections {

@@ -28,5 +28,6 @@ Item {
         filters: host.filters
         destination: host.screen
         animate: host.animate
+        onRouteRequested: (route) => host.routeRequested(route)
     }
 }

@@ -74,6 +74,36 @@ QObject* SessionsDestination::newSessionsMenu(QObject* owner, const QVariantMap&
         exports = std::make_shared<LapsExportActions>(deps_.exports);
     }
     SnackbarHost* snackbars = deps_.snackbars;
+    std::function<void(const model::FMSession&, const model::FMLap&)> offer{};
+    if (deps_.offerLapPicker) {
+        offer = [services = deps_.services, hand = deps_.offerLapPicker](const model::FMSession& session,
+                                                                         const model::FMLap& lap) {
+            auto* store = services ? services() : nullptr;
+            if (store == nullptr || !store->handle().canUseNow()) {
+                return;
+            }
+            // Each lap linked to its session, whose game and type the
+            // picker's marks read.
+            std::vector<model::FMLap> laps;
+            model::FMLap compared = lap;
+            try {
+                const auto& database = store->handle().database();
+                laps = database.lapsOfSession(session.id, store::Packets::skip);
+                if (compared.session && !compared.session->session) {
+                    if (const auto own = database.session(compared.session->id)) {
+                        compared.linkTo(*own);
+                    }
+                }
+            } catch (...) {
+                store->handle().report(std::current_exception());
+                return;
+            }
+            for (auto& each : laps) {
+                each.linkTo(session);
+            }
+            hand(std::move(laps), compared);
+        };
+    }
     auto presenter = std::make_unique<SessionsMenuPresenter>(
         SessionsMenuPresenter::Dependencies{
             .services = deps_.services,
@@ -87,6 +117,7 @@ QObject* SessionsDestination::newSessionsMenu(QObject* owner, const QVariantMap&
             .exports = exports.get(),
             .settings = deps_.settings,
             .betaTester = deps_.betaTester,
+            .offerLapPicker = std::move(offer),
             // The row menu: never in a picker, nor when a lap is compared.
             .contextMenuEnabled = !deps_.mobileWithoutMenu && !mode.picksSession && !mode.compareLap,
         },

@@ -5,7 +5,8 @@
 // binds to, over the signed-in user's store:
 //  - newSessionsMenu: the sessions list in one of its modes, from the
 //    options {tuningEntry, excludePmr, picksSession, similarTo (a session's
-//    hex id), compareLap (a lap's hex id)}; the rail's "Sessions" browses,
+//    hex id), compareLap (a lap's hex id: a tap hands the session's laps
+//    to the lap picker)}; the rail's "Sessions" browses,
 //    its tuning destination ("dyno") passes tuningEntry, and the laps list,
 //    the lap insights and the strategy form open it as a picker through
 //    SessionsMenuPage in Navigation.showModal with the options of their mode;
@@ -68,6 +69,10 @@ public:
             openLap{};
         // Asks the shell for a modal screen by its route; none: nothing opens.
         std::function<bool(const std::string& route)> openModal{};
+        // Hands a session's laps (in order) and the lap they are compared
+        // with to the comparison's lap picker (found by route when asked);
+        // none: the list's compare mode hands nothing over.
+        std::function<void(std::vector<model::FMLap> laps, const model::FMLap& lap)> offerLapPicker{};
     };
 
     static constexpr const char* kLapsRoute = "LapsSubMenu";

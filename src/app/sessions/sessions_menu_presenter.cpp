@@ -293,6 +293,9 @@ SessionTap SessionsMenuPresenter::tapSession(int row, double shortestSide) {
         return SessionTap::picked;
     }
     if (mode_.compareLap) {
+        if (deps_.offerLapPicker) {
+            deps_.offerLapPicker(*session, *mode_.compareLap);
+        }
         emit closeRequested();
         emit openRequested(QStringLiteral("lapsToCompare"), id, false);
         return SessionTap::compare;

@@ -119,6 +119,10 @@ public:
         LapsExportActions* exports = nullptr;                     // null: no spreadsheet export
         model::SharedPreferences* settings = nullptr;             // null: the debug dump's switch stays
         std::function<bool()> betaTester{};                       // none: not one
+        // Compare mode: hands the tapped session and the mode's lap to the
+        // comparison's lap picker before the list closes; none: nothing is
+        // handed over.
+        std::function<void(const model::FMSession& session, const model::FMLap& lap)> offerLapPicker{};
         // Whether the row menu shows (useDesktopSessionContextMenu, given
         // the mode's compare lap and pick).
         bool contextMenuEnabled = true;

@@ -4,9 +4,11 @@
 // the type pickers and the list in its picker modes for other screens; and
 // the laps list of a session ("LapsSubMenu"), pushed from the list over the
 // same object, whose taps hand a lap to the lap insights by their route, and
-// shown over the window from the notice of a saved recording.
+// shown over the window from the notice of a saved recording; the list's
+// compare mode hands a session's laps to the lap picker.
 
 #include "app/analysis/lap_insights_opener.h"
+#include "app/analysis/lap_picker_opener.h"
 #include "app/controllers/data_controller.h"
 #include "app/controllers/recording_face.h"
 #include "app/screens/screen_context.h"
@@ -18,6 +20,7 @@ namespace halvex::app {
 namespace {
 
 constexpr const char* kLapInsightsRoute = "NewLapInsights";
+constexpr const char* kLapPickerRoute = "lapsToCompare";
 
 ScreenParts makeSessions(const ScreenContext& context) {
     RecordingFace* recording = context.recording;
@@ -51,6 +54,13 @@ ScreenParts makeSessions(const ScreenContext& context) {
                 return true;
             },
         .openModal = context.openModal,
+        .offerLapPicker =
+            [screenOf = context.screenOf](std::vector<model::FMLap> laps, const model::FMLap& lap) {
+                auto* picker = screenOf ? dynamic_cast<LapPickerOpener*>(screenOf(kLapPickerRoute)) : nullptr;
+                if (picker != nullptr) {
+                    picker->offerLaps(std::move(laps), lap);
+                }
+            },
     });
     auto* pages = destination.get();
     if (recording != nullptr) {

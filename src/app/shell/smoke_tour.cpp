@@ -123,6 +123,21 @@ QQuickItem* findNamed(QQuickItem* under, const QString& objectName) {
     return nullptr;
 }
 
+QQuickItem* findPrefixed(QQuickItem* under, const QString& prefix) {
+    if (under == nullptr) {
+        return nullptr;
+    }
+    if (under->objectName().startsWith(prefix) && shown(under) && under->width() > 0 && under->height() > 0) {
+        return under;
+    }
+    for (QQuickItem* child : under->childItems()) {
+        if (QQuickItem* found = findPrefixed(child, prefix)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 void collectTexts(const QQuickItem* under, QStringList& texts) {
     if (under == nullptr || !under->isVisible() || under->opacity() <= 0.0) {
         return;
@@ -377,7 +392,10 @@ void SmokeTour::addOpenStep(const ScreenRegistration& screen, bool fromRail) {
                           if (pageShown(route) != nullptr) {
                               return true;
                           }
-                          if (fromRail) {
+                          // The page it is opened from, before the first item only: the
+                          // items on the way may leave it (another destination of the
+                          // rail, a page over the shell).
+                          if (*clicked == 0 && fromRail) {
                               QQuickItem* menu = findVisible(QStringLiteral("homeMenu"));
                               if (menu == nullptr) {
                                   return false;
@@ -392,7 +410,7 @@ void SmokeTour::addOpenStep(const ScreenRegistration& screen, bool fromRail) {
                                   }
                                   return false;
                               }
-                          } else if (pageShown(from) == nullptr) {
+                          } else if (*clicked == 0 && pageShown(from) == nullptr) {
                               return false;
                           }
                           // The items on the way, in turn; the last one again after a
@@ -554,8 +572,17 @@ void SmokeTour::addEscapeStep(const QStringList& routes, const QString& downTo) 
                           const bool shown = std::any_of(routes.begin(), routes.end(),
                                                          [this](const QString& r) { return pageShown(r); });
                           if (!shown) {
-                              return downTo.isEmpty() ? findVisible(QStringLiteral("homeMenu")) != nullptr
-                                                      : pageShown(downTo) != nullptr;
+                              if (!downTo.isEmpty()) {
+                                  return pageShown(downTo) != nullptr;
+                              }
+                              // Down to the shell: the pages a way left open on its way
+                              // (a lap's insights under its comparison) close too.
+                              if (findVisible(QStringLiteral("homeMenu")) == nullptr) {
+                                  return false;
+                              }
+                              if (!anyPageShown()) {
+                                  return true;
+                              }
                           }
                           if (*lastEscape < 0 || stepClock_.elapsed() - *lastEscape >= kEscapePeriodMs) {
                               pressKey(Qt::Key_Escape);
@@ -563,6 +590,11 @@ void SmokeTour::addEscapeStep(const QStringList& routes, const QString& downTo) 
                           }
                           return false;
                       }});
+}
+
+bool SmokeTour::anyPageShown() const {
+    return findPrefixed(window_.contentItem(), QStringLiteral("modalPage_")) != nullptr ||
+           findPrefixed(window_.contentItem(), QStringLiteral("overShellPage_")) != nullptr;
 }
 
 QQuickItem* SmokeTour::pageShown(const QString& route) const {

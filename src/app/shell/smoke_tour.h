@@ -138,6 +138,8 @@ private:
     // The page of `route` over the shell, as a modal or pushed on a
     // destination's navigator; null: not shown.
     QQuickItem* pageShown(const QString& route) const;
+    // Whether any modal screen or page over the shell shows.
+    bool anyPageShown() const;
     void tick();
     void finish(bool completed, const QString& failure = {});
 

@@ -11,6 +11,8 @@ Item {
     property int trackOrdinal
     property int gameId: GameId.ForzaMotorsport
     property bool selectable: false
+    // The name's size against its usual 28 px (a narrow card's smaller).
+    property real sizeScale: 1
 
     readonly property string name: Labels.trackName(trackOrdinal, gameId)
     readonly property string countryCode: Labels.trackCountryCode(trackOrdinal, gameId)
@@ -36,7 +38,7 @@ Item {
         maximumLineCount: 3
         lineHeight: 1.2
         font.family: Theme.faceReadexPro
-        font.pixelSize: 28
+        font.pixelSize: Math.round(28 * trackName.sizeScale)
         font.weight: 800
         font.wordSpacing: -0.5
     }

@@ -1,6 +1,7 @@
 #include "analysis/comparison_load.h"
 
 #include "analysis/insights_series.h"
+#include "series/f1_lap_rules.h"
 #include "series/stored_lap_decoder.h"
 
 #include <algorithm>
@@ -142,6 +143,13 @@ std::optional<ComparisonLoad> loadComparison(const ComparisonLoadInput& input, s
     }
     auto out = compareLaps(std::move(lap1), std::move(lap2), input.lap1.lapTime, input.lap2.lapTime,
                            input.sessionGame);
+    if (input.game == model::GameId::f125) {
+        const auto used = [](const ComparisonLapSeries& view) {
+            return view.lap() ? series::f1FuelUsedKg(*view.lap()) : std::nullopt;
+        };
+        out.f1FuelUsedKg1 = used(*out.lap1);
+        out.f1FuelUsedKg2 = used(*out.lap2);
+    }
     if (stop.stop_requested()) {
         return std::nullopt;
     }

@@ -68,6 +68,10 @@ struct ComparisonLoad {
     // The map line's mini-sectors (comparisonMapLine of the geometry); none
     // when they cannot be worked out.
     std::optional<std::vector<MiniSector>> miniSectors;
+    // The fuel each lap of F1 25 used by its car-status packets (kg);
+    // none for another game and for a lap without such packets.
+    std::optional<double> f1FuelUsedKg1;
+    std::optional<double> f1FuelUsedKg2;
 
     // Lap 1's (lap 1) or lap 2's series of a chart in sample order: the
     // sanitised gears for the gear chart, else the view's channel.

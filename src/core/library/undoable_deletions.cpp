@@ -42,18 +42,17 @@ void UndoableDeletions::clearPending() {
     pendingShiftProfiles_.clear();
 }
 
-void UndoableDeletions::deleteLapUndoable(const FMLap& lap, const FMSession& session) {
+bool UndoableDeletions::deleteLapUndoable(const FMLap& lap, const FMSession& session) {
     try {
         if (!handle_.canUseNow() || edits_.isBeingRecorded(session.id) ||
             (lap.session && edits_.isBeingRecorded(lap.session->id))) {
-            return;
+            return false;
         }
         if (lap.session) {
             // Laps whose own deletion is pending still count.
             const auto owner = handle_.database().session(lap.session->id);
             if (owner && owner->laps.size() == 1) {
-                deleteSessionUndoable(session, "snackbarLapDeleted");
-                return;
+                return deleteSessionUndoable(session, "snackbarLapDeleted").hidden > 0;
             }
         }
         const std::string lapId = lap.id.toHex();
@@ -84,8 +83,10 @@ void UndoableDeletions::deleteLapUndoable(const FMLap& lap, const FMSession& ses
                 revisions_.notifySessionsChanged(kAtOnce);
             });
         screens_.showUndoSnackbar("snackbarLapDeleted", key, {});
+        return true;
     } catch (...) {
         report(std::current_exception());
+        return false;
     }
 }
 

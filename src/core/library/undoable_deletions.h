@@ -44,7 +44,9 @@ public:
                       store::FileOps& files);
 
     // The only lap of its session takes the session with it ("Lap deleted").
-    void deleteLapUndoable(const model::FMLap& lap, const model::FMSession& session);
+    // False when nothing was hidden: the store cannot be used now, the lap's
+    // session is being recorded, or reading it failed (reported).
+    bool deleteLapUndoable(const model::FMLap& lap, const model::FMSession& session);
     SessionDeletion deleteSessionUndoable(const model::FMSession& session,
                                           const std::string& messageKey = "snackbarSessionDeleted");
     // The sessions still stored, under one key and one snackbar ("@count

@@ -370,6 +370,11 @@ std::optional<model::FMLap> Database::lap(const model::ObjectId& id, Packets pac
     return SessionRepository(*db_, damage_, *statements_, packetLimits_).lap(id, packets);
 }
 
+std::optional<std::vector<std::uint8_t>> Database::firstPacketOfLap(const model::ObjectId& id) const {
+    const ReadSnapshot snapshot(*db_, *statements_);
+    return SessionRepository(*db_, damage_, *statements_, packetLimits_).firstPacketOfLap(id);
+}
+
 std::vector<model::FMLap> Database::lapsOfSession(const model::ObjectId& sessionId, Packets packets) const {
     const ReadSnapshot snapshot(*db_, *statements_);
     return SessionRepository(*db_, damage_, *statements_, packetLimits_).lapsOfSession(sessionId, packets);

@@ -135,6 +135,12 @@ public:
     std::optional<model::FMSession> session(const model::ObjectId& id, LapList laps = LapList::read) const;
     // The lap with its session link resolved (the link carries the session).
     std::optional<model::FMLap> lap(const model::ObjectId& id, Packets packets = Packets::read) const;
+    // The first packet of the lap `id` alone, through incremental BLOB I/O:
+    // the lap's row is not decoded and the rest of its packets is neither
+    // read nor checked. None for an unknown lap and for a lap without
+    // packets; throws DamagedRecordError when the BLOB ends inside its first
+    // length or packet.
+    std::optional<std::vector<std::uint8_t>> firstPacketOfLap(const model::ObjectId& id) const;
     // The laps of the session's `laps` list, in list order.
     std::vector<model::FMLap> lapsOfSession(const model::ObjectId& sessionId,
                                             Packets packets = Packets::read) const;

@@ -447,6 +447,25 @@ std::optional<model::FMLap> SessionRepository::lap(const model::ObjectId& id, Pa
     return std::move(one.front());
 }
 
+std::optional<std::vector<std::uint8_t>>
+SessionRepository::firstPacketOfLap(const model::ObjectId& id) const {
+    std::int64_t rowId = 0;
+    {
+        SQLite::Statement row(db_, "SELECT \"row_id\" FROM \"FMLap\" WHERE \"_id\" = ?");
+        bindId(row, 1, id);
+        if (!row.executeStep()) {
+            return std::nullopt;
+        }
+        rowId = row.getColumn(0).getInt64();
+    }
+    const model::PacketList first = FirstPackets(db_, damage_).of(rowId, id);
+    if (first.empty()) {
+        return std::nullopt;
+    }
+    const auto packet = first[0];
+    return std::vector<std::uint8_t>(packet.begin(), packet.end());
+}
+
 std::vector<model::FMLap> SessionRepository::lapsOfSession(const model::ObjectId& sessionId,
                                                            Packets packets) const {
     std::vector<model::FMLap> laps;

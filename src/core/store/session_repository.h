@@ -51,6 +51,7 @@ public:
 
     std::optional<model::FMSession> session(const model::ObjectId& id, LapList laps = LapList::read) const;
     std::optional<model::FMLap> lap(const model::ObjectId& id, Packets packets = Packets::read) const;
+    std::optional<std::vector<std::uint8_t>> firstPacketOfLap(const model::ObjectId& id) const;
     std::vector<model::FMLap> lapsOfSession(const model::ObjectId& sessionId,
                                             Packets packets = Packets::read) const;
     std::vector<model::FMSession> sessionsByDate(const SessionPage& page) const;

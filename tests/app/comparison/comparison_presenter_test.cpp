@@ -302,13 +302,25 @@ TEST_F(ComparisonPresenterTest, TouchSetsTheHoveredPlaceAndLiftingClearsIt) {
 TEST_F(ComparisonPresenterTest, ACommunityLapLeavesTheBusyState) {
     auto entry = forzaEntry();
     entry.sharedLapMetadata = CommunityLapMetadata{
-        .game = GameId::forzaMotorsport, .carOrdinal = 2352, .carClass = "S", .performanceIndex = 745};
+        .game = GameId::forzaMotorsport, .carOrdinal = 2352, .carClass = "S", .carPerformanceIndex = "745"};
     // A downloaded lap is none of the store's: it is neither read nor
     // watched for deletion.
     store.deleted.insert(entry.lap2.id.toHex());
     auto& presenter = openLoaded(std::move(entry));
     EXPECT_TRUE(presenter.shown());
     EXPECT_TRUE(presenter.communityLap());
+    // Lap 2 belongs to no session: its car is the metadata's; the track is
+    // lap 1's.
+    const auto laps = presenter.lapCard().value("laps").toList();
+    ASSERT_EQ(laps.size(), 2);
+    const auto second = laps[1].toMap();
+    EXPECT_EQ(second.value("carOrdinal").toLongLong(), 2352);
+    EXPECT_EQ(second.value("carClass").toString(), "S");
+    EXPECT_EQ(second.value("carPerformanceIndex").toString(), "745");
+    EXPECT_EQ(second.value("game").toInt(), static_cast<int>(GameId::forzaMotorsport));
+    EXPECT_EQ(second.value("number").toLongLong(), drivenLap(1).lapNumber);
+    EXPECT_FALSE(second.value("time").toString().isEmpty());
+    EXPECT_FALSE(presenter.insightRows().isEmpty());
     const std::lock_guard lock(store.mutex_);
     EXPECT_TRUE(store.readThreads.empty());
 }

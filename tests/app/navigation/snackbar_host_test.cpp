@@ -106,6 +106,47 @@ TEST_F(SnackbarHostTest, DismissShowsTheNextAndClearDropsTheRest) {
     EXPECT_FALSE(host.showing());
 }
 
+TEST_F(SnackbarHostTest, ATicketClosesItsSnackbarShownOrWaitingAndNothingOnceGone) {
+    const auto first = host.show({.titleKey = "uploading", .duration = 30s});
+    const auto second = host.show({.titleKey = "waiting"});
+    const auto third = host.show({.titleKey = "after"});
+    EXPECT_NE(first, second);
+    EXPECT_EQ(host.shownTicket(), first);
+    // A waiting one is dropped; the one shown stays.
+    host.close(second);
+    EXPECT_EQ(host.title(), "uploading");
+    EXPECT_EQ(host.waiting(), 1u);
+    // The one shown closes and the next follows.
+    host.close(first);
+    EXPECT_EQ(host.title(), "after");
+    EXPECT_EQ(host.shownTicket(), third);
+    // A ticket already gone closes nothing.
+    host.close(first);
+    EXPECT_EQ(host.title(), "after");
+}
+
+TEST_F(SnackbarHostTest, ASnackbarCarriesItsLiveProgressAndATapClosesADismissibleOne) {
+    auto progress = std::make_shared<SnackbarProgress>();
+    host.show({.titleKey = "uploading", .dismissible = true, .progress = progress});
+    EXPECT_TRUE(host.dismissible());
+    ASSERT_EQ(host.progress(), progress.get());
+    QSignalSpy changed(progress.get(), &SnackbarProgress::changed);
+    progress->set(0.4, "cloudShareUploading");
+    progress->set(0.4, "cloudShareUploading");
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_DOUBLE_EQ(progress->value(), 0.4);
+    EXPECT_EQ(progress->statusKey(), "cloudShareUploading");
+    progress->set(7.0, "cloudShareComplete");
+    EXPECT_DOUBLE_EQ(progress->value(), 1.0);
+    progress->set(-1.0, "cloudSharePreparing");
+    EXPECT_DOUBLE_EQ(progress->value(), 0.0);
+    host.dismiss();
+    EXPECT_FALSE(host.showing());
+    EXPECT_EQ(host.progress(), nullptr);
+    host.show({.titleKey = "plain"});
+    EXPECT_FALSE(host.dismissible());
+}
+
 TEST_F(SnackbarHostTest, AnOfferTimedFromItsRequestOnlyShowsForWhatIsLeftOfIt) {
     host.show({.titleKey = "first", .duration = 4s});
     host.show({.titleKey = "undo of a", .duration = 6s, .timeFromRequest = true});

@@ -167,6 +167,50 @@ TEST_F(SessionsMenuTest, EachModeHasItsTapChipsButtonsTitleAndMenu) {
     destination.close();
 }
 
+TEST_F(SessionsMenuTest, TheCompareModeHandsTheTappedSessionsLapsToTheLapPickerBeforeClosing) {
+    const auto reference = storeSession(db(), makeSession("u1", kDay - 2h, GameId::f125, 11, 3), 1);
+    const auto other = storeSession(db(), makeSession("u1", kDay - 1h, GameId::f125, 11, 3), 3);
+    const auto lap = db().lapsOfSession(reference.id).front();
+    std::vector<std::pair<std::vector<FMLap>, FMLap>> offered;
+    std::vector<std::string> order;
+    SessionsDestination destination({.services = access(),
+                                     .storeSignals = &storeSignals,
+                                     .texts = englishTexts(),
+                                     .offerLapPicker = [&](std::vector<FMLap> laps, const FMLap& compared) {
+                                         order.push_back("offered");
+                                         offered.emplace_back(std::move(laps), compared);
+                                     }});
+    QObject owner;
+    auto* list = qobject_cast<SessionsMenuPresenter*>(
+        destination.newSessionsMenu(&owner, {{"similarTo", QString::fromStdString(reference.id.toHex())},
+                                             {"compareLap", QString::fromStdString(lap.id.toHex())}}));
+    ASSERT_NE(list, nullptr);
+    settle();
+    ASSERT_EQ(list->sessions().size(), 1u);
+    QObject::connect(list, &SessionsMenuPresenter::closeRequested, [&] { order.push_back("closed"); });
+    QSignalSpy opened(list, &SessionsMenuPresenter::openRequested);
+    EXPECT_EQ(list->tapSession(0, 800), SessionTap::compare);
+
+    ASSERT_EQ(offered.size(), 1u);
+    const auto stored = db().lapsOfSession(other.id);
+    ASSERT_EQ(offered[0].first.size(), stored.size());
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        EXPECT_EQ(offered[0].first[i].id, stored[i].id);
+        // Only the first packet is read later, by the picker; the session
+        // comes along for its game and type.
+        EXPECT_TRUE(offered[0].first[i].data.empty());
+        ASSERT_TRUE(offered[0].first[i].session && offered[0].first[i].session->session);
+        EXPECT_EQ(offered[0].first[i].session->session->id, other.id);
+    }
+    EXPECT_EQ(offered[0].second.id, lap.id);
+    ASSERT_TRUE(offered[0].second.session && offered[0].second.session->session);
+    EXPECT_EQ(offered[0].second.session->session->id, reference.id);
+    EXPECT_EQ(order, (std::vector<std::string>{"offered", "closed"}));
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened[0][0].toString(), "lapsToCompare");
+    destination.close();
+}
+
 TEST_F(SessionsMenuTest, TheTuningEntryChecksTheFirstPacketExceptForF1AndIgnoresLeMansUltimate) {
     const struct {
         const char* label;

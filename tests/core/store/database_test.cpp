@@ -487,6 +487,29 @@ TEST_F(DatabaseTest, LapsReadWithTheirFirstPacketAloneKeepTheirFiguresAndLinks) 
     EXPECT_EQ(db_.lap(laps[1].id)->data, laps[1].data); // stored whole
 }
 
+TEST_F(DatabaseTest, ALapsFirstPacketReadAloneIsTheFirstOfItsWholeList) {
+    // A first packet of a Forza datagram's size, then a long one after it.
+    std::vector<FMLap> laps{makeLap(1, 0), makeLap(2, 0)};
+    std::vector<std::uint8_t> first(331);
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        first[i] = static_cast<std::uint8_t>(i * 7);
+    }
+    laps[0].data.append(first);
+    laps[0].data.append(std::vector<std::uint8_t>(4000, 0x55));
+    const auto session = writeSessionWithLaps(laps);
+
+    const auto read = db_.firstPacketOfLap(laps[0].id);
+    ASSERT_TRUE(read);
+    const auto whole = db_.lap(laps[0].id)->data;
+    ASSERT_EQ(whole.size(), 2u);
+    EXPECT_TRUE(std::equal(read->begin(), read->end(), whole[0].begin(), whole[0].end()));
+    EXPECT_EQ(*read, first);
+    // A lap without packets, and a lap that is not stored, have none.
+    EXPECT_EQ(db_.firstPacketOfLap(laps[1].id), std::nullopt);
+    EXPECT_EQ(db_.firstPacketOfLap(ObjectId::generate()), std::nullopt);
+    EXPECT_EQ(db_.session(session.id)->laps.size(), 2u);
+}
+
 TEST_F(DatabaseTest, RecordedBytesAddUpThePacketsOfTheSessionsLaps) {
     std::vector<FMLap> laps{makeLap(1, 3), makeLap(2, 5)}; // packets of 0..n-1 bytes
     const auto session = writeSessionWithLaps(laps);
@@ -626,6 +649,24 @@ TEST_F(DamagedRowTest, AFirstPacketReadFailsOnlyForDamageInsideTheFirstPacket) {
     EXPECT_THROW((void)damaged_.lapsOfSession(session.id, Packets::first), DamagedRecordError);
     EXPECT_EQ(reportsOf(laps[1].id), 1u);
     EXPECT_EQ(damaged_.lapsOfSession(session.id, Packets::skip).size(), 2u);
+}
+
+TEST_F(DamagedRowTest, AFirstPacketReadAloneRefusesALengthThatRunsPastTheEnd) {
+    std::vector<FMLap> laps{makeLap(1), makeLap(2), makeLap(3)};
+    writeSessionWithLaps(laps);
+    const auto store = [&](const FMLap& lap, const std::string& hex) {
+        damaged_.connection().exec("UPDATE \"FMLap\" SET \"data\" = x'" + hex + "' WHERE \"_id\" = x'" +
+                                   lap.id.toHex() + "'");
+    };
+    store(laps[0], "FFFFFF7F0102"); // the first length runs past the end
+    store(laps[1], "0200");         // the BLOB ends inside the first length
+    store(laps[2], "02000000AABB"
+                   "FFFFFFFF01"); // damage after the first packet is not looked at
+
+    EXPECT_THROW((void)damaged_.firstPacketOfLap(laps[0].id), DamagedRecordError);
+    EXPECT_THROW((void)damaged_.firstPacketOfLap(laps[1].id), DamagedRecordError);
+    EXPECT_EQ(damaged_.firstPacketOfLap(laps[2].id), (std::vector<std::uint8_t>{0xAA, 0xBB}));
+    EXPECT_EQ(reportsOf(laps[0].id), 1u);
 }
 
 TEST_F(DamagedRowTest, ALapWhosePacketsCannotBeReadFailsOnlyTheViewsWithPackets) {

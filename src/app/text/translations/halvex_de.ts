@@ -4024,6 +4024,10 @@ der Runde</translation>
         <source>Failed to upload lap: @error</source>
         <translation>Runde konnte nicht hochgeladen werden: @error</translation>
     </message>
+    <message id="lapInsightsDeleteFailed">
+        <source>The lap could not be deleted.</source>
+        <translation>Die Runde konnte nicht gelöscht werden.</translation>
+    </message>
 </context>
 <context>
     <name>Lap comparison</name>
@@ -4567,6 +4571,10 @@ der Runde</translation>
     <message id="cloudShareSerializeError">
         <source>Failed to process lap data.</source>
         <translation>Rundendaten konnten nicht verarbeitet werden.</translation>
+    </message>
+    <message id="cloudShareUnknownError">
+        <source>Something went wrong. Please try again later.</source>
+        <translation>Etwas ist schiefgelaufen. Bitte versuche es später erneut.</translation>
     </message>
     <message id="communityLapsTitle">
         <source>Community Laps</source>

@@ -4024,6 +4024,10 @@ the lap</translation>
         <source>Failed to upload lap: @error</source>
         <translation>Failed to upload lap: @error</translation>
     </message>
+    <message id="lapInsightsDeleteFailed">
+        <source>The lap could not be deleted.</source>
+        <translation>The lap could not be deleted.</translation>
+    </message>
 </context>
 <context>
     <name>Lap comparison</name>
@@ -4567,6 +4571,10 @@ the lap</translation>
     <message id="cloudShareSerializeError">
         <source>Failed to process lap data.</source>
         <translation>Failed to process lap data.</translation>
+    </message>
+    <message id="cloudShareUnknownError">
+        <source>Something went wrong. Please try again later.</source>
+        <translation>Something went wrong. Please try again later.</translation>
     </message>
     <message id="communityLapsTitle">
         <source>Community Laps</source>

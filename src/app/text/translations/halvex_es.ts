@@ -4024,6 +4024,10 @@ la vuelta</translation>
         <source>Failed to upload lap: @error</source>
         <translation>No se pudo subir la vuelta: @error</translation>
     </message>
+    <message id="lapInsightsDeleteFailed">
+        <source>The lap could not be deleted.</source>
+        <translation>No se pudo eliminar la vuelta.</translation>
+    </message>
 </context>
 <context>
     <name>Lap comparison</name>
@@ -4567,6 +4571,10 @@ la vuelta</translation>
     <message id="cloudShareSerializeError">
         <source>Failed to process lap data.</source>
         <translation>No se pudieron procesar los datos de la vuelta.</translation>
+    </message>
+    <message id="cloudShareUnknownError">
+        <source>Something went wrong. Please try again later.</source>
+        <translation>Algo salió mal. Inténtalo de nuevo más tarde.</translation>
     </message>
     <message id="communityLapsTitle">
         <source>Community Laps</source>

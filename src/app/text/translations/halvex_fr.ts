@@ -4024,6 +4024,10 @@ du tour</translation>
         <source>Failed to upload lap: @error</source>
         <translation>Échec de l'envoi du tour : @error</translation>
     </message>
+    <message id="lapInsightsDeleteFailed">
+        <source>The lap could not be deleted.</source>
+        <translation>Le tour n'a pas pu être supprimé.</translation>
+    </message>
 </context>
 <context>
     <name>Lap comparison</name>
@@ -4567,6 +4571,10 @@ du tour</translation>
     <message id="cloudShareSerializeError">
         <source>Failed to process lap data.</source>
         <translation>Échec du traitement des données du tour.</translation>
+    </message>
+    <message id="cloudShareUnknownError">
+        <source>Something went wrong. Please try again later.</source>
+        <translation>Une erreur s'est produite. Veuillez réessayer plus tard.</translation>
     </message>
     <message id="communityLapsTitle">
         <source>Community Laps</source>

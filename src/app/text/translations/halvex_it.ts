@@ -4024,6 +4024,10 @@ del giro</translation>
         <source>Failed to upload lap: @error</source>
         <translation>Caricamento del giro non riuscito: @error</translation>
     </message>
+    <message id="lapInsightsDeleteFailed">
+        <source>The lap could not be deleted.</source>
+        <translation>Non è stato possibile eliminare il giro.</translation>
+    </message>
 </context>
 <context>
     <name>Lap comparison</name>
@@ -4567,6 +4571,10 @@ del giro</translation>
     <message id="cloudShareSerializeError">
         <source>Failed to process lap data.</source>
         <translation>Impossibile elaborare i dati del giro.</translation>
+    </message>
+    <message id="cloudShareUnknownError">
+        <source>Something went wrong. Please try again later.</source>
+        <translation>Qualcosa è andato storto. Riprova più tardi.</translation>
     </message>
     <message id="communityLapsTitle">
         <source>Community Laps</source>

@@ -4024,6 +4024,10 @@ da volta</translation>
         <source>Failed to upload lap: @error</source>
         <translation>Falha ao enviar a volta: @error</translation>
     </message>
+    <message id="lapInsightsDeleteFailed">
+        <source>The lap could not be deleted.</source>
+        <translation>Não foi possível excluir a volta.</translation>
+    </message>
 </context>
 <context>
     <name>Lap comparison</name>
@@ -4567,6 +4571,10 @@ da volta</translation>
     <message id="cloudShareSerializeError">
         <source>Failed to process lap data.</source>
         <translation>Falha ao processar os dados da volta.</translation>
+    </message>
+    <message id="cloudShareUnknownError">
+        <source>Something went wrong. Please try again later.</source>
+        <translation>Algo deu errado. Tente novamente mais tarde.</translation>
     </message>
     <message id="communityLapsTitle">
         <source>Community Laps</source>

@@ -4024,6 +4024,10 @@ the lap</source>
         <source>Failed to upload lap: @error</source>
         <translation>上传圈失败：@error</translation>
     </message>
+    <message id="lapInsightsDeleteFailed">
+        <source>The lap could not be deleted.</source>
+        <translation>无法删除该圈。</translation>
+    </message>
 </context>
 <context>
     <name>Lap comparison</name>
@@ -4567,6 +4571,10 @@ the lap</source>
     <message id="cloudShareSerializeError">
         <source>Failed to process lap data.</source>
         <translation>处理圈数据失败。</translation>
+    </message>
+    <message id="cloudShareUnknownError">
+        <source>Something went wrong. Please try again later.</source>
+        <translation>出了点问题，请稍后再试。</translation>
     </message>
     <message id="communityLapsTitle">
         <source>Community Laps</source>
