@@ -19,6 +19,7 @@
 #include "comparison_fixtures.h"
 #include "insights_fixtures.h"
 #include "overlay_fixtures.h"
+#include "session_insights_fixtures.h"
 #include "text/translation_table.h"
 
 #include <cstdio>
@@ -107,6 +108,8 @@ int main(int argc, char** argv) {
     halvex::app::testing::registerComparisonFixtures();
     // The lap insights cases' fixture laps.
     halvex::app::testing::registerInsightsFixtures();
+    // The session insights cases' driven race.
+    halvex::app::testing::registerSessionInsightsFixtures();
 
     const QStringList args = QGuiApplication::arguments();
     const bool texts = args.size() == 5 && args[3] == QLatin1String("--texts");
