@@ -4,9 +4,12 @@
 #include "support/forza_datagram.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -244,7 +247,21 @@ DrivenLap driveSpaLap(const DrivenLapStyle& style, double rateHz) {
     return lap;
 }
 
-model::FMLap forzaStoredLap(const DrivenLap& lap, std::int64_t lapNumber, bool horizon) {
+namespace {
+
+// What a race gives a lap's datagrams beyond the drive itself.
+struct RaceExtras {
+    double raceTimeOffset = 100.0;
+    std::optional<float> fuelStart; // none: the builder's constant
+    double fuelPerSecond = 0.0;
+    std::optional<std::uint8_t> racePosition;
+    double wearOffset = 0.0;
+    // The stop in the box: the sample it comes before and how long it lasts.
+    std::optional<std::size_t> stopBefore;
+    double stopSeconds = 0.0;
+};
+
+model::FMLap storedLap(const DrivenLap& lap, std::int64_t lapNumber, bool horizon, const RaceExtras& extras) {
     model::FMLap stored(model::ObjectId::generate(), "driver", model::Timestamp{},
                         horizon ? "forzaHorizon5" : "forzaMotorsport");
     stored.lapNumber = lapNumber;
@@ -253,19 +270,29 @@ model::FMLap forzaStoredLap(const DrivenLap& lap, std::int64_t lapNumber, bool h
     d.carOrdinal = 2352;
     d.trackOrdinal = 530;
     d.lapNumber = static_cast<std::uint16_t>(lapNumber);
-    for (const DrivenSample& s : lap.samples) {
-        d.timestampMs = static_cast<std::uint32_t>(std::lround(s.time * 1000.0));
+    if (extras.racePosition) {
+        d.racePosition = *extras.racePosition;
+    }
+    for (std::size_t k = 0; k < lap.samples.size(); ++k) {
+        const DrivenSample& s = lap.samples[k];
+        const bool afterStop = extras.stopBefore && k >= *extras.stopBefore;
+        const double time = s.time + (afterStop ? extras.stopSeconds : 0.0);
+        d.timestampMs = static_cast<std::uint32_t>(std::lround(time * 1000.0));
         d.currentEngineRpm = static_cast<float>(s.rpm);
         d.position = {static_cast<float>(s.x), 0.0f, static_cast<float>(s.y)};
         d.velocity = {0.0f, 0.0f, static_cast<float>(s.speed)};
         d.speed = static_cast<float>(s.speed);
         for (std::size_t w = 0; w < 4; ++w) {
             d.tireTemp[w] = static_cast<float>(s.tyreTempF[w]);
-            d.tireWear[w] = static_cast<float>(s.tyreWear[w]);
+            // New tyres after the stop.
+            d.tireWear[w] = static_cast<float>(s.tyreWear[w] + (afterStop ? 0.0 : extras.wearOffset));
+        }
+        if (extras.fuelStart) {
+            d.fuel = afterStop ? 1.0f : *extras.fuelStart - static_cast<float>(extras.fuelPerSecond * s.time);
         }
         d.distanceTraveled = static_cast<float>(s.distance);
-        d.currentLap = static_cast<float>(s.time);
-        d.currentRaceTime = static_cast<float>(100.0 + s.time);
+        d.currentLap = static_cast<float>(time);
+        d.currentRaceTime = static_cast<float>(extras.raceTimeOffset + time);
         d.accel = static_cast<std::uint8_t>(std::lround(s.throttle * 255.0));
         d.brake = static_cast<std::uint8_t>(std::lround(s.brake * 255.0));
         d.gear = static_cast<std::uint8_t>(s.gear);
@@ -275,6 +302,125 @@ model::FMLap forzaStoredLap(const DrivenLap& lap, std::int64_t lapNumber, bool h
         stored.data.append(bytes);
     }
     return stored;
+}
+
+} // namespace
+
+model::FMLap forzaStoredLap(const DrivenLap& lap, std::int64_t lapNumber, bool horizon) {
+    return storedLap(lap, lapNumber, horizon, {});
+}
+
+ForzaRace forzaRaceAtSpa(const ForzaRaceSpec& spec) {
+    constexpr double kMph = 2.2369362920544;
+    constexpr double kWearPerLap = 0.05; // of the tyre, each lap of a stint
+    constexpr double kFuelPerLap = 0.07; // of the tank
+    const auto recorded = std::chrono::floor<std::chrono::milliseconds>(
+        std::chrono::system_clock::from_time_t(1'741'185'000)); // 5 March 2025, 14:30 UTC
+    ForzaRace race;
+    race.session = model::FMSession(model::ObjectId::generate(), "driver", recorded, recorded,
+                                    std::string("race"), "forzaMotorsport");
+    race.session.name = "Spa race";
+    race.session.trackOrdinal = 530;
+    race.session.carOrdinal = 2352;
+    // Moved in whole: GCC 12 at -O3 sees a false overlap in a short literal's
+    // assignment (-Wrestrict).
+    race.session.carClass = std::string(1, 'S');
+    race.session.carPerformanceIndex = std::string("745");
+    race.session.carDriveTrainType = std::string("AWD");
+    race.session.startPosition = spec.startPosition;
+
+    double raceTime = 0.0;
+    double distance = 0.0;
+    int stintLap = 0;   // laps on these tyres before this one
+    double fuel = 0.98; // of the tank, at the lap's start
+    for (int number = 1; number <= spec.laps; ++number) {
+        DrivenLapStyle style;
+        style.seed = static_cast<std::uint32_t>(number * 7 + 3);
+        style.brakingLaterMetres = static_cast<double>((number * 5) % 17);
+        style.exitFactor = 1.0 - 0.02 * static_cast<double>(number % 4);
+        style.distanceOffset = distance;
+        double rate = 60.0;
+        if (spec.samplesPerLap > 0) {
+            const double lapTime = driveSpaLap(style, 60.0).lapTime;
+            rate = (static_cast<double>(spec.samplesPerLap) - 0.5) / lapTime;
+        }
+        const DrivenLap driven = driveSpaLap(style, rate);
+        const bool pit = number == spec.pitLap;
+        const std::size_t positionIndex = std::min(static_cast<std::size_t>(number - 1),
+                                                   spec.positions.empty() ? 0 : spec.positions.size() - 1);
+        const std::int64_t position = spec.positions.empty() ? 0 : spec.positions[positionIndex];
+
+        RaceExtras extras;
+        extras.raceTimeOffset = raceTime;
+        extras.fuelStart = static_cast<float>(fuel);
+        extras.fuelPerSecond = kFuelPerLap / driven.lapTime;
+        extras.racePosition = static_cast<std::uint8_t>(position);
+        extras.wearOffset = kWearPerLap * static_cast<double>(stintLap);
+        if (pit) {
+            extras.stopBefore = driven.samples.size() * 93 / 100;
+            extras.stopSeconds = spec.stopSeconds;
+        }
+        model::FMLap lap = storedLap(driven, number, false, extras);
+        lap.lapTime = driven.lapTime + (pit ? spec.stopSeconds : 0.0);
+        lap.sectors = {driven.lapTime * 0.31, driven.lapTime * 0.39,
+                       driven.lapTime * 0.30 + (pit ? spec.stopSeconds : 0.0)};
+        double speedSum = 0.0;
+        double fastest = 0.0;
+        double slowest = 1e9;
+        std::size_t full = 0;
+        std::size_t braking = 0;
+        for (const auto& s : driven.samples) {
+            speedSum += s.speed;
+            fastest = std::max(fastest, s.speed);
+            slowest = std::min(slowest, s.speed);
+            full += s.throttle >= 0.97 ? 1 : 0;
+            braking += s.brake >= 0.05 ? 1 : 0;
+        }
+        const auto samples = static_cast<double>(driven.samples.size());
+        lap.averageSpeed = speedSum / samples * kMph;
+        lap.maxSpeed = fastest * kMph;
+        lap.minSpeed = slowest * kMph;
+        lap.fullThrottle = static_cast<double>(full) / samples * 100.0;
+        lap.fullBrake = static_cast<double>(braking) / samples * 100.0;
+        lap.fuelConsumption = pit ? 0.0 : kFuelPerLap;
+        lap.distanceTraveled = driven.length / 1000.0;
+        lap.racePosition = position;
+        const auto& last = driven.samples.back();
+        const auto& first = driven.samples.front();
+        // The pit lap's figures are the old tyres' (the stop comes at its end).
+        lap.tireWearFrontLeft = extras.wearOffset + last.tyreWear[0];
+        lap.tireWearFrontRight = extras.wearOffset + last.tyreWear[1];
+        lap.tireWearRearLeft = extras.wearOffset + last.tyreWear[2];
+        lap.tireWearRearRight = extras.wearOffset + last.tyreWear[3];
+        lap.avgTireWearFrontLeft = (last.tyreWear[0] - first.tyreWear[0]) * 100.0;
+        lap.avgTireWearFrontRight = (last.tyreWear[1] - first.tyreWear[1]) * 100.0;
+        lap.avgTireWearRearLeft = (last.tyreWear[2] - first.tyreWear[2]) * 100.0;
+        lap.avgTireWearRearRight = (last.tyreWear[3] - first.tyreWear[3]) * 100.0;
+        lap.peakEngineRpm = 7900.0 + 10.0 * static_cast<double>(number % 3);
+        lap.avgShiftRpm = 7600.0 + 15.0 * static_cast<double>(number % 4);
+        lap.lastModified = recorded + std::chrono::seconds(static_cast<long long>(raceTime + lap.lapTime));
+        race.laps.push_back(std::move(lap));
+
+        raceTime += driven.lapTime + (pit ? spec.stopSeconds : 0.0);
+        distance += driven.length;
+        fuel = pit ? 1.0 - kFuelPerLap * 0.07 : fuel - kFuelPerLap;
+        stintLap = pit ? 0 : stintLap + 1;
+    }
+    race.session.finishedPosition = race.laps.empty() ? 0 : race.laps.back().racePosition;
+    race.session.bestSectors = {1e9, 1e9, 1e9};
+    for (auto& lap : race.laps) {
+        race.session.laps.push_back(lap.id);
+        for (std::size_t i = 0; i < 3; ++i) {
+            race.session.bestSectors[i] = std::min(race.session.bestSectors[i], lap.sectors[i]);
+        }
+    }
+    if (race.laps.empty()) {
+        race.session.bestSectors.clear();
+    }
+    for (auto& lap : race.laps) {
+        lap.linkTo(race.session);
+    }
+    return race;
 }
 
 } // namespace halvex::testing

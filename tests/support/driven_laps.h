@@ -13,6 +13,7 @@
 // tests/support's datagram builders.
 
 #include "model/fm_lap.h"
+#include "model/fm_session.h"
 #include "series/track_geometry.h"
 
 #include <array>
@@ -77,5 +78,32 @@ DrivenLap driveSpaLap(const DrivenLapStyle& style = {}, double rateHz = 60.0);
 // lap number `lapNumber`, the lap time stored); `horizon` stores Forza
 // Horizon 5's 324-byte datagrams instead.
 model::FMLap forzaStoredLap(const DrivenLap& lap, std::int64_t lapNumber = 1, bool horizon = false);
+
+// A Forza Motorsport race round Spa, as the recorder stores it: laps 1..n
+// driven one after another (each its own style), the race time and the
+// distance running on over the whole race, the fuel falling and the tyres
+// wearing lap by lap, the race position of each lap in its datagrams. On the
+// pit lap the car stands in the box near the lap's end: the race time jumps
+// by the stop between two datagrams, and from then on the tyres are new and
+// the tank full. Each lap carries the figures the recorder gives it (time,
+// sectors, speeds in mph, throttle and brake shares, fuel used, distance in
+// km, wear, position, rpm).
+struct ForzaRaceSpec {
+    int laps = 12;
+    int pitLap = 6; // 0: no stop
+    double stopSeconds = 23.4;
+    std::int64_t startPosition = 6;
+    // The position at each lap's end; shorter: the last one holds.
+    std::vector<std::int64_t> positions{5, 5, 4, 4, 3, 7, 8, 6, 5, 4, 3, 2};
+    // Datagrams a lap (the rate follows each lap's time); 0: 60 a second.
+    std::size_t samplesPerLap = 0;
+};
+
+struct ForzaRace {
+    model::FMSession session = model::FMSession::empty();
+    std::vector<model::FMLap> laps; // with their packets, linked to the session
+};
+
+ForzaRace forzaRaceAtSpa(const ForzaRaceSpec& spec = {});
 
 } // namespace halvex::testing

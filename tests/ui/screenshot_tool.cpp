@@ -22,6 +22,7 @@
 #include "comparison_fixtures.h"
 #include "insights_fixtures.h"
 #include "overlay_fixtures.h"
+#include "session_insights_fixtures.h"
 #include "text/translation_table.h"
 
 #include <cstdio>
@@ -119,6 +120,8 @@ int main(int argc, char** argv) {
     halvex::app::testing::registerCompareScreenFixtures();
     // The lap insights cases' fixture laps.
     halvex::app::testing::registerInsightsFixtures();
+    // The session insights cases' driven race.
+    halvex::app::testing::registerSessionInsightsFixtures();
 
     const QStringList args = QGuiApplication::arguments();
     const bool texts = args.size() == 5 && args[3] == QLatin1String("--texts");

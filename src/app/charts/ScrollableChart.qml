@@ -23,7 +23,8 @@ import Halvex.Charts
 // double tap, or the Reset label of a zoomed chart, shows every chart whole
 // again. The logic is the frame's (FramedChart); this file passes the
 // pointer on, in pixels of the chart's content. Hovers, taps and the
-// pointer leaving are signalled for the screen's tooltips.
+// pointer leaving are signalled for the screen's tooltips. A chart that is
+// not `zoomable` only scrolls: no drag selects and no double tap resets.
 Item {
     id: root
 
@@ -35,6 +36,8 @@ Item {
     readonly property alias plot: plot
     // Seconds a touch must rest before it selects.
     property real longPressThreshold: 0.5
+    // False: the chart scrolls and reports its pointer, and nothing zooms.
+    property bool zoomable: true
 
     // The pointer over the plot (a mouse's hover), x in the view; the pointer
     // left it; a tap or click at x. For the screen's tooltips.
@@ -170,6 +173,7 @@ Item {
 
         PointHandler {
             objectName: "mouseSelection"
+            enabled: root.zoomable
             acceptedDevices: PointerDevice.Mouse
             acceptedButtons: Qt.LeftButton | Qt.RightButton
             onActiveChanged: {
@@ -218,6 +222,7 @@ Item {
 
         TapHandler {
             objectName: "longPress"
+            enabled: root.zoomable
             acceptedDevices: PointerDevice.TouchScreen | PointerDevice.Stylus
             longPressThreshold: root.longPressThreshold
             onLongPressed: root.chart.longPressStarted(root.boxX(point.position.x), root.boxWidth)
@@ -225,7 +230,10 @@ Item {
 
         TapHandler {
             objectName: "doubleTap"
-            onDoubleTapped: root.chart.doubleTapped()
+            onDoubleTapped: {
+                if (root.zoomable)
+                    root.chart.doubleTapped()
+            }
             onSingleTapped: eventPoint => root.tapped(eventPoint.position.x)
         }
 

@@ -244,6 +244,9 @@ public:
     void setComparisonLaps(std::size_t timeSamples1, std::size_t timeSamples2, double lapTime1,
                            double lapTime2);
     qreal chartWidth() const { return chartWidth_; }
+    // A screen's own width rule (the session screen's laps × 32 + 100); 0:
+    // every chart fills its view.
+    void setChartWidth(double width);
     qreal bottomTitleInterval() const;
     // Seconds into the lap at chart x on `timeline` (the lap's times, or a
     // chart's own, as the lateral g chart's).
@@ -309,7 +312,6 @@ private:
     };
 
     Entry& entry(const QString& key);
-    void setChartWidth(double width);
     void selectionMoved(const QString& key);
     void afterNextFrame(FrameTask task);
     int hoverSampleIndexOrNone() const;

@@ -53,7 +53,8 @@ QList<qreal> toQList(const std::vector<double>& values) {
 }
 
 // The y of a horizontal line `width` wide on the middle of a device pixel
-// row (an odd width) or between two rows (an even width), so it is sharp.
+// row (an odd width) or between two rows (an even width), so it is sharp;
+// the same for a vertical line's x and the pixel columns.
 double sharpY(double y, double width, double devicePixelRatio) {
     const double devicePixels = std::max(1.0, std::round(width * devicePixelRatio));
     const double row = std::round(y * devicePixelRatio - devicePixels / 2.0);
@@ -278,6 +279,15 @@ void LineChartItem::setGrid(const ChartGrid& grid) {
         return;
     }
     grid_ = grid;
+    emit axesChanged();
+    redraw();
+}
+
+void LineChartItem::setVerticalGrid(const ChartGrid& grid) {
+    if (grid == verticalGrid_) {
+        return;
+    }
+    verticalGrid_ = grid;
     emit axesChanged();
     redraw();
 }
@@ -609,6 +619,25 @@ void LineChartItem::drawGrid(QPainter& painter, const Plot& plot) {
         painter.setPen(pen);
         const double y = sharpY(plot.canvasY(value), style->width, ratio);
         painter.drawLine(QPointF(left, y), QPointF(right, y));
+    }
+    const auto* vertical = verticalGrid_.spec();
+    if (vertical == nullptr) {
+        return;
+    }
+    for (const double value : gridValues(plot.x, vertical->interval)) {
+        const auto style =
+            vertical->filter ? vertical->filter(value) : std::optional<GridLineStyle>(vertical->line);
+        const double x = sharpY(plot.canvasX(value), style ? style->width : 0.0, ratio);
+        if (!style || !(style->width > 0.0) || x < left - style->width || x > right + style->width) {
+            continue;
+        }
+        QPen pen(style->color, style->width);
+        pen.setCapStyle(Qt::FlatCap);
+        if (!style->dash.empty()) {
+            pen.setDashPattern(penDashes(toQList(style->dash), style->width));
+        }
+        painter.setPen(pen);
+        painter.drawLine(QPointF(x, plot.area.top()), QPointF(x, plot.area.bottom()));
     }
 }
 

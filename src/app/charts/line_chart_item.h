@@ -10,7 +10,8 @@
 // line is reduced to the window per device-pixel column (column_reduction.h)
 // and reduced again only when its series, the window or the size changes.
 //
-// What is drawn, bottom to top: the bands, the grid lines, each line's area
+// What is drawn, bottom to top: the bands, the grid lines (horizontal, and
+// vertical where a screen asks for them), each line's area
 // fill, the lines in their order, the axes' labels; then the touched-point
 // indicator. Everything but the indicator is drawn once per change into an
 // image reused at later paints, so moving the touched point costs only the
@@ -63,6 +64,7 @@ class LineChartItem : public QQuickPaintedItem {
     Q_PROPERTY(halvex::app::ChartAxis leftAxis READ leftAxis WRITE setLeftAxis NOTIFY axesChanged)
     Q_PROPERTY(halvex::app::ChartAxis bottomAxis READ bottomAxis WRITE setBottomAxis NOTIFY axesChanged)
     Q_PROPERTY(halvex::app::ChartGrid grid READ grid WRITE setGrid NOTIFY axesChanged)
+    Q_PROPERTY(halvex::app::ChartGrid verticalGrid READ verticalGrid WRITE setVerticalGrid NOTIFY axesChanged)
     Q_PROPERTY(bool clipToPlot READ clipToPlot WRITE setClipToPlot NOTIFY styleChanged)
     Q_PROPERTY(QColor indicatorColor READ indicatorColor WRITE setIndicatorColor NOTIFY styleChanged)
     Q_PROPERTY(QColor indicatorDotColor READ indicatorDotColor WRITE setIndicatorDotColor NOTIFY styleChanged)
@@ -108,6 +110,9 @@ public:
     void setBottomAxis(const ChartAxis& axis);
     ChartGrid grid() const { return grid_; }
     void setGrid(const ChartGrid& grid);
+    // Vertical lines at the multiples of its interval within the x range.
+    ChartGrid verticalGrid() const { return verticalGrid_; }
+    void setVerticalGrid(const ChartGrid& grid);
     bool clipToPlot() const { return clipToPlot_; }
     void setClipToPlot(bool clip);
     QColor indicatorColor() const { return indicatorColor_; }
@@ -212,6 +217,7 @@ private:
     ChartAxis leftAxis_;
     ChartAxis bottomAxis_;
     ChartGrid grid_;
+    ChartGrid verticalGrid_;
     bool clipToPlot_ = false;
     QColor indicatorColor_{255, 255, 255, 128};
     QColor indicatorDotColor_{Qt::transparent};

@@ -48,21 +48,20 @@ LapPickerRows lapPickerRows(std::span<const model::FMLap> laps, const model::FML
             return refuel(lap, next, session.sessionTypeName);
         };
     }
-    std::vector<model::LapVerdict> verdicts;
     if (session.game) {
-        verdicts = model::classifyPitAndOutLaps(laps, game, false, model::kLapPickerPitOptions, fuel);
-    } else {
-        // Typed laps alone.
-        verdicts.resize(laps.size());
+        const auto rule =
+            model::classifyPitAndOutLaps(laps, game, false, model::PitLapRuleOptions::lapPicker(), fuel);
         for (std::size_t j = 0; j < laps.size(); ++j) {
-            if (laps[j].lapType()) {
-                verdicts[j].kind = model::LapVerdictKind::typed;
+            if (rule.classes[j] != model::PitLapClass::clean) {
+                out.excludedLapNumbers.insert(laps[j].lapNumber);
             }
         }
-    }
-    for (std::size_t j = 0; j < laps.size(); ++j) {
-        if (verdicts[j].excluded()) {
-            out.excludedLapNumbers.insert(laps[j].lapNumber);
+    } else {
+        // Typed laps alone.
+        for (const auto& lap : laps) {
+            if (lap.lapType()) {
+                out.excludedLapNumbers.insert(lap.lapNumber);
+            }
         }
     }
     // The best among the laps whose number is not marked.

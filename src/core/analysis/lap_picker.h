@@ -7,7 +7,7 @@
 //
 // A lap is excluded when it is typed (green too) or, in a Forza Motorsport
 // session (merged or not), when the one pit and out-lap rule
-// (model/pit_lap_rule.h, kLapPickerPitOptions) finds it a pit lap or the out
+// (model/pit_lap_rule.h, PitLapRuleOptions::lapPicker()) finds it a pit lap or the out
 // lap after one. The marks go by lap number: two entries of one number are
 // both excluded when one is. The game and session type are the first lap's
 // session's; a first lap without a session tests for no pit lap.

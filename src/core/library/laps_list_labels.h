@@ -3,17 +3,13 @@
 // What a session's laps list derives from the laps it shows: the pit and out
 // laps, the labels to write for them and the best lap among the others.
 //
-// An unmerged Forza Motorsport session is an automatic one: an inner lap
-// (never the first or the last) is pit-like when the two laps do not hold a
-// lap skip (the skip test) and the pit test of model/pit_lap_rule.h says so
-// (the home page applies the same test). In every other session a lap is
-// pit-like when the session is merged and the lap is typed pitstop. A
-// pit-like lap is a pit lap unless it is numbered one more than the pit lap
-// before it; the lap numbered one more than a pit lap is its out lap when
-// the list holds at least four laps. In an automatic session an untyped pit
-// lap is labelled pitstop and an untyped out lap outlap; a typed lap keeps
-// its type but its time still counts as a pit or out lap's. The best lap is
-// the shortest time among the untyped laps that are neither (0 for none).
+// The pit and out laps are those of the one rule of model/pit_lap_rule.h with
+// the laps list's options: typed laps are tested too (a typed lap keeps its
+// type but its time still counts as a pit or out lap's), a merged session's
+// laps typed pitstop are its pit laps, an out lap needs four laps in the
+// list. An unmerged Forza Motorsport session's untyped pit and out laps are
+// labelled. The best lap is the shortest time among the untyped laps that
+// are neither (0 for none).
 
 #include "model/enums.h"
 #include "model/fm_lap.h"
@@ -40,7 +36,7 @@ struct LapsListFigures {
 
 // Whether two consecutive laps hold a lap skip (the app gives
 // live::isLikelyForzaSkipLapTransition); none: never.
-using SkipLapTest = std::function<bool(const model::FMLap& lap, const model::FMLap& next)>;
+using SkipLapTest = model::SkipLapTest;
 
 // `laps` in the list's order, with the packets the tests read (the refuel
 // test the first ones, the skip test all of them).

@@ -1,13 +1,34 @@
 #pragma once
 
-// The one test of whether a stored lap looks like a pit stop against the lap
-// after it, shared by the home page's last-session figures and a session's
-// laps list: the front-left wear fell while both laps' wear is above 0.1 (new
-// tyres), or the refuel test says so. A lap without stored packets gives no
-// fuel evidence, so the refuel test is asked only when both laps have
-// packets. What a caller adds around it (which laps are tested, the skip-lap
-// test, merged sessions) stays the caller's, or is one of the option sets of
-// classifyPitAndOutLaps below.
+// The one rule of a session's pit and out laps, for every screen that looks
+// for them (the home page's last-session figures, a session's laps list, the
+// session analysis, a comparison's lap picker), so that a lap gets one label everywhere. What differs
+// between the screens is an option set of the rule, never a copy of it.
+//
+// The pit test of a lap against the lap after it: the front-left wear fell
+// while both laps' wear is above 0.1 (new tyres), or the refuel test says so.
+// A lap without stored packets gives no fuel evidence, so the refuel test is
+// asked only when both laps have packets.
+//
+// The classification, lap by lap in list order:
+//   - a lap the options pass over (without packets, when asked) is left out;
+//   - a typed lap is excluded by its type when the options say so (every
+//     type, or every type but green), before anything else is looked at;
+//   - an inner lap (never the first or the last) of a tested session (an
+//     unmerged Forza Motorsport one; merged too when asked) is pit-like when
+//     the two laps hold no lap skip (the skip test, when given) and the pit
+//     test says so; in a merged session a lap typed pitstop can be pit-like
+//     by its type (when asked);
+//   - a pit-like lap is a pit lap unless it is numbered one more than the
+//     pit lap before it, whose out lap it then is;
+//   - the lap numbered one more than a pit lap is its out lap (only when the
+//     list holds at least four laps, when asked);
+//   - lap 1 of a list of four or more laps counts as an out lap of the start
+//     (when asked);
+//   - every other lap is clean.
+// In an unmerged Forza Motorsport session an untyped pit lap is labelled
+// pitstop and an untyped out lap outlap (lap 1 never, when the start rule is
+// on); a typed lap keeps its type.
 
 #include "model/enums.h"
 #include "model/fm_lap.h"
@@ -24,6 +45,9 @@ namespace halvex::model {
 // Whether the fuel rose between the first stored packets of two laps; called
 // only when both laps have packets.
 using RefuelTest = std::function<bool(const FMLap& lap, const FMLap& next)>;
+// Whether two consecutive laps hold a lap skip (the app gives
+// live::isLikelyForzaSkipLapTransition); none: never.
+using SkipLapTest = std::function<bool(const FMLap& lap, const FMLap& next)>;
 
 // The tyre test alone.
 inline bool frontLeftWearFell(const FMLap& lap, const FMLap& next) {
@@ -38,102 +62,74 @@ inline bool isPitLikeLapPair(const FMLap& lap, const FMLap& next, const RefuelTe
     return refuel && !lap.data.empty() && !next.data.empty() && refuel(lap, next);
 }
 
-// The pit and out-lap classification of a list of laps, in list order, with
-// the options of the screen that asks. Only Forza Motorsport sessions are
-// tested for pit laps, and only their inner laps (never the first or the
-// last of the list), by isPitLikeLapPair against the lap after. A pit lap is
-// one unless it is numbered as the pending out lap (the lap after the pit
-// lap before); the pending out lap is then excluded too.
-struct PitOutLapOptions {
+struct PitLapRuleOptions {
+    enum class TypedLaps {
+        tested,           // a typed lap is tested like any other (it keeps its type)
+        excludedButGreen, // a lap of any type but green is excluded by it
+        excluded,         // a lap of any type is excluded by it
+    };
+    TypedLaps typedLaps = TypedLaps::tested;
     // Merged Forza Motorsport sessions are tested too.
-    bool mergedSessions = false;
-    // A pair that holds a lap skip is no pit pair (the skip test is asked).
-    bool skipTransitionTest = true;
-    // Every lap type excludes its lap, green included; else green does not.
-    bool greenExcludes = false;
-    // The pending out lap is excluded only when the list holds this many laps.
-    std::size_t outLapMinimumLaps = 0;
-    // Lap 1 is excluded when the list holds at least 4 laps.
-    bool lapOneRule = false;
-    // Untyped pit and out laps of an unmerged Forza Motorsport session are
-    // given their type to write (LapVerdict::write).
-    bool writesLapTypes = false;
-};
+    bool testMergedSessions = false;
+    // In a merged session (not tested), a lap typed pitstop is pit-like.
+    bool mergedTypedPitstopIsPit = false;
+    // The lap after a pit lap is its out lap only when the list holds four
+    // laps or more.
+    bool outLapNeedsFourLaps = true;
+    // Lap 1 of four laps or more is excluded, and never labelled.
+    bool firstLapRule = false;
+    // Laps without stored packets are left out (their neighbours still see
+    // them as the lap before or after).
+    bool lapsWithoutPacketsLeftOut = false;
 
-// The lap picker of a comparison: every Forza Motorsport session, no skip
-// test, every type excludes, out laps from 4 laps, no lap-1 rule, nothing
-// written.
-inline constexpr PitOutLapOptions kLapPickerPitOptions{.mergedSessions = true,
-                                                       .skipTransitionTest = false,
-                                                       .greenExcludes = true,
-                                                       .outLapMinimumLaps = 4,
-                                                       .lapOneRule = false,
-                                                       .writesLapTypes = false};
-
-enum class LapVerdictKind {
-    clean,  // its time counts
-    typed,  // excluded by its lap type
-    pit,    // a pit lap
-    outLap, // the lap after a pit lap
-    lapOne, // lap 1 by the lap-1 rule
-};
-
-struct LapVerdict {
-    LapVerdictKind kind = LapVerdictKind::clean;
-    // The type to write for it (writesLapTypes only).
-    std::optional<LapType> write{};
-
-    bool excluded() const { return kind != LapVerdictKind::clean; }
-    bool operator==(const LapVerdict&) const = default;
-};
-
-// Whether two consecutive laps hold a lap skip; none: never.
-using LapSkipTest = std::function<bool(const FMLap& lap, const FMLap& next)>;
-
-// One verdict per lap of `laps`, in order. `laps` carry the packets the
-// tests read (the refuel test the first ones, the skip test all of them).
-inline std::vector<LapVerdict> classifyPitAndOutLaps(std::span<const FMLap> laps, GameId game, bool merged,
-                                                     const PitOutLapOptions& options,
-                                                     const RefuelTest& refuel, const LapSkipTest& skip = {}) {
-    std::vector<LapVerdict> verdicts(laps.size());
-    const bool tested = game == GameId::forzaMotorsport && (options.mergedSessions || !merged);
-    const bool writes = options.writesLapTypes && game == GameId::forzaMotorsport && !merged;
-    const std::size_t n = laps.size();
-    std::optional<std::int64_t> pendingOutLap;
-    for (std::size_t j = 0; j < n; ++j) {
-        const FMLap& lap = laps[j];
-        LapVerdict& verdict = verdicts[j];
-        const auto type = lap.lapType();
-        if (type && (options.greenExcludes || *type != LapType::green)) {
-            verdict.kind = LapVerdictKind::typed;
-            continue;
-        }
-        if (tested && j > 0 && j + 1 < n) {
-            const FMLap& next = laps[j + 1];
-            const bool pitLike = !(options.skipTransitionTest && skip && skip(lap, next)) &&
-                                 isPitLikeLapPair(lap, next, refuel);
-            if (pitLike && pendingOutLap != lap.lapNumber) {
-                verdict.kind = LapVerdictKind::pit;
-                if (writes && !type) {
-                    verdict.write = LapType::pitstop;
-                }
-                pendingOutLap = lap.lapNumber + 1;
-                continue;
-            }
-        }
-        if (pendingOutLap == lap.lapNumber && n >= options.outLapMinimumLaps) {
-            verdict.kind = LapVerdictKind::outLap;
-            if (writes && !type) {
-                verdict.write = LapType::outlap;
-            }
-            continue;
-        }
-        if (options.lapOneRule && lap.lapNumber == 1 && n >= 4) {
-            verdict.kind = LapVerdictKind::lapOne;
-            continue;
-        }
+    // The laps list: typed laps tested, a merged session's stored pitstops.
+    static PitLapRuleOptions lapsList() {
+        return {.typedLaps = TypedLaps::tested, .mergedTypedPitstopIsPit = true};
     }
-    return verdicts;
-}
+    // The home page's last session: typed laps passed over.
+    static PitLapRuleOptions homePage() { return {.typedLaps = TypedLaps::excluded}; }
+    // The session analysis: laps typed other than green excluded first, laps
+    // without packets left out, the out lap whatever the list's length, the
+    // start's lap 1.
+    static PitLapRuleOptions sessionInsights() {
+        return {.typedLaps = TypedLaps::excludedButGreen,
+                .outLapNeedsFourLaps = false,
+                .firstLapRule = true,
+                .lapsWithoutPacketsLeftOut = true};
+    }
+    // A comparison's lap picker: every Forza Motorsport session tested, laps
+    // of any type excluded, the out lap from four laps on (the picker asks no
+    // skip test).
+    static PitLapRuleOptions lapPicker() {
+        return {.typedLaps = TypedLaps::excluded, .testMergedSessions = true};
+    }
+};
+
+enum class PitLapClass : std::uint8_t {
+    clean,
+    leftOut,  // passed over (no packets)
+    typed,    // excluded by its type
+    pit,      // a pit lap
+    out,      // the out lap of the pit lap before it
+    firstLap, // lap 1 of four or more
+};
+
+struct PitLapLabel {
+    std::size_t index; // into the laps as given
+    LapType type;
+
+    bool operator==(const PitLapLabel&) const = default;
+};
+
+struct PitLapClassification {
+    std::vector<PitLapClass> classes; // one per lap, in list order
+    std::vector<PitLapLabel> labels;  // in list order
+    // The number of the lap after the last pit lap.
+    std::optional<std::int64_t> outLapNumber;
+};
+
+PitLapClassification classifyPitAndOutLaps(std::span<const FMLap> laps, GameId game, bool merged,
+                                           const PitLapRuleOptions& options, const RefuelTest& refuel,
+                                           const SkipLapTest& skipLap = {});
 
 } // namespace halvex::model

@@ -5,37 +5,25 @@
 #include <cmath>
 #include <cstdio>
 #include <numeric>
+#include <optional>
 
 namespace halvex::shell {
 
 LapFigures lastSessionLapFigures(const std::vector<model::FMLap>& laps, model::GameId game, bool merged,
                                  const RefuelTest& refuel) {
+    const auto rule =
+        model::classifyPitAndOutLaps(laps, game, merged, model::PitLapRuleOptions::homePage(), refuel);
     LapFigures figures;
-    const bool check = game == model::GameId::forzaMotorsport && !merged;
-    const std::size_t n = laps.size();
-    std::optional<std::int64_t> pitLap;
     std::optional<double> fastest;
-    for (std::size_t j = 0; j < n; ++j) {
-        const auto& lap = laps[j];
-        if (lap.lapType().has_value()) {
-            continue;
+    for (std::size_t j = 0; j < laps.size(); ++j) {
+        const double time = laps[j].lapTime;
+        if (rule.classes[j] == model::PitLapClass::clean && time > 0.0 && std::isfinite(time) &&
+            (!fastest || time < *fastest)) {
+            fastest = time;
         }
-        if (check && j > 0 && j + 1 < n) {
-            if (model::isPitLikeLapPair(lap, laps[j + 1], refuel) && pitLap != lap.lapNumber) {
-                figures.labels.push_back({j, model::LapType::pitstop});
-                pitLap = lap.lapNumber + 1;
-                continue;
-            }
-        }
-        if (pitLap == lap.lapNumber && n >= 4) {
-            if (check) {
-                figures.labels.push_back({j, model::LapType::outlap});
-            }
-            continue;
-        }
-        if (lap.lapTime > 0.0 && std::isfinite(lap.lapTime) && (!fastest || lap.lapTime < *fastest)) {
-            fastest = lap.lapTime;
-        }
+    }
+    for (const auto& label : rule.labels) {
+        figures.labels.push_back({label.index, label.type});
     }
     figures.fastestLap = fastest.value_or(0.0);
     return figures;

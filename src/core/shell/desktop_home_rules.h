@@ -4,12 +4,13 @@
 //
 // Fastest lap: over the session's laps in stored order, laps that already
 // carry a lap type are left out. An unmerged Forza Motorsport session is also
-// checked for pit stops: lap j (never the first or the last) is a pit lap
-// when both its and the next lap's front-left wear are above 0.1 and the wear
-// fell, or when the refuel test says so; the lap after a pit lap is its out
-// lap when the session has at least four laps. Both are labelled and do not
-// count. A lap without stored packets is never a refuel lap (the test reads
-// the first packet of each lap).
+// checked for pit stops by the one rule of model/pit_lap_rule.h with the home
+// page's options: lap j (never the first or the last) is a pit lap when both
+// its and the next lap's front-left wear are above 0.1 and the wear fell, or
+// when the refuel test says so; the lap after a pit lap is its out lap when
+// the session has at least four laps. Both are labelled and do not count. A
+// lap without stored packets is never a refuel lap (the test reads the first
+// packet of each lap).
 //
 // The week: from Monday 00:00 local time to now, against the same span one
 // week earlier (Monday 00:00 to the same weekday and time a week ago), so the
@@ -39,7 +40,6 @@ struct LapFigures {
     double fastestLap = 0.0;      // s; 0 when no lap counts
 };
 
-// The pit test is model::isPitLikeLapPair, the one the laps list uses too.
 using RefuelTest = model::RefuelTest;
 
 LapFigures lastSessionLapFigures(const std::vector<model::FMLap>& laps, model::GameId game, bool merged,

@@ -19,7 +19,6 @@ using model::FMLap;
 using model::FMSession;
 using model::GameId;
 using model::LapType;
-using model::LapVerdictKind;
 
 FMSession sessionOf(GameId game) {
     return FMSession(model::ObjectId::generate(), "u1", {}, {}, "race", std::string(model::enumName(game)));
@@ -190,63 +189,51 @@ TEST(PitLapRuleTest, TheOptionSetsClassifyOneListTheirWays) {
     laps[2].tireWearFrontLeft = 0.5; // lap 2 a pit lap
     laps[3].tireWearFrontLeft = 1.0;
     laps[4].setLapType(LapType::green);
-    const model::LapSkipTest skipAtTwo = [](const FMLap& lap, const FMLap&) { return lap.lapNumber == 2; };
-    using K = LapVerdictKind;
+    const model::SkipLapTest skipAtTwo = [](const FMLap& lap, const FMLap&) { return lap.lapNumber == 2; };
+    using K = model::PitLapClass;
+    using Options = model::PitLapRuleOptions;
     const struct {
         const char* label;
-        model::PitOutLapOptions options;
+        Options options;
         bool merged;
-        model::LapSkipTest skip;
-        std::vector<K> kinds;
+        model::SkipLapTest skip;
+        std::vector<K> classes;
     } cases[] = {
-        {"the picker's",
-         model::kLapPickerPitOptions,
-         false,
-         {},
-         {K::clean, K::pit, K::outLap, K::clean, K::typed}},
+        {"the picker's", Options::lapPicker(), false, {}, {K::clean, K::pit, K::out, K::clean, K::typed}},
         {"the picker's, merged",
-         model::kLapPickerPitOptions,
+         Options::lapPicker(),
          true,
          {},
-         {K::clean, K::pit, K::outLap, K::clean, K::typed}},
-        {"the picker's ignore a skip",
-         model::kLapPickerPitOptions,
-         false,
-         skipAtTwo,
-         {K::clean, K::pit, K::outLap, K::clean, K::typed}},
-        {"the defaults: green counts, merged not tested",
-         {},
+         {K::clean, K::pit, K::out, K::clean, K::typed}},
+        {"the laps list's: green tested, merged not tested",
+         Options::lapsList(),
          true,
          {},
          {K::clean, K::clean, K::clean, K::clean, K::clean}},
-        {"the defaults ask the skip test",
-         {},
+        {"a skip test given is asked",
+         Options::lapsList(),
          false,
          skipAtTwo,
          {K::clean, K::clean, K::clean, K::clean, K::clean}},
         {"the lap-1 rule",
-         {.lapOneRule = true},
+         {.firstLapRule = true},
          false,
          {},
-         {K::lapOne, K::pit, K::outLap, K::clean, K::clean}},
+         {K::firstLap, K::pit, K::out, K::clean, K::clean}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        const auto verdicts =
+        const auto rule =
             model::classifyPitAndOutLaps(laps, GameId::forzaMotorsport, c.merged, c.options, {}, c.skip);
-        std::vector<K> kinds;
-        for (const auto& verdict : verdicts) {
-            kinds.push_back(verdict.kind);
-            EXPECT_EQ(verdict.write, std::nullopt);
-        }
-        EXPECT_EQ(kinds, c.kinds);
+        EXPECT_EQ(rule.classes, c.classes);
     }
-    // Written types: an unmerged session's untyped pit and out laps only.
-    const auto written =
-        model::classifyPitAndOutLaps(laps, GameId::forzaMotorsport, false, {.writesLapTypes = true}, {});
-    EXPECT_EQ(written[1].write, LapType::pitstop);
-    EXPECT_EQ(written[2].write, LapType::outlap);
-    EXPECT_EQ(written[0].write, std::nullopt);
+    // Labels: an unmerged session's untyped pit and out laps only.
+    const auto unmerged =
+        model::classifyPitAndOutLaps(laps, GameId::forzaMotorsport, false, Options::lapPicker(), {});
+    EXPECT_EQ(unmerged.labels,
+              (std::vector<model::PitLapLabel>{{1, LapType::pitstop}, {2, LapType::outlap}}));
+    EXPECT_TRUE(model::classifyPitAndOutLaps(laps, GameId::forzaMotorsport, true, Options::lapPicker(), {})
+                    .labels.empty());
 }
 
 } // namespace
