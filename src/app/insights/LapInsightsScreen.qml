@@ -19,6 +19,9 @@ Item {
     readonly property bool shown: insights.shown
     readonly property alias navigator: navigator
 
+    // A screen of the shell's the page asks for (its menu's lap picker).
+    signal routeRequested(string route)
+
     SlideNavigator {
         id: navigator
         anchors.fill: parent
@@ -30,6 +33,7 @@ Item {
             sessionsScreen: root.screen ? root.screen.sessionsScreen() : null
             animate: root.animate
             onBackRequested: if (root.screen) root.screen.close()
+            onRouteRequested: route => root.routeRequested(route)
         }
     }
 

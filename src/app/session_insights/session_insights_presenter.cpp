@@ -120,19 +120,29 @@ void SessionInsightsPresenter::finished(Analysed outcome) {
 
 void SessionInsightsPresenter::applyWrites(analysis::SessionInsightsState& state) {
     std::vector<analysis::LapTypeWrite> written;
-    for (const auto& write : state.plannedWrites) {
-        const auto stored = deps_.store->storedLap(write.lapId);
-        auto copy = std::find_if(state.laps.begin(), state.laps.end(),
-                                 [&](const model::FMLap& lap) { return lap.id == write.lapId; });
-        if (!stored || stored->storedLapType().has_value()) {
-            // Gone, or typed meanwhile: the stored type stays, in the state too.
-            if (stored && copy != state.laps.end()) {
-                copy->setLapType(stored->lapType());
+    try {
+        for (const auto& write : state.plannedWrites) {
+            const auto stored = deps_.store->storedLap(write.lapId);
+            auto copy = std::find_if(state.laps.begin(), state.laps.end(),
+                                     [&](const model::FMLap& lap) { return lap.id == write.lapId; });
+            if (!stored || stored->storedLapType().has_value()) {
+                // Gone, or typed meanwhile: the stored type stays, in the state too.
+                if (stored && copy != state.laps.end()) {
+                    copy->setLapType(stored->lapType());
+                }
+                continue;
             }
-            continue;
+            deps_.store->setLapType(*stored, write.type);
+            written.push_back(write);
         }
-        deps_.store->setLapType(*stored, write.type);
-        written.push_back(write);
+    } catch (...) {
+        // The store failed (or was closed by a sign-out) under the writes:
+        // the rest are dropped, the analysis is still shown, and the labels
+        // are planned again the next time the session is opened.
+        auto error = std::current_exception();
+        if (!model::isReleasedHandleError(error)) {
+            deps_.reporter->captureException(std::move(error));
+        }
     }
     state.plannedWrites = std::move(written);
 }

@@ -381,54 +381,63 @@ void SmokeTour::addOpenStep(const ScreenRegistration& screen, bool fromRail) {
     auto announced = std::make_shared<bool>(false);
     auto clicked = std::make_shared<int>(0);
     auto lastClick = std::make_shared<qint64>(-1);
-    steps_.push_back({QStringLiteral("%1 from %2").arg(route, from),
-                      [this, route, from, fromRail, openWith, announced, clicked, lastClick] {
-                          if (!*announced) {
-                              // The smoke test starts what a way needs from this line on
-                              // (a game's telemetry for the recording page's laps).
-                              qCInfo(lcShell).noquote() << "[Smoke] opening" << route << "from" << from;
-                              *announced = true;
-                          }
-                          if (pageShown(route) != nullptr) {
-                              return true;
-                          }
-                          // The page it is opened from, before the first item only: the
-                          // items on the way may leave it (another destination of the
-                          // rail, a page over the shell).
-                          if (*clicked == 0 && fromRail) {
-                              QQuickItem* menu = findVisible(QStringLiteral("homeMenu"));
-                              if (menu == nullptr) {
-                                  return false;
-                              }
-                              if (menu->property("selectedDestination")
-                                      .toMap()
-                                      .value(QStringLiteral("route"))
-                                      .toString() != from) {
-                                  if (QQuickItem* entry =
-                                          findVisible(QStringLiteral("railDestination_") + from)) {
-                                      clickAgainAfterAWhile(entry, *lastClick);
-                                  }
-                                  return false;
-                              }
-                          } else if (*clicked == 0 && pageShown(from) == nullptr) {
-                              return false;
-                          }
-                          // The items on the way, in turn; the last one again after a
-                          // while when the screen does not come.
-                          if (*clicked < openWith.size()) {
-                              QQuickItem* item = findVisible(openWith[*clicked]);
-                              if (item != nullptr && settled() && click(item)) {
-                                  ++*clicked;
-                                  settling_ = false;
-                                  *lastClick = stepClock_.elapsed();
-                              }
-                              return false;
-                          }
-                          if (QQuickItem* last = findVisible(openWith.back())) {
-                              clickAgainAfterAWhile(last, *lastClick);
-                          }
-                          return false;
-                      }});
+    steps_.push_back(
+        {QStringLiteral("%1 from %2").arg(route, from),
+         [this, route, from, fromRail, openWith, announced, clicked, lastClick] {
+             if (!*announced) {
+                 // The smoke test starts what a way needs from this line on
+                 // (a game's telemetry for the recording page's laps).
+                 qCInfo(lcShell).noquote() << "[Smoke] opening" << route << "from" << from;
+                 *announced = true;
+             }
+             if (pageShown(route) != nullptr) {
+                 return true;
+             }
+             // The page it is opened from, before the first item only: the
+             // items on the way may leave it (another destination of the
+             // rail, a page over the shell).
+             if (*clicked == 0 && fromRail) {
+                 QQuickItem* menu = findVisible(QStringLiteral("homeMenu"));
+                 if (menu == nullptr) {
+                     return false;
+                 }
+                 if (menu->property("selectedDestination")
+                         .toMap()
+                         .value(QStringLiteral("route"))
+                         .toString() != from) {
+                     if (QQuickItem* entry = findVisible(QStringLiteral("railDestination_") + from)) {
+                         clickAgainAfterAWhile(entry, *lastClick);
+                     }
+                     return false;
+                 }
+             } else if (*clicked == 0 && pageShown(from) == nullptr) {
+                 return false;
+             }
+             // The items on the way, in turn; the last one again after a
+             // while when the screen does not come.
+             if (*clicked < openWith.size()) {
+                 QQuickItem* item = findVisible(openWith[*clicked]);
+                 if (item != nullptr && settled() && click(item)) {
+                     ++*clicked;
+                     settling_ = false;
+                     *lastClick = stepClock_.elapsed();
+                 }
+                 return false;
+             }
+             if (QQuickItem* last = findVisible(openWith.back())) {
+                 clickAgainAfterAWhile(last, *lastClick);
+             }
+             return false;
+         },
+         [route, from, openWith, clicked] {
+             if (*clicked == 0) {
+                 return QStringLiteral("waiting for %1 or %2").arg(from, openWith.value(0));
+             }
+             return *clicked < openWith.size()
+                        ? QStringLiteral("clicked %1, waiting for %2")
+                              .arg(openWith.mid(0, *clicked).join(QStringLiteral(", ")), openWith[*clicked])
+                        : QStringLiteral("clicked every item, waiting for %1").arg(route);
+         }});
 }
 
 void SmokeTour::addUserNameSteps(const QString& name) {
@@ -632,9 +641,12 @@ void SmokeTour::tick() {
         return;
     }
     if (stepClock_.elapsed() > options_.stepBound.count()) {
-        finish(false,
-               step.name +
-                   QStringLiteral(" did not finish within %1 s").arg(options_.stepBound.count() / 1000));
+        QString failure =
+            step.name + QStringLiteral(" did not finish within %1 s").arg(options_.stepBound.count() / 1000);
+        if (step.waiting) {
+            failure += QStringLiteral(" (") + step.waiting() + QLatin1Char(')');
+        }
+        finish(false, failure);
     }
 }
 

@@ -108,6 +108,9 @@ private:
     struct Step {
         QString name;
         std::function<bool()> poll;
+        // Where a step that did not finish stands, for its failure; none:
+        // its name says enough.
+        std::function<QString()> waiting{};
     };
 
     void addSteps();

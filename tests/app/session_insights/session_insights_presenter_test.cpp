@@ -121,6 +121,9 @@ public:
         return found != stored.end() ? std::optional<model::FMLap>(found->second) : std::nullopt;
     }
     void setLapType(const model::FMLap& lap, LapType type) override {
+        if (writeFailure) {
+            std::rethrow_exception(writeFailure);
+        }
         writes.push_back({lap.id, type, std::this_thread::get_id()});
         stored.at(lap.id.toHex()).setLapType(type);
     }
@@ -145,6 +148,7 @@ public:
     std::map<std::string, model::FMLap> stored;
     std::vector<Write> writes;
     bool closed = false;
+    std::exception_ptr writeFailure;
 };
 
 // Five laps round Spa, stopping on lap 3 (the refuel makes it a pit lap and
@@ -270,6 +274,29 @@ TEST_F(SessionInsightsPresenterTest, AWriteForALapGoneMeanwhileIsDropped) {
     ASSERT_EQ(store->writes.size(), 1u);
     EXPECT_EQ(store->writes[0].lapId, race.laps[2].id);
     EXPECT_EQ(store->writes[0].type, LapType::pitstop);
+}
+
+// A write that fails on the UI thread stays there: the analysis shows, the
+// failure is reported once (a store closed by a sign-out is not), and no
+// write is counted as done.
+TEST_F(SessionInsightsPresenterTest, AFailingWriteIsReportedAndTheAnalysisStillShows) {
+    const auto race = shortRace();
+    store = std::make_unique<FakeStore>(race);
+    store->writeFailure = std::make_exception_ptr(std::runtime_error("database is locked"));
+    auto& failing = open(race);
+    ASSERT_TRUE(answered(failing));
+    EXPECT_TRUE(failing.shown());
+    EXPECT_TRUE(store->writes.empty());
+    ASSERT_NE(failing.state(), nullptr);
+    EXPECT_TRUE(failing.state()->plannedWrites.empty());
+    ASSERT_EQ(reporter->exceptions().size(), 1u);
+    EXPECT_EQ(reporter->exceptions()[0].what, "database is locked");
+
+    store->writeFailure = std::make_exception_ptr(library::ReleasedHandleError());
+    auto& released = open(race);
+    ASSERT_TRUE(answered(released));
+    EXPECT_TRUE(released.shown());
+    EXPECT_EQ(reporter->exceptions().size(), 1u);
 }
 
 TEST_F(SessionInsightsPresenterTest, ClosingDuringTheJobWritesNothing) {

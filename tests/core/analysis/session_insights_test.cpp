@@ -507,6 +507,7 @@ TEST(PitLapRule, OptionSetsOverOneTableOfSessions) {
         std::vector<C> lapsList;
         std::vector<C> home;
         std::vector<C> insights;
+        std::vector<C> picker; // a comparison's lap picker, which asks no skip test
     };
     const Case cases[] = {
         {"a stop on lap 3 of five",
@@ -514,37 +515,50 @@ TEST(PitLapRule, OptionSetsOverOneTableOfSessions) {
          {{0.3}, {0.5}, {0.6}, {0.2}, {0.3}},
          {C::clean, C::clean, C::pit, C::out, C::clean},
          {C::clean, C::clean, C::pit, C::out, C::clean},
-         {C::firstLap, C::clean, C::pit, C::out, C::clean}},
+         {C::firstLap, C::clean, C::pit, C::out, C::clean},
+         {C::clean, C::clean, C::pit, C::out, C::clean}},
         {"three laps: the out lap needs four laps but for the analysis",
          false,
          {{0.5}, {0.5}, {0.2}},
          {C::clean, C::pit, C::clean},
          {C::clean, C::pit, C::clean},
-         {C::clean, C::pit, C::out}},
+         {C::clean, C::pit, C::out},
+         {C::clean, C::pit, C::clean}},
         {"a typed pit lap",
          false,
          {{0.5}, {0.5}, {0.5, LapType::pitstop}, {0.2}, {0.2}},
          {C::clean, C::clean, C::pit, C::out, C::clean},
          {C::clean, C::clean, C::typed, C::clean, C::clean},
-         {C::firstLap, C::clean, C::typed, C::clean, C::clean}},
+         {C::firstLap, C::clean, C::typed, C::clean, C::clean},
+         {C::clean, C::clean, C::typed, C::clean, C::clean}},
         {"a green lap",
          false,
          {{0.5}, {0.5}, {0.5, LapType::green}, {0.2}, {0.2}},
          {C::clean, C::clean, C::pit, C::out, C::clean},
          {C::clean, C::clean, C::typed, C::clean, C::clean},
-         {C::firstLap, C::clean, C::pit, C::out, C::clean}},
+         {C::firstLap, C::clean, C::pit, C::out, C::clean},
+         {C::clean, C::clean, C::typed, C::clean, C::clean}},
         {"a merged session",
          true,
          {{0.5}, {0.5, LapType::pitstop}, {0.2}, {0.2}},
          {C::clean, C::pit, C::out, C::clean},
          {C::clean, C::typed, C::clean, C::clean},
-         {C::firstLap, C::typed, C::clean, C::clean}},
+         {C::firstLap, C::typed, C::clean, C::clean},
+         {C::clean, C::typed, C::clean, C::clean}},
         {"a lap without packets",
          false,
          {{0.5}, {0.5}, {0.5, std::nullopt, false}, {0.2}, {0.2}},
          {C::clean, C::clean, C::pit, C::out, C::clean},
          {C::clean, C::clean, C::pit, C::out, C::clean},
-         {C::firstLap, C::clean, C::leftOut, C::clean, C::clean}},
+         {C::firstLap, C::clean, C::leftOut, C::clean, C::clean},
+         {C::clean, C::clean, C::pit, C::out, C::clean}},
+        {"a merged session's stop, which only the picker tests",
+         true,
+         {{0.5}, {0.5}, {0.2}, {0.2}},
+         {C::clean, C::clean, C::clean, C::clean},
+         {C::clean, C::clean, C::clean, C::clean},
+         {C::firstLap, C::clean, C::clean, C::clean},
+         {C::clean, C::pit, C::out, C::clean}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -565,6 +579,10 @@ TEST(PitLapRule, OptionSetsOverOneTableOfSessions) {
         EXPECT_EQ(classes(PitLapRuleOptions::lapsList()), c.lapsList);
         EXPECT_EQ(classes(PitLapRuleOptions::homePage()), c.home);
         EXPECT_EQ(classes(PitLapRuleOptions::sessionInsights()), c.insights);
+        EXPECT_EQ(model::classifyPitAndOutLaps(laps, GameId::forzaMotorsport, c.merged,
+                                               PitLapRuleOptions::lapPicker(), {})
+                      .classes,
+                  c.picker);
     }
 }
 
