@@ -84,7 +84,8 @@ struct Grid {
                               "    SessionCardsFixture { id: fixture }\n"
                               "    Component.onCompleted: fixture.show(\"forza\", {beta: true})\n"
                               "}\n",
-                          QUrl(QStringLiteral("memory:/grid.qml")));
+                          QUrl(QStringLiteral("file:///grid.qml")));
+        EXPECT_TRUE(component.isReady()) << component.errorString().toStdString();
         root.reset(component.create());
         EXPECT_TRUE(root) << component.errorString().toStdString();
         if (auto* item = qobject_cast<QQuickItem*>(root.get())) {

@@ -44,6 +44,18 @@ GradientCard {
         }
     }
 
+    // A value that can be selected or not (LabelText) at the width of its
+    // one line.
+    component Value: LabelText {
+        id: value
+        width: Math.ceil(metrics.advanceWidth) + 2
+        TextMetrics {
+            id: metrics
+            font: value.font
+            text: value.text
+        }
+    }
+
     // The card's label on one line, scaled down to fit.
     component CardLabel: Text {
         textFormat: Text.PlainText
@@ -73,7 +85,7 @@ GradientCard {
     // A figure in large white type and its unit smaller in the accent, on one
     // line: rich text, selectable or plain.
     component Figure: Loader {
-        id: figure
+        id: fig
         property string figure
         property string unit
         property int pixelSize: 26
@@ -81,15 +93,15 @@ GradientCard {
             const esc = s => String(s).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
                                       .replace(/ /g, "&nbsp;")
             return "<span style=\"font-size:" + pixelSize + "px; font-weight:700; color:#FFFFFF\">"
-                    + esc(figure.figure) + "</span><span style=\"font-size:" + Math.round(pixelSize * 0.55)
-                    + "px; font-weight:600; color:" + Theme.accent + "\">" + esc(figure.unit) + "</span>"
+                    + esc(fig.figure) + "</span><span style=\"font-size:" + Math.round(pixelSize * 0.55)
+                    + "px; font-weight:600; color:" + Theme.accent + "\">" + esc(fig.unit) + "</span>"
         }
         sourceComponent: card.selectable ? selectableFigure : plainFigure
         Component {
             id: plainFigure
             Text {
                 textFormat: Text.RichText
-                text: figure.html
+                text: fig.html
                 font.family: Theme.faceReadexPro
                 maximumLineCount: 1
             }
@@ -98,7 +110,7 @@ GradientCard {
             id: selectableFigure
             TextEdit {
                 textFormat: TextEdit.RichText
-                text: figure.html
+                text: fig.html
                 font.family: Theme.faceReadexPro
                 readOnly: true
                 selectByMouse: true
@@ -134,8 +146,7 @@ GradientCard {
         }
         Component {
             id: rowText
-            LabelText {
-                width: implicitWidth
+            Value {
                 text: valueRow.value
                 selectable: card.selectable
                 color: "white"
@@ -217,10 +228,9 @@ GradientCard {
         Row {
             visible: card.kind === "headline"
             spacing: 8
-            LabelText {
+            Value {
                 id: headValue
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth + 1, body.width)
                 text: card.values.value || ""
                 selectable: card.selectable
                 color: "white"
@@ -237,10 +247,9 @@ GradientCard {
                 font.pixelSize: 20
                 font.weight: Font.Bold
             }
-            LabelText {
+            Value {
                 visible: (card.values.change || "") !== ""
                 anchors.verticalCenter: parent.verticalCenter
-                width: implicitWidth + 1
                 text: card.values.changeText || ""
                 selectable: card.selectable
                 color: card.values.changeColor || "white"
@@ -296,10 +305,9 @@ GradientCard {
                         height: pill.implicitHeight + 6
                         radius: height / 2
                         color: "#2E2A2A"
-                        LabelText {
+                        Value {
                             id: pill
                             anchors.centerIn: parent
-                            width: implicitWidth + 1
                             text: modelData.pill
                             selectable: card.selectable
                             color: "white"
@@ -347,9 +355,8 @@ GradientCard {
                     height: 24
                     radius: 12
                     color: "#AB47BC"
-                    LabelText {
+                    Value {
                         anchors.centerIn: parent
-                        width: implicitWidth + 1
                         text: modelData.value
                         selectable: card.selectable
                         color: "white"

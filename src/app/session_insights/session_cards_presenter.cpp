@@ -5,9 +5,11 @@
 #include "series/display_units.h"
 #include "shell/duration_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
@@ -28,6 +30,11 @@ constexpr double kMilesPerKm = 0.621371;
 // The track data card's title goes through the lookup like the others; the
 // table has no such key, so it shows as it stands.
 constexpr const char* kTrackDataTitle = "Track Data";
+
+// "#AARRGGBB", as QML takes a colour.
+QString colorText(quint32 argb) {
+    return QColor::fromRgba(argb).name(QColor::HexArgb);
+}
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
@@ -167,7 +174,7 @@ QVariantMap SessionCardsPresenter::card(SessionCard which, bool selectable) cons
                                              : up                          ? QStringLiteral("up")
                                                                            : QStringLiteral("down"));
         map.insert(QStringLiteral("changeText"), qs(figure.places));
-        map.insert(QStringLiteral("changeColor"), up ? kGreen : kRed);
+        map.insert(QStringLiteral("changeColor"), colorText(up ? kGreen : kRed));
         map.insert(QStringLiteral("subtitle"), text("sessionInsightsPositionSubtitle"));
         map.insert(QStringLiteral("subtitleLines"), 2);
         return map;
@@ -251,11 +258,11 @@ QVariantMap SessionCardsPresenter::headline(const char* name, const QString& lab
         {QStringLiteral("label"), label},
         {QStringLiteral("selectable"), selectable},
         {QStringLiteral("icon"), icon},
-        {QStringLiteral("iconColor"), iconColor},
+        {QStringLiteral("iconColor"), colorText(iconColor)},
         {QStringLiteral("value"), value},
         {QStringLiteral("change"), QString()},
         {QStringLiteral("changeText"), QString()},
-        {QStringLiteral("changeColor"), kGreen},
+        {QStringLiteral("changeColor"), colorText(kGreen)},
         {QStringLiteral("subtitle"), QString()},
         {QStringLiteral("subtitleLines"), 0},
     };

@@ -142,6 +142,7 @@ TEST(SessionCardsPresenter, HeadlineValues) {
     EXPECT_EQ(position.value("value").toString(), "#3");
     EXPECT_EQ(position.value("change").toString(), "up");
     EXPECT_EQ(position.value("changeText").toString(), "5");
+    EXPECT_EQ(position.value("changeColor").toString(), "#ff33d17a"); // green
     EXPECT_EQ(f.card("laps").value("value").toString(), "3");
     EXPECT_EQ(f.card("duration").value("value").toString(), "1h 2min 5s");
     EXPECT_EQ(f.card("bestLap").value("value").toString(), "01:32.500");
@@ -155,9 +156,16 @@ TEST(SessionCardsPresenter, HeadlineValues) {
     lost.positionsGained = -3;
     f.language = "de";
     f.show(lost);
+    auto level = raceState();
+    level.positionsGained = 0;
     EXPECT_EQ(f.card("finalPosition").value("change").toString(), "down");
     EXPECT_EQ(f.card("finalPosition").value("changeText").toString(), "3");
+    EXPECT_EQ(f.card("finalPosition").value("changeColor").toString(), "#fff9172b"); // red
     EXPECT_EQ(f.card("duration").value("value").toString(), "1Std 2Min 5Sek");
+
+    f.show(level);
+    EXPECT_EQ(f.card("finalPosition").value("change").toString(), "");
+    EXPECT_EQ(f.card("finalPosition").value("changeText").toString(), "");
 }
 
 TEST(SessionCardsPresenter, TyreTemperaturesInTheUnitSet) {
