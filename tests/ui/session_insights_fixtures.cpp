@@ -124,7 +124,7 @@ halvex::testing::ForzaRace gameRace(const GameRaceSpec& spec) {
         lap.avgTireWearFrontRight = wear * 1.25;
         lap.avgTireWearRearLeft = wear * 0.8;
         lap.avgTireWearRearRight = wear * 0.9;
-        lap.peakEngineRpm = spec.peakRpm + 15.0 * static_cast<double>(number % 3);
+        lap.peakEngineRpm = spec.peakRpm > 0.0 ? spec.peakRpm + 15.0 * static_cast<double>(number % 3) : 0.0;
         lap.avgShiftRpm = spec.shiftRpm + 20.0 * static_cast<double>(number % 4);
         race.laps.push_back(std::move(lap));
         raceTime += driven.lapTime;
@@ -181,6 +181,12 @@ std::vector<Bytes> lmuLapPackets(const halvex::testing::DrivenLap& lap, int numb
         auto packet = analysis::test::lmuLive(s.time, temps);
         halvex::testing::putLe<double>(packet, v3::throttle, s.throttle);
         halvex::testing::putLe<double>(packet, v3::brake, s.brake);
+        // The raw telemetry record's pedals, which the analysis reads first.
+        namespace raw = telemetry::lmu::vehicleTelemetry;
+        halvex::testing::putLe<double>(
+            packet, telemetry::lmu::hx::vehicleTelemetryBlock + raw::unfilteredThrottle, s.throttle);
+        halvex::testing::putLe<double>(
+            packet, telemetry::lmu::hx::vehicleTelemetryBlock + raw::unfilteredBrake, s.brake);
         const double share = s.time / lap.lapTime;
         const double used[] = {2.4, 2.7, 1.9, 2.1};
         for (std::size_t w = 0; w < 4; ++w) {

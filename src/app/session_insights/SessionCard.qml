@@ -33,7 +33,7 @@ GradientCard {
             switch (glyph) {
             case "flag": return "\u2691"
             case "laps": return "\u21BB"
-            case "timer": return "\u23F1"
+            case "timer": return "\u25D4"
             case "timeline": return "\u2261"
             case "trophy": return "\u2605"
             case "bolt": return "\u03DF"
@@ -93,7 +93,7 @@ GradientCard {
             const esc = s => String(s).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
                                       .replace(/ /g, "&nbsp;")
             return "<span style=\"font-size:" + pixelSize + "px; font-weight:700; color:#FFFFFF\">"
-                    + esc(fig.figure) + "</span><span style=\"font-size:" + Math.round(pixelSize * 0.55)
+                    + esc(fig.figure) + "</span><span style=\"font-size:" + Math.max(11, Math.round(pixelSize * 0.55))
                     + "px; font-weight:600; color:" + Theme.accent + "\">" + esc(fig.unit) + "</span>"
         }
         sourceComponent: card.selectable ? selectableFigure : plainFigure

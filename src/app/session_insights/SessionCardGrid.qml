@@ -16,6 +16,11 @@ Item {
 
     implicitHeight: columns.implicitHeight
 
+    // Lays the cards out now rather than before the next frame.
+    function layout() {
+        columns.layout()
+    }
+
     StaggeredColumns {
         id: columns
         width: grid.width

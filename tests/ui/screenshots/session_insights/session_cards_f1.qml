@@ -10,11 +10,14 @@ import Halvex.Test.SessionInsights
 GradientScaffold {
     id: page
     width: 760
-    height: grid.implicitHeight + 48
+    height: 1225
 
     SessionCardsFixture {
         id: fixture
-        Component.onCompleted: show("f1", {celsius: true, kilometres: true})
+        Component.onCompleted: {
+            show("f1", {celsius: true, kilometres: true})
+            grid.layout()
+        }
     }
 
     SessionCardGrid {

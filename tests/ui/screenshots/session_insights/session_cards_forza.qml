@@ -11,11 +11,14 @@ import Halvex.Test.SessionInsights
 GradientScaffold {
     id: page
     width: 760
-    height: grid.implicitHeight + 48
+    height: 1270
 
     SessionCardsFixture {
         id: fixture
-        Component.onCompleted: show("forza", {language: Qt.uiLanguage})
+        Component.onCompleted: {
+            show("forza", {language: Qt.uiLanguage})
+            grid.layout()
+        }
     }
 
     SessionCardGrid {

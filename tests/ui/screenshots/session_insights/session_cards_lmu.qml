@@ -10,11 +10,14 @@ import Halvex.Test.SessionInsights
 GradientScaffold {
     id: page
     width: 760
-    height: grid.implicitHeight + 48
+    height: 1150
 
     SessionCardsFixture {
         id: fixture
-        Component.onCompleted: show("lmu", {celsius: true})
+        Component.onCompleted: {
+            show("lmu", {celsius: true})
+            grid.layout()
+        }
     }
 
     SessionCardGrid {

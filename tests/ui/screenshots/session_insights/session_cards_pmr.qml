@@ -4,16 +4,19 @@ import Halvex.SessionInsights
 import Halvex.Test.SessionInsights
 
 // The card grid of five Project Motor Racing laps of driven laps in °F and
-// mph: no places gained (no arrow), no peak rpm, the fuel in litres, the
+// mph: no places gained (no arrow), no peak rpm card, the fuel in litres, the
 // tread temperatures from the PMR1 records and no tyre wear card.
 GradientScaffold {
     id: page
     width: 760
-    height: grid.implicitHeight + 48
+    height: 1160
 
     SessionCardsFixture {
         id: fixture
-        Component.onCompleted: show("pmr", {})
+        Component.onCompleted: {
+            show("pmr", {})
+            grid.layout()
+        }
     }
 
     SessionCardGrid {

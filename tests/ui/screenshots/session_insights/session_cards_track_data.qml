@@ -10,11 +10,14 @@ import Halvex.Test.SessionInsights
 GradientScaffold {
     id: page
     width: 760
-    height: grid.implicitHeight + 48
+    height: 1380
 
     SessionCardsFixture {
         id: fixture
-        Component.onCompleted: show("forza", {beta: true, copied: true, kilometres: true})
+        Component.onCompleted: {
+            show("forza", {beta: true, copied: true, kilometres: true})
+            grid.layout()
+        }
     }
 
     SessionCardGrid {
