@@ -142,6 +142,11 @@ int main(int argc, char** argv) {
 
     QQuickView view;
     halvex::app::addQmlImportPath(*view.engine());
+    // Qt.uiLanguage names the language of --language, for the cases whose
+    // presenters take it as the display language.
+    if (language) {
+        view.engine()->setUiLanguage(args[4]);
+    }
     view.setColor(QColor(0x1E, 0x1E, 0x1E));
     view.setResizeMode(QQuickView::SizeViewToRootObject);
     view.setSource(QUrl::fromLocalFile(args[1]));

@@ -13,8 +13,11 @@ Item {
     property color color: "white"
     property real lineHeight: 1
 
-    implicitWidth: loader.item ? loader.item.implicitWidth : 0
-    implicitHeight: loader.item ? loader.item.implicitHeight : 0
+    // The loader follows its item's implicit size itself; reading the item's
+    // here would read a text whose layout a width change has just made
+    // stale, which is a binding loop.
+    implicitWidth: loader.implicitWidth
+    implicitHeight: loader.implicitHeight
 
     Loader {
         id: loader

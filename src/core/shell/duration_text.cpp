@@ -1,6 +1,11 @@
 #include "shell/duration_text.h"
 
+#include "model/numeric.h"
+
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 
 namespace halvex::shell {
 namespace {
@@ -42,7 +47,53 @@ std::string part(std::int64_t number, const UnitWords& words) {
     return std::to_string(number) + " " + std::string(number == 1 ? words.singular : words.plural);
 }
 
+// weeks, days, hours, minutes, seconds.
+struct CompactUnits {
+    std::string_view code;
+    std::array<std::string_view, 5> units;
+};
+
+constexpr std::array<CompactUnits, 5> kCompactUnits{{
+    {"en", {"w", "d", "h", "min", "s"}},
+    {"es", {"w", "d", "h", "m", "s"}},
+    {"de", {"W", "T", "Std", "Min", "Sek"}},
+    {"it", {"set", "g", "h", "m", "s"}},
+    {"fr", {"sem", "j", "h", "min", "s"}},
+}};
+
+const CompactUnits& compactUnitsFor(std::string_view language) {
+    const auto base = language.substr(0, language.find_first_of("_-"));
+    for (const auto& entry : kCompactUnits) {
+        if (entry.code == base) {
+            return entry;
+        }
+    }
+    return kCompactUnits.front();
+}
+
 } // namespace
+
+std::string compactDurationText(double seconds, std::string_view language) {
+    const auto& units = compactUnitsFor(language).units;
+    const std::int64_t whole = std::max<std::int64_t>(0, model::truncateOr<std::int64_t>(seconds, 0));
+    constexpr std::int64_t kMinute = 60;
+    constexpr std::int64_t kHour = 60 * kMinute;
+    constexpr std::int64_t kDay = 24 * kHour;
+    constexpr std::int64_t kWeek = 7 * kDay;
+    const std::array<std::int64_t, 5> amounts{whole / kWeek, (whole / kDay) % 7, (whole / kHour) % 24,
+                                              (whole / kMinute) % 60, whole % 60};
+    std::string text;
+    for (std::size_t unit = 0; unit < amounts.size(); ++unit) {
+        if (amounts[unit] > 0) {
+            if (!text.empty()) {
+                text += ' ';
+            }
+            text += std::to_string(amounts[unit]);
+            text += units[unit];
+        }
+    }
+    return text.empty() ? "0" + std::string(units.back()) : text;
+}
 
 std::string durationText(std::int64_t minutes, std::string_view language) {
     const auto& units = unitsFor(language);

@@ -19,4 +19,14 @@ namespace halvex::shell {
 // `language` is a bare code ("en", "de", ...).
 std::string durationText(std::int64_t minutes, std::string_view language);
 
+// A length of time as the session insights write it: "1h 2min 5s", "1w",
+// "0s". The seconds are truncated; weeks, days, hours, minutes and seconds
+// above 0 are each written as the amount followed at once by the unit's
+// abbreviation in `language`, joined with one blank; "0" and the seconds'
+// abbreviation when all are 0 (also for a time that is not finite or is
+// negative). English "w d h min s", Spanish "w d h m s", German "W T Std Min
+// Sek", Italian "set g h m s", French "sem j h min s"; any other language
+// uses the English ones.
+std::string compactDurationText(double seconds, std::string_view language);
+
 } // namespace halvex::shell
