@@ -221,6 +221,10 @@ QObject* SessionsDestination::newSessionNote(QObject* owner, const QString& sess
     return pages_.keep(*owner, std::make_unique<SessionNotePresenter>(deps_.services, std::move(*session)));
 }
 
+QObject* SessionsDestination::sessionInsightsScreen() const {
+    return closed_ || !deps_.sessionInsights ? nullptr : deps_.sessionInsights();
+}
+
 void SessionsDestination::showSessionSaved(const QString& sessionId) {
     if (closed_ || deps_.snackbars == nullptr) {
         return;

@@ -73,6 +73,10 @@ public:
         // with to the comparison's lap picker (found by route when asked);
         // none: the list's compare mode hands nothing over.
         std::function<void(std::vector<model::FMLap> laps, const model::FMLap& lap)> offerLapPicker{};
+        // The session insights screen's object, which the laps list's
+        // "Analyze Session" pushes a page over (found by route when asked);
+        // none: the stand-in page shows.
+        std::function<QObject*()> sessionInsights{};
     };
 
     static constexpr const char* kLapsRoute = "LapsSubMenu";
@@ -89,6 +93,8 @@ public:
     Q_INVOKABLE QObject* newSplitSession(QObject* owner, const QString& sessionId);
     Q_INVOKABLE QObject* newSessionPositions(QObject* owner, const QString& sessionId);
     Q_INVOKABLE QObject* newSessionNote(QObject* owner, const QString& sessionId);
+    // The session insights screen's object; null while none is registered.
+    Q_INVOKABLE QObject* sessionInsightsScreen() const;
 
     // A recording's session was saved: its notice, with the way to its laps.
     void showSessionSaved(const QString& sessionId);

@@ -4,7 +4,7 @@
 // the type pickers and the list in its picker modes for other screens; and
 // the laps list of a session ("LapsSubMenu"), pushed from the list over the
 // same object, whose taps hand a lap to the lap insights by their route, and
-// shown over the window from the notice of a saved recording; the list's
+// shown over the window for a session another screen names; the list's
 // compare mode hands a session's laps to the lap picker.
 
 #include "app/analysis/lap_insights_opener.h"
@@ -21,6 +21,7 @@ namespace {
 
 constexpr const char* kLapInsightsRoute = "NewLapInsights";
 constexpr const char* kLapPickerRoute = "lapsToCompare";
+constexpr const char* kSessionInsightsRoute = "sessionInsights";
 
 ScreenParts makeSessions(const ScreenContext& context) {
     RecordingFace* recording = context.recording;
@@ -61,12 +62,13 @@ ScreenParts makeSessions(const ScreenContext& context) {
                     picker->offerLaps(std::move(laps), lap);
                 }
             },
+        .sessionInsights = [screenOf = context.screenOf]() -> QObject* {
+            return screenOf ? screenOf(kSessionInsightsRoute) : nullptr;
+        },
     });
+    // A saved recording's session opens in the session insights screen
+    // (session_insights_screens.cpp), which answers RecordingFace::sessionSaved.
     auto* pages = destination.get();
-    if (recording != nullptr) {
-        QObject::connect(recording, &RecordingFace::sessionSaved, pages,
-                         [pages](const QString& sessionId) { pages->showSessionSaved(sessionId); });
-    }
     return {.keep = {}, .object = std::move(destination), .close = [pages] { pages->close(); }};
 }
 
@@ -90,7 +92,7 @@ const ScreenRegistrar registrar{{
     // Pushed from a row of the list (SessionsMenuPage makes it with the
     // session's id), which is the way the tour takes once the recording page
     // has recorded a session; shown as a modal screen over the window for
-    // the session a recording saved (its notice's button).
+    // the session SessionsDestination::openSavedSession names.
     {.route = "LapsSubMenu",
      .titleKey = "lapsSubMenuTitle",
      .entry = ScreenEntry::modal,
