@@ -9,6 +9,8 @@
 #include "support/settings_in_folder.h"
 #include "support/temp_folder.h"
 
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -69,6 +71,17 @@ private:
     std::map<std::string, model::FMLap> stored_;
 };
 
+class FakeSaveDialog final : public SaveFilePicker {
+public:
+    void pickSaveFile(const SaveFileRequest&,
+                      std::function<void(std::optional<std::filesystem::path>)> picked) override {
+        ++requests;
+        picked(choice.isEmpty() ? std::nullopt : std::optional(std::filesystem::path(choice.toStdString())));
+    }
+    QString choice;
+    int requests = 0;
+};
+
 class NoClipboard final : public Clipboard {
 public:
     void setText(const QString&) override {}
@@ -116,7 +129,8 @@ struct SessionInsightsScreenFixture::Parts {
                                                             const model::FMSession&,
                                                             CsvExportService::Done) {},
                                         .snackbars = snackbars.get(),
-                                        .reporter = reporter},
+                                        .reporter = reporter,
+                                        .saveFilePicker = &saveDialog},
                             .restrictedImport = [this](const model::FMSession&) { return imported; },
                             .texts = installedTexts(),
                             .locale = QLocale(QLocale::English, QLocale::UnitedKingdom)},
@@ -138,6 +152,7 @@ struct SessionInsightsScreenFixture::Parts {
     model::SharedPreferences settings{test_support::settingsInFolder(folder.path(), reporter)};
     std::shared_ptr<LiveClock> clock = systemLiveClock();
     NoClipboard clipboard;
+    FakeSaveDialog saveDialog;
     AnalysisRunner runner;
     std::unique_ptr<RaceStore> store;
     std::unique_ptr<SnackbarHost> snackbars;
@@ -155,6 +170,9 @@ void SessionInsightsScreenFixture::setRace(const QVariantMap& race) {
     }
     race_ = race;
     parts_ = std::make_unique<Parts>(race_);
+    parts_->saveDialog.choice = savePath_;
+    QObject::connect(parts_->snackbars.get(), &SnackbarHost::currentChanged, this,
+                     &SessionInsightsScreenFixture::changed);
     emit changed();
 }
 
@@ -164,6 +182,32 @@ QObject* SessionInsightsScreenFixture::screen() const {
 
 QString SessionInsightsScreenFixture::sessionId() const {
     return parts_ ? QString::fromStdString(parts_->race.session.id.toHex()) : QString();
+}
+
+void SessionInsightsScreenFixture::setSavePath(const QString& path) {
+    savePath_ = path;
+    if (parts_) {
+        parts_->saveDialog.choice = path;
+    }
+    emit changed();
+}
+
+int SessionInsightsScreenFixture::saveRequests() const {
+    return parts_ ? parts_->saveDialog.requests : 0;
+}
+
+QString SessionInsightsScreenFixture::snackbarTitle() const {
+    return parts_ ? parts_->snackbars->title() : QString();
+}
+
+qint64 SessionInsightsScreenFixture::fileSize(const QString& path) const {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path.toStdString(), error);
+    return error ? -1 : static_cast<qint64>(size);
+}
+
+QString SessionInsightsScreenFixture::pathFor(const QString& name) const {
+    return parts_ ? QString::fromStdString((parts_->folder.path() / name.toStdString()).string()) : QString();
 }
 
 void registerSessionInsightsScreenFixture() {
