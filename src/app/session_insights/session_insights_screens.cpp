@@ -1,11 +1,11 @@
 // The session insights screen: a recorded session's analysis, its charts,
 // cards and laps table with the spreadsheet and picture actions. It shows
-// over the window as a modal for the session a recording saved and for the
-// home page's analyse button (both through SessionInsightsOpener), and is
+// over the window as a modal from the saved recording's notice (the
+// sessions' screen) and the home page's analyse button (both through
+// SessionInsightsOpener), and is
 // pushed from the laps list's "Analyze Session" with that session.
 
 #include "app/controllers/data_controller.h"
-#include "app/controllers/recording_face.h"
 #include "app/screens/screen_context.h"
 #include "app/screens/screen_registry.h"
 #include "app/session_insights/clipboard.h"
@@ -86,10 +86,6 @@ ScreenParts makeSessionInsights(const ScreenContext& context) {
         .openModal = context.openModal,
     });
     auto* open = screen.get();
-    if (context.recording != nullptr) {
-        QObject::connect(context.recording, &RecordingFace::sessionSaved, open,
-                         [open](const QString& sessionId) { open->openSessionInsights(sessionId); });
-    }
     return {.keep = {store, clipboard}, .object = std::move(screen), .close = [open] { open->close(); }};
 }
 

@@ -231,7 +231,14 @@ void SessionsDestination::showSessionSaved(const QString& sessionId) {
     }
     deps_.snackbars->show(Snackbar{.titleKey = "snackbarSessionSaved",
                                    .actionKey = "snackbarSessionSavedButton",
-                                   .action = [this, sessionId] { openSavedSession(sessionId); },
+                                   .action =
+                                       [this, sessionId] {
+                                           if (!closed_ && deps_.openSessionInsights &&
+                                               deps_.openSessionInsights(sessionId)) {
+                                               return;
+                                           }
+                                           openSavedSession(sessionId);
+                                       },
                                    .duration = kSavedNoticeTime,
                                    .placement = Snackbar::Placement::bottom,
                                    .maxWidth = 500,

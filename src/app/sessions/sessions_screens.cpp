@@ -4,11 +4,13 @@
 // the type pickers and the list in its picker modes for other screens; and
 // the laps list of a session ("LapsSubMenu"), pushed from the list over the
 // same object, whose taps hand a lap to the lap insights by their route, and
-// shown over the window for a session another screen names; the list's
+// shown over the window from the notice of a saved recording when the
+// session insights are not registered (else the notice opens those); the list's
 // compare mode hands a session's laps to the lap picker.
 
 #include "app/analysis/lap_insights_opener.h"
 #include "app/analysis/lap_picker_opener.h"
+#include "app/analysis/session_insights_opener.h"
 #include "app/controllers/data_controller.h"
 #include "app/controllers/recording_face.h"
 #include "app/screens/screen_context.h"
@@ -65,10 +67,20 @@ ScreenParts makeSessions(const ScreenContext& context) {
         .sessionInsights = [screenOf = context.screenOf]() -> QObject* {
             return screenOf ? screenOf(kSessionInsightsRoute) : nullptr;
         },
+        .openSessionInsights =
+            [screenOf = context.screenOf](const QString& sessionId) {
+                // Looked up when asked: the session insights may not be registered.
+                auto* opener = screenOf
+                                   ? dynamic_cast<SessionInsightsOpener*>(screenOf(kSessionInsightsRoute))
+                                   : nullptr;
+                return opener != nullptr && opener->openSessionInsights(sessionId);
+            },
     });
-    // A saved recording's session opens in the session insights screen
-    // (session_insights_screens.cpp), which answers RecordingFace::sessionSaved.
     auto* pages = destination.get();
+    if (recording != nullptr) {
+        QObject::connect(recording, &RecordingFace::sessionSaved, pages,
+                         [pages](const QString& sessionId) { pages->showSessionSaved(sessionId); });
+    }
     return {.keep = {}, .object = std::move(destination), .close = [pages] { pages->close(); }};
 }
 
