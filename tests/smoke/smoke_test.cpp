@@ -283,7 +283,7 @@ TEST_F(Smoke, ANewUserSignsInAndReachesEveryScreenOfTheHomeShell) {
     // recorded from the test's telemetry, opened from the recording page,
     // shows its figures, not the busy indicator or the failure text; the
     // session it was recorded in, opened from the sessions list, lists its
-    // laps.
+    // laps, and its "Analyze Session" opens the session's analysis.
     for (const auto& [route, text] :
          {std::pair{"ConnectionSettings", "Save & Apply"}, std::pair{"UdpTargetsMenu", "No Forward Targets"},
           std::pair{"EditUdpTarget", "Confirm"}, std::pair{"PreferencesSettings", "Display Language"},
@@ -295,7 +295,7 @@ TEST_F(Smoke, ANewUserSignsInAndReachesEveryScreenOfTheHomeShell) {
           std::pair{"ReportBug", "Please, describe your problem here:"},
           std::pair{"SuggestFeature", "What functionality would you like?"},
           std::pair{"lapsToCompare", "Select a lap"}, std::pair{"compareLaps", "Lap Comparison"},
-          std::pair{"LapsSubMenu", "Laps ("}}) {
+          std::pair{"LapsSubMenu", "Laps ("}, std::pair{"sessionInsights", "Session Analysis"}}) {
         const json* shot = shotOf(route);
         ASSERT_NE(shot, nullptr) << route << " was not opened\n" << tour.dump(2);
         EXPECT_TRUE(shows(*shot, text)) << route << (*shot)["texts"].dump(2);

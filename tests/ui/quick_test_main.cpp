@@ -4,6 +4,7 @@
 #include "chart_fixtures.h"
 #include "compare_screen_fixtures.h"
 #include "overlay_fixtures.h"
+#include "session_insights_screen_fixture.h"
 
 #include <QObject>
 #include <QQmlEngine>
@@ -17,6 +18,7 @@ public slots:
         halvex::app::testing::registerChartFixtures();
         halvex::app::testing::registerOverlayFixtures();
         halvex::app::testing::registerCompareScreenFixtures();
+        halvex::app::testing::registerSessionInsightsScreenFixture();
     }
     void qmlEngineAvailable(QQmlEngine* engine) { halvex::app::addQmlImportPath(*engine); }
 };

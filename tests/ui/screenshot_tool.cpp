@@ -23,6 +23,7 @@
 #include "insights_fixtures.h"
 #include "overlay_fixtures.h"
 #include "session_insights_fixtures.h"
+#include "session_insights_screen_fixture.h"
 #include "text/translation_table.h"
 
 #include <cstdio>
@@ -122,6 +123,8 @@ int main(int argc, char** argv) {
     halvex::app::testing::registerInsightsFixtures();
     // The session insights cases' driven race.
     halvex::app::testing::registerSessionInsightsFixtures();
+    // The session insights screen's object over a driven race.
+    halvex::app::testing::registerSessionInsightsScreenFixture();
 
     const QStringList args = QGuiApplication::arguments();
     const bool texts = args.size() == 5 && args[3] == QLatin1String("--texts");

@@ -204,6 +204,11 @@ QObject* HomeComposition::newDesktopHome(QObject* owner) {
             .wallClock = deps_.wallClock,
         },
         owner);
+    connect(page, &DesktopHomePresenter::analyzeRequested, this, [this](const QString& sessionId) {
+        if (!closed_ && deps_.analyzeSession) {
+            deps_.analyzeSession(sessionId);
+        }
+    });
     page->setUserName(qs(deps_.data->user().name));
     page->setRecordingActive(deps_.recording != nullptr && deps_.recording->recordingActive());
     std::erase_if(pages_, [](const auto& p) { return p.isNull(); });

@@ -95,6 +95,9 @@ public:
         std::function<void()> startOverlayEditing;
         // The running program: "2.3.0+412" (the build after "+").
         std::string versionText;
+        // The home page's analyse button: the session's insights over the
+        // window (its id in hexadecimal); null: nothing opens.
+        std::function<void(const QString& sessionId)> analyzeSession{};
         // The rail's destinations, in order, and the routes of the modal screens.
         std::vector<RailDestination> rail{};
         std::vector<std::string> modals{};

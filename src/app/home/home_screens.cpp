@@ -4,6 +4,7 @@
 // have not landed yet (each shows its empty page with the title until its
 // feature registers the route).
 
+#include "app/analysis/session_insights_opener.h"
 #include "app/controllers/data_controller.h"
 #include "app/home/content_client_queries.h"
 #include "app/home/feed_updater.h"
@@ -85,6 +86,13 @@ ScreenParts makeHome(const ScreenContext& context) {
     d.openUrl = context.openUrl;
     d.startOverlayEditing = context.startOverlayEditing;
     d.versionText = context.versionText;
+    d.analyzeSession = [screenOf = context.screenOf](const QString& sessionId) {
+        // Looked up when asked: the session insights may not be registered.
+        auto* opener = screenOf ? dynamic_cast<SessionInsightsOpener*>(screenOf("sessionInsights")) : nullptr;
+        if (opener != nullptr) {
+            opener->openSessionInsights(sessionId);
+        }
+    };
     d.rail = context.rail;
     d.modals = context.modals;
     auto home = std::make_unique<HomeComposition>(std::move(d));

@@ -120,6 +120,9 @@ public:
     const SessionInsightsEntry& entry() const { return entry_; }
     // The result shown, with the lap types as written; null unless shown.
     const analysis::SessionInsightsState* state() const { return shown() ? state_.get() : nullptr; }
+    std::shared_ptr<const analysis::SessionInsightsState> sharedState() const {
+        return shown() ? state_ : nullptr;
+    }
     // The analysis answered (shown or failed): the screen's actions may run.
     bool answered() const { return body_ != Body::busy; }
     bool jobRunning() const { return job_.running(); }

@@ -88,6 +88,18 @@ GradientScaffold {
             page.routeRequested(route) // nothing opens while no screen answers to it
             return
         }
+        if (route === "SessionInsights") {
+            // The session insights screen's page, made from its file (its
+            // module sits beside this one), over its own screen object.
+            const insights = page.screen ? page.screen.sessionInsightsScreen() : null
+            const component = insights ? Qt.createComponent(
+                "qrc:/halvex/qml/Halvex/SessionInsights/SessionInsightsScreen.qml") : null
+            if (component && component.status === Component.Ready) {
+                Navigation.pushWithSlide(page, component,
+                                         { screen: insights, sessionId: id, animate: page.animate })
+                return
+            }
+        }
         const titles = { SessionInsights: "lapsSubMenuAnalyze", CommunityLapsPage: "lapInsightsCompareWithCommunity",
                          CloudShareService: "lapInsightsShareToCommunity" }
         Navigation.pushWithSlide(page, standIn, { titleKey: titles[route] || route, route: route })

@@ -221,13 +221,24 @@ QObject* SessionsDestination::newSessionNote(QObject* owner, const QString& sess
     return pages_.keep(*owner, std::make_unique<SessionNotePresenter>(deps_.services, std::move(*session)));
 }
 
+QObject* SessionsDestination::sessionInsightsScreen() const {
+    return closed_ || !deps_.sessionInsights ? nullptr : deps_.sessionInsights();
+}
+
 void SessionsDestination::showSessionSaved(const QString& sessionId) {
     if (closed_ || deps_.snackbars == nullptr) {
         return;
     }
     deps_.snackbars->show(Snackbar{.titleKey = "snackbarSessionSaved",
                                    .actionKey = "snackbarSessionSavedButton",
-                                   .action = [this, sessionId] { openSavedSession(sessionId); },
+                                   .action =
+                                       [this, sessionId] {
+                                           if (!closed_ && deps_.openSessionInsights &&
+                                               deps_.openSessionInsights(sessionId)) {
+                                               return;
+                                           }
+                                           openSavedSession(sessionId);
+                                       },
                                    .duration = kSavedNoticeTime,
                                    .placement = Snackbar::Placement::bottom,
                                    .maxWidth = 500,

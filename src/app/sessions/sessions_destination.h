@@ -73,6 +73,13 @@ public:
         // with to the comparison's lap picker (found by route when asked);
         // none: the list's compare mode hands nothing over.
         std::function<void(std::vector<model::FMLap> laps, const model::FMLap& lap)> offerLapPicker{};
+        // The session insights screen's object, which the laps list's
+        // "Analyze Session" pushes a page over (found by route when asked);
+        // none: the stand-in page shows.
+        std::function<QObject*()> sessionInsights{};
+        // The saved recording's notice's button: the session's insights over
+        // the window (its id in hexadecimal); false or none: its laps list.
+        std::function<bool(const QString& sessionId)> openSessionInsights{};
     };
 
     static constexpr const char* kLapsRoute = "LapsSubMenu";
@@ -89,8 +96,11 @@ public:
     Q_INVOKABLE QObject* newSplitSession(QObject* owner, const QString& sessionId);
     Q_INVOKABLE QObject* newSessionPositions(QObject* owner, const QString& sessionId);
     Q_INVOKABLE QObject* newSessionNote(QObject* owner, const QString& sessionId);
+    // The session insights screen's object; null while none is registered.
+    Q_INVOKABLE QObject* sessionInsightsScreen() const;
 
-    // A recording's session was saved: its notice, with the way to its laps.
+    // A recording's session was saved: its notice, with the way to its
+    // insights (or, without them, to its laps).
     void showSessionSaved(const QString& sessionId);
     // The notice's button: the session's laps list over the window; false
     // (nothing opens) when the session is no longer stored or is hidden for

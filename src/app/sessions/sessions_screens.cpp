@@ -4,11 +4,13 @@
 // the type pickers and the list in its picker modes for other screens; and
 // the laps list of a session ("LapsSubMenu"), pushed from the list over the
 // same object, whose taps hand a lap to the lap insights by their route, and
-// shown over the window from the notice of a saved recording; the list's
+// shown over the window from the notice of a saved recording when the
+// session insights are not registered (else the notice opens those); the list's
 // compare mode hands a session's laps to the lap picker.
 
 #include "app/analysis/lap_insights_opener.h"
 #include "app/analysis/lap_picker_opener.h"
+#include "app/analysis/session_insights_opener.h"
 #include "app/controllers/data_controller.h"
 #include "app/controllers/recording_face.h"
 #include "app/screens/screen_context.h"
@@ -21,6 +23,7 @@ namespace {
 
 constexpr const char* kLapInsightsRoute = "NewLapInsights";
 constexpr const char* kLapPickerRoute = "lapsToCompare";
+constexpr const char* kSessionInsightsRoute = "sessionInsights";
 
 ScreenParts makeSessions(const ScreenContext& context) {
     RecordingFace* recording = context.recording;
@@ -61,6 +64,17 @@ ScreenParts makeSessions(const ScreenContext& context) {
                     picker->offerLaps(std::move(laps), lap);
                 }
             },
+        .sessionInsights = [screenOf = context.screenOf]() -> QObject* {
+            return screenOf ? screenOf(kSessionInsightsRoute) : nullptr;
+        },
+        .openSessionInsights =
+            [screenOf = context.screenOf](const QString& sessionId) {
+                // Looked up when asked: the session insights may not be registered.
+                auto* opener = screenOf
+                                   ? dynamic_cast<SessionInsightsOpener*>(screenOf(kSessionInsightsRoute))
+                                   : nullptr;
+                return opener != nullptr && opener->openSessionInsights(sessionId);
+            },
     });
     auto* pages = destination.get();
     if (recording != nullptr) {
@@ -90,7 +104,7 @@ const ScreenRegistrar registrar{{
     // Pushed from a row of the list (SessionsMenuPage makes it with the
     // session's id), which is the way the tour takes once the recording page
     // has recorded a session; shown as a modal screen over the window for
-    // the session a recording saved (its notice's button).
+    // the session SessionsDestination::openSavedSession names.
     {.route = "LapsSubMenu",
      .titleKey = "lapsSubMenuTitle",
      .entry = ScreenEntry::modal,

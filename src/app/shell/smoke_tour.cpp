@@ -312,7 +312,10 @@ void SmokeTour::addSteps() {
     for (const RailDestination& destination : registry.rail()) {
         reach(destination.route.toStdString());
     }
-    for (const ScreenRegistration* screen : last) {
+    // By index: a way reached from one of them that shows the recorded
+    // session too joins the list meanwhile.
+    for (std::size_t i = 0; i < last.size(); ++i) {
+        const ScreenRegistration* screen = last[i];
         opened.push_back(screen);
         reach(screen->route);
     }

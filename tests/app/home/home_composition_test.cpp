@@ -313,6 +313,9 @@ protected:
         d.carListRecordId = "car-list-record";
         d.openUrl = [this](const QUrl& url) { openedLinks.push_back(url.toString().toStdString()); };
         d.versionText = "2.3.0+412";
+        d.analyzeSession = [this](const QString& sessionId) {
+            analysedSessions.push_back(sessionId.toStdString());
+        };
         d.rail = {{.route = QStringLiteral("settings"),
                    .titleKey = QStringLiteral("t"),
                    .icon = QStringLiteral("i"),
@@ -338,6 +341,7 @@ protected:
     std::shared_ptr<model::Box> settingsBox;
     FakeContent content;
     std::vector<std::string> openedLinks;
+    std::vector<std::string> analysedSessions;
     std::unique_ptr<HomeComposition> home;
 };
 
@@ -372,6 +376,13 @@ TEST_F(HomeCompositionTest, TheHomePageLoadsOnceTheControllersDatabaseHasOpened)
         EXPECT_EQ(tiles[i].toMap().value(QStringLiteral("value")).toString().toStdString(), values[i]) << i;
     }
     EXPECT_EQ(composition.menu().versionLabel(), "Version 2.3.0");
+
+    // The analyse button shows the last session's insights over the window.
+    page->analyze();
+    EXPECT_EQ(analysedSessions, std::vector<std::string>{fixture.last.id.toHex()});
+    composition.close();
+    page->analyze();
+    EXPECT_EQ(analysedSessions.size(), 1U) << "nothing opens once the program ends";
 }
 
 // The hub's Connection entry asks the shell for the screen registered as

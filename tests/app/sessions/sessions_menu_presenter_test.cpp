@@ -413,5 +413,43 @@ TEST_F(SessionsMenuTest, TheSavedRecordingsNoticeOpensItsSessionsLaps) {
     EXPECT_EQ(asked.size(), 1u);
 }
 
+// With the session insights registered, the notice's button shows the saved
+// session's insights over the window; when they open nothing, its laps.
+TEST_F(SessionsMenuTest, TheSavedRecordingsNoticeOpensItsSessionsInsights) {
+    const auto saved = storeSession(db(), makeSession("u1", kDay - 1h, GameId::forzaMotorsport), 2);
+    SnackbarHost host(std::make_shared<testing::ManualClock>(), model::keyAsText());
+    std::vector<std::string> asked;
+    std::vector<std::string> insights;
+    bool insightsOpen = true;
+    SessionsDestination destination({.services = access(),
+                                     .storeSignals = &storeSignals,
+                                     .texts = englishTexts(),
+                                     .snackbars = &host,
+                                     .openModal =
+                                         [&asked](const std::string& route) {
+                                             asked.push_back(route);
+                                             return true;
+                                         },
+                                     .openSessionInsights =
+                                         [&](const QString& sessionId) {
+                                             insights.push_back(sessionId.toStdString());
+                                             return insightsOpen;
+                                         }});
+    const auto hex = QString::fromStdString(saved.id.toHex());
+
+    destination.showSessionSaved(hex);
+    ASSERT_TRUE(host.showing());
+    host.triggerAction();
+    EXPECT_EQ(insights, std::vector<std::string>{saved.id.toHex()});
+    EXPECT_TRUE(asked.empty());
+
+    insightsOpen = false;
+    host.clear();
+    destination.showSessionSaved(hex);
+    host.triggerAction();
+    EXPECT_EQ(insights.size(), 2u);
+    EXPECT_EQ(asked, std::vector<std::string>{"LapsSubMenu"});
+}
+
 } // namespace
 } // namespace halvex::app

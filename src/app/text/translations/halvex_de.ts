@@ -3228,6 +3228,10 @@ Zeit</translation>
         <source>Session Analysis</source>
         <translation>Session-Analyse</translation>
     </message>
+    <message id="sessionInsightsScreenshotFailed">
+        <source>The picture could not be saved</source>
+        <translation>Das Bild konnte nicht gespeichert werden</translation>
+    </message>
     <message id="sessionInsightsRacePace">
         <source>Race Pace</source>
         <translation>Renntempo</translation>

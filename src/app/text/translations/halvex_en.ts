@@ -3228,6 +3228,10 @@ Time</translation>
         <source>Session Analysis</source>
         <translation>Session Analysis</translation>
     </message>
+    <message id="sessionInsightsScreenshotFailed">
+        <source>The picture could not be saved</source>
+        <translation>The picture could not be saved</translation>
+    </message>
     <message id="sessionInsightsRacePace">
         <source>Race Pace</source>
         <translation>Race Pace</translation>

@@ -3228,6 +3228,10 @@ de parada</translation>
         <source>Session Analysis</source>
         <translation>Análisis de la sesión</translation>
     </message>
+    <message id="sessionInsightsScreenshotFailed">
+        <source>The picture could not be saved</source>
+        <translation>No se pudo guardar la imagen</translation>
+    </message>
     <message id="sessionInsightsRacePace">
         <source>Race Pace</source>
         <translation>Ritmo de carrera</translation>

@@ -3228,6 +3228,10 @@ d'arrêt</translation>
         <source>Session Analysis</source>
         <translation>Analyse de la session</translation>
     </message>
+    <message id="sessionInsightsScreenshotFailed">
+        <source>The picture could not be saved</source>
+        <translation>L'image n'a pas pu être enregistrée</translation>
+    </message>
     <message id="sessionInsightsRacePace">
         <source>Race Pace</source>
         <translation>Rythme de course</translation>

@@ -3228,6 +3228,10 @@ sosta</translation>
         <source>Session Analysis</source>
         <translation>Analisi della sessione</translation>
     </message>
+    <message id="sessionInsightsScreenshotFailed">
+        <source>The picture could not be saved</source>
+        <translation>Impossibile salvare l'immagine</translation>
+    </message>
     <message id="sessionInsightsRacePace">
         <source>Race Pace</source>
         <translation>Passo gara</translation>

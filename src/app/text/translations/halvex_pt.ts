@@ -3228,6 +3228,10 @@ de parada</translation>
         <source>Session Analysis</source>
         <translation>Análise da sessão</translation>
     </message>
+    <message id="sessionInsightsScreenshotFailed">
+        <source>The picture could not be saved</source>
+        <translation>Não foi possível salvar a imagem</translation>
+    </message>
     <message id="sessionInsightsRacePace">
         <source>Race Pace</source>
         <translation>Ritmo de corrida</translation>

@@ -3228,6 +3228,10 @@ Time</source>
         <source>Session Analysis</source>
         <translation>场次分析</translation>
     </message>
+    <message id="sessionInsightsScreenshotFailed">
+        <source>The picture could not be saved</source>
+        <translation>无法保存图片</translation>
+    </message>
     <message id="sessionInsightsRacePace">
         <source>Race Pace</source>
         <translation>比赛节奏</translation>
