@@ -1,5 +1,6 @@
 #include "analysis/comparison_cards.h"
 
+#include "analysis/lap_fuel_unit.h"
 #include "analysis/lap_insights_cards.h"
 #include "analysis/mini_sectors.h"
 #include "model/fixed_decimals.h"
@@ -114,30 +115,30 @@ std::string percent(double value, int decimals) {
     return fixed(finiteOrZero(value), decimals) + "%";
 }
 
-std::string fuelText(double value, FuelDisplay display) {
+std::string fuelText(double value, LapFuelUnit display) {
     switch (display) {
-    case FuelDisplay::kilograms:
+    case LapFuelUnit::kilograms:
         return fixed(value, 2) + " kg";
-    case FuelDisplay::litres:
+    case LapFuelUnit::litres:
         return fixed(value, 2) + " L";
-    case FuelDisplay::tankShare:
+    case LapFuelUnit::tankFraction:
         break;
     }
     return fixed(value * 100.0, 1) + "%";
 }
 
 // The quantity a fuel tile shows (kg, L or percent of the tank).
-double fuelShown(double value, FuelDisplay display) {
-    return display == FuelDisplay::tankShare ? value * 100.0 : value;
+double fuelShown(double value, LapFuelUnit display) {
+    return display == LapFuelUnit::tankFraction ? value * 100.0 : value;
 }
 
-std::string fuelUnit(FuelDisplay display) {
+std::string fuelUnit(LapFuelUnit display) {
     switch (display) {
-    case FuelDisplay::kilograms:
+    case LapFuelUnit::kilograms:
         return "kg";
-    case FuelDisplay::litres:
+    case LapFuelUnit::litres:
         return "L";
-    case FuelDisplay::tankShare:
+    case LapFuelUnit::tankFraction:
         break;
     }
     return "%";
@@ -204,19 +205,6 @@ std::optional<DiffChip> diffChip(double difference, std::string unit) {
     }
     return DiffChip{.value = (difference > 0 ? "+" : "") + model::fixedDecimals(difference, 2),
                     .unit = std::move(unit)};
-}
-
-FuelDisplay fuelDisplayOf(model::GameId game) {
-    switch (game) {
-    case model::GameId::f125:
-        return FuelDisplay::kilograms;
-    case model::GameId::lmu:
-    case model::GameId::projectMotorRacing:
-        return FuelDisplay::litres;
-    default:
-        break;
-    }
-    return FuelDisplay::tankShare;
 }
 
 InsightLap insightLapOf(const model::FMLap& lap, const ComparisonLapSeries* view,
@@ -355,8 +343,8 @@ ComparisonCards comparisonCards(const InsightLap& lap1, const InsightLap& lap2, 
         const double f1 = fuelValueOf(lap1);
         const double f2 = fuelValueOf(lap2);
         if (f1 > 0.0 || f2 > 0.0) {
-            const FuelDisplay d1 = fuelDisplayOf(lap1.game);
-            const FuelDisplay d2 = fuelDisplayOf(lap2.game);
+            const LapFuelUnit d1 = lapFuelUnit(lap1.game);
+            const LapFuelUnit d2 = lapFuelUnit(lap2.game);
             rows.push_back({.titleKey = "compareLapsFuelConsumption",
                             .value1 = fuelText(f1, d1),
                             .value2 = fuelText(f2, d2),

@@ -63,9 +63,6 @@ struct DiffChip {
 std::optional<DiffChip> diffChip(std::int64_t difference, std::string unit, std::string unitKey = {});
 std::optional<DiffChip> diffChip(double difference, std::string unit);
 
-enum class FuelDisplay { kilograms, litres, tankShare };
-FuelDisplay fuelDisplayOf(model::GameId game);
-
 // What the cards read of one lap: its stored record and what the load
 // decoded of it.
 struct InsightLap {
