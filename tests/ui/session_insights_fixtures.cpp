@@ -16,6 +16,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include <QCoreApplication>
@@ -47,10 +48,6 @@ analysis::SessionInsightsState analyseStored(const halvex::testing::ForzaRace& r
         throw std::runtime_error("the fixture session could not be analysed");
     }
     return std::move(*analysed->state);
-}
-
-analysis::SessionInsightsState analyseFixtureRace() {
-    return analyseStored(halvex::testing::forzaRaceAtSpa());
 }
 
 // A race of another game round Spa: each lap driven with its own style,
@@ -216,43 +213,46 @@ std::vector<Bytes> pmrLapPackets(const halvex::testing::DrivenLap& lap, int, dou
     return packets;
 }
 
-analysis::SessionInsightsState analyseGame(const std::string& name) {
-    GameRaceSpec spec;
+std::optional<GameRaceSpec> gameRaceSpec(const std::string& name) {
     if (name == "f1") {
-        spec = {.game = model::GameId::f125,
-                .trackOrdinal = 10,
-                .laps = 6,
-                .startPosition = 4,
-                .positions = {4, 3, 3, 3, 2, 2},
-                .fuelPerLap = 1.85,
-                .peakRpm = 11'800.0,
-                .shiftRpm = 11'450.0,
-                .wearPerLap = 1.6,
-                .packets = f1LapPackets};
-    } else if (name == "lmu") {
-        spec = {.game = model::GameId::lmu,
-                .trackOrdinal = 0,
-                .laps = 5,
-                .startPosition = 10,
-                .positions = {9, 9, 8, 8, 7},
-                .fuelPerLap = 3.4567,
-                .peakRpm = 8'400.0,
-                .shiftRpm = 8'100.0,
-                .packets = lmuLapPackets};
-    } else if (name == "pmr") {
-        spec = {.game = model::GameId::projectMotorRacing,
-                .trackOrdinal = 0,
-                .laps = 5,
-                .startPosition = 6,
-                .positions = {6, 5, 5, 6, 6},
-                .fuelPerLap = 12.3456,
-                .peakRpm = 0.0,
-                .shiftRpm = 7'300.0,
-                .packets = pmrLapPackets};
-    } else {
-        return analyseFixtureRace();
+        return GameRaceSpec{.game = model::GameId::f125,
+                            .trackOrdinal = 10,
+                            .laps = 6,
+                            .startPosition = 4,
+                            .positions = {4, 3, 3, 3, 2, 2},
+                            .fuelPerLap = 1.85,
+                            .peakRpm = 11'800.0,
+                            .shiftRpm = 11'450.0,
+                            .wearPerLap = 1.6,
+                            .packets = f1LapPackets};
     }
-    return analyseStored(gameRace(spec));
+    if (name == "lmu") {
+        return GameRaceSpec{.game = model::GameId::lmu,
+                            .trackOrdinal = 0,
+                            .laps = 5,
+                            .startPosition = 10,
+                            .positions = {9, 9, 8, 8, 7},
+                            .fuelPerLap = 3.4567,
+                            .peakRpm = 8'400.0,
+                            .shiftRpm = 8'100.0,
+                            .packets = lmuLapPackets};
+    }
+    if (name == "pmr") {
+        return GameRaceSpec{.game = model::GameId::projectMotorRacing,
+                            .trackOrdinal = 0,
+                            .laps = 5,
+                            .startPosition = 6,
+                            .positions = {6, 5, 5, 6, 6},
+                            .fuelPerLap = 12.3456,
+                            .peakRpm = 0.0,
+                            .shiftRpm = 7'300.0,
+                            .packets = pmrLapPackets};
+    }
+    return std::nullopt;
+}
+
+analysis::SessionInsightsState analyseGame(const std::string& name) {
+    return analyseStored(fixtureSessionRace(name));
 }
 
 class NoClipboard final : public Clipboard {
@@ -261,6 +261,11 @@ public:
 };
 
 } // namespace
+
+halvex::testing::ForzaRace fixtureSessionRace(const std::string& name) {
+    const auto spec = gameRaceSpec(name);
+    return spec ? gameRace(*spec) : halvex::testing::forzaRaceAtSpa();
+}
 
 const analysis::SessionInsightsState& fixtureRaceState() {
     return fixtureSessionState("forza");

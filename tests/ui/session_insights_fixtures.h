@@ -32,6 +32,7 @@
 #include "app/session_insights/session_cards_presenter.h"
 #include "app/session_insights/session_charts.h"
 #include "model/shared_preferences.h"
+#include "support/driven_laps.h"
 
 #include <memory>
 #include <string>
@@ -69,6 +70,11 @@ private:
 
 // A fixture session's state, analysed once per process; "forza" is the race.
 const analysis::SessionInsightsState& fixtureSessionState(const std::string& name);
+
+// The driven laps of fixture session `name` with their packets, as the
+// recorder stores them (a new session and laps each call); any name but
+// "f1", "lmu" and "pmr" is the Forza race.
+halvex::testing::ForzaRace fixtureSessionRace(const std::string& name);
 
 class SessionCardsFixture : public QObject {
     Q_OBJECT

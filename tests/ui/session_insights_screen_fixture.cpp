@@ -5,6 +5,7 @@
 #include "app/navigation/snackbar_host.h"
 #include "app/session_insights/session_insights_screen.h"
 #include "model/crash_reporter.h"
+#include "session_insights_fixtures.h"
 #include "support/driven_laps.h"
 #include "support/settings_in_folder.h"
 #include "support/temp_folder.h"
@@ -105,7 +106,9 @@ struct SessionInsightsScreenFixture::Parts {
             spec.startPosition = 0;
             spec.positions = {0};
         }
-        race = halvex::testing::forzaRaceAtSpa(spec);
+        const auto game = shape.value(QStringLiteral("game"), QStringLiteral("forza")).toString();
+        race = game == QStringLiteral("forza") ? halvex::testing::forzaRaceAtSpa(spec)
+                                               : fixtureSessionRace(game.toStdString());
         if (!shape.value(QStringLiteral("sessionType"), true).toBool()) {
             race.session.setSessionType(std::nullopt);
         }

@@ -6,9 +6,11 @@
 // (tests/support/driven_laps.h) with its packets, so each page analyses it
 // as the program's job does. SessionInsightsScreenFixture
 // ("SessionInsightsScreenFixture" in Halvex.Test.SessionInsights) takes the
-// race's shape once, through `race`: {laps (12), pitLap (6; 0: none),
-// positions (true: from sixth to second; false: none recorded), imported
-// (false), sessionType (true: a race; false: none)}; `screen` and
+// race's shape once, through `race`: {game ("forza"; "f1", "lmu", "pmr":
+// that game's fixture session of session_insights_fixtures.h, whose shape
+// it keeps), laps (12), pitLap (6; 0: none), positions (true: from sixth to
+// second; false: none recorded), imported (false), sessionType (true: a
+// race; false: none)}; `screen` and
 // `sessionId` are what a page binds to; a page without a session id (over
 // the window) shows the race too. The export answers nothing. The picture's
 // save dialog is a fake: it answers `savePath` at once (empty: the user

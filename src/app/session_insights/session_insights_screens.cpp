@@ -1,9 +1,9 @@
 // The session insights screen: a recorded session's analysis, its charts,
 // cards and laps table with the spreadsheet and picture actions. It shows
-// over the window as a modal from the saved recording's notice (the
-// sessions' screen) and the home page's analyse button (both through
-// SessionInsightsOpener), and is
-// pushed from the laps list's "Analyze Session" with that session.
+// over the window as a modal from the saved recording's notice (over that
+// session's laps list, the sessions' screen) and the home page's analyse
+// button (both through SessionInsightsOpener), and is pushed from the laps
+// list's "Analyze Session" with that session.
 
 #include "app/controllers/data_controller.h"
 #include "app/screens/screen_context.h"
@@ -92,7 +92,7 @@ ScreenParts makeSessionInsights(const ScreenContext& context) {
 const ScreenRegistrar registrar{{
     // Pushed from the laps list's "Analyze Session" (the way the tour takes
     // once the recording page has recorded a session); shown over the window
-    // for a saved recording's session and from the home page.
+    // from a saved recording's notice (over its laps) and the home page.
     {.route = SessionInsightsScreen::kRoute,
      .titleKey = "sessionInsightsTitle",
      .entry = ScreenEntry::modal,

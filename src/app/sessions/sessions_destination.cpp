@@ -233,11 +233,11 @@ void SessionsDestination::showSessionSaved(const QString& sessionId) {
                                    .actionKey = "snackbarSessionSavedButton",
                                    .action =
                                        [this, sessionId] {
-                                           if (!closed_ && deps_.openSessionInsights &&
-                                               deps_.openSessionInsights(sessionId)) {
-                                               return;
+                                           // The session's laps, and its
+                                           // insights over them.
+                                           if (openSavedSession(sessionId) && deps_.openSessionInsights) {
+                                               deps_.openSessionInsights(sessionId);
                                            }
-                                           openSavedSession(sessionId);
                                        },
                                    .duration = kSavedNoticeTime,
                                    .placement = Snackbar::Placement::bottom,

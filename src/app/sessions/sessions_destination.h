@@ -78,7 +78,7 @@ public:
         // none: the stand-in page shows.
         std::function<QObject*()> sessionInsights{};
         // The saved recording's notice's button: the session's insights over
-        // the window (its id in hexadecimal); false or none: its laps list.
+        // its laps list (its id in hexadecimal); false: nothing opened.
         std::function<bool(const QString& sessionId)> openSessionInsights{};
     };
 
@@ -99,10 +99,10 @@ public:
     // The session insights screen's object; null while none is registered.
     Q_INVOKABLE QObject* sessionInsightsScreen() const;
 
-    // A recording's session was saved: its notice, with the way to its
-    // insights (or, without them, to its laps).
+    // A recording's session was saved: its notice, whose button shows the
+    // session's laps list over the window and its insights over that.
     void showSessionSaved(const QString& sessionId);
-    // The notice's button: the session's laps list over the window; false
+    // The session's laps list over the window; false
     // (nothing opens) when the session is no longer stored or is hidden for
     // deletion, or no shell answers.
     bool openSavedSession(const QString& sessionId);

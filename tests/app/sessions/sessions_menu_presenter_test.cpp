@@ -414,7 +414,8 @@ TEST_F(SessionsMenuTest, TheSavedRecordingsNoticeOpensItsSessionsLaps) {
 }
 
 // With the session insights registered, the notice's button shows the saved
-// session's insights over the window; when they open nothing, its laps.
+// session's laps over the window and its insights over them (the laps stay
+// when the insights open nothing); nothing for a session hidden for deletion.
 TEST_F(SessionsMenuTest, TheSavedRecordingsNoticeOpensItsSessionsInsights) {
     const auto saved = storeSession(db(), makeSession("u1", kDay - 1h, GameId::forzaMotorsport), 2);
     SnackbarHost host(std::make_shared<testing::ManualClock>(), model::keyAsText());
@@ -440,15 +441,22 @@ TEST_F(SessionsMenuTest, TheSavedRecordingsNoticeOpensItsSessionsInsights) {
     destination.showSessionSaved(hex);
     ASSERT_TRUE(host.showing());
     host.triggerAction();
+    EXPECT_EQ(asked, std::vector<std::string>{"LapsSubMenu"});
     EXPECT_EQ(insights, std::vector<std::string>{saved.id.toHex()});
-    EXPECT_TRUE(asked.empty());
 
     insightsOpen = false;
     host.clear();
     destination.showSessionSaved(hex);
     host.triggerAction();
+    EXPECT_EQ(asked.size(), 2u);
     EXPECT_EQ(insights.size(), 2u);
-    EXPECT_EQ(asked, std::vector<std::string>{"LapsSubMenu"});
+
+    host.clear();
+    destination.showSessionSaved(hex);
+    static_cast<void>(services().deletions().deleteSessionUndoable(saved));
+    host.triggerAction();
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_EQ(insights.size(), 2u);
 }
 
 } // namespace
