@@ -111,6 +111,46 @@ F1FrameFacts factsOf(const telemetry::TelemetryFrame& frame) {
     return f;
 }
 
+// The first condition of the start rule that does not hold, in the order a
+// driver would put it right; none when the rule holds or a recording runs.
+// The hold after a stop is asked last: the start waits for it only when
+// nothing else holds the car back.
+AutoStartHold startHold(const telemetry::TelemetryFrame& frame, const F1FrameFacts& f, bool autoRecord,
+                        RecorderAccess& recorder) {
+    if (!autoRecord) {
+        return AutoStartHold::autoRecordOff;
+    }
+    if (recorder.recordingActive()) {
+        return AutoStartHold::none;
+    }
+    if (f.spectating) {
+        return AutoStartHold::spectating;
+    }
+    if (f.inPitLane) {
+        return AutoStartHold::inPitLane;
+    }
+    if (!f.resultEligible) {
+        return frame.f1ResultStatus >= kResultOver ? AutoStartHold::sessionFinished
+                                                   : AutoStartHold::notOnTrack;
+    }
+    if (!frame.isRaceOn) {
+        return AutoStartHold::raceNotOn;
+    }
+    if (!f.onTrack) {
+        return AutoStartHold::notOnTrack;
+    }
+    if (!f.moving) {
+        return AutoStartHold::notMoving;
+    }
+    if (!f.driverEligible || !f.ready) {
+        return AutoStartHold::notOnTrack;
+    }
+    if (recorder.isAutoRecordSuppressed()) {
+        return AutoStartHold::heldAfterStop;
+    }
+    return AutoStartHold::none;
+}
+
 } // namespace
 
 std::int64_t raceLengthAfterF1Report(std::int64_t known, std::int64_t reported) {
@@ -213,17 +253,18 @@ void F1LiveRules::processTelemetry(const telemetry::TelemetryFrame& frame, telem
         // The car stands in the garage at the session's start: the dashboards
         // keep their values.
         if (f.idle) {
+            hold_ = startHold(frame, f, autoRecord_(), recorder_);
             return;
         }
         if (frame.f1ResultStatus && *frame.f1ResultStatus >= kResultOver && recorder_.recordingActive()) {
             recorder_.stopRecording();
+            hold_ = startHold(frame, f, autoRecord_(), recorder_);
             return;
         }
 
         bool attempted = false;
-        if (autoRecord_() && !recorder_.recordingActive() && frame.isRaceOn && f.moving && f.onTrack &&
-            f.ready && f.resultEligible && f.driverEligible && !f.inPitLane && !f.spectating &&
-            !recorder_.isAutoRecordSuppressed()) {
+        hold_ = startHold(frame, f, autoRecord_(), recorder_);
+        if (hold_ == AutoStartHold::none && !recorder_.recordingActive()) {
             startRecordingFor(frame, f.lap);
             attempted = true;
         }
@@ -235,6 +276,7 @@ void F1LiveRules::processTelemetry(const telemetry::TelemetryFrame& frame, telem
             telemetry::writeLine(log_, "[F1 AutoRecord] Fallback triggered: resultStatus=2, speed=" +
                                            fixed(frame.speed, "%.1f"));
             startRecordingFor(frame, f.lap);
+            hold_ = AutoStartHold::none;
         }
 
         if (frame.flashbackApplied) {
@@ -258,6 +300,14 @@ void F1LiveRules::processTelemetry(const telemetry::TelemetryFrame& frame, telem
         followSessionType(frame);
     } catch (...) {
         reportHandlerError(*reporter_, "f125");
+    }
+}
+
+void F1LiveRules::afterRaceOn(const telemetry::TelemetryFrame& /*frame*/) {
+    if (!autoRecord_()) {
+        hold_ = AutoStartHold::autoRecordOff;
+    } else {
+        hold_ = recorder_.recordingActive() ? AutoStartHold::none : AutoStartHold::raceNotOn;
     }
 }
 

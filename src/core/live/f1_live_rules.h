@@ -91,6 +91,8 @@ public:
 
     bool forwardsInBursts() const override { return true; }
     void adoptRaceFacts(RaceFacts& facts) override;
+    // Until the handler checks the datagram, the start waits for running play.
+    void afterRaceOn(const telemetry::TelemetryFrame& frame) override;
     // The handler (see the top of this file). Never throws: an error ends the
     // frame and is reported.
     void processTelemetry(const telemetry::TelemetryFrame& frame, telemetry::Datagram datagram) override;
@@ -98,6 +100,10 @@ public:
     // and series, its sectors and the F1 session's sector capture go back to
     // the frame's moment. An error is reported and ends only the rewind.
     void handleFlashback(const telemetry::TelemetryFrame& frame);
+    // The automatic start's first condition that did not hold at the last
+    // frame: spectating, the pit lane, a result already in, race-off, off
+    // the track (the garage among it), not moving, the hold after a stop.
+    AutoStartHold autoStartHold() const override { return hold_; }
 
     // A recording that has not seen its lap start yet moves only the inputs.
     bool onlyInputs(const LiveFrameContext& context) const override;
@@ -130,6 +136,7 @@ private:
     telemetry::DebugLog log_;
     std::shared_ptr<model::CrashReporter> reporter_;
     F1Extras extras_;
+    AutoStartHold hold_ = AutoStartHold::none;
 };
 
 } // namespace halvex::live

@@ -107,8 +107,8 @@ void ForzaHandler::handle(const telemetry::TelemetryFrame& frame, telemetry::Dat
             recorder_.markLapUnderway();
         }
 
-        if (behindLine && autoRecord_() && !recorder_.recordingActive() &&
-            !recorder_.isAutoRecordSuppressed()) {
+        hold_ = startHold(behindLine);
+        if (hold_ == AutoStartHold::none && !recorder_.recordingActive()) {
             recorder_.startRecording(lapNumber);
         }
 
@@ -120,6 +120,30 @@ void ForzaHandler::handle(const telemetry::TelemetryFrame& frame, telemetry::Dat
     } catch (...) {
         reportHandlerError(*reporter_, game_);
     }
+}
+
+void ForzaHandler::datagramArrived() {
+    if (!autoRecord_()) {
+        hold_ = AutoStartHold::autoRecordOff;
+    } else {
+        hold_ = recorder_.recordingActive() ? AutoStartHold::none : AutoStartHold::raceNotOn;
+    }
+}
+
+AutoStartHold ForzaHandler::startHold(bool behindLine) {
+    if (!autoRecord_()) {
+        return AutoStartHold::autoRecordOff;
+    }
+    if (recorder_.recordingActive()) {
+        return AutoStartHold::none;
+    }
+    if (!behindLine) {
+        return AutoStartHold::waitingOnGrid;
+    }
+    if (recorder_.isAutoRecordSuppressed()) {
+        return AutoStartHold::heldAfterStop;
+    }
+    return AutoStartHold::none;
 }
 
 void ForzaHandler::detectSessionReset(const telemetry::TelemetryFrame& frame) {
@@ -239,6 +263,10 @@ ForzaMotorsportLiveRules::ForzaMotorsportLiveRules(ForzaHandlerEnvironment envir
     }
 }
 
+void ForzaMotorsportLiveRules::afterRaceOn(const telemetry::TelemetryFrame& /*frame*/) {
+    handler_.datagramArrived();
+}
+
 void ForzaMotorsportLiveRules::processTelemetry(const telemetry::TelemetryFrame& frame,
                                                 telemetry::Datagram datagram) {
     handler_.handle(frame, datagram);
@@ -307,6 +335,10 @@ bool ForzaMotorsportLiveRules::restartsLapOnJump(const LapDistanceJump& jump) {
 
 ForzaHorizonLiveRules::ForzaHorizonLiveRules(ForzaHandlerEnvironment environment)
     : handler_(std::move(environment), nullptr, "forzaHorizon5") {}
+
+void ForzaHorizonLiveRules::afterRaceOn(const telemetry::TelemetryFrame& /*frame*/) {
+    handler_.datagramArrived();
+}
 
 void ForzaHorizonLiveRules::processTelemetry(const telemetry::TelemetryFrame& frame,
                                              telemetry::Datagram datagram) {

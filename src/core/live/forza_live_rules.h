@@ -64,8 +64,15 @@ public:
     ForzaHandler(ForzaHandlerEnvironment environment, telemetry::ForzaSession* session, const char* game);
 
     void handle(const telemetry::TelemetryFrame& frame, telemetry::Datagram datagram);
+    // A datagram arrived; the start waits for running play unless the
+    // handler gets to check it.
+    void datagramArrived();
+    AutoStartHold autoStartHold() const { return hold_; }
 
 private:
+    // The start rule: the setting, no recording, the car behind the line,
+    // no hold after a stop.
+    AutoStartHold startHold(bool behindLine);
     void detectSessionReset(const telemetry::TelemetryFrame& frame);
     void trackSectors(const telemetry::TelemetryFrame& frame, telemetry::Datagram datagram);
     void showCompletedLap(const telemetry::TelemetryFrame& frame, double sector1Time, double sector2Time);
@@ -80,6 +87,7 @@ private:
     telemetry::DebugLog log_;
     std::shared_ptr<model::CrashReporter> reporter_;
     const char* game_;
+    AutoStartHold hold_ = AutoStartHold::none;
 };
 
 class ForzaMotorsportLiveRules final : public GameRules {
@@ -91,7 +99,9 @@ public:
     ForzaExtras& extras() { return extras_; }
     const ForzaExtras& extras() const { return extras_; }
 
+    void afterRaceOn(const telemetry::TelemetryFrame& frame) override;
     void processTelemetry(const telemetry::TelemetryFrame& frame, telemetry::Datagram datagram) override;
+    AutoStartHold autoStartHold() const override { return handler_.autoStartHold(); }
 
     // A lap number that goes backwards makes the session rebuild its
     // references, at most once per 2 s; a negative distance restarts the lap count.
@@ -122,7 +132,9 @@ class ForzaHorizonLiveRules final : public GameRules {
 public:
     explicit ForzaHorizonLiveRules(ForzaHandlerEnvironment environment);
 
+    void afterRaceOn(const telemetry::TelemetryFrame& frame) override;
     void processTelemetry(const telemetry::TelemetryFrame& frame, telemetry::Datagram datagram) override;
+    AutoStartHold autoStartHold() const override { return handler_.autoStartHold(); }
     // The delta needs a session's reference laps, which Horizon does not keep.
     bool keepsDistanceSamples() const override { return false; }
 

@@ -53,6 +53,25 @@ struct LapCompletionContext {
     bool useLastLapReference = false;
 };
 
+// What held back the game's last automatic-start check: the first condition
+// of the game's own start rule that did not hold. A check that started a
+// recording, or found one running, holds nothing back.
+enum class AutoStartHold : std::uint8_t {
+    none,
+    autoRecordOff,   // the autoRecord setting is off
+    heldAfterStop,   // automatic starts wait a few seconds after a stop or a refused start
+    raceNotOn,       // the game shows no running play (a menu, a pause, a replay)
+    waitingOnGrid,   // Forza: the car is not on the grid behind the start line
+    notOnTrack,      // in the garage, or not on track yet
+    inPitLane,       // in the pit lane or in the pits
+    spectating,      // F1 25: the player watches another car
+    notMoving,       // too slow, or not moving for long enough yet
+    warmingUp,       // Project Motor Racing: too few of the player's datagrams since the reset
+    paused,          // the game is paused, or (Le Mans Ultimate) its data stands still
+    sessionFinished, // the session is over; the next one starts afresh
+    waitingForLap,   // Le Mans Ultimate: the start waits for a lap start, the countdown or the garage exit
+};
+
 // The game's verdict on a completed lap (its final and best sectors, out-lap,
 // time difference to the reference), and how the completion shows it.
 struct GameLapCompletion {
@@ -98,6 +117,9 @@ public:
     // (the datagram itself, unless the game records something else).
     virtual void record(RecorderAccess& recorder, const telemetry::TelemetryFrame& frame,
                         telemetry::Datagram datagram);
+    // What held back the last automatic-start check of the game's datagrams;
+    // a game without an automatic start holds nothing back.
+    virtual AutoStartHold autoStartHold() const { return AutoStartHold::none; }
 
     // ---- The per-frame core ----
 

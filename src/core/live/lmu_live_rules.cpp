@@ -122,6 +122,15 @@ void LmuLiveRules::forgetCounters() {
 
 void LmuLiveRules::polledPacketAccepted(const telemetry::TelemetryFrame& /*frame*/,
                                         telemetry::Datagram packet) {
+    // The loop makes the start check next unless a recording runs, the
+    // recorder holds starts back or the setting is off; until it does, that
+    // is what holds the start back.
+    if (recorder_.recordingActive()) {
+        hold_ = AutoStartHold::none;
+    } else {
+        hold_ =
+            recorder_.isAutoRecordSuppressed() ? AutoStartHold::heldAfterStop : AutoStartHold::autoRecordOff;
+    }
     const telemetry::Hxlmu1ExtendedView view(packet);
     if (view.hasExtended()) {
         updateSectors(view);
@@ -225,10 +234,22 @@ void LmuLiveRules::polledAutoRecord(const telemetry::TelemetryFrame& frame, tele
     const bool countdown = view.scoringInfoGamePhase() == kCountdownPhase;
 
     const bool lapStart = d <= kLapStartDistanceKm && std::isfinite(t) && t <= kLapStartTime;
-    const bool start = frame.speed > kStartSpeed && (!inGarage || countdown || leftGarage) &&
-                       (!frame.inPits || countdown || leftGarage) && !frozen &&
-                       x.changingPolls >= kMovingChecksBeforeStart && (countdown || lapStart || leftGarage);
-    if (!start) {
+    // The countdown and the garage exit start from wherever the car is.
+    const bool anywhere = countdown || leftGarage;
+    if (frozen) {
+        hold_ = AutoStartHold::paused;
+    } else if (inGarage && !anywhere) {
+        hold_ = AutoStartHold::notOnTrack;
+    } else if (frame.inPits && !anywhere) {
+        hold_ = AutoStartHold::inPitLane;
+    } else if (!(frame.speed > kStartSpeed) || x.changingPolls < kMovingChecksBeforeStart) {
+        hold_ = AutoStartHold::notMoving;
+    } else if (!anywhere && !lapStart) {
+        hold_ = AutoStartHold::waitingForLap;
+    } else {
+        hold_ = AutoStartHold::none;
+    }
+    if (hold_ != AutoStartHold::none) {
         return;
     }
 

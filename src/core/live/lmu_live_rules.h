@@ -95,6 +95,11 @@ public:
     // The movement test, and a start at the race countdown, at a lap start
     // or when the car leaves its garage stall.
     void polledAutoRecord(const telemetry::TelemetryFrame& frame, telemetry::Datagram packet) override;
+    // What held back the last polled packet's start: the setting or the
+    // hold after a stop (the loop makes no check then), data that stands
+    // still, the garage stall, the pits, a car not moving (or not for long
+    // enough yet), a car away from the line outside the countdown.
+    AutoStartHold autoStartHold() const override { return hold_; }
 
     // The sector bookkeeping of one extended packet's scoring data.
     void updateSectors(const telemetry::Hxlmu1ExtendedView& view);
@@ -106,6 +111,7 @@ private:
     RecorderAccess& recorder_;
     std::shared_ptr<model::CrashReporter> reporter_;
     LmuExtras extras_;
+    AutoStartHold hold_ = AutoStartHold::none;
 };
 
 } // namespace halvex::live

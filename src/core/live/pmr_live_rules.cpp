@@ -192,6 +192,7 @@ void PmrLiveRules::processTelemetry(const telemetry::TelemetryFrame& frame, tele
         const bool endAfterLap = lapAdvanced && finished && recorder_.recordingActive();
         if (finished && !endAfterLap) {
             endSession(frame);
+            hold_ = startHold(frame, d, paused);
             return;
         }
 
@@ -215,20 +216,47 @@ void PmrLiveRules::processTelemetry(const telemetry::TelemetryFrame& frame, tele
                                            " should have been saved via _processRealTimeTelemetryCore.");
             snapshotClosedLap(frame, closed);
             stopHere();
+            hold_ = startHold(frame, d, paused);
         }
     } catch (...) {
         reportHandlerError(*reporter_, "projectMotorRacing");
     }
 }
 
+AutoStartHold PmrLiveRules::startHold(const telemetry::TelemetryFrame& frame, double distance, bool paused) {
+    if (!autoRecord_()) {
+        return AutoStartHold::autoRecordOff;
+    }
+    if (recorder_.recordingActive()) {
+        return AutoStartHold::none;
+    }
+    if (!extras_.autoRecordArmed) {
+        return AutoStartHold::sessionFinished;
+    }
+    if (paused) {
+        return AutoStartHold::paused;
+    }
+    if (!adapter_.isWarmedUp()) {
+        return AutoStartHold::warmingUp;
+    }
+    if (!frame.isRaceOn) {
+        return AutoStartHold::raceNotOn;
+    }
+    if (!(frame.speed > kStartSpeedMph) || !(distance > 0.0)) {
+        return AutoStartHold::notMoving;
+    }
+    const bool held = heldUntil_ && now_() < *heldUntil_;
+    if (held || recorder_.isAutoRecordSuppressed()) {
+        return AutoStartHold::heldAfterStop;
+    }
+    return AutoStartHold::none;
+}
+
 void PmrLiveRules::autoStart(const telemetry::TelemetryFrame& frame,
                              const std::optional<telemetry::PmrSessionData>& data, double distance,
                              bool paused, std::int64_t lap) {
-    const bool held = heldUntil_ && now_() < *heldUntil_;
-    const bool ready =
-        adapter_.isWarmedUp() && frame.isRaceOn && frame.speed > kStartSpeedMph && distance > 0.0 && !paused;
-    if (!autoRecord_() || recorder_.recordingActive() || held || !extras_.autoRecordArmed || !ready ||
-        recorder_.isAutoRecordSuppressed()) {
+    hold_ = startHold(frame, distance, paused);
+    if (hold_ != AutoStartHold::none || recorder_.recordingActive()) {
         return;
     }
     // Only the recorder raises recordingActive, once its session is set up;

@@ -101,6 +101,10 @@ public:
     // The adapter's state packet, unless the game is paused or the adapter has none.
     void record(RecorderAccess& recorder, const telemetry::TelemetryFrame& frame,
                 telemetry::Datagram datagram) override;
+    // The automatic start's first condition that did not hold at the last
+    // datagram: a finished session, a pause, the warm-up, race-off, a car
+    // not yet driving into the lap, the hold after a stop.
+    AutoStartHold autoStartHold() const override { return hold_; }
 
     double bestLapTime(const LiveCore& core) const override;
     std::optional<double> liveDelta(const LiveCore& core, const telemetry::TelemetryFrame& frame,
@@ -114,6 +118,9 @@ public:
 private:
     void resetForNewSession();
     void trackPits(bool inPits);
+    // The start rule: the setting, no recording, armed, not paused, warmed
+    // up, race on, driving into the lap, no hold after a stop.
+    AutoStartHold startHold(const telemetry::TelemetryFrame& frame, double distance, bool paused);
     void autoStart(const telemetry::TelemetryFrame& frame,
                    const std::optional<telemetry::PmrSessionData>& data, double distance, bool paused,
                    std::int64_t lap);
@@ -141,6 +148,7 @@ private:
     telemetry::ProjectMotorRacingSession session_;
     std::optional<SourceTime> heldUntil_;
     PmrExtras extras_;
+    AutoStartHold hold_ = AutoStartHold::none;
 };
 
 } // namespace halvex::live

@@ -293,6 +293,132 @@ TEST_F(F1Handler, NoAutomaticStartWhileSwitchedOffOrHeldOff) {
     EXPECT_FALSE(started());
 }
 
+TEST_F(F1Handler, SaysWhatHoldsTheAutomaticStartBack) {
+    struct Case {
+        const char* name;
+        void (*change)(TelemetryFrame&, F1Recorder&, bool& autoRecord);
+        AutoStartHold hold;
+        bool starts = false;
+        bool fallback = false; // started by the fallback, not the rule
+    };
+    const std::vector<Case> cases{
+        {"racing on track starts", [](TelemetryFrame&, F1Recorder&, bool&) {}, AutoStartHold::none, true},
+        {"the fallback starts with race off and no driver status",
+         [](TelemetryFrame& f, F1Recorder&, bool&) {
+             f.isRaceOn = false;
+             f.speed = 6.0;
+             f.f1DriverStatus.reset();
+         },
+         AutoStartHold::none, true, true},
+        {"switched off", [](TelemetryFrame&, F1Recorder&, bool& on) { on = false; },
+         AutoStartHold::autoRecordOff},
+        {"recording", [](TelemetryFrame&, F1Recorder& r, bool&) { r.recording = true; }, AutoStartHold::none},
+        {"spectating, even in the pit lane",
+         [](TelemetryFrame& f, F1Recorder&, bool&) {
+             f.f1IsSpectating = true;
+             f.f1PitLaneTimerActive = true;
+         },
+         AutoStartHold::spectating},
+        {"in the pit lane", [](TelemetryFrame& f, F1Recorder&, bool&) { f.f1PitLaneTimerActive = true; },
+         AutoStartHold::inPitLane},
+        {"classified, back in the garage",
+         [](TelemetryFrame& f, F1Recorder&, bool&) {
+             f.f1DriverStatus = 0;
+             f.f1ResultStatus = 3;
+         },
+         AutoStartHold::sessionFinished},
+        {"in the garage before the result is active",
+         [](TelemetryFrame& f, F1Recorder&, bool&) {
+             f.f1DriverStatus = 0;
+             f.f1ResultStatus = 1;
+         },
+         AutoStartHold::notOnTrack},
+        {"in the garage during the session",
+         [](TelemetryFrame& f, F1Recorder&, bool&) {
+             f.f1DriverStatus = 0;
+             f.speed = 0.0;
+             f.distanceTraveled = 0.0;
+             f.lapDistance = 0.0;
+             f.totalDistance = 0.0;
+         },
+         AutoStartHold::notOnTrack},
+        {"driving out of the garage once the result is active",
+         [](TelemetryFrame& f, F1Recorder&, bool&) { f.f1DriverStatus = 0; }, AutoStartHold::none, true},
+        {"race off at 5 mph, too slow for the fallback",
+         [](TelemetryFrame& f, F1Recorder&, bool&) {
+             f.isRaceOn = false;
+             f.speed = 5.0;
+         },
+         AutoStartHold::raceNotOn},
+        {"standing on track", [](TelemetryFrame& f, F1Recorder&, bool&) { f.speed = 1.5; },
+         AutoStartHold::notMoving},
+        {"no driver status, short of 0.2 km",
+         [](TelemetryFrame& f, F1Recorder&, bool&) {
+             f.f1DriverStatus.reset();
+             f.f1ResultStatus.reset();
+             f.lapDistance = 0.15;
+         },
+         AutoStartHold::notOnTrack},
+        {"held after a stop", [](TelemetryFrame&, F1Recorder& r, bool&) { r.suppressed = true; },
+         AutoStartHold::heldAfterStop},
+        {"held after a stop, but spectating",
+         [](TelemetryFrame& f, F1Recorder& r, bool&) {
+             r.suppressed = true;
+             f.f1IsSpectating = true;
+         },
+         AutoStartHold::spectating},
+    };
+    for (const Case& c : cases) {
+        // The frame before held the start back for another reason.
+        recorder = F1Recorder{};
+        autoRecord = true;
+        rig.lines.clear();
+        TelemetryFrame before = racing();
+        before.speed = 0.5;
+        handle(before);
+        ASSERT_EQ(rules.autoStartHold(), AutoStartHold::notMoving) << c.name;
+
+        TelemetryFrame f = racing();
+        c.change(f, recorder, autoRecord);
+        handle(f);
+        EXPECT_EQ(rules.autoStartHold(), c.hold) << c.name;
+        EXPECT_EQ(started(), c.starts) << c.name;
+        EXPECT_EQ(hasLine("[F1 AutoRecord] Fallback triggered"), c.fallback) << c.name;
+    }
+}
+
+TEST_F(F1Handler, TheHoldFollowsTheFramesNoStartIsMadeOn) {
+    // A datagram the handler does not get (no running play) holds the start
+    // back until the race runs.
+    rules.afterRaceOn(racing());
+    EXPECT_EQ(rules.autoStartHold(), AutoStartHold::raceNotOn);
+    autoRecord = false;
+    rules.afterRaceOn(racing());
+    EXPECT_EQ(rules.autoStartHold(), AutoStartHold::autoRecordOff);
+    autoRecord = true;
+
+    // The garage at the session's start, which the handler drops early.
+    TelemetryFrame idle = testing::drivingFrame(GameId::f125);
+    idle.speed = 0.0;
+    idle.currentLap = 0.0;
+    idle.currentRaceTime = 0.0;
+    idle.f1DriverStatus = 0;
+    idle.isRaceOn = true;
+    handle(idle);
+    EXPECT_EQ(rules.autoStartHold(), AutoStartHold::notOnTrack);
+    EXPECT_FALSE(started());
+
+    // The result comes in while recording: the stop, and the start waits for
+    // the next session.
+    recorder.recording = true;
+    TelemetryFrame classified = racing();
+    classified.f1DriverStatus = 0;
+    classified.f1ResultStatus = 3;
+    handle(classified);
+    EXPECT_FALSE(recorder.recording);
+    EXPECT_EQ(rules.autoStartHold(), AutoStartHold::sessionFinished);
+}
+
 TEST_F(F1Handler, ARefusedStartChangesNothingAndIsNotTriedTwice) {
     recorder.refuses = true;
     TelemetryFrame f = racing();

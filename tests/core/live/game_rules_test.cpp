@@ -58,10 +58,11 @@ protected:
                         .now = [] { return SourceTime{}; },
                         .log = [this](std::string_view l) { lines.emplace_back(l); },
                         .reporter = reporter,
-                        .autoRecord = [] { return false; },
+                        .autoRecord = [this] { return autoRecord; },
                         .previousFrame = []() -> const telemetry::TelemetryFrame* { return nullptr; },
                         .makeTimer = liveTimers.factory()},
                        table};
+    bool autoRecord = false;
 };
 
 struct HandlerCase {
@@ -164,6 +165,100 @@ TEST_F(GameRulesTest, HorizonDatagramsGiveNoSplits) {
     EXPECT_EQ(core.liveState.delta.sector1Split, 0.0);
     EXPECT_THAT(calls.calls, ElementsAre("core 1 0"));
 }
+
+// What held back both Forza games' automatic start at their last datagram.
+struct ForzaHoldCase {
+    std::string name;
+    GameId game;
+    bool autoRecord = true;
+    bool recording = false;
+    bool suppressed = false;
+    bool runningPlay = true; // the handler gets the datagram
+    double distanceKm = -0.05;
+    AutoStartHold hold = AutoStartHold::none;
+    bool starts = false;
+};
+
+void PrintTo(const ForzaHoldCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ForzaAutoStartHold : public GameRulesTest, public ::testing::WithParamInterface<ForzaHoldCase> {};
+
+TEST_P(ForzaAutoStartHold, IsTheFirstConditionOfTheStartThatFails) {
+    const auto& c = GetParam();
+    autoRecord = c.autoRecord;
+    recorder.recording = c.recording;
+    recorder.suppressed = c.suppressed;
+    GameRules& game = table.rulesFor(c.game);
+    // What an earlier datagram held back gives way to the last one's.
+    game.afterRaceOn({.gameId = c.game});
+    game.processTelemetry({.gameId = c.game, .distanceTraveled = 4.0, .isRaceOn = true}, {});
+    calls.calls.clear();
+
+    const TelemetryFrame frame{.gameId = c.game, .distanceTraveled = c.distanceKm, .isRaceOn = true};
+    game.afterRaceOn(frame);
+    if (c.runningPlay) {
+        game.processTelemetry(frame, {});
+    }
+    EXPECT_EQ(game.autoStartHold(), c.hold);
+    EXPECT_EQ(std::count(calls.calls.begin(), calls.calls.end(), "startRecording 1"), c.starts ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, ForzaAutoStartHold,
+    ::testing::Values(
+        ForzaHoldCase{.name = "behind_the_line_starts", .game = GameId::forzaMotorsport, .starts = true},
+        ForzaHoldCase{.name = "minus_zero_is_behind_the_line",
+                      .game = GameId::forzaMotorsport,
+                      .distanceKm = -0.0,
+                      .starts = true},
+        ForzaHoldCase{.name = "past_the_line_waits_for_the_grid",
+                      .game = GameId::forzaMotorsport,
+                      .distanceKm = 1.5,
+                      .hold = AutoStartHold::waitingOnGrid},
+        ForzaHoldCase{.name = "at_the_line_waits_for_the_grid",
+                      .game = GameId::forzaMotorsport,
+                      .distanceKm = 0.0,
+                      .hold = AutoStartHold::waitingOnGrid},
+        ForzaHoldCase{.name = "held_after_a_stop",
+                      .game = GameId::forzaMotorsport,
+                      .suppressed = true,
+                      .hold = AutoStartHold::heldAfterStop},
+        ForzaHoldCase{.name = "the_grid_before_the_hold",
+                      .game = GameId::forzaMotorsport,
+                      .suppressed = true,
+                      .distanceKm = 2.0,
+                      .hold = AutoStartHold::waitingOnGrid},
+        ForzaHoldCase{.name = "switched_off",
+                      .game = GameId::forzaMotorsport,
+                      .autoRecord = false,
+                      .hold = AutoStartHold::autoRecordOff},
+        ForzaHoldCase{.name = "switched_off_without_running_play",
+                      .game = GameId::forzaMotorsport,
+                      .autoRecord = false,
+                      .runningPlay = false,
+                      .hold = AutoStartHold::autoRecordOff},
+        ForzaHoldCase{.name = "recording", .game = GameId::forzaMotorsport, .recording = true},
+        ForzaHoldCase{.name = "recording_without_running_play",
+                      .game = GameId::forzaMotorsport,
+                      .recording = true,
+                      .runningPlay = false},
+        ForzaHoldCase{.name = "no_running_play",
+                      .game = GameId::forzaMotorsport,
+                      .runningPlay = false,
+                      .hold = AutoStartHold::raceNotOn},
+        ForzaHoldCase{
+            .name = "horizon_behind_the_line_starts", .game = GameId::forzaHorizon5, .starts = true},
+        ForzaHoldCase{.name = "horizon_past_the_line",
+                      .game = GameId::forzaHorizon5,
+                      .distanceKm = 3.0,
+                      .hold = AutoStartHold::waitingOnGrid},
+        ForzaHoldCase{.name = "horizon_without_running_play",
+                      .game = GameId::forzaHorizon5,
+                      .runningPlay = false,
+                      .hold = AutoStartHold::raceNotOn}),
+    [](const auto& p) { return p.param.name; });
 
 TEST(RaceLengthAfterF1Report, TakesLongerRacesUpTo100Laps) {
     struct Case {

@@ -260,6 +260,76 @@ TEST_F(LmuAutoStart, CountdownStartsInTheGarage) {
     EXPECT_THAT(calls.calls, ElementsAre("startRecording 1", "sessionGame lmu"));
 }
 
+// Checks of a car that moves `step` s of lap time (and a tenth of it in km)
+// between polls, ending with what holds the start back.
+struct LmuHoldCase {
+    const char* name;
+    int checks = 12;
+    double lapTime = 30.0; // s at the first check; 2 km into the lap
+    double step = 0.1;
+    double speed = 60.0;
+    bool inPits = false;
+    bool inGarage = false;
+    std::uint8_t gamePhase = 5;
+    AutoStartHold hold = AutoStartHold::none;
+};
+
+TEST_F(LmuAutoStart, SaysWhatHoldsItBack) {
+    const std::vector<LmuHoldCase> cases{
+        {.name = "the tenth moving check at the line starts", .checks = 10, .lapTime = 0.0},
+        {.name = "mid-lap waits for the next lap", .hold = AutoStartHold::waitingForLap},
+        {.name = "the countdown starts mid-lap", .gamePhase = 4},
+        {.name = "fewer than ten moving checks",
+         .checks = 9,
+         .lapTime = 0.0,
+         .hold = AutoStartHold::notMoving},
+        {.name = "at walking pace", .speed = 5.0, .hold = AutoStartHold::notMoving},
+        {.name = "data that stands still", .checks = 31, .step = 0.0, .hold = AutoStartHold::paused},
+        {.name = "in the garage stall", .inGarage = true, .hold = AutoStartHold::notOnTrack},
+        {.name = "in the pits", .lapTime = 0.0, .inPits = true, .hold = AutoStartHold::inPitLane},
+        {.name = "in the pits at the countdown", .inPits = true, .gamePhase = 4},
+    };
+    for (const auto& c : cases) {
+        calls.calls.clear();
+        recorder.recording = false;
+        rules.extras() = {};
+        for (int i = 0; i < c.checks; ++i) {
+            telemetry::TelemetryFrame frame;
+            frame.gameId = GameId::lmu;
+            frame.lapNumber = 2;
+            frame.speed = c.speed;
+            frame.inPits = c.inPits;
+            frame.currentLap = c.lapTime + c.step * i;
+            frame.currentRaceTime = 500.0 + frame.currentLap;
+            frame.lapDistance = (c.lapTime > 0.0 ? 2.0 : 0.0) + 0.1 * c.step * i;
+            const Bytes packet = packetOf({.totalLaps = 6,
+                                           .version = static_cast<std::uint32_t>(300 + i),
+                                           .gamePhase = c.gamePhase,
+                                           .inGarage = c.inGarage});
+            // As the loop asks: no check while a recording runs.
+            rules.polledPacketAccepted(frame, packet);
+            if (!recorder.recording) {
+                rules.polledAutoRecord(frame, packet);
+            }
+        }
+        EXPECT_EQ(rules.autoStartHold(), c.hold) << c.name;
+        EXPECT_EQ(calls.calls.empty(), c.hold != AutoStartHold::none) << c.name;
+    }
+}
+
+TEST_F(LmuRulesTest, APacketTheLoopMakesNoStartCheckForSaysWhy) {
+    const Bytes packet = packetOf({});
+    const telemetry::TelemetryFrame frame{.gameId = GameId::lmu};
+    rules.polledPacketAccepted(frame, packet);
+    EXPECT_EQ(rules.autoStartHold(), AutoStartHold::autoRecordOff) << "the setting is off";
+    recorder.suppressed = true;
+    rules.polledPacketAccepted(frame, packet);
+    EXPECT_EQ(rules.autoStartHold(), AutoStartHold::heldAfterStop);
+    recorder.recording = true;
+    rules.polledPacketAccepted(frame, packet);
+    EXPECT_EQ(rules.autoStartHold(), AutoStartHold::none);
+}
+
 TEST_F(LmuRulesTest, SessionKindUpgradesOnlyAPracticeRecording) {
     const Bytes qualy = packetOf({.session = 6});
     rules.acceptCounters(telemetry::Hxlmu1ExtendedView(qualy));

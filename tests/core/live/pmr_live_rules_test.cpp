@@ -13,8 +13,10 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace halvex::live {
@@ -227,6 +229,134 @@ TEST(PmrHandler, AFinishedFrameWhileNothingRecordsOnlyDisarmsTheAutomaticStart) 
     EXPECT_TRUE(rig.calls.calls.empty());
     EXPECT_FALSE(rig.rules.pmr().extras().autoRecordArmed);
     EXPECT_TRUE(rig.lines.empty());
+}
+
+// ---- What holds the automatic start back ----
+
+// The engine's adapter as far as the start reads it.
+struct StartAdapter final : PmrAdapterControl {
+    bool consumeSessionReset() override { return std::exchange(sessionReset, false); }
+    bool isPaused() const override { return paused; }
+    std::optional<std::vector<std::uint8_t>> serializeCurrentState() override { return std::nullopt; }
+    void reset() override {}
+    std::vector<OverlayRadarVehicle> radarVehicles() const override { return {}; }
+    bool isWarmedUp() const override { return warmedUp; }
+
+    bool sessionReset = false;
+    bool paused = false;
+    bool warmedUp = true;
+};
+
+// The handler over the rig's core with the automatic start switched on.
+class PmrAutoStart : public ::testing::Test {
+protected:
+    // The car 1.5 km into lap 3 at 95 mph with the race on.
+    static telemetry::TelemetryFrame driving() {
+        auto f = testing::drivingFrame();
+        f.isRaceOn = true;
+        f.lapNumber = 2;
+        f.distanceTraveled = 1.5;
+        return f;
+    }
+    void handle(const telemetry::TelemetryFrame& frame) {
+        rules.afterRaceOn(frame);
+        rules.processTelemetry(frame, {});
+    }
+    long starts() const { return std::count(calls.calls.begin(), calls.calls.end(), "startRecording 3"); }
+
+    testing::LiveRig rig;
+    halvex::testing::CallLog calls;
+    halvex::testing::RecordingRecorder recorder{calls};
+    StartAdapter adapter;
+    bool autoRecord = true;
+    PmrLiveRules rules{{.core = &rig.port,
+                        .recorder = &recorder,
+                        .overlay = &rig.overlay,
+                        .adapter = &adapter,
+                        .now = [this] { return rig.now; },
+                        .makeTimer = rig.liveTimers.factory(),
+                        .autoRecord = [this] { return autoRecord; },
+                        .log = [this](std::string_view l) { rig.lines.emplace_back(l); },
+                        .reporter = rig.reporter}};
+};
+
+TEST_F(PmrAutoStart, SaysWhatHoldsItBack) {
+    struct Case {
+        const char* name;
+        void (*change)(telemetry::TelemetryFrame&, StartAdapter&, halvex::testing::RecordingRecorder&);
+        AutoStartHold hold;
+        bool starts = false;
+    };
+    using Frame = telemetry::TelemetryFrame;
+    using Recorder = halvex::testing::RecordingRecorder;
+    const std::vector<Case> cases{
+        {"driving starts", [](Frame&, StartAdapter&, Recorder&) {}, AutoStartHold::none, true},
+        {"recording", [](Frame&, StartAdapter&, Recorder& r) { r.recording = true; }, AutoStartHold::none},
+        {"paused", [](Frame&, StartAdapter& a, Recorder&) { a.paused = true; }, AutoStartHold::paused},
+        {"paused before warmed up",
+         [](Frame&, StartAdapter& a, Recorder&) {
+             a.paused = true;
+             a.warmedUp = false;
+         },
+         AutoStartHold::paused},
+        {"warming up", [](Frame&, StartAdapter& a, Recorder&) { a.warmedUp = false; },
+         AutoStartHold::warmingUp},
+        {"race off", [](Frame& f, StartAdapter&, Recorder&) { f.isRaceOn = false; },
+         AutoStartHold::raceNotOn},
+        {"at 3 mph", [](Frame& f, StartAdapter&, Recorder&) { f.speed = 3.0; }, AutoStartHold::notMoving},
+        {"not yet into the lap", [](Frame& f, StartAdapter&, Recorder&) { f.distanceTraveled = 0.0; },
+         AutoStartHold::notMoving},
+        {"a distance the game cannot give",
+         [](Frame& f, StartAdapter&, Recorder&) {
+             f.distanceTraveled = std::numeric_limits<double>::quiet_NaN();
+         },
+         AutoStartHold::notMoving},
+        {"held after a stop", [](Frame&, StartAdapter&, Recorder& r) { r.suppressed = true; },
+         AutoStartHold::heldAfterStop},
+        {"held after a stop, but paused",
+         [](Frame&, StartAdapter& a, Recorder& r) {
+             r.suppressed = true;
+             a.paused = true;
+         },
+         AutoStartHold::paused},
+        {"the session finished", [](Frame& f, StartAdapter&, Recorder&) { f.sessionFinished = true; },
+         AutoStartHold::sessionFinished},
+    };
+    for (const Case& c : cases) {
+        calls.calls.clear();
+        recorder.recording = false;
+        recorder.suppressed = false;
+        adapter = StartAdapter{};
+        adapter.sessionReset = true; // armed afresh
+        autoRecord = true;
+        auto f = driving();
+        c.change(f, adapter, recorder);
+        handle(f);
+        EXPECT_EQ(rules.autoStartHold(), c.hold) << c.name;
+        EXPECT_EQ(starts(), c.starts ? 1 : 0) << c.name;
+    }
+    autoRecord = false;
+    handle(driving());
+    EXPECT_EQ(rules.autoStartHold(), AutoStartHold::autoRecordOff);
+}
+
+TEST_F(PmrAutoStart, AfterTheGameEndsTheSessionOnlyANewOneStartsAgainAndNotFor10s) {
+    recorder.recording = true;
+    auto end = driving();
+    end.sessionFinished = true;
+    handle(end); // no lap to close: the session ends here
+    ASSERT_THAT(calls.calls, ::testing::Contains("stopRecording"));
+    EXPECT_EQ(rules.autoStartHold(), AutoStartHold::sessionFinished);
+    handle(driving());
+    EXPECT_EQ(rules.autoStartHold(), AutoStartHold::sessionFinished) << "until the game starts a session";
+
+    adapter.sessionReset = true;
+    handle(driving());
+    EXPECT_EQ(rules.autoStartHold(), AutoStartHold::heldAfterStop);
+    rig.advance(10001ms);
+    handle(driving());
+    EXPECT_EQ(rules.autoStartHold(), AutoStartHold::none);
+    EXPECT_EQ(starts(), 1);
 }
 
 // ---- The first lap's stale best sectors ----
