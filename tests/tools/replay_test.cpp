@@ -161,11 +161,38 @@ TEST(SyntheticLaps, ForzaLapsRiseAtTheGamesRate) {
     EXPECT_EQ(telemetry::forza::ForzaDatagramView::of(stream.back().bytes)->lastLap(), 10.0f);
 }
 
+TEST(SyntheticLaps, ARaceStartPutsTheForzaCarOnTheGridBehindTheLineFirst) {
+    const auto laps = syntheticLaps(model::GameId::forzaMotorsport, {3, 10.0, 0});
+    const auto race = syntheticLaps(model::GameId::forzaMotorsport, {3, 10.0, 0, true});
+    // Three seconds on the grid, then the same laps three seconds later.
+    ASSERT_EQ(race.size(), laps.size() + 180u);
+    for (std::size_t i = 0; i < race.size(); ++i) {
+        const auto d = telemetry::forza::ForzaDatagramView::of(race[i].bytes);
+        ASSERT_TRUE(d && d->raceOn()) << i;
+        if (i < 180) {
+            EXPECT_EQ(race[i].at.count(), std::llround(static_cast<double>(i) * 1e6 / 60.0)) << i;
+            EXPECT_LT(d->distanceTraveled(), 0.0f) << i;
+            EXPECT_EQ(d->speed(), 0.0f) << i;
+            EXPECT_EQ(d->lapNumber(), 0) << i;
+            EXPECT_EQ(d->currentRaceTime(), 0.0f) << i;
+            continue;
+        }
+        const auto& lap = laps[i - 180];
+        const auto l = telemetry::forza::ForzaDatagramView::of(lap.bytes);
+        EXPECT_EQ(race[i].at, lap.at + 3s) << i;
+        EXPECT_EQ(d->distanceTraveled(), l->distanceTraveled()) << i;
+        EXPECT_EQ(d->lapNumber(), l->lapNumber()) << i;
+        EXPECT_EQ(d->currentLap(), l->currentLap()) << i;
+    }
+}
+
 TEST(SyntheticLaps, EveryUdpGameAndTheLimits) {
     for (auto game : {model::GameId::forzaHorizon5, model::GameId::f125, model::GameId::projectMotorRacing}) {
-        const auto stream = syntheticLaps(game, {1, 5.0, 10});
-        EXPECT_FALSE(stream.empty());
-        EXPECT_NO_THROW(encodeStream(stream)) << static_cast<int>(game);
+        for (const bool raceStart : {false, true}) {
+            const auto stream = syntheticLaps(game, {1, 5.0, 10, raceStart});
+            EXPECT_FALSE(stream.empty());
+            EXPECT_NO_THROW(encodeStream(stream)) << static_cast<int>(game);
+        }
     }
     EXPECT_EQ(syntheticLaps(model::GameId::forzaHorizon5, {1, 5.0, 10}).front().bytes.size(), 324u);
     EXPECT_THROW(syntheticLaps(model::GameId::lmu, {}), std::invalid_argument);

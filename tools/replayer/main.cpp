@@ -23,7 +23,9 @@ constexpr const char* kUsage =
     "  --host  IPv4 address to send to (127.0.0.1)\n"
     "  --port  UDP port (5300)\n"
     "  --speed 2 plays twice as fast (1)\n"
-    "  --write stores the stream in FILE instead of sending it\n";
+    "  --write stores the stream in FILE instead of sending it\n"
+    "  Synthetic laps begin with a few seconds on the grid, where an automatic\n"
+    "  recording starts (Forza Horizon 5 is never recorded).\n";
 
 struct Options {
     std::string host = "127.0.0.1";
@@ -32,7 +34,9 @@ struct Options {
     std::optional<std::string> file;
     std::optional<model::GameId> game;
     std::optional<std::string> write;
-    replay::SyntheticLapOptions laps;
+    // A race start first, as the game sends one, so that an automatic
+    // recording keeps every lap.
+    replay::SyntheticLapOptions laps{.raceStart = true};
 };
 
 [[noreturn]] void usage(const std::string& problem) {

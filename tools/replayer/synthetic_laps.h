@@ -19,6 +19,14 @@ struct SyntheticLapOptions {
     // Datagrams (for F1 25 and Project Motor Racing: moments) a second; 0
     // picks the game's usual rate (Forza 60, F1 25 20, Project Motor Racing 30).
     int rate = 0;
+    // The laps follow 3 s of a race start as the game sends it, so that an
+    // automatic recording starts by itself before the first lap: Forza with
+    // the car on the grid behind the line (its race distance negative),
+    // F1 25 with the car on track in its grid slot, Project Motor Racing
+    // with the race on and the player's datagrams (the adapter's warm-up)
+    // at the line; the car stands until the lights go out. Without it the
+    // stream begins at the first lap's line, for a recording started by hand.
+    bool raceStart = false;
 };
 
 // Throws std::invalid_argument for options outside their ranges and for a
