@@ -5,8 +5,9 @@ import Halvex.LiveViews
 
 // The recording page, for the home shell to host: the title bar, then
 // either the waiting view (no telemetry and nothing recording) or the track
-// and car, the table of the laps saved so far in the running recording, the
-// lap-progress card while the race runs, and the record button. Everything
+// and car, the table of the laps saved so far in the running recording (or,
+// while none runs, what holds its automatic start back), the lap-progress
+// card while the race runs, and the record button. Everything
 // it shows comes from `presenter` (RecordingPagePresenter); a tapped row asks
 // the presenter to open that lap's insights.
 GradientScaffold {
@@ -321,6 +322,23 @@ GradientScaffold {
                     color: "#B3FFFFFF"
                     font.family: Theme.faceNotoSans
                     font.pixelSize: 13
+                }
+                // What holds the automatic start back, in the accent colour.
+                Item { width: 1; height: 4; visible: autoStartNotice.visible }
+                Text {
+                    id: autoStartNotice
+                    objectName: "autoStartNotice"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: page.presenter.autoStartNotice !== ""
+                    width: Math.min(implicitWidth, tableArea.width - 32)
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.PlainText
+                    text: visible ? qsTrId(page.presenter.autoStartNotice) : ""
+                    color: "#FF4500"
+                    font.family: Theme.faceNotoSans
+                    font.pixelSize: 13
+                    font.weight: Font.DemiBold
                 }
             }
         }

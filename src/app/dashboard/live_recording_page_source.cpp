@@ -25,6 +25,12 @@ int LiveRecordingPageSource::activeConnectionPort() const {
     return static_cast<int>(controller_.engine().getConnectionSettings(game).port);
 }
 
+live::AutoStartHold LiveRecordingPageSource::autoStartHold() const {
+    const auto& engine = controller_.engine();
+    const auto game = engine.loop().chosenGame();
+    return game ? engine.core().rules().rulesFor(*game).autoStartHold() : live::AutoStartHold::none;
+}
+
 RecordingPageValues LiveRecordingPageSource::values() const {
     const auto& engine = controller_.engine();
     const auto& s = engine.core().state();

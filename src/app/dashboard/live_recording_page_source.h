@@ -3,8 +3,9 @@
 // The recording page's view of the data controller and the recorder: the
 // live state copied into one RecordingPageValues when the page asks (at its
 // refresh tick), the race flag, the active game's port for the waiting view,
-// and the recorder's saved laps. The car comes from the session, else the
-// latest frame, never from a raw datagram.
+// what holds the automatic start back, and the recorder's saved laps. The
+// car comes from the session, else the latest frame, never from a raw
+// datagram.
 
 #include "app/controllers/data_controller.h"
 #include "app/controllers/recording_face.h"
@@ -23,6 +24,8 @@ public:
     int activeConnectionPort() const override;
     bool horizonRefused() const override { return controller_.engine().beta().fh5RefusedRecently(); }
     bool lapsSaving() const override { return recording_.pendingLapSaves() > 0; }
+    // The live rules of the game whose adapter took the last datagram.
+    live::AutoStartHold autoStartHold() const override;
     RecordingPageValues values() const override;
     const std::vector<model::FMLap>& recordedLaps() const override {
         return recording_.recorder().recordedLaps();

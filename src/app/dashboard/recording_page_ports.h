@@ -6,6 +6,7 @@
 // at the page's refresh tick, and the hand-off of a tapped lap to its
 // insights. Main thread only.
 
+#include "live/game_rules.h"
 #include "model/enums.h"
 #include "model/fm_lap.h"
 
@@ -59,6 +60,8 @@ public:
     virtual bool horizonRefused() const { return false; }
     // Laps or session saves sent to the database and not answered yet.
     virtual bool lapsSaving() const { return false; }
+    // What held back the automatic start at the game's last datagram.
+    virtual live::AutoStartHold autoStartHold() const { return live::AutoStartHold::none; }
     virtual RecordingPageValues values() const = 0;
     // The laps saved so far in the running recording, oldest first; emptied
     // when the recording stops. Valid until the event loop runs again.

@@ -2,6 +2,7 @@
 
 #include "app/dashboard/dashboard_presenter.h"
 #include "model/required.h"
+#include "model/text_lookup.h"
 
 #include <algorithm>
 
@@ -69,6 +70,9 @@ void RecordingPagePresenter::refresh() {
     page.waitingGame = source_.activeConnectionGame();
     page.waitingPort = source_.activeConnectionPort();
     page.horizonRefused = source_.horizonRefused();
+    if (!page.recording && page.telemetryReceiving) {
+        page.autoStartNotice = std::string(autoStartHoldKey(source_.autoStartHold()));
+    }
     page.saving = source_.lapsSaving();
     page.sessionGame = values.sessionGame;
     page.trackName = values.liveTrackName;
@@ -121,6 +125,38 @@ void RecordingPagePresenter::refresh() {
         // The card's visibility follows the race flag too.
         emit progressChanged();
     }
+}
+
+std::string_view RecordingPagePresenter::autoStartHoldKey(live::AutoStartHold hold) {
+    using live::AutoStartHold;
+    switch (hold) {
+    case AutoStartHold::none:
+    case AutoStartHold::autoRecordOff:
+        return "";
+    case AutoStartHold::heldAfterStop:
+        return model::textKey("recordTelemetryAutoStartHeld");
+    case AutoStartHold::raceNotOn:
+        return model::textKey("recordTelemetryAutoStartRaceOff");
+    case AutoStartHold::waitingOnGrid:
+        return model::textKey("recordTelemetryAutoStartGrid");
+    case AutoStartHold::notOnTrack:
+        return model::textKey("recordTelemetryAutoStartOffTrack");
+    case AutoStartHold::inPitLane:
+        return model::textKey("recordTelemetryAutoStartPitLane");
+    case AutoStartHold::spectating:
+        return model::textKey("recordTelemetryAutoStartSpectating");
+    case AutoStartHold::notMoving:
+        return model::textKey("recordTelemetryAutoStartNotMoving");
+    case AutoStartHold::warmingUp:
+        return model::textKey("recordTelemetryAutoStartWarmingUp");
+    case AutoStartHold::paused:
+        return model::textKey("recordTelemetryAutoStartPaused");
+    case AutoStartHold::sessionFinished:
+        return model::textKey("recordTelemetryAutoStartFinished");
+    case AutoStartHold::waitingForLap:
+        return model::textKey("recordTelemetryAutoStartNextLap");
+    }
+    return "";
 }
 
 bool RecordingPagePresenter::refreshLaps(const RecordingPageValues& values) {

@@ -17,6 +17,10 @@
 // as the dashboard's does, and is ignored while a start or a stop is still
 // running.
 //
+// While no recording runs and telemetry arrives, the page says what held
+// back the automatic start at the game's last datagram (its live rules'
+// check), in the waiting view or under the empty table.
+//
 // Texts with words are translation keys the page looks up; the others are
 // ready to show.
 
@@ -28,6 +32,8 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <QObject>
@@ -47,8 +53,13 @@ class RecordingPagePresenter : public QObject {
     Q_PROPERTY(bool telemetryReceiving READ telemetryReceiving NOTIFY pageChanged)
     Q_PROPERTY(int waitingPort READ waitingPort NOTIFY pageChanged)
     Q_PROPERTY(int waitingGame READ waitingGame NOTIFY pageChanged)
-    // A text key the waiting view adds under its hint ("": none).
+    // A text key the waiting view adds under its hint ("": none): why Forza
+    // Horizon 5's telemetry is turned away, else the autoStartNotice.
     Q_PROPERTY(QString waitingNotice READ waitingNotice NOTIFY pageChanged)
+    // While no recording runs and telemetry arrives, a text key saying what
+    // holds the automatic start back ("": nothing does, or automatic
+    // recording is off).
+    Q_PROPERTY(QString autoStartNotice READ autoStartNotice NOTIFY pageChanged)
     // Laps of the recording are on their way to the database (a lap waiting
     // for a database another program holds stays "saving" until stored).
     Q_PROPERTY(bool saving READ saving NOTIFY pageChanged)
@@ -102,8 +113,12 @@ public:
     int waitingGame() const { return static_cast<int>(page_.waitingGame); }
     bool saving() const { return page_.saving; }
     QString waitingNotice() const {
-        return page_.horizonRefused ? QStringLiteral("waitingForDataHorizonBetaOnly") : QString();
+        return page_.horizonRefused ? QStringLiteral("waitingForDataHorizonBetaOnly") : autoStartNotice();
     }
+    QString autoStartNotice() const { return QString::fromStdString(page_.autoStartNotice); }
+    // The text key of what holds the automatic start back; "" for nothing
+    // and for automatic recording switched off.
+    static std::string_view autoStartHoldKey(live::AutoStartHold hold);
     int sessionGame() const { return static_cast<int>(page_.sessionGame); }
     bool showTrack() const { return !page_.trackName.empty(); }
     int trackOrdinal() const { return static_cast<int>(page_.trackOrdinal); }
@@ -164,6 +179,7 @@ private:
         int waitingPort = 0;
         model::GameId waitingGame = model::GameId::forzaMotorsport;
         bool horizonRefused = false;
+        std::string autoStartNotice{};
         bool saving = false;
         model::GameId sessionGame = model::GameId::forzaMotorsport;
         std::string trackName{};

@@ -16,11 +16,12 @@ namespace halvex::app::testing {
 class FakeRecordingPageSource final : public RecordingPageSource {
 public:
     bool raceOn() const override { return raceOnNow; }
-    bool telemetryReceiving() const override { return raceOnNow; }
+    bool telemetryReceiving() const override { return raceOnNow || receivingNow; }
     model::GameId activeConnectionGame() const override { return activeGame; }
     int activeConnectionPort() const override { return port; }
     bool horizonRefused() const override { return refused; }
     bool lapsSaving() const override { return savingNow; }
+    live::AutoStartHold autoStartHold() const override { return hold; }
     RecordingPageValues values() const override { return live; }
     const std::vector<model::FMLap>& recordedLaps() const override { return laps; }
 
@@ -42,6 +43,8 @@ public:
     }
 
     bool raceOnNow = false;
+    bool receivingNow = false; // telemetry arrives while the race is off
+    live::AutoStartHold hold = live::AutoStartHold::none;
     model::GameId activeGame = model::GameId::forzaMotorsport;
     int port = 5300;
     RecordingPageValues live;

@@ -7,6 +7,9 @@
 #include "support/settings_in_folder.h"
 #include "support/temp_folder.h"
 
+#include <set>
+#include <string_view>
+
 #include <QColor>
 #include <QSignalSpy>
 
@@ -403,6 +406,76 @@ TEST_F(RecordingPageTest, ManyUpdatesBetweenTicksMakeOneChangePerTick) {
     EXPECT_EQ(pageChanges.count(), 3);
     EXPECT_EQ(lapChanges.count(), 3);
     EXPECT_EQ(progressChanges.count(), 3);
+}
+
+TEST_F(RecordingPageTest, SaysWhatHoldsTheAutomaticStartBackWhileTelemetryArrives) {
+    source.hold = live::AutoStartHold::waitingOnGrid;
+    auto page = open();
+    EXPECT_EQ(page->autoStartNotice(), "") << "no telemetry";
+    EXPECT_EQ(page->waitingNotice(), "");
+
+    // The race runs: the body says it under the empty table.
+    source.raceOnNow = true;
+    tick();
+    EXPECT_TRUE(page->displayData());
+    EXPECT_EQ(page->autoStartNotice(), "recordTelemetryAutoStartGrid");
+
+    // A recording runs: nothing holds its start back.
+    recording.active = true;
+    tick();
+    EXPECT_EQ(page->autoStartNotice(), "");
+    recording.active = false;
+
+    // Telemetry without running play: the waiting view says it, unless Forza
+    // Horizon 5 is turned away, which it says first.
+    source.raceOnNow = false;
+    source.receivingNow = true;
+    source.hold = live::AutoStartHold::raceNotOn;
+    tick();
+    EXPECT_FALSE(page->displayData());
+    EXPECT_EQ(page->waitingNotice(), "recordTelemetryAutoStartRaceOff");
+    source.refused = true;
+    tick();
+    EXPECT_EQ(page->waitingNotice(), "waitingForDataHorizonBetaOnly");
+    EXPECT_EQ(page->autoStartNotice(), "recordTelemetryAutoStartRaceOff");
+    source.refused = false;
+
+    // Automatic recording switched off needs no word.
+    source.hold = live::AutoStartHold::autoRecordOff;
+    tick();
+    EXPECT_EQ(page->autoStartNotice(), "");
+    EXPECT_EQ(page->waitingNotice(), "");
+}
+
+TEST_F(RecordingPageTest, AHoldThatChangesBetweenTicksIsOneChangeOfThePage) {
+    source.raceOnNow = true;
+    auto page = open();
+    QSignalSpy pageChanges(page.get(), &RecordingPagePresenter::pageChanged);
+    source.hold = live::AutoStartHold::notMoving;
+    source.hold = live::AutoStartHold::inPitLane;
+    clock->advance(10ms);
+    EXPECT_EQ(pageChanges.count(), 0);
+    clock->advance(23ms);
+    EXPECT_EQ(pageChanges.count(), 1);
+    EXPECT_EQ(page->autoStartNotice(), "recordTelemetryAutoStartPitLane");
+    clock->advance(330ms);
+    EXPECT_EQ(pageChanges.count(), 1);
+}
+
+TEST(RecordingPageAutoStartHold, EveryReasonHasAKeyOfItsOwn) {
+    std::set<std::string_view> keys;
+    const auto last = static_cast<int>(live::AutoStartHold::waitingForLap);
+    for (int i = 0; i <= last; ++i) {
+        const auto hold = static_cast<live::AutoStartHold>(i);
+        const auto key = RecordingPagePresenter::autoStartHoldKey(hold);
+        if (hold == live::AutoStartHold::none || hold == live::AutoStartHold::autoRecordOff) {
+            EXPECT_EQ(key, "") << i;
+            continue;
+        }
+        EXPECT_TRUE(key.starts_with("recordTelemetryAutoStart")) << i;
+        EXPECT_TRUE(keys.insert(key).second) << i << " shares " << key;
+    }
+    EXPECT_EQ(keys.size(), static_cast<std::size_t>(last - 1));
 }
 
 TEST_F(RecordingPageTest, TheTimerRunsAtTheRefreshRateAndStopsWithThePage) {

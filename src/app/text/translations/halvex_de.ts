@@ -1849,6 +1849,50 @@ Prüfe, ob dein Lenkrad eingeschaltet und richtig angeschlossen ist.</translatio
         <source>Lap Distance</source>
         <translation>Rundendistanz</translation>
     </message>
+    <message id="recordTelemetryAutoStartHeld">
+        <source>Recording starts by itself again a few seconds after a stop.</source>
+        <translation>Nach einem Stopp startet die Aufnahme erst nach ein paar Sekunden wieder von selbst.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartRaceOff">
+        <source>Recording starts by itself once the race is running.</source>
+        <translation>Die Aufnahme startet von selbst, sobald das Rennen läuft.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartGrid">
+        <source>Recording starts by itself at a race start, while the car waits on the grid behind the line.</source>
+        <translation>Die Aufnahme startet von selbst bei einem Rennstart, während das Auto in der Startaufstellung hinter der Linie wartet.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartOffTrack">
+        <source>Recording starts by itself once the car is on track.</source>
+        <translation>Die Aufnahme startet von selbst, sobald das Auto auf der Strecke ist.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartPitLane">
+        <source>Recording starts by itself once the car leaves the pit lane.</source>
+        <translation>Die Aufnahme startet von selbst, sobald das Auto die Boxengasse verlässt.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartSpectating">
+        <source>Recording does not start by itself while you are spectating.</source>
+        <translation>Solange du zuschaust, startet die Aufnahme nicht von selbst.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartNotMoving">
+        <source>Recording starts by itself once the car is moving.</source>
+        <translation>Die Aufnahme startet von selbst, sobald sich das Auto bewegt.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartWarmingUp">
+        <source>Recording starts by itself once the game's telemetry has settled.</source>
+        <translation>Die Aufnahme startet von selbst, sobald die Telemetrie des Spiels stabil ist.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartPaused">
+        <source>Recording starts by itself once the game is no longer paused.</source>
+        <translation>Die Aufnahme startet von selbst, sobald das Spiel nicht mehr pausiert ist.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartFinished">
+        <source>The session has finished: recording starts by itself in the next one.</source>
+        <translation>Die Sitzung ist beendet: Die Aufnahme startet in der nächsten von selbst.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartNextLap">
+        <source>Recording starts by itself at the start of the next lap.</source>
+        <translation>Die Aufnahme startet von selbst zu Beginn der nächsten Runde.</translation>
+    </message>
 </context>
 <context>
     <name>Dashboard</name>

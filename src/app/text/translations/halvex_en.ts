@@ -1849,6 +1849,50 @@ Make sure your steering wheel is turned on and properly connected.</translation>
         <source>Lap Distance</source>
         <translation>Lap Distance</translation>
     </message>
+    <message id="recordTelemetryAutoStartHeld">
+        <source>Recording starts by itself again a few seconds after a stop.</source>
+        <translation>Recording starts by itself again a few seconds after a stop.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartRaceOff">
+        <source>Recording starts by itself once the race is running.</source>
+        <translation>Recording starts by itself once the race is running.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartGrid">
+        <source>Recording starts by itself at a race start, while the car waits on the grid behind the line.</source>
+        <translation>Recording starts by itself at a race start, while the car waits on the grid behind the line.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartOffTrack">
+        <source>Recording starts by itself once the car is on track.</source>
+        <translation>Recording starts by itself once the car is on track.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartPitLane">
+        <source>Recording starts by itself once the car leaves the pit lane.</source>
+        <translation>Recording starts by itself once the car leaves the pit lane.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartSpectating">
+        <source>Recording does not start by itself while you are spectating.</source>
+        <translation>Recording does not start by itself while you are spectating.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartNotMoving">
+        <source>Recording starts by itself once the car is moving.</source>
+        <translation>Recording starts by itself once the car is moving.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartWarmingUp">
+        <source>Recording starts by itself once the game's telemetry has settled.</source>
+        <translation>Recording starts by itself once the game's telemetry has settled.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartPaused">
+        <source>Recording starts by itself once the game is no longer paused.</source>
+        <translation>Recording starts by itself once the game is no longer paused.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartFinished">
+        <source>The session has finished: recording starts by itself in the next one.</source>
+        <translation>The session has finished: recording starts by itself in the next one.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartNextLap">
+        <source>Recording starts by itself at the start of the next lap.</source>
+        <translation>Recording starts by itself at the start of the next lap.</translation>
+    </message>
 </context>
 <context>
     <name>Dashboard</name>

@@ -1849,6 +1849,50 @@ Comprueba que el volante está encendido y bien conectado.</translation>
         <source>Lap Distance</source>
         <translation>Distancia de la vuelta</translation>
     </message>
+    <message id="recordTelemetryAutoStartHeld">
+        <source>Recording starts by itself again a few seconds after a stop.</source>
+        <translation>La grabación vuelve a empezar sola unos segundos después de detenerla.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartRaceOff">
+        <source>Recording starts by itself once the race is running.</source>
+        <translation>La grabación empieza sola en cuanto la carrera esté en marcha.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartGrid">
+        <source>Recording starts by itself at a race start, while the car waits on the grid behind the line.</source>
+        <translation>La grabación empieza sola en una salida de carrera, mientras el coche espera en la parrilla detrás de la línea.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartOffTrack">
+        <source>Recording starts by itself once the car is on track.</source>
+        <translation>La grabación empieza sola en cuanto el coche esté en pista.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartPitLane">
+        <source>Recording starts by itself once the car leaves the pit lane.</source>
+        <translation>La grabación empieza sola en cuanto el coche salga del carril de boxes.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartSpectating">
+        <source>Recording does not start by itself while you are spectating.</source>
+        <translation>La grabación no empieza sola mientras estás de espectador.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartNotMoving">
+        <source>Recording starts by itself once the car is moving.</source>
+        <translation>La grabación empieza sola en cuanto el coche se mueva.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartWarmingUp">
+        <source>Recording starts by itself once the game's telemetry has settled.</source>
+        <translation>La grabación empieza sola en cuanto la telemetría del juego se estabilice.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartPaused">
+        <source>Recording starts by itself once the game is no longer paused.</source>
+        <translation>La grabación empieza sola en cuanto el juego deje de estar en pausa.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartFinished">
+        <source>The session has finished: recording starts by itself in the next one.</source>
+        <translation>La sesión ha terminado: la grabación empezará sola en la siguiente.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartNextLap">
+        <source>Recording starts by itself at the start of the next lap.</source>
+        <translation>La grabación empieza sola al comienzo de la siguiente vuelta.</translation>
+    </message>
 </context>
 <context>
     <name>Dashboard</name>

@@ -1849,6 +1849,50 @@ Vérifiez que votre volant est allumé et correctement branché.</translation>
         <source>Lap Distance</source>
         <translation>Distance du tour</translation>
     </message>
+    <message id="recordTelemetryAutoStartHeld">
+        <source>Recording starts by itself again a few seconds after a stop.</source>
+        <translation>L'enregistrement redémarre tout seul quelques secondes après un arrêt.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartRaceOff">
+        <source>Recording starts by itself once the race is running.</source>
+        <translation>L'enregistrement démarre tout seul dès que la course est lancée.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartGrid">
+        <source>Recording starts by itself at a race start, while the car waits on the grid behind the line.</source>
+        <translation>L'enregistrement démarre tout seul au départ d'une course, pendant que la voiture attend sur la grille derrière la ligne.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartOffTrack">
+        <source>Recording starts by itself once the car is on track.</source>
+        <translation>L'enregistrement démarre tout seul dès que la voiture est en piste.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartPitLane">
+        <source>Recording starts by itself once the car leaves the pit lane.</source>
+        <translation>L'enregistrement démarre tout seul dès que la voiture quitte la voie des stands.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartSpectating">
+        <source>Recording does not start by itself while you are spectating.</source>
+        <translation>L'enregistrement ne démarre pas tout seul en mode spectateur.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartNotMoving">
+        <source>Recording starts by itself once the car is moving.</source>
+        <translation>L'enregistrement démarre tout seul dès que la voiture roule.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartWarmingUp">
+        <source>Recording starts by itself once the game's telemetry has settled.</source>
+        <translation>L'enregistrement démarre tout seul dès que la télémétrie du jeu est stable.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartPaused">
+        <source>Recording starts by itself once the game is no longer paused.</source>
+        <translation>L'enregistrement démarre tout seul dès que le jeu n'est plus en pause.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartFinished">
+        <source>The session has finished: recording starts by itself in the next one.</source>
+        <translation>La session est terminée : l'enregistrement démarrera tout seul à la suivante.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartNextLap">
+        <source>Recording starts by itself at the start of the next lap.</source>
+        <translation>L'enregistrement démarre tout seul au début du prochain tour.</translation>
+    </message>
 </context>
 <context>
     <name>Dashboard</name>

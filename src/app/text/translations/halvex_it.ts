@@ -1849,6 +1849,50 @@ Assicurati che il volante sia acceso e collegato correttamente.</translation>
         <source>Lap Distance</source>
         <translation>Distanza del giro</translation>
     </message>
+    <message id="recordTelemetryAutoStartHeld">
+        <source>Recording starts by itself again a few seconds after a stop.</source>
+        <translation>La registrazione riparte da sola pochi secondi dopo uno stop.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartRaceOff">
+        <source>Recording starts by itself once the race is running.</source>
+        <translation>La registrazione parte da sola non appena la gara è in corso.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartGrid">
+        <source>Recording starts by itself at a race start, while the car waits on the grid behind the line.</source>
+        <translation>La registrazione parte da sola alla partenza di una gara, mentre l'auto attende in griglia dietro la linea.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartOffTrack">
+        <source>Recording starts by itself once the car is on track.</source>
+        <translation>La registrazione parte da sola non appena l'auto è in pista.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartPitLane">
+        <source>Recording starts by itself once the car leaves the pit lane.</source>
+        <translation>La registrazione parte da sola non appena l'auto lascia la corsia dei box.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartSpectating">
+        <source>Recording does not start by itself while you are spectating.</source>
+        <translation>La registrazione non parte da sola mentre sei in modalità spettatore.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartNotMoving">
+        <source>Recording starts by itself once the car is moving.</source>
+        <translation>La registrazione parte da sola non appena l'auto si muove.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartWarmingUp">
+        <source>Recording starts by itself once the game's telemetry has settled.</source>
+        <translation>La registrazione parte da sola non appena la telemetria del gioco è stabile.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartPaused">
+        <source>Recording starts by itself once the game is no longer paused.</source>
+        <translation>La registrazione parte da sola non appena il gioco non è più in pausa.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartFinished">
+        <source>The session has finished: recording starts by itself in the next one.</source>
+        <translation>La sessione è terminata: la registrazione partirà da sola nella prossima.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartNextLap">
+        <source>Recording starts by itself at the start of the next lap.</source>
+        <translation>La registrazione parte da sola all'inizio del prossimo giro.</translation>
+    </message>
 </context>
 <context>
     <name>Dashboard</name>

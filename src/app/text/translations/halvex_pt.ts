@@ -1849,6 +1849,50 @@ Verifique se o volante está ligado e conectado corretamente.</translation>
         <source>Lap Distance</source>
         <translation>Distância da volta</translation>
     </message>
+    <message id="recordTelemetryAutoStartHeld">
+        <source>Recording starts by itself again a few seconds after a stop.</source>
+        <translation>A gravação recomeça sozinha alguns segundos após uma parada.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartRaceOff">
+        <source>Recording starts by itself once the race is running.</source>
+        <translation>A gravação começa sozinha assim que a corrida estiver em andamento.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartGrid">
+        <source>Recording starts by itself at a race start, while the car waits on the grid behind the line.</source>
+        <translation>A gravação começa sozinha na largada, enquanto o carro espera no grid atrás da linha.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartOffTrack">
+        <source>Recording starts by itself once the car is on track.</source>
+        <translation>A gravação começa sozinha assim que o carro estiver na pista.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartPitLane">
+        <source>Recording starts by itself once the car leaves the pit lane.</source>
+        <translation>A gravação começa sozinha assim que o carro sair do pit lane.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartSpectating">
+        <source>Recording does not start by itself while you are spectating.</source>
+        <translation>A gravação não começa sozinha enquanto você estiver assistindo.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartNotMoving">
+        <source>Recording starts by itself once the car is moving.</source>
+        <translation>A gravação começa sozinha assim que o carro se mover.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartWarmingUp">
+        <source>Recording starts by itself once the game's telemetry has settled.</source>
+        <translation>A gravação começa sozinha assim que a telemetria do jogo se estabilizar.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartPaused">
+        <source>Recording starts by itself once the game is no longer paused.</source>
+        <translation>A gravação começa sozinha assim que o jogo sair da pausa.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartFinished">
+        <source>The session has finished: recording starts by itself in the next one.</source>
+        <translation>A sessão terminou: a gravação começará sozinha na próxima.</translation>
+    </message>
+    <message id="recordTelemetryAutoStartNextLap">
+        <source>Recording starts by itself at the start of the next lap.</source>
+        <translation>A gravação começa sozinha no início da próxima volta.</translation>
+    </message>
 </context>
 <context>
     <name>Dashboard</name>

@@ -1849,6 +1849,50 @@ Make sure your steering wheel is turned on and properly connected.</source>
         <source>Lap Distance</source>
         <translation>单圈距离</translation>
     </message>
+    <message id="recordTelemetryAutoStartHeld">
+        <source>Recording starts by itself again a few seconds after a stop.</source>
+        <translation>停止后需等待几秒，才会再次自动开始记录。</translation>
+    </message>
+    <message id="recordTelemetryAutoStartRaceOff">
+        <source>Recording starts by itself once the race is running.</source>
+        <translation>比赛进行后将自动开始记录。</translation>
+    </message>
+    <message id="recordTelemetryAutoStartGrid">
+        <source>Recording starts by itself at a race start, while the car waits on the grid behind the line.</source>
+        <translation>比赛起步时，赛车在起跑线后的发车格上等待时将自动开始记录。</translation>
+    </message>
+    <message id="recordTelemetryAutoStartOffTrack">
+        <source>Recording starts by itself once the car is on track.</source>
+        <translation>赛车上赛道后将自动开始记录。</translation>
+    </message>
+    <message id="recordTelemetryAutoStartPitLane">
+        <source>Recording starts by itself once the car leaves the pit lane.</source>
+        <translation>赛车驶出维修区后将自动开始记录。</translation>
+    </message>
+    <message id="recordTelemetryAutoStartSpectating">
+        <source>Recording does not start by itself while you are spectating.</source>
+        <translation>观战时不会自动开始记录。</translation>
+    </message>
+    <message id="recordTelemetryAutoStartNotMoving">
+        <source>Recording starts by itself once the car is moving.</source>
+        <translation>赛车开始移动后将自动开始记录。</translation>
+    </message>
+    <message id="recordTelemetryAutoStartWarmingUp">
+        <source>Recording starts by itself once the game's telemetry has settled.</source>
+        <translation>游戏遥测数据稳定后将自动开始记录。</translation>
+    </message>
+    <message id="recordTelemetryAutoStartPaused">
+        <source>Recording starts by itself once the game is no longer paused.</source>
+        <translation>游戏取消暂停后将自动开始记录。</translation>
+    </message>
+    <message id="recordTelemetryAutoStartFinished">
+        <source>The session has finished: recording starts by itself in the next one.</source>
+        <translation>本节已结束：将在下一节自动开始记录。</translation>
+    </message>
+    <message id="recordTelemetryAutoStartNextLap">
+        <source>Recording starts by itself at the start of the next lap.</source>
+        <translation>将在下一圈开始时自动开始记录。</translation>
+    </message>
 </context>
 <context>
     <name>Dashboard</name>

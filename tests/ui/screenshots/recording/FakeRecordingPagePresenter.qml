@@ -13,6 +13,7 @@ QtObject {
     property bool telemetryReceiving: true
     property int waitingPort: 5300
     property string waitingNotice: ""
+    property string autoStartNotice: ""
     property bool saving: true
     property int waitingGame: 0
     property int sessionGame: 0
