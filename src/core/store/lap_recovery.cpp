@@ -178,6 +178,25 @@ std::vector<std::filesystem::path> keptLapFiles(const std::filesystem::path& fol
     return files;
 }
 
+void removeInterruptedKeeps(const std::filesystem::path& folder, std::filesystem::file_time_type before) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        std::error_code ignored;
+        if (isTemporaryLeftOver(it->path()) && it->last_write_time(ignored) < before && !ignored) {
+            std::filesystem::remove(it->path(), ignored);
+        }
+    }
+}
+
+bool storeKeptJob(Database& database, const model::LapJob& job, std::vector<std::uint8_t>& encoded) {
+    if (job.lap && database.lap(job.lap->id, Packets::skip)) {
+        return false;
+    }
+    writeLapJob(database, job, encoded);
+    return true;
+}
+
 StoredKeptLaps storeKeptLaps(Database& database, const std::filesystem::path& folder,
                              const std::function<void(const model::LapJob&)>& stored) {
     StoredKeptLaps result;
@@ -185,16 +204,11 @@ StoredKeptLaps storeKeptLaps(Database& database, const std::filesystem::path& fo
     if (!std::filesystem::is_directory(folder, error)) {
         return result;
     }
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
-         it.increment(error)) {
-        if (isTemporaryLeftOver(it->path())) {
-            std::error_code ignored;
-            std::filesystem::remove(it->path(), ignored);
-        }
-    }
+    removeInterruptedKeeps(folder);
     // A session with a lap left behind keeps its later laps behind it too,
     // so they are appended in their order at a later open.
     std::set<model::ObjectId> heldBack;
+    std::vector<std::uint8_t> encoded;
     for (const auto& file : keptLapFiles(folder)) {
         try {
             model::LapJob job = readKeptLapJob(file);
@@ -203,11 +217,10 @@ StoredKeptLaps storeKeptLaps(Database& database, const std::filesystem::path& fo
                 continue;
             }
             try {
-                if (job.lap && database.lap(job.lap->id, Packets::skip)) {
-                    ++result.alreadyStored;
-                } else {
-                    writeLapJob(database, job);
+                if (storeKeptJob(database, job, encoded)) {
                     ++result.stored;
+                } else {
+                    ++result.alreadyStored;
                 }
             } catch (...) {
                 heldBack.insert(job.session.id);

@@ -2,11 +2,11 @@
 
 // Laps kept on disk when the database cannot take them: the lap writer keeps
 // a job it cannot write while the program runs (a read-only or damaged file,
-// no database, more laps queued than memory may hold) or when the window
-// closes before the database let it write them, as one recovery file per
-// job in the user's data folder ("lap_recovery"). The next open of the
-// database stores them, oldest first, and removes each file once its job is
-// committed.
+// no database, more laps queued than memory may hold), every job while it
+// waits for a locked database or a full disk, and what the window's close
+// leaves unwritten, as one recovery file per job in the user's data folder
+// ("lap_recovery"). Once the database is open the lap writer stores them,
+// oldest first, and removes each file once its job is committed.
 //
 // A recovery file is written under a temporary name, flushed and renamed,
 // so a crash at any moment leaves it whole or absent; a lap whose file
@@ -57,6 +57,17 @@ model::LapJob readKeptLapJob(const std::filesystem::path& file);
 // The recovery files of `folder`, oldest first.
 std::vector<std::filesystem::path> keptLapFiles(const std::filesystem::path& folder);
 
+// Removes the temporary files of keeps a crash cut short, those last written
+// before `before` (a keep of this run may be under way on another thread).
+void removeInterruptedKeeps(const std::filesystem::path& folder,
+                            std::filesystem::file_time_type before = std::filesystem::file_time_type::max());
+
+// Writes a kept job into `database` (writeLapJob, with `encoded` as the
+// lap's BLOB buffer) unless its lap is there already: a crash between a
+// commit and the removal of the job's file. False then. Throws as
+// writeLapJob does.
+bool storeKeptJob(Database& database, const model::LapJob& job, std::vector<std::uint8_t>& encoded);
+
 struct StoredKeptLaps {
     std::size_t stored = 0;        // jobs committed now
     std::size_t alreadyStored = 0; // laps the database held already
@@ -65,9 +76,11 @@ struct StoredKeptLaps {
     std::vector<std::filesystem::path> failed;
 };
 
-// Stores every kept job of `folder` in `database`, oldest first, each in its
-// own transaction, and removes each file after its commit (`stored` hears
-// each job then, if given). Left-over temporary files of an interrupted keep
+// Stores every kept job of `folder` in `database` at once, oldest first, each
+// in its own transaction, and removes each file after its commit (`stored`
+// hears each job then, if given); a job the database refuses stays, without
+// a wait (the running program's lap writer waits and retries instead:
+// LapWriter::storeKeptLaps). Left-over temporary files of an interrupted keep
 // are removed. Nothing when the folder does not exist.
 StoredKeptLaps storeKeptLaps(Database& database, const std::filesystem::path& folder,
                              const std::function<void(const model::LapJob&)>& stored = {});

@@ -17,22 +17,41 @@
 //     after a pause that grows from `firstRetryPause` to `maxRetryPause`;
 //     later jobs wait behind it in order; `waiting` tells the main thread
 //     once per stretch, and again with `none` when writing goes on;
+//   - while a job waits so, it lives on disk too: before `waiting` is told,
+//     the job and every job queued behind it are written to recovery files
+//     (lap_recovery.h, on the worker), and every job sent during the
+//     stretch is written the moment it is queued (the pause wakes for it;
+//     the tries of a stretch do not wait in SQLite's busy handler, so none
+//     holds the worker for long). A job's file goes once it is committed. A
+//     crash at any moment then leaves every waiting lap in the database or
+//     in one whole file, which the next start stores;
 //   - a failure that stays (no database, a read-only or damaged file) and
 //     any other failure after one more try on a fresh connection keep the
-//     job in a recovery file (lap_recovery.h), which the next open of the
-//     database stores; the answer says `kept`;
+//     job in a recovery file, which the next open of the database stores;
+//     the answer says `kept`;
 //   - the queue holds the laps' packets in memory up to `queueBound` bytes;
 //     a job sent beyond it is kept in its recovery file at once.
 // Only a job that cannot be kept either (no recovery folder, the folder
 // cannot be written) fails outright.
+//
+// storeKeptLaps() hands the worker the laps kept in the recovery folder (by
+// an earlier run, or by this one before a database was open): they are
+// stored ahead of the jobs not yet begun, oldest first, waiting and retried
+// as a job is; each file goes once its lap is committed, and `keptStored`
+// tells the main thread how many were stored.
 //
 // Back-pressure: while more than two jobs are unanswered the writer says so
 // ("persistLap.backpressure.on", then ".off" when it is down to two).
 //
 // close() lets the worker drain its queue for at most `closeBound`; the job
 // it is writing then ends (a job waiting on the database is kept), and every
-// job still queued is kept in its recovery file, in order. A running job is
-// never cut off: the thread is joined, never killed.
+// job still queued is kept in its recovery file, in order (a job written to
+// one while it waited is answered `kept` as it is). A running job is never
+// cut off: the thread is joined, never killed.
+//
+// Once the queue has drained and the writer stops, the worker folds the
+// write-ahead log into the database file (a TRUNCATE checkpoint) before its
+// connection goes, so the file alone holds every lap it wrote.
 
 #include "model/crash_reporter.h"
 #include "model/lap_job.h"
@@ -79,6 +98,12 @@ struct LapWriterOptions {
     // Worker thread, for tests: a try of the job at the head failed and
     // another follows (its number, from 1).
     std::function<void(int failedTries)> retrying{};
+    // Main thread: storeKeptLaps() stored this many kept laps (one or more);
+    // may be empty.
+    std::function<void(std::size_t stored)> keptStored{};
+    // Worker thread, for tests: a job waiting, or queued behind one, is in
+    // its recovery file now.
+    std::function<void(const model::LapJob&)> journaled{};
 };
 
 class LapWriter final : public model::LapJobSender {
@@ -95,6 +120,11 @@ public:
     // ends. A job sent afterwards is still written (by the same worker, or a
     // new one once it has ended).
     void finish();
+
+    // Main thread: the laps of the recovery folder go into `database` ahead
+    // of the jobs not yet begun (see above). Nothing without a recovery
+    // folder.
+    void storeKeptLaps(std::filesystem::path database);
 
     // Main thread: drains within the bound, then answers every job still
     // open (those not written with kLapWriterStopped). A later send starts a
@@ -113,9 +143,16 @@ public:
 
 private:
     struct Shared;
+    class Worker;
+    // Wakes the worker for what was just queued; starts one when none runs
+    // or the last has left its loop (`workerLeft`, read under the lock).
+    void wakeWorker(bool workerLeft);
     void startWorker();
 
     LapWriterOptions options_;
+    // Temporary files of keeps older than this writer are left-overs of a
+    // crash.
+    std::filesystem::file_time_type startedAt_ = std::filesystem::file_time_type::clock::now();
     std::shared_ptr<Shared> shared_;
 };
 

@@ -1,8 +1,9 @@
 // Laps killed with SIGKILL at random moments: a recording whose every lap
-// that had committed is in the database afterwards, and the hand-off of kept
+// that had committed is in the database afterwards, the hand-off of kept
 // laps at an open, after which each lap is in the database or in one whole
-// recovery file. Each time the file is sound: its pages and its session-lap
-// links.
+// recovery file, and a recording whose laps wait behind a lock another
+// connection holds, whose every lap on disk is stored by the next start.
+// Each time the file is sound: its pages and its session-lap links.
 //
 // The moments follow a random seed, printed at the start; HALVEX_KILL_SEED
 // gives one to run a failing sequence again.
@@ -16,8 +17,11 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <map>
+#include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -223,6 +227,120 @@ TEST(LapWriterKill, NoKeptLapIsLostWhenTheHandOffIsKilled) {
         EXPECT_EQ(laps[i].data.size(), 100u);
     }
     expectSound(reopened);
+}
+
+// Reads the child's lines until `enough` says so or its output ends; gives
+// false at the end.
+bool readUntil(Child& child, const std::function<bool(const std::string&)>& enough) {
+    char line[160];
+    while (std::fgets(line, sizeof line, child.out) != nullptr) {
+        if (enough(std::string(line))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The laps of a recording meet a lock another connection holds all along:
+// the child is killed once it has told that laps wait and then at a random
+// moment while more laps arrive. Every lap it had sent before it told the
+// wait, and every lap it said was on disk, is in exactly one whole recovery
+// file, and none in the database. The next start stores them all once, in
+// order: at once when the lock has gone, or while it runs once the lock goes.
+TEST(LapWriterKill, LapsWaitingBehindAHeldLockSurviveASigkillAndTheNextStartStoresThem) {
+    const std::uint32_t chosen = seed();
+    std::cout << "kill seed " << chosen << " (HALVEX_KILL_SEED to repeat)\n";
+    SCOPED_TRACE("seed " + std::to_string(chosen));
+    test_support::TempFolder folder;
+    const auto db = folder.path() / "halvex.sqlite";
+    const auto recovery = folder.path() / "lap_recovery";
+    { Database created(db, test_support::failOnReportShared()); }
+    std::mt19937 random(chosen);
+    std::uniform_int_distribution<int> moreLaps(0, 6);
+    std::size_t storedInAll = 0;
+
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        auto holder = std::make_unique<SQLite::Database>(db.string(), SQLite::OPEN_READWRITE);
+        holder->exec("BEGIN IMMEDIATE");
+        Child child = startChild({"--held", db.string(), recovery.string()});
+        ASSERT_GT(child.pid, 0);
+        ASSERT_NE(child.out, nullptr);
+        std::set<std::string> said;
+        const auto keptLine = [&said](const std::string& line) {
+            if (line.rfind("kept ", 0) == 0) {
+                said.insert(line.substr(5, 24));
+                return true;
+            }
+            return false;
+        };
+        ASSERT_TRUE(readUntil(child, [](const std::string& line) { return line == "ready\n"; }));
+        ASSERT_TRUE(readUntil(child, [&](const std::string& line) {
+            keptLine(line);
+            return line == "waiting\n";
+        })) << "the child ended before it told the wait";
+        EXPECT_EQ(said.size(), 2u) << "both laps sent before the wait are on disk when it is told";
+        for (int more = moreLaps(random); more > 0; --more) {
+            ASSERT_TRUE(readUntil(child, keptLine));
+        }
+        kill(child.pid, SIGKILL);
+        readUntil(child, [&](const std::string& line) {
+            keptLine(line);
+            return false;
+        });
+        std::fclose(child.out);
+        int status = 0;
+        ASSERT_EQ(waitpid(child.pid, &status, 0), child.pid);
+
+        std::map<std::string, int> inFiles;
+        std::optional<model::ObjectId> session;
+        for (const auto& file : keptLapFiles(recovery)) {
+            const auto job = readKeptLapJob(file); // whole, or this throws
+            ++inFiles[job.lap->id.toHex()];
+            session = job.session.id;
+        }
+        for (const auto& id : said) {
+            EXPECT_EQ(inFiles[id], 1) << "lap " << id << " said to be on disk";
+        }
+        for (const auto& [id, count] : inFiles) {
+            EXPECT_EQ(count, 1) << "lap " << id << " is in two files";
+        }
+        ASSERT_TRUE(session);
+
+        Child next = startChild({"--store-kept", db.string(), recovery.string()});
+        ASSERT_GT(next.pid, 0);
+        ASSERT_TRUE(readUntil(next, [](const std::string& line) { return line == "ready\n"; }));
+        if (round % 2 == 0) {
+            holder.reset();
+        } else {
+            ASSERT_TRUE(readUntil(next, [](const std::string& line) { return line == "waiting\n"; }));
+            holder.reset();
+        }
+        std::string storedLine;
+        ASSERT_TRUE(readUntil(next, [&](const std::string& line) {
+            storedLine = line;
+            return line.rfind("stored ", 0) == 0;
+        }));
+        EXPECT_EQ(storedLine, "stored " + std::to_string(inFiles.size()) + "\n");
+        std::fclose(next.out);
+        ASSERT_EQ(waitpid(next.pid, &status, 0), next.pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+        EXPECT_TRUE(keptLapFiles(recovery).empty());
+        Database reader(db, test_support::failOnReportShared());
+        const auto laps = reader.lapsOfSession(*session);
+        ASSERT_EQ(laps.size(), inFiles.size());
+        for (std::size_t i = 0; i < laps.size(); ++i) {
+            EXPECT_EQ(laps[i].lapNumber, static_cast<std::int64_t>(i + 1)) << "stored once, in order";
+            EXPECT_EQ(inFiles.count(laps[i].id.toHex()), 1u);
+            EXPECT_EQ(laps[i].data.size(), 200u);
+        }
+        storedInAll += laps.size();
+        EXPECT_EQ(static_cast<std::size_t>(
+                      reader.connection().execAndGet("SELECT COUNT(*) FROM \"FMLap\"").getInt()),
+                  storedInAll);
+        expectSound(reader);
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "store/lap_writer.h"
 #include "support/failing_crash_reporter.h"
 #include "support/main_thread_queue.h"
+#include "support/recording_crash_reporter.h"
 #include "support/temp_folder.h"
 
 #include <condition_variable>
@@ -10,6 +11,7 @@
 #include <iterator>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,6 +19,7 @@
 #include <SQLiteCpp/Database.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace halvex::store {
 namespace {
@@ -639,6 +642,202 @@ TEST_F(LapWriterTest, SessionTypeAndCarReachAStoredSessionOnlyWhenItIsStored) {
     EXPECT_EQ(stored->carClass, "F1 Modern");
     EXPECT_EQ(stored->carPerformanceIndex, "#44");
     EXPECT_EQ(stored->laps.size(), 2u);
+}
+
+// A writer over a file another connection holds: its connections wait 20 ms
+// for a lock and pass the fixture's gate first, it journals into the
+// recovery folder, and it notes what it tells and what it journals.
+class HeldLockTest : public LapWriterTest {
+protected:
+    HeldLockTest() {
+        { Database created(db, test_support::failOnReportShared()); }
+        holder = std::make_unique<SQLite::Database>(db.string(), SQLite::OPEN_READWRITE);
+        holder->exec("BEGIN IMMEDIATE");
+    }
+    ~HeldLockTest() override { held.close(); }
+
+    // The laps the recovery files hold, read back; a file that is not a
+    // whole kept lap holds none.
+    std::set<ObjectId> lapsOnDisk() const {
+        std::set<ObjectId> onDisk;
+        for (const auto& file : keptLapFiles(recovery)) {
+            try {
+                onDisk.insert(readKeptLapJob(file).lap->id);
+            } catch (const StoreError&) {
+            }
+        }
+        return onDisk;
+    }
+    void sendHeld(LapJob job) {
+        const auto index = results.size();
+        results.emplace_back();
+        ids.push_back(job.lap->id);
+        held.send(std::move(job), [this, index](const LapJobResult& r) { results[index] = r; });
+    }
+    bool waitForJournaled(int count) {
+        std::unique_lock lock(mutex);
+        return journaledCv.wait_for(lock, 30s, [&] { return journaled >= count; });
+    }
+
+    std::filesystem::path recovery = folder.path() / "lap_recovery";
+    std::unique_ptr<SQLite::Database> holder; // the other program
+    std::shared_ptr<test_support::RecordingCrashReporter> reports =
+        std::make_shared<test_support::RecordingCrashReporter>();
+    std::vector<model::SaveFailure> waits;
+    std::vector<std::set<ObjectId>> onDiskWhenTold; // at each wait told
+    std::vector<std::size_t> keptStored;
+    std::vector<ObjectId> ids;
+    std::vector<std::optional<LapJobResult>> results;
+    std::mutex mutex;
+    std::condition_variable journaledCv;
+    int journaled = 0;
+    LapWriter held{{.post = main.poster(),
+                    .backpressure = {},
+                    .open =
+                        [this](const std::filesystem::path& path) {
+                            gate.wait();
+                            OpenOptions options;
+                            options.busyTimeout = 20ms;
+                            return std::make_unique<Database>(path, reports, options);
+                        },
+                    .closeBound = 0ms,
+                    .reporter = reports,
+                    .recoveryFolder = recovery,
+                    .firstRetryPause = 1ms,
+                    .maxRetryPause = 8ms,
+                    .waiting =
+                        [this](model::SaveFailure f) {
+                            waits.push_back(f);
+                            onDiskWhenTold.push_back(lapsOnDisk());
+                        },
+                    .retrying = {},
+                    .keptStored = [this](std::size_t stored) { keptStored.push_back(stored); },
+                    .journaled =
+                        [this](const LapJob&) {
+                            const std::lock_guard lock(mutex);
+                            ++journaled;
+                            journaledCv.notify_all();
+                        }}};
+};
+
+// The lap that meets the lock is in its recovery file before the main thread
+// hears that laps wait, and so is the lap queued behind it; a lap sent while
+// they wait is written to its file at once. Once the lock goes each is
+// committed, in order, and its file removed.
+TEST_F(HeldLockTest, WaitingLapsAreOnDiskBeforeTheWaitIsToldAndTheirFilesGoOnceCommitted) {
+    const FMSession session = raceSession();
+    gate.close(); // both laps are queued before the first try
+    sendHeld(lapJob(db, session, 1));
+    sendHeld(lapJob(db, session, 2));
+    gate.release();
+    ASSERT_TRUE(main.runUntil([&] { return !waits.empty(); }));
+    EXPECT_EQ(waits[0], model::SaveFailure::locked);
+    EXPECT_EQ(onDiskWhenTold[0], (std::set<ObjectId>{ids[0], ids[1]}));
+
+    sendHeld(lapJob(db, session, 3));
+    ASSERT_TRUE(waitForJournaled(3)) << "the lap sent during the wait is written to disk at once";
+    EXPECT_EQ(lapsOnDisk(), (std::set<ObjectId>(ids.begin(), ids.end())));
+    EXPECT_EQ(keptLapFiles(recovery).size(), 3u) << "one file per lap";
+    main.runPending();
+    EXPECT_TRUE(std::ranges::none_of(results, [](const auto& r) { return r.has_value(); }));
+
+    holder->exec("ROLLBACK");
+    ASSERT_TRUE(main.runUntil(
+        [&] { return std::ranges::all_of(results, [](const auto& r) { return r.has_value(); }); }));
+    for (const auto& r : results) {
+        EXPECT_FALSE(r->error) << *r->error;
+        EXPECT_FALSE(r->kept);
+    }
+    EXPECT_EQ(waits, (std::vector<model::SaveFailure>{model::SaveFailure::locked, model::SaveFailure::none}));
+    EXPECT_TRUE(keptLapFiles(recovery).empty());
+    const auto laps = Database(db, test_support::failOnReportShared()).lapsOfSession(session.id);
+    ASSERT_EQ(laps.size(), 3u);
+    for (std::size_t i = 0; i < laps.size(); ++i) {
+        EXPECT_EQ(laps[i].id, ids[i]);
+        EXPECT_EQ(laps[i].data.size(), 4u);
+    }
+}
+
+// The close finds the waiting laps on disk already: each is answered kept in
+// the very file it waited in, never written a second time.
+TEST_F(HeldLockTest, TheCloseAnswersLapsOnDiskKeptWithoutWritingThemAgain) {
+    const FMSession session = raceSession();
+    gate.close();
+    sendHeld(lapJob(db, session, 1));
+    sendHeld(lapJob(db, session, 2));
+    gate.release();
+    ASSERT_TRUE(main.runUntil([&] { return !waits.empty(); }));
+    const auto inode = [](const std::filesystem::path& file) {
+        struct stat status {};
+        return ::stat(file.c_str(), &status) == 0 ? status.st_ino : 0;
+    };
+    std::vector<ino_t> before;
+    for (const auto& file : keptLapFiles(recovery)) {
+        before.push_back(inode(file));
+    }
+    ASSERT_EQ(before.size(), 2u);
+
+    held.close();
+    for (const auto& r : results) {
+        ASSERT_TRUE(r);
+        EXPECT_TRUE(r->kept);
+        EXPECT_EQ(r->failure, model::SaveFailure::locked);
+    }
+    std::vector<ino_t> after;
+    for (const auto& file : keptLapFiles(recovery)) {
+        after.push_back(inode(file));
+    }
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(journaled, 2);
+}
+
+// Laps an earlier run kept meet the lock at this start: they wait as laps of
+// this run do, and once the lock goes they are stored oldest first, ahead of
+// this run's lap of the same session, and told. A lap whose file outlived
+// its commit is not stored twice; a file that cannot be read stays, reported.
+TEST_F(HeldLockTest, KeptLapsAreStoredOnceTheLockGoesAheadOfThisRunsLapsAndTold) {
+    const FMSession session = raceSession();
+    const LapJob already = lapJob(db, session, 1);
+    holder->exec("ROLLBACK");
+    {
+        Database database(db, test_support::failOnReportShared());
+        writeLapJob(database, already);
+    }
+    holder->exec("BEGIN IMMEDIATE");
+    keepLapJob(recovery, already, {.sentAtMs = 500, .sequence = 0});
+    std::vector<ObjectId> keptIds{already.lap->id};
+    for (std::int64_t n = 2; n <= 4; ++n) {
+        // Kept before a database was open, by an earlier run.
+        const LapJob kept = lapJob({}, session, n);
+        keptIds.push_back(kept.lap->id);
+        keepLapJob(recovery, kept, {.sentAtMs = 1000, .sequence = static_cast<std::uint64_t>(n)});
+    }
+    std::ofstream(recovery / "0000000000000900-0000000000-broken.hxlap") << "not a lap";
+
+    held.storeKeptLaps(db);
+    sendHeld(lapJob(db, session, 5));
+    ASSERT_TRUE(main.runUntil([&] { return !waits.empty(); }));
+    EXPECT_EQ(waits[0], model::SaveFailure::locked);
+    EXPECT_TRUE(keptStored.empty());
+    ASSERT_TRUE(waitForJournaled(1)) << "this run's lap waits on disk too";
+
+    holder->exec("ROLLBACK");
+    ASSERT_TRUE(main.runUntil([&] { return results[0].has_value() && !keptStored.empty(); }));
+    EXPECT_FALSE(results[0]->error);
+    EXPECT_EQ(keptStored, std::vector<std::size_t>{3});
+    const auto laps = Database(db, test_support::failOnReportShared()).lapsOfSession(session.id);
+    std::vector<ObjectId> stored;
+    for (const auto& lap : laps) {
+        stored.push_back(lap.id);
+        EXPECT_EQ(lap.data.size(), 4u);
+    }
+    keptIds.push_back(ids[0]);
+    EXPECT_EQ(stored, keptIds);
+    const auto left = keptLapFiles(recovery);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].filename(), "0000000000000900-0000000000-broken.hxlap");
+    ASSERT_EQ(reports->messages().size(), 1u);
+    EXPECT_THAT(reports->messages()[0].message, HasSubstr("1 kept laps could not be stored"));
 }
 
 // The write of lap jobs on one connection, one after the other, as the
