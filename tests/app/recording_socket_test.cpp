@@ -2,14 +2,18 @@
 // game socket, the handler and the recorder, lap saving and the lap writer's
 // thread, into the data folder's database.
 
+#include "app/controllers/qt_store_clock.h"
+#include "app/controllers/session_store_face.h"
 #include "app/engine/headless_engine.h"
 #include "live_engine_test_support.h"
 #include "manual_clock.h"
+#include "model/game_connection_settings.h"
 #include "store/database.h"
 #include "store/lap_recovery.h"
 #include "support/failing_crash_reporter.h"
 #include "support/forza_datagram.h"
 #include "support/recording_crash_reporter.h"
+#include "support/settings_in_folder.h"
 #include "support/temp_folder.h"
 #include "telemetry/track_lookup.h"
 
@@ -284,6 +288,203 @@ TEST_F(RecordingThroughTheSocket, ALapWaitingForAHeldDatabaseIsToldThenStored) {
     EXPECT_EQ(saved.at(0).at(0).toString().toStdString(), sessionId.toHex());
     store::Database reader(file, test_support::failOnReportShared());
     EXPECT_EQ(reader.lapsOfSession(sessionId).size(), 1u);
+}
+
+// The program's own composition of the recorder's and the store's faces, as
+// the shell makes them: the recorder's face storing into the database the
+// store face opened in the application-support folder, the data controller
+// over both; closed as the window's close and the registry's disposal do it.
+class Program {
+public:
+    Program(const std::filesystem::path& folder,
+            std::shared_ptr<test_support::RecordingCrashReporter> reporter,
+            std::shared_ptr<testing::ManualClock> clock, quint16 gamePort, quint16 overlayPort)
+        : prefs_(test_support::settingsInFolder(folder / "settings", reporter)) {
+        const auto settings =
+            model::GameConnectionDefaults::forGame(GameId::forzaMotorsport).copyWith(gamePort);
+        prefs_.setConnectionSettingsJson(GameId::forzaMotorsport, settings.toJsonString());
+        prefs_.setActiveConnectionGameId(std::string(model::enumName(GameId::forzaMotorsport)));
+        prefs_.setAutoDetectGame(false);
+        folders_.applicationSupportFolder = folder / "support";
+        recording_ = std::make_unique<RecordingFace>(RecordingFace::Dependencies{
+            .settings = &prefs_,
+            .reporter = reporter,
+            .clock = clock,
+            .dataFolder = folder,
+            .databaseFile = [this] { return data_ ? data_->databaseFile() : std::nullopt; },
+            .userId = [this] { return data_ ? data_->user().userId : std::string(); },
+            .wallClock = {},
+            .busyTimeout = 20ms,
+            .firstRetryPause = 1ms});
+        DataController::Dependencies deps;
+        deps.live.settings = &prefs_;
+        deps.live.reporter = reporter;
+        deps.live.clock = clock;
+        deps.live.overlayEndpoint = {QHostAddress(QHostAddress::LocalHost), overlayPort};
+        deps.live.neighbours.recorder = &recording_->recorder();
+        deps.recording = recording_.get();
+        SessionStoreFace::Dependencies store{
+            reporter, std::shared_ptr<model::Box>(&prefs_.storage(), [](model::Box*) {}), systemStoreClock(),
+            folders_};
+        store.storeKeptLaps = [this](const std::filesystem::path& database) {
+            if (beforeKeptLaps) {
+                beforeKeptLaps();
+            }
+            recording_->storeKeptLaps(database);
+        };
+        deps.makeStore = [store] { return std::make_unique<SessionStoreFace>(store); };
+        data_ = std::make_unique<DataController>(std::move(deps));
+        recording_->attach(data_->engine());
+        data_->onInit();
+    }
+    ~Program() { close(); }
+
+    RecordingFace& recording() { return *recording_; }
+    DataController& data() { return *data_; }
+    std::filesystem::path databaseFile() const {
+        return *folders_.applicationSupportFolder / "data" / std::string(store::Database::kFileName);
+    }
+
+    // Runs as the open hands the kept laps to the lap writer.
+    std::function<void()> beforeKeptLaps;
+
+    // The sign-in's open; true once the database has opened.
+    bool open() {
+        QSignalSpy ended(data_.get(), &DataController::databaseOpenEnded);
+        data_->initDb(user());
+        return testing::waitFor([&] { return ended.count() == 1; }) && data_->databaseFile().has_value();
+    }
+
+    // The window's close (the recording stopped, the saves waited for),
+    // then the registry's disposal, the last registered first.
+    void close() {
+        if (!data_) {
+            return;
+        }
+        bool closed = false;
+        data_->closeForExit([&closed] { closed = true; });
+        EXPECT_TRUE(testing::waitFor([&] { return closed; }));
+        data_->onClose();
+        recording_->onClose();
+        data_.reset();
+        recording_.reset();
+    }
+
+private:
+    static model::HXUser user() {
+        model::HXUser u;
+        u.userId = "user-7";
+        return u;
+    }
+
+    model::SharedPreferences prefs_;
+    store::FixedFolders folders_;
+    std::unique_ptr<RecordingFace> recording_;
+    std::unique_ptr<DataController> data_;
+};
+
+// The database file alone, copied without its "-wal" and "-shm" after the
+// program has closed (as a user copies it to another machine), holds every
+// lap of the run, though the overlay's read-only connection, which cannot
+// fold the log in, outlived the main window's.
+TEST_F(RecordingThroughTheSocket, TheDatabaseFileAloneHoldsEveryLapOnceTheProgramHasClosed) {
+    auto program = std::make_unique<Program>(folder.path(), reporter, clock, gamePort, overlayInbox.port());
+    ASSERT_TRUE(program->open());
+    auto overlay =
+        std::make_unique<store::Database>(program->databaseFile(), test_support::failOnReportShared(),
+                                          store::OpenOptions{.access = store::Access::readOnly});
+    clock->advance(200ms); // the game socket opens after the database
+    auto& recording = program->recording();
+    const double trackKm = telemetry::catalogTrackLookup().distanceOf(kTrack, GameId::forzaMotorsport);
+    for (const double km : {-0.03, -0.02, -0.01}) {
+        send(0, km, 0.0, 0.0, 0.0);
+    }
+    ASSERT_TRUE(recording.recordingActive());
+    const auto sessionId = recording.recorder().currentSession().id;
+    for (std::uint16_t lap = 0; lap < 3; ++lap) {
+        for (int i = 0; i < kDatagramsPerLap; ++i) {
+            const double along = static_cast<double>(i) / kDatagramsPerLap;
+            send(lap, (lap + along) * trackKm, along * kLapSeconds, 1.0 + (lap + along) * kLapSeconds,
+                 lap > 0 ? kLapSeconds : 0.0);
+        }
+    }
+    send(3, 3.0 * trackKm, 0.0, 1.0 + 3.0 * kLapSeconds, kLapSeconds);
+    const auto file = program->databaseFile();
+    program->close();
+    program.reset();
+    overlay.reset();
+
+    const auto copy = folder.path() / "elsewhere" / "halvex.sqlite";
+    std::filesystem::create_directories(copy.parent_path());
+    std::filesystem::copy_file(file, copy);
+    store::Database reader(copy, test_support::failOnReportShared());
+    const auto laps = reader.lapsOfSession(sessionId);
+    ASSERT_EQ(laps.size(), 3u);
+    for (const auto& lap : laps) {
+        EXPECT_GE(lap.data.size(), static_cast<std::size_t>(kDatagramsPerLap)) << "lap " << lap.lapNumber;
+    }
+}
+
+// Laps an earlier run kept meet a database another program holds when the
+// program starts: the user hears that laps wait, and once it lets go they
+// are stored, in order, and the user is told.
+TEST_F(RecordingThroughTheSocket, KeptLapsMeetingAHeldDatabaseAtTheStartAreStoredOnceItGoesAndTold) {
+    Program program(folder.path(), reporter, clock, gamePort, overlayInbox.port());
+    const auto file = program.databaseFile();
+    std::filesystem::create_directories(file.parent_path());
+    { store::Database created(file, test_support::failOnReportShared()); }
+    const auto now =
+        std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
+    const model::FMSession session(model::ObjectId::generate(), "user-7", now, now, "race",
+                                   "forzaMotorsport");
+    std::vector<model::ObjectId> kept;
+    for (std::int64_t number = 1; number <= 3; ++number) {
+        model::LapJob job;
+        job.databasePath = file;
+        job.session = session;
+        job.isFirstLap = number == 1;
+        model::FMLap lap(model::ObjectId::generate(), "user-7", now, "forzaMotorsport");
+        lap.lapNumber = number;
+        lap.lapTime = kLapSeconds;
+        job.lap = lap;
+        job.packetSizes = {331, 331};
+        job.packetBytes.assign(662, static_cast<std::uint8_t>(number));
+        kept.push_back(lap.id);
+        store::keepLapJob(folder.path() / std::string(store::kRecoveryFolderName), job,
+                          {.sentAtMs = 1000, .sequence = static_cast<std::uint64_t>(number)});
+    }
+    // The other program takes the file as the open ends (held from the
+    // start, the open's own repairs would wait out their busy time first).
+    std::unique_ptr<SQLite::Database> holder;
+    program.beforeKeptLaps = [&] {
+        holder = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE);
+        holder->exec("BEGIN IMMEDIATE");
+    };
+    std::vector<std::pair<std::string, std::string>> notices;
+    QObject::connect(&program.recording(), &RecordingFace::noticeRequested,
+                     [&](const QString& title, const QString& message) {
+                         notices.emplace_back(title.toStdString(), message.toStdString());
+                     });
+
+    ASSERT_TRUE(program.open());
+    ASSERT_TRUE(testing::waitFor([&] { return !notices.empty(); }));
+    EXPECT_EQ(notices.front(),
+              (std::pair<std::string, std::string>{"recordingSaveLocked", "recordingSaveLapsWaiting"}));
+    EXPECT_EQ(store::keptLapFiles(folder.path() / std::string(store::kRecoveryFolderName)).size(), 3u);
+
+    holder->exec("ROLLBACK");
+    holder.reset();
+    ASSERT_TRUE(testing::waitFor([&] { return notices.size() == 2; }));
+    EXPECT_EQ(notices.back(), (std::pair<std::string, std::string>{"recordingSaveKeptLapsStoredTitle",
+                                                                   "recordingSaveKeptLapsStored"}));
+    EXPECT_TRUE(store::keptLapFiles(folder.path() / std::string(store::kRecoveryFolderName)).empty());
+    store::Database reader(file, test_support::failOnReportShared());
+    std::vector<model::ObjectId> stored;
+    for (const auto& lap : reader.lapsOfSession(session.id)) {
+        stored.push_back(lap.id);
+        EXPECT_EQ(lap.data.size(), 2u);
+    }
+    EXPECT_EQ(stored, kept);
 }
 
 } // namespace

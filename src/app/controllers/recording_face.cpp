@@ -133,43 +133,49 @@ RecordingFace::RecordingFace(Dependencies d, QObject* parent)
         .reporter = reporter,
         .makeTimer = liveTimerFactory(clock),
         .now = wallClock});
-    writer_ = std::make_unique<store::LapWriter>(
-        store::LapWriterOptions{// The worker's answers come back through this object's event loop.
-                                .post =
-                                    [this](std::function<void()> task) {
-                                        QMetaObject::invokeMethod(
-                                            this,
-                                            [this, task = std::move(task)] {
-                                                task();
-                                                runSavedCallbacksIfIdle();
-                                            },
-                                            Qt::QueuedConnection);
-                                    },
-                                .backpressure =
-                                    [log = debugLog_.get()](std::string_view event, std::size_t pending) {
-                                        log->log(event, {{"pendingJobs", pending}});
-                                    },
-                                .open =
-                                    [reporter, busy = d.busyTimeout](const std::filesystem::path& path) {
-                                        store::OpenOptions options;
-                                        options.busyTimeout = busy;
-                                        return std::make_unique<store::Database>(path, reporter, options);
-                                    },
-                                .closeBound = std::chrono::seconds(10),
-                                .reporter = reporter,
-                                .recoveryFolder = d.dataFolder / store::kRecoveryFolderName,
-                                .queueBound = std::size_t{256} * 1024 * 1024,
-                                .firstRetryPause = d.firstRetryPause,
-                                .maxRetryPause = std::chrono::seconds(15),
-                                // Laps wait for a database another program holds (or
-                                // for space): the user hears it once per stretch.
-                                .waiting =
-                                    [this](model::SaveFailure failure) {
-                                        if (failure != model::SaveFailure::none) {
-                                            screens_->notice(recording::lapsWaitingNotice(failure));
-                                        }
-                                    },
-                                .retrying = {}});
+    writer_ = std::make_unique<store::LapWriter>(store::LapWriterOptions{
+        // The worker's answers come back through this object's event loop.
+        .post =
+            [this](std::function<void()> task) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, task = std::move(task)] {
+                        task();
+                        runSavedCallbacksIfIdle();
+                    },
+                    Qt::QueuedConnection);
+            },
+        .backpressure =
+            [log = debugLog_.get()](std::string_view event, std::size_t pending) {
+                log->log(event, {{"pendingJobs", pending}});
+            },
+        .open =
+            [reporter, busy = d.busyTimeout](const std::filesystem::path& path) {
+                store::OpenOptions options;
+                options.busyTimeout = busy;
+                return std::make_unique<store::Database>(path, reporter, options);
+            },
+        .closeBound = std::chrono::seconds(10),
+        .reporter = reporter,
+        .recoveryFolder = d.dataFolder / store::kRecoveryFolderName,
+        .queueBound = std::size_t{256} * 1024 * 1024,
+        .firstRetryPause = d.firstRetryPause,
+        .maxRetryPause = std::chrono::seconds(15),
+        // Laps wait for a database another program holds (or
+        // for space): the user hears it once per stretch.
+        .waiting =
+            [this](model::SaveFailure failure) {
+                if (failure != model::SaveFailure::none) {
+                    screens_->notice(recording::lapsWaitingNotice(failure));
+                }
+            },
+        .retrying = {},
+        .keptStored =
+            [this](std::size_t stored) {
+                qCInfo(lcTelemetry) << "[Recording] stored" << stored << "laps kept by an earlier run";
+                screens_->notice(recording::keptLapsStoredNotice());
+            },
+        .journaled = {}});
     saver_ =
         std::make_unique<recording::LapSaver>(recording::LapSaverDependencies{.writer = writer_.get(),
                                                                               .store = store_.get(),
@@ -215,6 +221,10 @@ void RecordingFace::close() {
         writer_->close();
     }
     runSavedCallbacksIfIdle();
+}
+
+void RecordingFace::storeKeptLaps(const std::filesystem::path& database) {
+    writer_->storeKeptLaps(database);
 }
 
 bool RecordingFace::recordingActive() const {

@@ -20,7 +20,8 @@
 // keys of recording/save_notices.h): a lap not stored with its cause and
 // whether it is kept for the next open (store/lap_recovery.h; kept laps live
 // in the data folder's "lap_recovery"), laps waiting for the database, a
-// session not confirmed. The saved session is sessionSaved: the sessions
+// session not confirmed; and the kept laps stored once a database opened
+// (storeKeptLaps). The saved session is sessionSaved: the sessions
 // library shows its notice, whose button opens the session's laps.
 //
 // Main thread only.
@@ -92,6 +93,9 @@ public:
     // Stores every queued lap (within the writer's bound) and stops the
     // worker; blocks for at most that bound. The destructor's.
     void close();
+    // The store face's open: the laps kept in the data folder go into
+    // `database` through the lap writer, waiting for it as laps do.
+    void storeKeptLaps(const std::filesystem::path& database);
 
     // RecordingShutdown: the data controller's close.
     bool recordingActive() const override;

@@ -6,6 +6,7 @@
 #include "store/database_path_resolver.h"
 #include "store/file_ops.h"
 #include "store/save_failure.h"
+#include "store/sqlite_checkpoint.h"
 
 #include <condition_variable>
 #include <deque>
@@ -277,8 +278,7 @@ SessionStoreFace::~SessionStoreFace() {
     mover_.reset();
     signals_.attach(nullptr);
     if (parts_ && !closed_) {
-        parts_->backups.close();
-        parts_->services.close();
+        closeServices();
     }
     parts_.reset();
 }
@@ -314,25 +314,15 @@ void SessionStoreFace::open(const model::HXUser& user, std::function<void(std::e
         parts_->services.initDb(user);
         const auto& gate = parts_->services.handle().ready();
         std::exception_ptr error = gate.state() == library::ReadyGate::State::failed ? gate.error() : nullptr;
-        store::StoredKeptLaps kept;
-        if (!error && !deps_.recoveryFolder.empty()) {
-            try {
-                kept = store::storeKeptLaps(parts_->services.handle().database(), deps_.recoveryFolder);
-            } catch (...) {
-                deps_.reporter->captureException(std::current_exception(),
-                                                 model::CrashContext{"lapRecovery", {}});
-            }
-        }
         QMetaObject::invokeMethod(
-            &context_, [this, error, kept] { finishOpen(error, kept); }, Qt::QueuedConnection);
+            &context_, [this, error] { finishOpen(error); }, Qt::QueuedConnection);
     });
 }
 
-void SessionStoreFace::finishOpen(std::exception_ptr error, const store::StoredKeptLaps& kept) {
+void SessionStoreFace::finishOpen(std::exception_ptr error) {
     opening_ = false;
     if (closed_) {
-        parts_->backups.close();
-        parts_->services.close();
+        closeServices();
         return;
     }
     const auto tell = [this](const recording::SaveNotice& notice) {
@@ -346,15 +336,6 @@ void SessionStoreFace::finishOpen(std::exception_ptr error, const store::StoredK
         qCWarning(lcShell).noquote() << "[DB] the database was refused:"
                                      << QString::fromStdString(model::describeError(error));
         tell(recording::databaseRefusedNotice(store::saveFailureOf(error)));
-    }
-    if (kept.stored > 0) {
-        qCInfo(lcShell) << "[DB] stored" << kept.stored << "laps kept by an earlier run";
-        tell(recording::keptLapsStoredNotice());
-    }
-    if (!kept.failed.empty()) {
-        deps_.reporter->captureMessage(std::to_string(kept.failed.size()) +
-                                           " kept laps could not be stored; their files stay",
-                                       model::CrashLevel::warning);
     }
     if (!error) {
         file_ = parts_->services.handle().database().file();
@@ -374,6 +355,9 @@ void SessionStoreFace::finishOpen(std::exception_ptr error, const store::StoredK
             }
         }
         signals_.attach(&services);
+        if (deps_.storeKeptLaps) {
+            deps_.storeKeptLaps(*file_);
+        }
     }
     auto opened = std::move(opened_);
     opened_ = nullptr;
@@ -392,8 +376,26 @@ void SessionStoreFace::close() {
     closeFileWork();
     signals_.attach(nullptr);
     if (parts_ && !opening_) {
-        parts_->backups.close();
-        parts_->services.close();
+        closeServices();
+    }
+}
+
+void SessionStoreFace::closeServices() {
+    auto& handle = parts_->services.handle();
+    const std::optional<std::filesystem::path> file =
+        handle.isOpen() ? std::optional(handle.database().file()) : std::nullopt;
+    parts_->backups.close();
+    parts_->services.close();
+    if (!file) {
+        return;
+    }
+    try {
+        store::foldWriteAheadLog(*file);
+    } catch (...) {
+        // The log stays beside the file, which SQLite reads with it.
+        qCWarning(lcShell).noquote() << "[DB] the write-ahead log was not folded into the file:"
+                                     << QString::fromStdString(
+                                            model::describeError(std::current_exception()));
     }
 }
 

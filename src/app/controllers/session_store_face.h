@@ -12,6 +12,11 @@
 // Destroying the face waits for the open in progress (a migration is never
 // cut half-way) and cancels the clean-ups' waits.
 //
+// The close folds the write-ahead log into the database file once the
+// services have made their last write, so the file alone holds the run
+// even when a read-only connection (the overlay's) outlives this one and
+// SQLite's own fold at the last close cannot run.
+//
 // Once open, the stored forwarding targets are read and passed on
 // (`targetsChanged`), and their edits are available (udp_target_edits.h).
 //
@@ -46,7 +51,6 @@
 #include "model/box.h"
 #include "model/crash_reporter.h"
 #include "store/folder_provider.h"
-#include "store/lap_recovery.h"
 
 #include <filesystem>
 #include <functional>
@@ -68,12 +72,12 @@ public:
         // takes it), and why a target may not be stored; none: not asked.
         std::function<void(const std::vector<model::UdpTarget>&)> targetsChanged{};
         std::function<std::optional<std::string>(const model::UdpTarget&)> refuseTarget{};
-        // The laps the lap writer kept for a later open (the data folder's
-        // "lap_recovery"): stored right after the open, on the worker, before
-        // anything else touches the database. Empty: none.
-        std::filesystem::path recoveryFolder{};
+        // Hands the opened database's file to the lap writer, which stores
+        // the laps it kept for a later open (RecordingFace::storeKeptLaps),
+        // on the UI thread before `opened` is answered. Empty: none.
+        std::function<void(const std::filesystem::path& database)> storeKeptLaps{};
         // What the user is told (text keys): a database refused at its open
-        // with its cause, kept laps stored. On the UI thread; may be empty.
+        // with its cause. On the UI thread; may be empty.
         std::function<void(const QString& title, const QString& message)> notice{};
         // The snackbars and dialogs of the services (undo offers, the
         // no-space message); null: shown nowhere.
@@ -139,7 +143,9 @@ private:
     struct Parts;
     class Worker;
 
-    void finishOpen(std::exception_ptr error, const store::StoredKeptLaps& kept);
+    void finishOpen(std::exception_ptr error);
+    // The backups and the services closed, then the write-ahead log folded in.
+    void closeServices();
     // Stops the transfers and workbooks under way.
     void closeFileWork();
 

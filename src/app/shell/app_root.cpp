@@ -704,9 +704,7 @@ void AppRoot::registerControllers() {
             }
             return (*made)->refuseForwardTarget(target);
         };
-        // The laps the writer kept when the database could not take them are
-        // stored at the open; a refused database and the stored laps are told.
-        storeDeps.recoveryFolder = q.dataFolder / store::kRecoveryFolderName;
+        // A refused database is told.
         storeDeps.notice = [prompts = q.recordingPrompts.get()](const QString& title,
                                                                 const QString& message) {
             prompts->showNotice(title, message);
@@ -722,6 +720,13 @@ void AppRoot::registerControllers() {
             });
         // Registered just before: the recorder's face, the engine's recorder.
         auto* recording = q.registry->find<RecordingFace>();
+        // The laps the writer kept when no database could take them go into
+        // the one just opened, through the writer (it waits for a held file).
+        storeDeps.storeKeptLaps = [recording](const std::filesystem::path& database) {
+            if (recording != nullptr) {
+                recording->storeKeptLaps(database);
+            }
+        };
         storeDeps.recordingActive = [recording] {
             return recording != nullptr && recording->recordingActive();
         };

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include <SQLiteCpp/Database.h>
 
@@ -17,6 +18,18 @@ void checkpointIntoMainFile(const std::filesystem::path& database) {
         throw std::runtime_error("cannot fold the journal of " + database.string() +
                                  " into it: journal mode " + mode);
     }
+}
+
+void foldWriteAheadLog(const std::filesystem::path& database) {
+    std::error_code error;
+    if (!std::filesystem::exists(database, error)) {
+        return;
+    }
+    SQLite::Database db(database.string(), SQLite::OPEN_READWRITE);
+    db.setBusyTimeout(0);
+    // A checkpoint that meets a busy connection still copies what it can and
+    // answers SQLITE_BUSY in its first column: not an error.
+    db.execAndGet("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
 } // namespace halvex::store

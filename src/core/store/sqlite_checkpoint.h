@@ -12,4 +12,12 @@ namespace halvex::store {
 // mode.
 void checkpointIntoMainFile(const std::filesystem::path& database);
 
+// Copies every committed transaction of the "-wal" of `database` into the
+// file and empties the log (a TRUNCATE checkpoint), on a connection of its
+// own, without waiting for another connection: what a write or a read under
+// way holds back stays in the log (it is folded in by whichever read-write
+// connection closes last). Nothing when the file does not exist. Throws
+// SQLite::Exception when the file cannot be opened.
+void foldWriteAheadLog(const std::filesystem::path& database);
+
 } // namespace halvex::store
