@@ -7,6 +7,7 @@
 #include "live/game_rules.h"
 #include "live/source_ports.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstddef>
@@ -15,6 +16,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -29,6 +31,9 @@ using telemetry::TelemetryOverlaySnapshot;
 struct CallLog {
     std::vector<std::string> calls;
     void add(std::string call) { calls.push_back(std::move(call)); }
+    bool contains(std::string_view call) const {
+        return std::find(calls.begin(), calls.end(), call) != calls.end();
+    }
 };
 
 // Each game's rules with the handler replaced by a log entry ("forza 331",
@@ -147,6 +152,7 @@ struct RecordingRecorder final : live::RecorderAccess {
         }
     }
     bool isAutoRecordSuppressed() override { return suppressed; }
+    bool awaitingRunningPlay() const override { return recording && awaiting; }
     std::optional<model::SessionType> currentSessionType() const override { return sessionType; }
     void updateCurrentSessionType(model::SessionType type) override {
         log_.add("sessionType " + std::string(model::enumName(type)));
@@ -156,6 +162,7 @@ struct RecordingRecorder final : live::RecorderAccess {
     void setFinalLapSectors(const std::array<double, 3>& sectors) override { finalLapSectors = sectors; }
 
     bool recording = false;
+    bool awaiting = false; // started before running play of its game
     bool startsFail = false;
     bool suppressed = false;
     std::optional<model::GameId> recordingGame{};

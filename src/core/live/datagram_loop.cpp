@@ -111,15 +111,32 @@ DatagramLoop::Outcome DatagramLoop::handleDatagram(telemetry::Datagram datagram,
 }
 
 bool DatagramLoop::refusesSender(const DatagramSender& sender, SourceTime now) {
-    const RecorderAccess& recorder = *ports_.recorder;
+    RecorderAccess& recorder = *ports_.recorder;
     if (!recorder.recordingActive()) {
         return false;
     }
     const auto locked = recorder.lockedSender();
-    if (!locked || *locked == sender) {
+    if (!locked) {
+        return false;
+    }
+    if (*locked == sender) {
+        lockedSenderHeardAt_ = now;
+        return false;
+    }
+    if (!lockedSenderHeardAt_) {
+        lockedSenderHeardAt_ = now;
+    }
+    if (now - *lockedSenderHeardAt_ >= kLockedSenderQuietAfter) {
+        const auto quiet = std::chrono::duration_cast<std::chrono::seconds>(now - *lockedSenderHeardAt_);
+        telemetry::writeLine(log_, "[Recording] " + locked->text() + " has been quiet for " +
+                                       std::to_string(quiet.count()) + " s: the recording takes " +
+                                       sender.text() + " from now on");
+        recorder.followSender(sender);
+        lockedSenderHeardAt_ = now;
         return false;
     }
     ++otherSenderDatagrams_;
+    lastOtherSender_ = sender;
     ++otherSenderUnlogged_;
     if (!otherSenderLoggedAt_ || now - *otherSenderLoggedAt_ >= kOtherSenderLogInterval) {
         telemetry::writeLine(log_, "[Recording] Ignored " + std::to_string(otherSenderUnlogged_) +
@@ -139,7 +156,8 @@ DatagramLoop::Outcome DatagramLoop::handleAccepted(telemetry::Datagram datagram,
     GameRules& rules = ports_.rules->rulesFor(game);
     lmuForwardedSource_ = frame.gameId == GameId::lmu;
     lastTelemetryAt_ = now;
-    if (!ports_.recorder->recordingActive()) {
+    // A recording keeps its game; one that has none yet takes the game heard.
+    if (!ports_.recorder->recordingActive() || !ports_.recorder->recordingGameId()) {
         ports_.autoDetect->handleAutoDetectGame(game);
     }
     setTelemetryReceiving(true);
@@ -166,8 +184,9 @@ DatagramLoop::Outcome DatagramLoop::handleAccepted(telemetry::Datagram datagram,
     rules.afterProcessing(snapshot);
     ports_.overlay->sendOverlayInstant(snapshot);
     if (recorder.recordingActive()) {
-        if (sender) {
+        if (sender && !recorder.lockedSender()) {
             recorder.lockSender(*sender);
+            lockedSenderHeardAt_ = now;
         }
         frameRules.record(recorder, current, datagram);
     }
@@ -293,10 +312,17 @@ void DatagramLoop::setTelemetryReceiving(bool receiving) {
 }
 
 void DatagramLoop::autoStopFired() {
-    if (ports_.recorder->recordingActive()) {
-        ports_.recorder->stopRecording();
-    }
     ports_.autoStop->cancel();
+    RecorderAccess& recorder = *ports_.recorder;
+    if (recorder.recordingActive() && !recorder.awaitingRunningPlay()) {
+        telemetry::writeLine(log_, "[Recording] No running play for the auto-stop time: the recording stops");
+        recorder.stopRecording();
+    }
+}
+
+void DatagramLoop::recordingChanged() {
+    ports_.autoStop->cancel();
+    lockedSenderHeardAt_.reset();
 }
 
 void DatagramLoop::setRaceOn(bool on) {
@@ -310,7 +336,9 @@ void DatagramLoop::setRaceOn(bool on) {
 }
 
 void DatagramLoop::armAutoStopIfIdle() {
-    if (raceOn_ || !ports_.recorder->recordingActive() || ports_.autoStop->isArmed()) {
+    const RecorderAccess& recorder = *ports_.recorder;
+    if (raceOn_ || !recorder.recordingActive() || recorder.awaitingRunningPlay() ||
+        ports_.autoStop->isArmed()) {
         return;
     }
     const auto after = settings_.autoStopRecordingTime();

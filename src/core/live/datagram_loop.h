@@ -19,8 +19,16 @@
 // While a recording runs, only the sender of its first recorded datagram is
 // heard: a datagram from any other address or port is dropped before an
 // adapter sees it (counted, and logged at most once a second), so that a
-// second game on the network never enters the recorded laps. Nor does the
-// game switch by auto-detection while recording.
+// second game on the network never enters the recorded laps. Once the
+// locked sender has been quiet for kLockedSenderQuietAfter, the lock follows
+// the next sender (a game restarted during the recording sends from a new
+// source port). Nor does the game switch by auto-detection while recording.
+//
+// The auto-stop is armed and cancelled here only: armed once play stops
+// during a recording (menu datagrams, or silence), cancelled by running play
+// and whenever a recording starts or ends, so that a restart of the socket
+// never cancels it and an old one never ends a newer recording. A recording
+// still waiting for its first running play is not stopped by it.
 
 #include "live/beta_access.h"
 #include "live/datagram_sender.h"
@@ -46,6 +54,8 @@ namespace halvex::live {
 
 // Time without an accepted datagram after which the telemetry counts as stale.
 inline constexpr auto kTelemetryStaleAfter = std::chrono::milliseconds(1500);
+// A recording's locked sender unheard this long has gone: the lock may follow another.
+inline constexpr auto kLockedSenderQuietAfter = std::chrono::seconds(5);
 
 // Where the loop hands datagrams on; every port is required.
 struct DatagramLoopPorts {
@@ -101,8 +111,10 @@ public:
     // know it; such a datagram is never refused for its sender). Never throws.
     Outcome handleDatagram(telemetry::Datagram datagram, SourceTime now,
                            std::optional<DatagramSender> sender = std::nullopt);
-    // Datagrams dropped so far because a recording took another sender's.
+    // Datagrams dropped so far because a recording took another sender's,
+    // and the last sender dropped.
     std::uint64_t otherSenderDatagrams() const { return otherSenderDatagrams_; }
+    const std::optional<DatagramSender>& lastOtherSender() const { return lastOtherSender_; }
     // One packet of `game`'s polled source read at `now`, which the poll has
     // found new: the same way as a datagram of running play or not, with the
     // game's own `steps`, and forwarded without the rate limit. A packet the
@@ -123,6 +135,8 @@ public:
     void watchTelemetryReceiving() { watchingReceiving_ = true; }
     // The auto-stop timer ended.
     void autoStopFired();
+    // A recording started or ended: an armed auto-stop belongs to no recording now.
+    void recordingChanged();
 
     // The socket is bound to the Project Motor Racing port or joined a
     // configured multicast group: only that adapter is asked.
@@ -205,6 +219,9 @@ private:
     double liveMaxRpm_ = 0.0;
     RaceFacts raceFacts_;
     std::uint64_t otherSenderDatagrams_ = 0;
+    std::optional<DatagramSender> lastOtherSender_;
+    // When the recording's locked sender was last heard.
+    std::optional<SourceTime> lockedSenderHeardAt_;
     std::uint64_t otherSenderUnlogged_ = 0;
     std::optional<SourceTime> otherSenderLoggedAt_;
 };

@@ -203,6 +203,13 @@ public:
     // The datagram being recorded came from `sender`: the first one of a
     // recording locks the recording to it.
     virtual void lockSender(const DatagramSender& sender) { (void)sender; }
+    // The locked sender has gone quiet and the game sends from `sender` now
+    // (a restarted game gets a new source port): the lock moves to it.
+    virtual void followSender(const DatagramSender& sender) { (void)sender; }
+    // A recording runs that has not met running play of its game yet (it
+    // was started before the game sent, or in a menu): it takes its game,
+    // first lap and session from the first packet of running play.
+    virtual bool awaitingRunningPlay() const { return false; }
 
     // The session type of the current session, and a change of it.
     virtual std::optional<model::SessionType> currentSessionType() const = 0;

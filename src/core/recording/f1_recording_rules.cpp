@@ -2,6 +2,7 @@
 
 #include "recording/lap_roll_over_rules.h"
 #include "recording/recording_start_rules.h"
+#include "telemetry/f1/f1_packet_header.h"
 #include "telemetry/f1/f1_recording_packet.h"
 
 #include <algorithm>
@@ -45,6 +46,7 @@ double F1RecordingRules::lapStartRaceTime(const telemetry::TelemetryFrame& frame
 void F1RecordingRules::recordingStarts() {
     awaitingLapStart_ = false;
     awaitingSince_.reset();
+    lapSessionUid_.reset();
     env_.liveRules->f1().extras().recordingPrimed = true;
 }
 
@@ -76,6 +78,9 @@ void F1RecordingRules::lapOpened(model::FMLap& lap) {
 std::optional<StoredPacket> F1RecordingRules::storedForm(const telemetry::TelemetryFrame& /*frame*/,
                                                          telemetry::Datagram packet) {
     env_.f1Warnings->ingestRawPacket(packet);
+    if (const auto header = telemetry::F1PacketHeader::tryParseGame(packet)) {
+        latestSessionUid_ = header->sessionUid;
+    }
     auto built = telemetry::buildF1RecordingPacketHxf1V1(packet);
     if (!built) {
         return std::nullopt; // lobby information: nothing of the lap
@@ -156,6 +161,15 @@ PacketStep F1RecordingRules::beforeLapNumber(const telemetry::TelemetryFrame& fr
 std::int64_t F1RecordingRules::lapNumberOf(const telemetry::TelemetryFrame& frame,
                                            const StoredPacket& /*stored*/) const {
     return std::max<std::int64_t>(frame.lapNumber, 1);
+}
+
+bool F1RecordingRules::startsNewRace(const RecordingLap& lap, const telemetry::TelemetryFrame& frame,
+                                     const StoredPacket& stored, std::int64_t newLapNumber) {
+    const bool otherSession = lapSessionUid_ && latestSessionUid_ && *lapSessionUid_ != *latestSessionUid_;
+    if (latestSessionUid_) {
+        lapSessionUid_ = latestSessionUid_;
+    }
+    return otherSession || RecordingRules::startsNewRace(lap, frame, stored, newLapNumber);
 }
 
 bool F1RecordingRules::storesAfterRollOver(const telemetry::TelemetryFrame& frame) const {

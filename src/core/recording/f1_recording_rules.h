@@ -13,6 +13,7 @@
 
 #include "recording/recording_rules.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace halvex::recording {
@@ -37,6 +38,10 @@ public:
     PacketStep beforeLapNumber(const telemetry::TelemetryFrame& frame) const override;
     std::int64_t lapNumberOf(const telemetry::TelemetryFrame& frame,
                              const StoredPacket& stored) const override;
+    // A new session id in the game's header is a new session, as is a lap
+    // number below the recorded one.
+    bool startsNewRace(const RecordingLap& lap, const telemetry::TelemetryFrame& frame,
+                       const StoredPacket& stored, std::int64_t newLapNumber) override;
     bool storesAfterRollOver(const telemetry::TelemetryFrame& frame) const override;
 
     void completeKeptLap(RecordingLap& lap, const KeptLap& kept, std::vector<double>& sectors) override;
@@ -54,6 +59,9 @@ private:
 
     bool awaitingLapStart_ = false;
     std::optional<live::SourceTime> awaitingSince_;
+    // The session id of the latest packet, and the one the lap being recorded belongs to.
+    std::optional<std::uint64_t> latestSessionUid_;
+    std::optional<std::uint64_t> lapSessionUid_;
 };
 
 } // namespace halvex::recording

@@ -21,12 +21,20 @@ namespace halvex::recording {
 inline constexpr std::string_view kFh5NoticeTitle = model::textKey("recordingNoticeFh5Title");
 inline constexpr std::string_view kFh5NoticeMessage = model::textKey("recordingNoticeFh5Message");
 
-// What both Forza games share.
+// What both Forza games share. The game can rewind: its race clock goes
+// back, and the packets of the lap past the moment it resumed from go; a
+// rewind across the line resumes in the lap before, which is closed, so its
+// packets are not stored again. A race begun from the grid opens its lap at
+// the lap start; a lap number below the recorded one farther back than a
+// rewind goes is a new race too.
 class ForzaRecordingRules : public RecordingRules {
 public:
     using RecordingRules::RecordingRules;
 
     LapStartRules lapStartRules() const override;
+    bool takesPackets(RecordingLap& lap, const telemetry::TelemetryFrame& frame) override;
+    bool startsNewRace(const RecordingLap& lap, const telemetry::TelemetryFrame& frame,
+                       const StoredPacket& stored, std::int64_t newLapNumber) override;
 };
 
 class ForzaMotorsportRecordingRules final : public ForzaRecordingRules {

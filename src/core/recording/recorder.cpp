@@ -222,6 +222,10 @@ void Recorder::setRecordingActive(bool active) {
     recordingActive_ = active;
     if (!active) {
         senderLock_.reset();
+        awaitingRunningPlay_ = false;
+    }
+    if (loop_ != nullptr) {
+        loop_->recordingChanged();
     }
     if (recordingActiveChanged) {
         recordingActiveChanged(active);
@@ -254,20 +258,13 @@ bool Recorder::mayRecordGame(model::GameId game) {
     return false;
 }
 
-bool Recorder::adoptRecordingGame(model::GameId game) {
-    if (!mayRecordGame(game)) {
-        resetToIdle();
+bool Recorder::inRunningPlay() const {
+    const auto* frame = currentFrame();
+    if (frame == nullptr || !loop_->raceOn() || loop_->isTelemetryStale(now_())) {
         return false;
     }
-    recordingGameId_ = game;
-    currentSession_.setGameId(game);
-    currentLap_.setGameId(game);
-    line("[Recording] The first datagram is " + std::string(model::enumName(game)) + "'s: session " +
-         currentSession_.id.toHex() + " records it");
-    if (rulesFor(game).asksSessionType()) {
-        screens_.askSessionType(currentSession_.id);
-    }
-    return true;
+    const auto chosen = loop_->chosenGame();
+    return chosen && *chosen == frame->gameId;
 }
 
 model::GameId Recorder::frameOrAdapterGame() const {
@@ -333,9 +330,12 @@ void Recorder::startRecording(std::int64_t lapNumber) {
 }
 
 void Recorder::startRecordingNow(std::int64_t lapNumber) {
-    // Before the first datagram the game is not known yet: the recording
-    // takes the game of its first datagram (adoptRecordingGame).
-    const std::optional<model::GameId> known = knownGame();
+    // Outside running play (no datagram yet, a menu or a pause, another game
+    // last seen) nothing seen so far says which game, race or lap comes: the
+    // recording waits for its first packet of running play and takes all of
+    // it from there (beginAtRunningPlay), whatever lap number that shows.
+    const bool running = inRunningPlay();
+    const std::optional<model::GameId> known = running ? knownGame() : std::nullopt;
     if (known && !mayRecordGame(*known)) {
         return;
     }
@@ -350,14 +350,48 @@ void Recorder::startRecordingNow(std::int64_t lapNumber) {
     rulesSet_->recordingStarts();
 
     const auto created = toTimestamp(wallClock_());
-    const telemetry::TelemetryFrame* frame = currentFrame();
-    const auto type = sessionTypeFor(frame, lmuSessionNumber_ ? lmuSessionNumber_() : std::nullopt);
+    const telemetry::TelemetryFrame* frame = running ? currentFrame() : nullptr;
     const std::int64_t firstLap = firstLapNumber(frame, lapNumber);
     recordingGameId_ = known;
+    setUpSession(frame, game, firstLap, created);
 
+    const double lapStart = frame != nullptr ? rulesFor(game).lapStartRaceTime(*frame) : 0.0;
+    lapCheckpoint_ = lapStart;
+    raceTimeCheckpoint_ = lapStart;
+    packets_.clear();
+    senderLock_.reset();
+    awaitingRunningPlay_ = !running;
+    lapsHandedOver_ = 0;
+    metRunningPlay_ = false;
+    otherGameHeard_.reset();
+    otherSendersAtStart_ = loop_->otherSenderDatagrams();
+
+    setRecordingActive(true);
+
+    sectorsRecalculated_ = false;
+    if (running) {
+        line("[Recording] Started " + std::string(model::enumName(game)) + " session " +
+             currentSession_.id.toHex() + " at lap " + std::to_string(firstLap));
+    } else {
+        line("[Recording] Started session " + currentSession_.id.toHex() +
+             ": it takes its game and first lap from the next running play");
+    }
+
+    if (known && rulesFor(*known).asksSessionType()) {
+        screens_.askSessionType(currentSession_.id);
+    }
+}
+
+void Recorder::setUpSession(const telemetry::TelemetryFrame* frame, model::GameId game, std::int64_t firstLap,
+                            model::Timestamp created) {
+    const auto type = sessionTypeFor(frame, lmuSessionNumber_ ? lmuSessionNumber_() : std::nullopt);
     const SessionCarFields car = carFieldsFromFrame(frame);
-    model::FMSession session(model::ObjectId::generate(wallClock_()), userId_(), created, created,
-                             std::string(model::enumName(type)), std::string(model::enumName(game)));
+    // A session set up again (at the recording's first running play) keeps
+    // its id: the session-type question may already name it.
+    const model::ObjectId id =
+        recordingActive_ ? currentSession_.id : model::ObjectId::generate(wallClock_());
+    model::FMSession session(id, userId_(), created, created, std::string(model::enumName(type)),
+                             std::string(model::enumName(game)));
     session.carOrdinal = car.carOrdinal;
     session.carClass = car.carClass;
     session.carDriveTrainType = car.drivetrain;
@@ -373,20 +407,22 @@ void Recorder::startRecordingNow(std::int64_t lapNumber) {
     recordedLaps_.clear();
     core_->resetForRecordingStart(firstLap);
     currentLap_ = newLapRecord(firstLap, created);
+}
 
-    const double lapStart = frame != nullptr ? rulesFor(game).lapStartRaceTime(*frame) : 0.0;
-    lapCheckpoint_ = lapStart;
-    raceTimeCheckpoint_ = lapStart;
+void Recorder::beginAtRunningPlay(const telemetry::TelemetryFrame& frame, RecordingRules& rules,
+                                  const StoredPacket& stored) {
+    awaitingRunningPlay_ = false;
+    const model::GameId game = frame.gameId;
+    recordingGameId_ = game;
+    const std::int64_t firstLap = std::max<std::int64_t>(rules.lapNumberOf(frame, stored), 1);
+    setUpSession(&frame, game, firstLap, toTimestamp(wallClock_()));
+    rules.recordingStarts();
+    lapCheckpoint_ = rules.lapStartRaceTime(frame);
+    raceTimeCheckpoint_ = lapCheckpoint_;
     packets_.clear();
-    senderLock_.reset();
-
-    setRecordingActive(true);
-
-    sectorsRecalculated_ = false;
-    line("[Recording] Started " + std::string(model::enumName(game)) + " session " +
-         currentSession_.id.toHex() + " at lap " + std::to_string(firstLap));
-
-    if (known && rulesFor(*known).asksSessionType()) {
+    line("[Recording] Running play of " + std::string(model::enumName(game)) + ": session " +
+         currentSession_.id.toHex() + " records from lap " + std::to_string(firstLap));
+    if (rules.asksSessionType()) {
         screens_.askSessionType(currentSession_.id);
     }
 }
@@ -411,6 +447,13 @@ void Recorder::lockSender(const live::DatagramSender& sender) {
     }
     senderLock_ = sender;
     line("[Recording] Taking datagrams from " + sender.text() + " only while recording");
+}
+
+void Recorder::followSender(const live::DatagramSender& sender) {
+    if (!recordingActive_) {
+        return;
+    }
+    senderLock_ = sender;
 }
 
 // ---- Laps and resets ----

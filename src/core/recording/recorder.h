@@ -131,6 +131,8 @@ public:
     void markLapUnderway() override { firstLap_ = false; }
     std::optional<live::DatagramSender> lockedSender() const override;
     void lockSender(const live::DatagramSender& sender) override;
+    void followSender(const live::DatagramSender& sender) override;
+    bool awaitingRunningPlay() const override { return recordingActive_ && awaitingRunningPlay_; }
     std::optional<model::SessionType> currentSessionType() const override {
         return currentSession_.sessionType();
     }
@@ -187,12 +189,28 @@ private:
     // The game of the latest frame, else of the adapter a datagram chose;
     // none before the first datagram.
     std::optional<model::GameId> knownGame() const;
+    // The game is in running play now: its latest frame is of the game the
+    // last datagram chose, that datagram is fresh, and the loop's raceOn holds.
+    bool inRunningPlay() const;
     // Whether a recording of `game` may go on: a refused one ends with its
     // notice (the game's rules say which).
     bool mayRecordGame(model::GameId game);
-    // A recording started before any datagram takes the game of its first
-    // one; false when that game may not be recorded (the recording ended).
-    bool adoptRecordingGame(model::GameId game);
+    // The session of a recording, from `frame` (none: the facts a start
+    // without a frame gives), its first lap numbered `firstLap`.
+    void setUpSession(const telemetry::TelemetryFrame* frame, model::GameId game, std::int64_t firstLap,
+                      model::Timestamp created);
+    // A recording that waited for running play meets it: the packet's game,
+    // lap and frame set the recording up as a start at this moment would.
+    void beginAtRunningPlay(const telemetry::TelemetryFrame& frame, RecordingRules& rules,
+                            const StoredPacket& stored);
+    // A new race (or session) of the game while recording: the lap in
+    // progress, which never reached its line, is dropped and the new race's
+    // lap `lapNumber` opens.
+    void startNewRaceLap(const telemetry::TelemetryFrame& frame, RecordingRules& rules,
+                         std::int64_t lapNumber);
+    // The notice of a recording that stored no lap, with why; `taken` is the
+    // sender it took.
+    void tellNothingRecorded(const std::optional<live::DatagramSender>& taken);
     const telemetry::TelemetryFrame* currentFrame() const;
     const telemetry::TelemetryFrame* previousFrame() const;
     model::FMLap newLapRecord(std::int64_t lapNumber, model::Timestamp created) const;
@@ -264,6 +282,17 @@ private:
     bool firstLap_ = true;
     bool sectorsRecalculated_ = false;
     std::optional<live::DatagramSender> senderLock_;
+    // Started before its game was in running play: the first packet of
+    // running play sets up its game, session and first lap.
+    bool awaitingRunningPlay_ = false;
+    // What the running recording met, for the notice of one that stored no
+    // lap: laps handed to saving (a session reset does not forget them),
+    // packets of running play, packets of another game, and the loop's count
+    // of other senders' datagrams when it started.
+    std::uint64_t lapsHandedOver_ = 0;
+    bool metRunningPlay_ = false;
+    std::optional<model::GameId> otherGameHeard_;
+    std::uint64_t otherSendersAtStart_ = 0;
 };
 
 } // namespace halvex::recording

@@ -56,8 +56,20 @@ void Recorder::processRecordingData(const telemetry::TelemetryFrame& frame, tele
         return;
     }
     try {
-        if (!recordingGameId_ && !adoptRecordingGame(frame.gameId)) {
+        if (recordingGameId_ && frame.gameId != *recordingGameId_) {
+            // Another game's telemetry never enters this recording's laps.
+            otherGameHeard_ = frame.gameId;
             return;
+        }
+        if (awaitingRunningPlay_) {
+            // Project Motor Racing hands over every packet, menus too.
+            if (!loop_->raceOn()) {
+                return;
+            }
+            if (!mayRecordGame(frame.gameId)) {
+                resetToIdle();
+                return;
+            }
         }
         recordPacket(frame, packet, settings_.persistenceDebugLogging());
     } catch (...) {
@@ -74,6 +86,10 @@ void Recorder::recordPacket(const telemetry::TelemetryFrame& frame, telemetry::D
     if (!stored) {
         return;
     }
+    if (awaitingRunningPlay_) {
+        beginAtRunningPlay(frame, rules, *stored);
+    }
+    metRunningPlay_ = true;
 
     // 2. Whether the lap takes packets now (F1 25: a flashback, and the lap
     // start after it).
@@ -109,8 +125,15 @@ void Recorder::recordPacket(const telemetry::TelemetryFrame& frame, telemetry::D
     rules.packetNumbered(lap, frame, newLapNumber, debug);
 
     // 8. The roll-over: the packet that shows the new lap is the new lap's.
-    if (currentLap_.lapNumber < newLapNumber && newLapNumber > 0) {
+    // A new race of the game opens its lap afresh; a lap number below the
+    // one recorded that is no new race (a rewind across the line) belongs to
+    // a lap already closed.
+    if (rules.startsNewRace(lap, frame, *stored, newLapNumber)) {
+        startNewRaceLap(frame, rules, newLapNumber);
+    } else if (currentLap_.lapNumber < newLapNumber && newLapNumber > 0) {
         rollOver(frame, rules, *stored, signal, newLapNumber, debug);
+    } else if (newLapNumber < currentLap_.lapNumber) {
+        return;
     }
 
     // 9. Whether the new lap takes the packet (F1 25: the first moments of a
@@ -199,6 +222,17 @@ void Recorder::rollOver(const telemetry::TelemetryFrame& frame, RecordingRules& 
     lapCheckpoint_ = raceTime;
 }
 
+void Recorder::startNewRaceLap(const telemetry::TelemetryFrame& frame, RecordingRules& rules,
+                               std::int64_t lapNumber) {
+    line("[Recording] A new " + std::string(model::enumName(frame.gameId)) + " race: lap " +
+         std::to_string(currentLap_.lapNumber) + " (" + std::to_string(packets_.size()) +
+         " packets) never reached its line and is not stored; lap " + std::to_string(lapNumber) + " begins");
+    rules.recordingStarts();
+    newLap(lapNumber);
+    lapCheckpoint_ = rules.lapStartRaceTime(frame);
+    raceTimeCheckpoint_ = lapCheckpoint_;
+}
+
 void Recorder::saveKeptLap(const telemetry::TelemetryFrame& frame, RecordingRules& rules, double lapTime,
                            double trackLength, double distance, bool debug) {
     const std::int64_t lapNumber = currentLap_.lapNumber;
@@ -231,6 +265,7 @@ void Recorder::saveKeptLap(const telemetry::TelemetryFrame& frame, RecordingRule
                          .sectors = sectors,
                          .lapTime = lapTime,
                          .buffers = takeLapRecordingBuffers()};
+    ++lapsHandedOver_;
     lapSink_.saveLap(std::move(finished), draft);
 
     if (distance > 0.0) {

@@ -44,10 +44,18 @@ void Recorder::stopRecording() {
 
 void Recorder::stopRecordingNow() {
     const bool wasRecording = recordingActive_;
+    const bool awaitingRunningPlayAtStop = awaitingRunningPlay_;
+    const auto lockedAtStop = senderLock_;
     const bool debug = settings_.persistenceDebugLogging();
     setRecordingActive(false);
     suppressAutoRecord(kAutoRecordHoldAfterStop);
     if (!attached() || !wasRecording) {
+        resetToIdle();
+        return;
+    }
+    if (awaitingRunningPlayAtStop) {
+        // Nothing of the game's running play came: no lap to decide on.
+        tellNothingRecorded(lockedAtStop);
         resetToIdle();
         return;
     }
@@ -184,7 +192,10 @@ void Recorder::stopRecordingNow() {
         shouldPersist = false;
     }
 
-    if (!recordedLaps_.empty() || shouldPersist) {
+    // A new race during the recording forgets the laps of the one before it
+    // (recordedLaps_), not that they were stored: the session's end and its
+    // notice still follow them.
+    if (lapsHandedOver_ > 0 || shouldPersist) {
         if (shouldPersist) {
             std::vector<double> sectors(liveSectors.begin(), liveSectors.end());
             if (!recalculated && !recordedLaps_.empty() && !positiveFinite(sectors[2])) {
@@ -228,6 +239,7 @@ void Recorder::stopRecordingNow() {
                                  .sectors = sectors,
                                  .lapTime = lapTime,
                                  .buffers = takeLapRecordingBuffers()};
+            ++lapsHandedOver_;
             lapSink_.saveLap(std::move(finished), series);
             const double reached =
                 distance > 0.0 ? distance
@@ -253,9 +265,32 @@ void Recorder::stopRecordingNow() {
         // The positions travel behind the session's lap jobs, so they reach
         // a session that was still queued for creation.
         lapSink_.finishRecording(currentSession_);
+    } else {
+        tellNothingRecorded(lockedAtStop);
     }
 
     resetToIdle();
+}
+
+void Recorder::tellNothingRecorded(const std::optional<live::DatagramSender>& taken) {
+    NothingRecorded what;
+    const auto& otherSender = loop_->lastOtherSender();
+    const char* why = "no telemetry of running play arrived";
+    if (loop_->otherSenderDatagrams() > otherSendersAtStart_ && otherSender && taken) {
+        what.reason = NothingRecordedReason::otherSender;
+        what.heardFrom = otherSender->text();
+        what.takenFrom = taken->text();
+        why = "telemetry came from another sender";
+    } else if (metRunningPlay_) {
+        what.reason = NothingRecordedReason::noCompleteLap;
+        why = "no lap was completed";
+    } else if (otherGameHeard_) {
+        what.reason = NothingRecordedReason::otherGame;
+        what.game = otherGameHeard_;
+        why = "only another game's telemetry arrived";
+    }
+    line(std::string("[stopRecording] No lap was recorded: ") + why);
+    screens_.showNothingRecorded(what);
 }
 
 void Recorder::resetToIdle() {

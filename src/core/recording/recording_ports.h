@@ -21,6 +21,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -69,6 +70,26 @@ public:
     }
 };
 
+// Why a recording stored no lap, as far as the recorder can tell.
+enum class NothingRecordedReason : std::uint8_t {
+    noData,        // no telemetry of running play reached the recording
+    otherSender,   // telemetry came from another sender than the one the recording took
+    otherGame,     // only another game's telemetry came
+    noCompleteLap, // telemetry came, but no lap was completed
+};
+
+struct NothingRecorded {
+    NothingRecordedReason reason = NothingRecordedReason::noData;
+    // otherSender: the sender whose datagrams were dropped, and the one the
+    // recording took ("192.168.1.20:5300").
+    std::string heardFrom{};
+    std::string takenFrom{};
+    // otherGame: the game that was heard.
+    std::optional<model::GameId> game{};
+
+    bool operator==(const NothingRecorded&) const = default;
+};
+
 // What the recorder shows.
 class RecordingScreens {
 public:
@@ -86,6 +107,8 @@ public:
     virtual void showLapNotSaved(std::int64_t lapNumber, model::SaveFailure failure, bool kept) = 0;
     // The end of the recording could not be confirmed in the database.
     virtual void showSessionNotConfirmed(const model::ObjectId& sessionId, model::SaveFailure failure) = 0;
+    // A recording ended without a single lap to store.
+    virtual void showNothingRecorded(const NothingRecorded& what) { (void)what; }
 };
 
 class NullRecordingScreens final : public RecordingScreens {

@@ -40,6 +40,11 @@ std::int64_t RecordingRules::lapNumberOf(const telemetry::TelemetryFrame& frame,
     return frame.lapNumber + 1;
 }
 
+bool RecordingRules::startsNewRace(const RecordingLap& lap, const telemetry::TelemetryFrame& /*frame*/,
+                                   const StoredPacket& /*stored*/, std::int64_t newLapNumber) {
+    return newLapNumber > 0 && newLapNumber < lap.record.lapNumber;
+}
+
 double RecordingRules::reportedLapTime(const telemetry::TelemetryFrame& frame,
                                        const StoredPacket& /*stored*/) const {
     return frame.lastLap;

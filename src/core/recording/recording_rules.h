@@ -207,6 +207,12 @@ public:
         (void)newLapNumber;
         (void)debug;
     }
+    // Whether the packet shows a new race (or session) of the game: the lap
+    // being recorded never reaches its line, and the new race's lap
+    // `newLapNumber` opens. By default a lap number below the recorded one;
+    // a game that can take its car back across the line says otherwise.
+    virtual bool startsNewRace(const RecordingLap& lap, const telemetry::TelemetryFrame& frame,
+                               const StoredPacket& stored, std::int64_t newLapNumber);
     // After a roll-over: whether the packet joins the new lap.
     virtual bool storesAfterRollOver(const telemetry::TelemetryFrame& frame) const {
         (void)frame;

@@ -49,4 +49,21 @@ SaveNotice databaseRefusedNotice(SaveFailure failure) {
     return {saveFailureTitle(failure), textKey("recordingSaveDatabaseRefused")};
 }
 
+SaveNotice nothingRecordedNotice(NothingRecordedReason reason) {
+    const auto message = [reason] {
+        switch (reason) {
+        case NothingRecordedReason::otherSender:
+            return textKey("recordingNothingOtherSender");
+        case NothingRecordedReason::otherGame:
+            return textKey("recordingNothingOtherGame");
+        case NothingRecordedReason::noCompleteLap:
+            return textKey("recordingNothingNoCompleteLap");
+        case NothingRecordedReason::noData:
+            break;
+        }
+        return textKey("recordingNothingNoData");
+    };
+    return {textKey("recordingNothingTitle"), message()};
+}
+
 } // namespace halvex::recording

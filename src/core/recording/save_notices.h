@@ -8,6 +8,7 @@
 // the sessions library, with the way to its laps.
 
 #include "model/lap_job.h"
+#include "recording/recording_ports.h"
 
 #include <string_view>
 
@@ -33,5 +34,9 @@ SaveNotice keptLapsStoredNotice();
 // The database was refused at its open (damaged, read-only, locked, ...):
 // nothing is written into it; laps are kept for a later open.
 SaveNotice databaseRefusedNotice(model::SaveFailure failure);
+// A recording ended without a lap to store, with why. The messages hold the
+// placeholders "@heardFrom" and "@takenFrom" (another sender), "@game"
+// (another game).
+SaveNotice nothingRecordedNotice(NothingRecordedReason reason);
 
 } // namespace halvex::recording

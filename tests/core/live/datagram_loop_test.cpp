@@ -195,6 +195,25 @@ TEST_F(DatagramLoopTest, AutoStopIsNotArmedWhenOffOrNotRecording) {
     EXPECT_EQ(autoStop.armedFor, 30s);
 }
 
+// A recording that waits for its game's running play has nothing to stop
+// for; a recording started or stopped disarms what an earlier one armed.
+TEST_F(DatagramLoopTest, TheAutoStopLeavesAWaitingRecordingAndEachRecordingArmsItsOwn) {
+    recorder.recording = true;
+    recorder.awaiting = true;
+    EXPECT_EQ(handle(forzaMotorsport(false, 0.0)), Outcome::shownOnly);
+    EXPECT_EQ(autoStop.arms, 0);
+    loop->autoStopFired();
+    EXPECT_TRUE(calls.calls.empty());
+
+    recorder.awaiting = false;
+    EXPECT_EQ(handle(forzaMotorsport(false, 0.0)), Outcome::shownOnly);
+    EXPECT_TRUE(autoStop.isArmed());
+    loop->recordingChanged();
+    EXPECT_FALSE(autoStop.isArmed());
+    EXPECT_EQ(handle(forzaMotorsport(false, 0.0)), Outcome::shownOnly);
+    EXPECT_EQ(autoStop.arms, 2);
+}
+
 TEST_F(DatagramLoopTest, RaceOnFollowsTheGameOrASpeedAboveOneMph) {
     struct Case {
         const char* name;

@@ -56,6 +56,10 @@ struct F1RecordingRig {
             send(d);
         }
     }
+    bool hasLine(std::string_view part) const {
+        return std::any_of(lines.begin(), lines.end(),
+                           [part](const std::string& l) { return l.find(part) != std::string::npos; });
+    }
 
     test_support::TempFolder folder;
     std::shared_ptr<test_support::RecordingCrashReporter> reporter =

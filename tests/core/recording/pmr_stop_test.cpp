@@ -1,7 +1,8 @@
-// A Project Motor Racing recording that the game ends: the datagram loop
-// with the engine's adapter, the game's rules, the live core, the recorder,
-// lap saving and the lap writer into a temporary database. The last lap
-// reaches the database through the snapshot its handler keeps for the stop.
+// A Project Motor Racing recording from its start to the game ending it:
+// the datagram loop with the engine's adapter, the game's rules, the live
+// core, the recorder, lap saving and the lap writer into a temporary
+// database. The last lap reaches the database through the snapshot its
+// handler keeps for the stop.
 
 #include "live/datagram_loop.h"
 #include "live/live_core.h"
@@ -221,6 +222,55 @@ TEST_F(PmrStopTest, AStopInsideALapStoresOnlyTheCompletedLaps) {
     ASSERT_EQ(stored.size(), 3u);
     EXPECT_TRUE(
         hasLine("[stopRecording] PMR: Skipping lap 4 because it is beyond last completed snapshot (3)."));
+}
+
+TEST_F(PmrStopTest, APressBeforeTheGameSendsRecordsFromItsFirstLap) {
+    prefs.setAutoRecord(false);
+    recorder.startRecording(0);
+    ASSERT_TRUE(recorder.awaitingRunningPlay());
+    // The menus: the race is not on yet.
+    send(halvex::testing::pmrRaceInfo({.trackLength = static_cast<float>(kTrackM), .state = 0}));
+    send(halvex::testing::pmrRaceInfo({.trackLength = static_cast<float>(kTrackM)}));
+    for (int i = 1; i <= 8; ++i) {
+        drive(1, 0.1 * i, 0.0005 * i, {});
+    }
+    EXPECT_FALSE(recorder.awaitingRunningPlay());
+    driveLap(1, {30.0, 30.0, 30.0}, 0.01);
+    driveLap(2, {31.0, 31.0, 30.0}, 0.002);
+    drive(3, 0.5, 0.003, {});
+
+    const auto sessionId = recorder.currentSession().id;
+    EXPECT_EQ(recorder.currentSession().gameId(), model::GameId::projectMotorRacing);
+    recorder.stopRecording();
+    ASSERT_TRUE(main.runUntil([this] { return !screens.saved.empty() || !screens.notConfirmed.empty(); }));
+    const auto stored = store::Database(dbPath, test_support::failOnReportShared()).lapsOfSession(sessionId);
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].lapNumber, 1);
+    EXPECT_NEAR(stored[0].lapTime, 90.0, 1e-3);
+    EXPECT_EQ(stored[1].lapNumber, 2);
+    EXPECT_NEAR(stored[1].lapTime, 92.0, 1e-3);
+}
+
+// The race begun again in the game: the lap counter starts from 1 again.
+TEST_F(PmrStopTest, ARaceBegunAgainKeepsTheLapsOfBoth) {
+    twoLaps();
+    const auto sessionId = recorder.currentSession().id;
+    drive(3, 10.0, 0.1, {});
+    for (int i = 1; i <= 8; ++i) {
+        drive(1, 0.1 * i, 0.0005 * i, {});
+    }
+    driveLap(1, {30.0, 30.0, 30.0}, 0.01);
+    drive(2, 0.5, 0.003, {});
+    EXPECT_TRUE(hasLine("never reached its line and is not stored"));
+
+    recorder.stopRecording();
+    ASSERT_TRUE(main.runUntil([this] { return !screens.saved.empty() || !screens.notConfirmed.empty(); }));
+    const auto stored = store::Database(dbPath, test_support::failOnReportShared()).lapsOfSession(sessionId);
+    std::vector<std::int64_t> numbers;
+    for (const auto& lap : stored) {
+        numbers.push_back(lap.lapNumber);
+    }
+    EXPECT_EQ(numbers, (std::vector<std::int64_t>{1, 2, 1}));
 }
 
 } // namespace

@@ -186,19 +186,25 @@ TEST_F(RecorderTest, ForzaHorizonIsNeverRecordedAndItsNoticeShowsOnceInFiveSecon
     EXPECT_EQ(rig.screens.notices[0].first, kFh5NoticeTitle);
     EXPECT_EQ(rig.recorder.autoRecordSuppressedUntil(), rig.now + 5s);
 
-    // The automatic starts hold off; a direct start 3 s later is refused
-    // again without a second notice but moves the hold.
+    // The automatic starts hold off; a direct start while the game runs is
+    // refused again without a second notice but moves the hold.
     rig.send(behindLine(-20.0, 0.0, ForzaFormat::horizon));
-    rig.now += 3s;
+    rig.now += 1s;
     rig.recorder.startRecording(0);
     EXPECT_FALSE(rig.recorder.recordingActive());
     EXPECT_EQ(rig.screens.notices.size(), 1u);
     EXPECT_EQ(rig.recorder.autoRecordSuppressedUntil(), rig.now + 5s);
     EXPECT_TRUE(rig.recorder.lapPackets().empty());
 
+    // Once the game went quiet a start waits for the next game; Forza
+    // Horizon 5 coming back refuses it with the notice, 5 s after the last.
     rig.now += 6s;
     rig.recorder.startRecording(0);
+    EXPECT_TRUE(rig.recorder.awaitingRunningPlay());
+    rig.send(behindLine(-10.0, 0.0, ForzaFormat::horizon));
+    EXPECT_FALSE(rig.recorder.recordingActive());
     EXPECT_EQ(rig.screens.notices.size(), 2u);
+    EXPECT_TRUE(rig.recorder.lapPackets().empty());
 }
 
 TEST_F(RecorderTest, AStartRightAfterAStopClearsTheHold) {

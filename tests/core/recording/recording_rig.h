@@ -95,6 +95,7 @@ struct FakeScreens final : RecordingScreens {
         notConfirmed.push_back(sessionId);
         sessionFailures.push_back(failure);
     }
+    void showNothingRecorded(const NothingRecorded& why) override { nothingRecorded.push_back(why); }
 
     std::vector<model::ObjectId> saved;
     std::vector<std::int64_t> lapsNotSaved;
@@ -104,6 +105,7 @@ struct FakeScreens final : RecordingScreens {
     std::vector<model::ObjectId> notConfirmed;
     std::vector<std::pair<std::string, std::string>> notices;
     std::vector<model::ObjectId> asked;
+    std::vector<NothingRecorded> nothingRecorded;
 };
 
 // Lap saving as far as the recorder sees it: each kept lap is collected and
@@ -223,6 +225,7 @@ struct ForzaPoint {
     std::int32_t track = kTrack;
     std::int32_t car = 2352;
     bool raceOn = true;
+    double speed = 50.0; // m/s
 };
 
 inline std::vector<std::uint8_t>
@@ -238,7 +241,7 @@ forzaDatagram(const ForzaPoint& p,
     d.bestLap = static_cast<float>(p.lastLap);
     d.trackOrdinal = p.track;
     d.carOrdinal = p.car;
-    d.speed = 50.0f;
+    d.speed = static_cast<float>(p.speed);
     return d.encode(format);
 }
 
