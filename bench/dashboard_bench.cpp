@@ -77,7 +77,7 @@ struct SilentSound final : app::DashboardSound {
 // Never recording: the page's record button is not pressed here.
 struct IdleRecording final : app::DashboardRecording {
     bool recordingActive() const override { return false; }
-    void startRecording(std::int64_t, std::function<void()> done) override { done(); }
+    void startRecording(std::function<void()> done) override { done(); }
     void stopRecording(std::function<void()> done) override { done(); }
 };
 

@@ -218,5 +218,80 @@ TEST_F(AutoDetectorTest, WhileRecordingADatagramOfAnotherGameOnAnAutoDetectSocke
     EXPECT_EQ(source().boundPort(), gamePort);
 }
 
+// A recording started before any game sent has no game yet: the first game
+// heard becomes the active one, as without a recording.
+TEST_F(AutoDetectorTest, ARecordingWithoutAGameYetTakesTheFirstGameHeard) {
+    halvex::testing::CallLog calls;
+    halvex::testing::RecordingRecorder recorder{calls};
+    recorder.recording = true;
+    makeEngine({.recorder = &recorder});
+    startUp();
+    ASSERT_TRUE(detector().listening());
+    send(f1CarTelemetry(), f1Port);
+    ASSERT_TRUE(becomes(GameId::f125));
+    EXPECT_EQ(source().boundPort(), f1Port);
+    // The game's next datagram reaches the game's own socket.
+    send(f1CarTelemetry(), f1Port);
+    EXPECT_TRUE(testing::waitFor([&] { return controller->telemetryReceiving(); }));
+}
+
+// The recorded game's stream ends: the recording stops the set time after
+// the silence began, whatever restarts of the socket came between, with
+// automatic detection on and off. The game started again afterwards, from a
+// new source port, is heard.
+class AutoStopTest : public AutoDetectorTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AutoStopTest, ARecordingStopsTheSetTimeAfterItsStreamEnded) {
+    halvex::testing::CallLog calls;
+    halvex::testing::RecordingRecorder recorder{calls};
+    recorder.recording = true;
+    recorder.recordingGame = GameId::forzaMotorsport;
+    prefs.setAutoDetectGame(GetParam());
+    prefs.setAutoStopRecordingTime(model::AutoStopRecordingTime::oneMinute);
+    makeEngine({.recorder = &recorder});
+    startUp();
+    // The game streams from `from`: with automatic detection listening, the
+    // first datagram detects the game and the next reaches its socket.
+    const auto stream = [&](QUdpSocket& from) {
+        const auto datagram = halvex::testing::forzaMotorsportDatagram();
+        const auto sendOne = [&] {
+            from.writeDatagram(reinterpret_cast<const char*>(datagram.data()),
+                               static_cast<qint64>(datagram.size()), QHostAddress(QHostAddress::LocalHost),
+                               gamePort);
+        };
+        sendOne();
+        if (GetParam()) {
+            ASSERT_TRUE(testing::waitFor([&] { return !detector().listening(); }));
+            sendOne();
+        }
+        ASSERT_TRUE(testing::waitFor([&] { return controller->telemetryReceiving(); }));
+    };
+    stream(sender);
+
+    // 5 s of silence: the socket restarts and the auto-stop is armed; the
+    // restarts that follow leave it armed.
+    clock->advance(TelemetrySource::kInactivityTimeout);
+    EXPECT_FALSE(controller->telemetryReceiving());
+    for (int s = 0; s < 59; ++s) {
+        clock->advance(1s);
+    }
+    clock->advance(999ms);
+    EXPECT_FALSE(calls.contains("stopRecording"));
+    EXPECT_TRUE(recorder.recording);
+    clock->advance(1ms);
+    EXPECT_TRUE(calls.contains("stopRecording"));
+    EXPECT_FALSE(recorder.recording);
+
+    QUdpSocket restarted;
+    ASSERT_TRUE(restarted.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    ASSERT_NE(restarted.localPort(), sender.localPort());
+    const auto handled = engine().loop().lastTelemetryAt();
+    stream(restarted);
+    EXPECT_NE(engine().loop().lastTelemetryAt(), handled);
+}
+
+INSTANTIATE_TEST_SUITE_P(AutoDetection, AutoStopTest, ::testing::Bool(),
+                         [](const auto& p) { return p.param ? std::string("on") : std::string("off"); });
+
 } // namespace
 } // namespace halvex::app

@@ -31,6 +31,8 @@ namespace halvex::runner {
 namespace {
 
 constexpr int kStartMs = 60000;
+// What the program logs when a recording starts before its game sent.
+constexpr const char* kStartedBeforeTelemetry = "takes its game and first lap from the next running play";
 
 class ProgramTest : public testing::Test {
 protected:
@@ -750,7 +752,9 @@ TEST_F(AccountsProgramTest, SigningOutEndsTheAccountsStoreAndOverlayAndTheNextAc
     // The first account: its overlay child starts, its recording records.
     overlayPid = overlayListening(main, log);
     ASSERT_GT(overlayPid, 0);
-    ASSERT_TRUE(waitForOutput(main, log, "[Smoke] opening NewLapInsights")) << log.toStdString();
+    // The laps are sent once the recording page's record button started the
+    // recording, which then waits for the game's race.
+    ASSERT_TRUE(waitForOutput(main, log, kStartedBeforeTelemetry)) << log.toStdString();
     sendLaps();
 
     // Signed out: the tour waits on the sign-in screen for the next turn.
@@ -793,8 +797,7 @@ TEST_F(AccountsProgramTest, SigningOutEndsTheAccountsStoreAndOverlayAndTheNextAc
     replay.waitForFinished(kStartMs);
     std::ofstream(email, std::ios::trunc) << "second.racer@example.com";
     std::ofstream(tour / "continue") << "";
-    ASSERT_TRUE(waitForCount(main, log, "[Smoke] opening NewLapInsights", 2, 2 * kStartMs))
-        << log.toStdString();
+    ASSERT_TRUE(waitForCount(main, log, kStartedBeforeTelemetry, 2, 2 * kStartMs)) << log.toStdString();
     sendLaps();
     finishes(main, 0);
     const auto tourReport = report("tour");

@@ -10,17 +10,25 @@
 // opens a stored lap's insights from the sessions list, offers the session's
 // laps from their actions menu and compares one with it, and at last it
 // opens the recorded session's laps from the sessions list.
+//
+// Two shorter runs follow: with automatic recording on, a replayed race is
+// recorded without a press; and a recording started and stopped before any
+// telemetry came tells so, in English, German and Chinese.
 
+#include "store/database.h"
+#include "support/recording_crash_reporter.h"
 #include "support/standin_process.h"
 #include "support/temp_folder.h"
 #include "synthetic_laps.h"
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -45,6 +53,8 @@ using nlohmann::json;
 constexpr int kTourMs = 300000;
 constexpr int kStartMs = 60000;
 constexpr int kRailWidth = 257;
+// What the program logs when a recording starts before its game sent.
+constexpr const char* kStartedBeforeTelemetry = "takes its game and first lap from the next running play";
 
 // Some near-white pixel (text, icons) in `area`: a page that drew nothing
 // shows only its background there.
@@ -127,12 +137,51 @@ protected:
         // is taller than the window and has to scroll.
         std::filesystem::create_directories(folder / "data");
         // Forza Motorsport's telemetry on a port of the test's own.
-        std::ofstream(folder / "data" / "SharedPreferences.json") << json{
-            {"windowMaximized", false},
-            {"windowSize", {{"width", 1024.0}, {"height", 768.0}}},
-            {"windowPosition", {{"x", 100.0}, {"y", 100.0}}},
-            {"updPort", std::to_string(gamePort)}}.dump();
-        QDir(QStringLiteral(HALVEX_SMOKE_SCREENSHOTS)).removeRecursively();
+        seedSettings(json::object());
+    }
+
+    // The settings a first start finds, with `extra` besides.
+    void seedSettings(const json& extra) {
+        json settings{{"windowMaximized", false},
+                      {"windowSize", {{"width", 1024.0}, {"height", 768.0}}},
+                      {"windowPosition", {{"x", 100.0}, {"y", 100.0}}},
+                      {"updPort", std::to_string(gamePort)}};
+        settings.update(extra);
+        std::ofstream(folder / "data" / "SharedPreferences.json", std::ios::trunc) << settings.dump();
+    }
+
+    // Runs the program to its end with `env` besides the tour's, calling
+    // `during` with the output so far while it runs; gives the output.
+    QByteArray run(const QString& standinUrl, const std::vector<std::pair<QString, QString>>& env,
+                   const std::function<void(const QByteArray&)>& during = {}) {
+        QProcessEnvironment environmentOfRun = environment(standinUrl);
+        for (const auto& [name, value] : env) {
+            environmentOfRun.insert(name, value);
+        }
+        program.setProcessEnvironment(environmentOfRun);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(QStringLiteral(HALVEX_PROGRAM), {});
+        EXPECT_TRUE(program.waitForStarted(kStartMs));
+        QByteArray log;
+        const bool ended = QTest::qWaitFor(
+            [&] {
+                log += program.readAll();
+                if (during) {
+                    during(log);
+                }
+                return program.state() == QProcess::NotRunning;
+            },
+            kTourMs);
+        log += program.readAll();
+        EXPECT_TRUE(ended) << "the run did not end within " << kTourMs / 1000 << " s\n" << log.toStdString();
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << log.toStdString();
+        EXPECT_EQ(program.exitCode(), 0) << log.toStdString();
+        return log;
+    }
+
+    json tourReport() const {
+        std::ifstream in(shots / "tour.json");
+        return json::parse(in, nullptr, false);
     }
 
     void TearDown() override {
@@ -169,7 +218,7 @@ protected:
         env.insert(QStringLiteral("HALVEX_BROWSER_COMMAND"), QStringLiteral(HALVEX_SMOKE_BROWSER));
         env.insert(QStringLiteral("HALVEX_SMOKE_STANDIN"), QStringLiteral(HALVEX_STANDIN_PROGRAM));
         env.insert(QStringLiteral("HALVEX_SMOKE_PROGRAM"), QStringLiteral(HALVEX_PROGRAM));
-        env.insert(QStringLiteral("HALVEX_SMOKE_TOUR"), QStringLiteral(HALVEX_SMOKE_SCREENSHOTS));
+        env.insert(QStringLiteral("HALVEX_SMOKE_TOUR"), QString::fromStdString(shots.string()));
         // The overlay the signed-in window starts listens on free ports, so
         // that a running Halvex or another test keeps its own.
         env.insert(QStringLiteral("HALVEX_OVERLAY_ENDPOINT"),
@@ -179,6 +228,9 @@ protected:
     }
 
     test_support::TempFolder folder;
+    // Where the tour writes its screenshots and its report; the shorter runs
+    // take a folder of their own in it.
+    std::filesystem::path shots = HALVEX_SMOKE_SCREENSHOTS;
     quint16 gamePort = freePort<QUdpSocket>();
     QProcess standin;
     QProcess program;
@@ -193,13 +245,14 @@ TEST_F(Smoke, ANewUserSignsInAndReachesEveryScreenOfTheHomeShell) {
     program.start(QStringLiteral(HALVEX_PROGRAM), {});
     ASSERT_TRUE(program.waitForStarted(kStartMs));
     ASSERT_NE(gamePort, 0);
-    // Laps of 5 s, sent once the tour goes to open a recorded lap's insights.
+    // Laps of 5 s, sent once the tour pressed record on its way to a recorded
+    // lap's insights: the recording waits for the game's first lap.
     TelemetrySender game(gamePort, replay::syntheticLaps(model::GameId::forzaMotorsport, {20, 5.0, 0}));
     QByteArray log;
     const bool ended = QTest::qWaitFor(
         [&] {
             log += program.readAll();
-            if (!game.started() && log.contains("[Smoke] opening NewLapInsights")) {
+            if (!game.started() && log.contains(kStartedBeforeTelemetry)) {
                 game.start();
             }
             return program.state() == QProcess::NotRunning;
@@ -210,8 +263,7 @@ TEST_F(Smoke, ANewUserSignsInAndReachesEveryScreenOfTheHomeShell) {
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << log.toStdString();
     EXPECT_EQ(program.exitCode(), 0) << log.toStdString();
 
-    std::ifstream in(std::filesystem::path(HALVEX_SMOKE_SCREENSHOTS) / "tour.json");
-    const json tour = json::parse(in, nullptr, false);
+    const json tour = tourReport();
     ASSERT_TRUE(tour.is_object()) << "no tour report\n" << log.toStdString();
     EXPECT_TRUE(tour.value("completed", false)) << tour.value("failure", "") << "\n" << log.toStdString();
     EXPECT_EQ(tour["warnings"], json::array()) << "QML warnings: " << tour["warnings"].dump(2);
@@ -318,6 +370,87 @@ TEST_F(Smoke, ANewUserSignsInAndReachesEveryScreenOfTheHomeShell) {
     EXPECT_FALSE(shows(*comparison, "An error has occurred")) << (*comparison)["texts"].dump(2);
     EXPECT_FALSE(shows(*comparison, "cannot be compared")) << (*comparison)["texts"].dump(2);
 }
+
+// With automatic recording on (as by default), a race replayed as the
+// replay tool sends it, from its start on the grid, is recorded without a
+// press: its laps are in the database once the window closed.
+TEST_F(Smoke, AReplayedRaceIsRecordedWithoutAPress) {
+    const QString standinUrl = startStandin();
+    ASSERT_FALSE(standinUrl.isEmpty());
+    shots /= "auto-record";
+    constexpr int kLaps = 4;
+    replay::SyntheticLapOptions race{.laps = kLaps, .lapSeconds = 5.0, .rate = 0, .raceStart = true};
+    TelemetrySender game(gamePort, replay::syntheticLaps(model::GameId::forzaMotorsport, race));
+    bool closed = false;
+    const QByteArray log =
+        run(standinUrl, {{QStringLiteral("HALVEX_SMOKE_TOUR_SIGN_IN_ONLY"), QStringLiteral("1")}},
+            [&](const QByteArray& sofar) {
+                if (!game.started() && sofar.contains("[Smoke] signed in; the window stays open")) {
+                    game.start();
+                }
+                // The laps handed to saving: the window is closed as the
+                // system closes it, which stops the recording and waits for
+                // every save.
+                if (!closed && sofar.count("[SAVE] Lap ") >= kLaps - 1) {
+                    program.terminate();
+                    closed = true;
+                }
+            });
+    EXPECT_TRUE(log.contains("[Recording] Started forzaMotorsport session")) << log.toStdString();
+    EXPECT_FALSE(log.contains(kStartedBeforeTelemetry)) << "a start by hand";
+
+    auto reporter = std::make_shared<test_support::RecordingCrashReporter>();
+    // The database wherever the data folder keeps it.
+    std::filesystem::path file;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / "data")) {
+        if (entry.path().filename() == store::Database::kFileName) {
+            file = entry.path();
+        }
+    }
+    ASSERT_FALSE(file.empty()) << log.toStdString();
+    store::Database stored(file, reporter,
+                           {.recordTypes = {store::RecordType::session, store::RecordType::lap},
+                            .access = store::Access::readOnly});
+    const auto sessions = stored.sessionsByDate();
+    ASSERT_EQ(sessions.size(), 1u) << log.toStdString();
+    const auto laps = stored.lapsOfSession(sessions[0].id, store::Packets::skip);
+    ASSERT_GE(laps.size(), static_cast<std::size_t>(kLaps - 1)) << log.toStdString();
+    for (std::size_t i = 0; i < laps.size(); ++i) {
+        EXPECT_EQ(laps[i].lapNumber, static_cast<std::int64_t>(i + 1));
+    }
+    EXPECT_NEAR(laps[0].lapTime, 5.0, 0.05);
+}
+
+// A recording started and stopped before any telemetry came says that no lap
+// was recorded, in the user's language.
+class NothingRecordedSmoke : public Smoke,
+                             public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(NothingRecordedSmoke, AnEmptyRecordingsNoticeSaysNoLapWasRecorded) {
+    const auto [language, title] = GetParam();
+    const QString standinUrl = startStandin();
+    ASSERT_FALSE(standinUrl.isEmpty());
+    seedSettings({{"displayLanguage", language}});
+    shots /= std::string("nothing-recorded-") + language;
+    const QByteArray log =
+        run(standinUrl, {{QStringLiteral("HALVEX_SMOKE_TOUR_EMPTY_RECORDING"), QStringLiteral("1")}});
+    const json tour = tourReport();
+    ASSERT_TRUE(tour.is_object()) << log.toStdString();
+    EXPECT_TRUE(tour.value("completed", false)) << tour.value("failure", "") << "\n" << log.toStdString();
+    EXPECT_EQ(tour["warnings"], json::array()) << tour["warnings"].dump(2);
+    ASSERT_EQ(tour["screenshots"].size(), 1u) << tour.dump(2);
+    const json& shot = tour["screenshots"][0];
+    EXPECT_EQ(shot["name"], "00-nothingRecorded");
+    EXPECT_NE(std::find(shot["texts"].begin(), shot["texts"].end(), title), shot["texts"].end())
+        << shot["texts"].dump(2);
+    EXPECT_FALSE(QImage(QString::fromStdString(shot["file"].get<std::string>())).isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, NothingRecordedSmoke,
+                         ::testing::Values(std::pair{"en", "No lap was recorded"},
+                                           std::pair{"de", "Keine Runde aufgezeichnet"},
+                                           std::pair{"zh", "未记录到任何一圈"}),
+                         [](const auto& p) { return std::string(p.param.first); });
 
 } // namespace
 } // namespace halvex::smoke

@@ -6,6 +6,7 @@
 #include "model/required.h"
 #include "recording/lap_sectors.h"
 #include "recording/save_notices.h"
+#include "shell/connection_screen_rules.h"
 #include "store/database.h"
 #include "store/lap_recovery.h"
 
@@ -21,6 +22,11 @@ constexpr const char* kOwner = "RecordingFace";
 
 QString hex(const model::ObjectId& id) {
     return QString::fromStdString(id.toHex());
+}
+
+QString gameName(model::GameId game) {
+    const auto name = shell::gameDisplayName(game);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 } // namespace
@@ -77,10 +83,19 @@ public:
         emit face_.sessionNotConfirmed(hex(sessionId));
         notice(recording::sessionNotConfirmedNotice(failure));
     }
-    void notice(const recording::SaveNotice& notice) {
+    void showNothingRecorded(const recording::NothingRecorded& what) override {
+        QVariantMap params;
+        params.insert(QStringLiteral("heardFrom"), QString::fromStdString(what.heardFrom));
+        params.insert(QStringLiteral("takenFrom"), QString::fromStdString(what.takenFrom));
+        if (what.game) {
+            params.insert(QStringLiteral("game"), gameName(*what.game));
+        }
+        notice(recording::nothingRecordedNotice(what.reason), params);
+    }
+    void notice(const recording::SaveNotice& notice, const QVariantMap& params = {}) {
         emit face_.noticeRequested(
             QString::fromUtf8(notice.title.data(), static_cast<qsizetype>(notice.title.size())),
-            QString::fromUtf8(notice.message.data(), static_cast<qsizetype>(notice.message.size())));
+            QString::fromUtf8(notice.message.data(), static_cast<qsizetype>(notice.message.size())), params);
     }
 
 private:
@@ -203,6 +218,10 @@ RecordingFace::RecordingFace(Dependencies d, QObject* parent)
 
 RecordingFace::~RecordingFace() {
     close();
+}
+
+void RecordingFace::startRecording() {
+    recorder_->startRecording(0);
 }
 
 void RecordingFace::attach(LiveEngine& engine) {

@@ -46,6 +46,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
 namespace halvex::app {
 
@@ -90,6 +91,10 @@ public:
 
     // The engine's parts the recorder works on.
     void attach(LiveEngine& engine);
+    // The user's start of a recording, the one start of every screen, the
+    // hotkey and the overlay's command: the recorder numbers the first lap
+    // from the game's running play (a start outside it waits for it).
+    void startRecording();
     // Stores every queued lap (within the writer's bound) and stops the
     // worker; blocks for at most that bound. The destructor's.
     void close();
@@ -112,7 +117,8 @@ public slots:
     void answerSessionType(const QString& sessionId, const QString& type);
 
 signals:
-    void noticeRequested(const QString& title, const QString& message);
+    // Text keys; `params` fill the message's placeholders ("@name"), none for most.
+    void noticeRequested(const QString& title, const QString& message, const QVariantMap& params = {});
     void sessionTypeRequested(const QString& sessionId);
     void sessionSaved(const QString& sessionId);
     void lapNotSaved(qint64 lapNumber);

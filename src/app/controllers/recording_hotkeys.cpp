@@ -11,8 +11,7 @@ namespace halvex::app {
 RecordingControl recordingControlOf(RecordingFace& recording, std::function<bool()> raceOn) {
     return {.recordingActive = [face = &recording] { return face->recordingActive(); },
             .raceOn = std::move(raceOn),
-            .startRecording =
-                [face = &recording](std::int64_t firstLap) { face->recorder().startRecording(firstLap); },
+            .startRecording = [face = &recording] { face->startRecording(); },
             .stopRecording = [face = &recording] { face->stopRecording(); }};
 }
 
@@ -31,7 +30,7 @@ void registerMainAppRecordingHotkeyActions(InputActions& inputs, RecordingContro
     inputs.registerActionCallback(model::OverlayAction::startRecording, [shared, line] {
         line("startRecording");
         if (!shared->recordingActive()) {
-            shared->startRecording(0);
+            shared->startRecording();
         }
     });
     inputs.registerActionCallback(model::OverlayAction::pauseRecording, [shared, line] {

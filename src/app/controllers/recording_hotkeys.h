@@ -1,8 +1,8 @@
 #pragma once
 
 // The main window's two recording actions on its input binding manager:
-// startRecording starts a recording at lap number 0 (the recorder takes the
-// game's own lap where it has one) unless one runs; pauseRecording ends the
+// startRecording starts a recording (the user's start, as every screen's)
+// unless one runs; pauseRecording ends the
 // running one (there is no pause state). Each press writes its line first:
 // "[DataController] main hotkey startRecording action triggered
 // recording=false raceOn=true".
@@ -18,10 +18,10 @@ namespace halvex::app {
 class RecordingFace;
 
 struct RecordingControl {
-    std::function<bool()> recordingActive;                     // required
-    std::function<bool()> raceOn;                              // required
-    std::function<void(std::int64_t firstLap)> startRecording; // required
-    std::function<void()> stopRecording;                       // required
+    std::function<bool()> recordingActive; // required
+    std::function<bool()> raceOn;          // required
+    std::function<void()> startRecording;  // required
+    std::function<void()> stopRecording;   // required
 };
 
 // The recording's start and stop over the recorder's face, for the hotkeys

@@ -89,8 +89,11 @@ class DashboardRecording {
 public:
     virtual ~DashboardRecording() = default;
     virtual bool recordingActive() const = 0;
-    // `done` runs once the start (possibly refused) or the stop has finished.
-    virtual void startRecording(std::int64_t lapNumber, std::function<void()> done) = 0;
+    // The user's start, the same from every screen: the recorder numbers the
+    // first lap from the game's running play, never from what a screen last
+    // showed. `done` runs once the start (possibly refused) or the stop has
+    // finished.
+    virtual void startRecording(std::function<void()> done) = 0;
     virtual void stopRecording(std::function<void()> done) = 0;
 
     // Set by the page; called after each change of recordingActive.

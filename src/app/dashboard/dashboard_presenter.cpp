@@ -306,7 +306,7 @@ void DashboardPresenter::tapRecord() {
     if (recording_.recordingActive()) {
         recording_.stopRecording(done);
     } else {
-        recording_.startRecording(source_.values().lapNumber, done);
+        recording_.startRecording(done);
     }
 }
 

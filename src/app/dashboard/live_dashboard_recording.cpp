@@ -17,10 +17,10 @@ LiveDashboardRecording::~LiveDashboardRecording() {
     QObject::disconnect(activeConnection_);
 }
 
-void LiveDashboardRecording::startRecording(std::int64_t lapNumber, std::function<void()> done) {
+void LiveDashboardRecording::startRecording(std::function<void()> done) {
     // The recorder answers at once: recordingActive is up, or the refusal's
     // notice is on its way.
-    face_.recorder().startRecording(lapNumber);
+    face_.startRecording();
     if (done) {
         done();
     }

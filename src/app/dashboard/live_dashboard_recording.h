@@ -1,8 +1,8 @@
 #pragma once
 
-// The dashboard's record button over the recorder's face: a start goes to
-// the recorder with the lap number the page gives (the live state's) and is
-// over when the recorder has answered (started, or refused with its notice);
+// The dashboard's record button over the recorder's face: a start is the
+// face's one start of the user (the recorder numbers the first lap from the
+// game's running play) and is over when the recorder has answered (started, or refused with its notice);
 // a stop ends the recording by its own rules and is over once the writer has
 // stored every lap and session save it holds, so the button stays disabled
 // until then. The face's recordingActive changes reach the page.
@@ -24,7 +24,7 @@ public:
     LiveDashboardRecording& operator=(const LiveDashboardRecording&) = delete;
 
     bool recordingActive() const override { return face_.recordingActive(); }
-    void startRecording(std::int64_t lapNumber, std::function<void()> done) override;
+    void startRecording(std::function<void()> done) override;
     void stopRecording(std::function<void()> done) override;
 
 private:

@@ -268,7 +268,7 @@ void RecordingPagePresenter::tapRecord() {
         // recorder takes F1 25's from its frame, and for the other games this
         // number (a frame's own lap counter is the game's, zero-based for
         // some and not meant to be read from the raw datagram).
-        recording_.startRecording(source_.values().lapNumber, done);
+        recording_.startRecording(done);
     }
 }
 

@@ -13,9 +13,9 @@
 // rebuilt only when the saved laps (or the session-best sectors that colour
 // them) have changed. The telemetry loop never waits for the page.
 //
-// The record button starts a recording with the live engine's lap number,
-// as the dashboard's does, and is ignored while a start or a stop is still
-// running.
+// The record button starts a recording as the dashboard's does (the one
+// start of the user, no lap number of a screen's), and is ignored while a
+// start or a stop is still running.
 //
 // While no recording runs and telemetry arrives, the page says what held
 // back the automatic start at the game's last datagram (its live rules'

@@ -257,6 +257,7 @@ GradientScaffold {
 
                     Rectangle {
                         id: recordButton
+                        objectName: recordingCard.recording ? "homeStopRecordingButton" : "homeStartRecordingButton"
                         x: 12
                         anchors.verticalCenter: parent.verticalCenter
                         width: 38

@@ -222,7 +222,7 @@ void HomeMenuPresenter::toggleRecording() {
     if (recordingActive_) {
         deps_.recording->stopRequested();
     } else {
-        deps_.recording->startRequested(0);
+        deps_.recording->startRequested();
     }
 }
 

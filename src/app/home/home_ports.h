@@ -67,13 +67,12 @@ public:
                                const model::FMLap& next) = 0;
 };
 
-// The record button. A start always asks for first lap 0: the newest raw
-// packet's lap field is a different thing in most games, and the recorder
-// takes the game's own lap where it has one.
+// The record button. A start is the user's start of every screen: the
+// recorder takes the first lap from the game's running play.
 class RecordingButtonPort {
 public:
     virtual ~RecordingButtonPort() = default;
-    virtual void startRequested(int firstLap) = 0;
+    virtual void startRequested() = 0;
     virtual void stopRequested() = 0;
 };
 

@@ -4,8 +4,8 @@
 
 namespace halvex::app {
 
-void RecordingFaceButton::startRequested(int firstLap) {
-    face_.recorder().startRecording(firstLap);
+void RecordingFaceButton::startRequested() {
+    face_.startRecording();
 }
 
 void RecordingFaceButton::stopRequested() {

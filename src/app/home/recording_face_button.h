@@ -15,7 +15,7 @@ public:
     explicit RecordingFaceButton(RecordingFace& face)
         : face_(face) {}
 
-    void startRequested(int firstLap) override;
+    void startRequested() override;
     void stopRequested() override;
 
 private:

@@ -69,11 +69,12 @@ const ScreenRegistrar registrar{{
      .coversShell = true,
      .page = "qrc:/halvex/qml/Halvex/Insights/LapInsightsScreen.qml",
      .make = makeLapInsights,
-     // A recorded lap's row on the recording page, once a recording has
-     // recorded a lap; a Forza game (the first start's) asks for the
-     // session's type on the way.
+     // A recorded lap's row on the recording page, once a recording started
+     // with the rail's record button before the game sent has recorded a
+     // lap; a Forza game (the first start's) asks for the session's type on
+     // the way.
      .openedFrom = "recording",
-     .openWith = {"startRecordingButton", "sessionTypeChoice", "recordedLapRow"}},
+     .openWith = {"homeStartRecordingButton", "sessionTypeChoice", "recordedLapRow"}},
 }};
 
 } // namespace

@@ -218,8 +218,9 @@ bool AutoDetector::keepsRecordingGame(GameId game) const {
     if (!deps_.recorder->recordingActive()) {
         return false;
     }
+    // A recording started before any game sent takes the first game heard.
     const auto recording = deps_.recorder->recordingGameId();
-    return !recording || *recording != game;
+    return recording && *recording != game;
 }
 
 void AutoDetector::handlePacket(const Socket& socket, telemetry::Datagram datagram) {
@@ -257,7 +258,7 @@ void AutoDetector::handlePacket(const Socket& socket, telemetry::Datagram datagr
 
 void AutoDetector::handleAutoDetectGame(GameId game) {
     try {
-        if (!deps_.connection->autoDetectEnabled() || deps_.recorder->recordingActive()) {
+        if (!deps_.connection->autoDetectEnabled() || keepsRecordingGame(game)) {
             return;
         }
         if (!deps_.beta->isAllowed(game)) {

@@ -15,6 +15,8 @@
 //
 // A running recording keeps its game: while one runs, a datagram of another
 // game neither detects nor switches anything, whatever socket it came in on.
+// A recording that has no game yet (started before any game sent) is
+// detected by the first game heard, which it then records.
 //
 // Main thread only.
 

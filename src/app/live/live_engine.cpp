@@ -194,7 +194,6 @@ LiveEngine::LiveEngine(Dependencies dependencies)
         TelemetrySource::Dependencies{.loop = loop_.get(),
                                       .connection = connection_.get(),
                                       .overlay = overlay_.get(),
-                                      .autoStop = autoStop_.get(),
                                       .clock = clock_.get(),
                                       .autoDetect = neighbours_.autoDetectListener,
                                       .lmuPoll = neighbours_.lmuPoll,
@@ -434,6 +433,9 @@ void LiveEngine::close() {
     }
     if (lapTimers_) {
         lapTimers_->cancelAll();
+    }
+    if (autoStop_) {
+        autoStop_->cancel();
     }
     if (source_) {
         source_->close();

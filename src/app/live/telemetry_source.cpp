@@ -38,7 +38,6 @@ TelemetrySource::TelemetrySource(Dependencies dependencies, QObject* parent)
     model::required(deps_.loop, kOwner, "the datagram loop");
     model::required(deps_.connection, kOwner, "the connection settings");
     model::required(deps_.overlay, kOwner, "the overlay link");
-    model::required(deps_.autoStop, kOwner, "the auto-stop timer");
     model::required(deps_.autoDetect, kOwner, "auto-detection");
     model::required(deps_.lmuPoll, kOwner, "the Le Mans Ultimate poll");
     model::required(deps_.overlayProcess, kOwner, "the overlay process link");
@@ -254,7 +253,6 @@ void TelemetrySource::reportSocketError(const std::string& message) {
 }
 
 void TelemetrySource::cancelTelemetryTimers() {
-    deps_.autoStop->cancel();
     restartTimer_->stop();
     deps_.lmuPoll->cancelTimers();
     deps_.overlayProcess->cancelBackChannel();

@@ -54,7 +54,6 @@ public:
         live::DatagramLoop* loop = nullptr;                    // required
         live::ConnectionSettingsManager* connection = nullptr; // required
         OverlayLink* overlay = nullptr;                        // required
-        live::AutoStopTimer* autoStop = nullptr;               // required
         LiveClock* clock = nullptr;                            // required
         AutoDetectListener* autoDetect = nullptr;              // required
         LmuPoll* lmuPoll = nullptr;                            // required
@@ -78,7 +77,9 @@ public:
     // Closes the socket and starts again with the same port, at most as often
     // as the restart throttle allows.
     void restartTelemetry(std::optional<std::int64_t> port = std::nullopt);
-    // Cancels the auto-stop, restart, shared-memory, back-channel and overlay timers.
+    // Cancels the restart, shared-memory, back-channel and overlay timers. The
+    // recording's auto-stop is the datagram loop's alone: a restart of the
+    // source after silence leaves it running.
     void cancelTelemetryTimers();
     // Releases every socket and timer.
     void close();

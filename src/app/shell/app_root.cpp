@@ -60,7 +60,6 @@
 #include "shell/update_rule.h"
 #include "store/database_path_resolver.h"
 #include "store/file_ops.h"
-#include "store/lap_recovery.h"
 
 #include <chrono>
 #include <cstdint>
@@ -806,11 +805,11 @@ void AppRoot::registerControllers() {
                 .recordingActive = [made] { return *made != nullptr && (*made)->recordingActive(); },
                 .raceOn = [made] { return *made != nullptr && (*made)->raceOn(); },
                 // The overlay's recording command, as the recording hotkeys
-                // do it: a start at lap 0, the stop of the running recording.
+                // do it: the user's start, the stop of the running recording.
                 .startRecording =
                     [control] {
                         if (control) {
-                            control->startRecording(0);
+                            control->startRecording();
                         }
                     },
                 .stopRecording =

@@ -44,6 +44,8 @@ constexpr const char* kShiftLightsRoute = "ShiftLightsSettings";
 // The accounts' tour: the recorded lap each account opens, and the file the
 // test makes to let the second account's turn begin.
 constexpr const char* kInsightsRoute = "NewLapInsights";
+// The rail destination of the recording page, with its record button.
+constexpr const char* kRecordingRoute = "recording";
 constexpr const char* kContinueFile = "continue";
 
 // The QML warnings of the process, kept for the tour while one runs.
@@ -173,6 +175,7 @@ std::unique_ptr<SmokeTour> SmokeTour::fromEnvironment(QQuickWindow& window,
     Options options;
     options.signInOnly = qEnvironmentVariable("HALVEX_SMOKE_TOUR_SIGN_IN_ONLY") == QLatin1String("1");
     options.accounts = qEnvironmentVariable("HALVEX_SMOKE_TOUR_ACCOUNTS") == QLatin1String("1");
+    options.emptyRecording = qEnvironmentVariable("HALVEX_SMOKE_TOUR_EMPTY_RECORDING") == QLatin1String("1");
     options.probe = std::move(probe);
     return std::make_unique<SmokeTour>(window, dir, options);
 }
@@ -234,6 +237,10 @@ void SmokeTour::addSteps() {
     const ScreenRegistry& registry = ScreenRegistry::program();
     if (options_.accounts) {
         addAccountSteps(registry);
+        return;
+    }
+    if (options_.emptyRecording) {
+        addEmptyRecordingSteps();
         return;
     }
     // Every registered rail destination in turn, then every screen over the
@@ -541,6 +548,46 @@ void SmokeTour::addAccountSteps(const ScreenRegistry& registry) {
     addOpenSteps(*insights, 1, fromRail);
     addEscapeStep({route});
     addReportStep(QStringLiteral("signed-in-2"));
+}
+
+void SmokeTour::addEmptyRecordingSteps() {
+    const QString route = QString::fromLatin1(kRecordingRoute);
+    auto lastClick = std::make_shared<qint64>(-1);
+    steps_.push_back(
+        {QStringLiteral("destination %1").arg(route), [this, route, lastClick] {
+             QQuickItem* menu = findVisible(QStringLiteral("homeMenu"));
+             QQuickItem* entry = findVisible(QStringLiteral("railDestination_") + route);
+             if (menu == nullptr || entry == nullptr) {
+                 return false;
+             }
+             if (menu->property("selectedDestination").toMap().value(QStringLiteral("route")).toString() !=
+                 route) {
+                 clickAgainAfterAWhile(entry, *lastClick);
+                 return false;
+             }
+             return findVisible(QStringLiteral("homeStartRecordingButton")) != nullptr && settled();
+         }});
+    // The rail's record button, pressed again after a while until what it
+    // leads to shows: the stop button, then the notice.
+    for (const auto& [press, until] :
+         {std::pair{QStringLiteral("homeStartRecordingButton"), QStringLiteral("homeStopRecordingButton")},
+          std::pair{QStringLiteral("homeStopRecordingButton"), QStringLiteral("recordingNotice")}}) {
+        auto pressed = std::make_shared<qint64>(-1);
+        steps_.push_back({QStringLiteral("%1 pressed").arg(press), [this, press, until, pressed] {
+                              if (findVisible(until) != nullptr) {
+                                  return true;
+                              }
+                              if (QQuickItem* button = findVisible(press)) {
+                                  clickAgainAfterAWhile(button, *pressed);
+                              }
+                              return false;
+                          }});
+    }
+    steps_.push_back({QStringLiteral("shot: nothingRecorded"), [this] {
+                          return findVisible(QStringLiteral("recordingNotice")) != nullptr && settled() &&
+                                 shoot(QStringLiteral("00-nothingRecorded"));
+                      }});
+    routes_ << QStringLiteral("nothingRecorded");
 }
 
 void SmokeTour::addReportStep(const QString& name) {

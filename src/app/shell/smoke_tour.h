@@ -18,8 +18,9 @@
 //      page pushed on a destination's navigator the way its registration
 //      names (from the page of its openedFrom, clicking the items of its
 //      openWith in turn: the settings hub's Connection entry, then the
-//      targets row, then the plus button; the recording page's start button,
-//      the session-type question a recording asks, then a recorded lap's row;
+//      targets row, then the plus button; on the recording page the rail's
+//      record button, the session-type question the recording asks once the
+//      game sends, then a recorded lap's row;
 //      the preferences' pickers, each from the preferences page in turn; My
 //      Stats' Track Stats row, then a track of the list; last, the ways that
 //      show a recorded session: its row in the sessions list, whose laps list
@@ -39,6 +40,11 @@
 // With HALVEX_SMOKE_TOUR_SIGN_IN_ONLY=1 as well the tour ends in the home
 // shell after step 2 and leaves the window open: a test that needs a
 // signed-in main window (its overlay, its telemetry) takes it from there.
+//
+// With HALVEX_SMOKE_TOUR_EMPTY_RECORDING=1 instead, after step 2 the tour
+// presses the recording page's start button and, before any telemetry came,
+// its stop button, writes a PNG of the notice that tells nothing was
+// recorded ("00-nothingRecorded"), and closes the window.
 //
 // With HALVEX_SMOKE_TOUR_ACCOUNTS=1 instead, two accounts take turns: after
 // step 2 the first records a lap (the recording page's way to a recorded
@@ -87,6 +93,9 @@ public:
         // Two accounts in turn (see the top of this file), the second
         // answering the username screen with `secondUserName`.
         bool accounts = false;
+        // A recording started and stopped with nothing sent (see the top of
+        // this file).
+        bool emptyRecording = false;
         QString secondUserName = QStringLiteral("smoke_racer_two");
         // What the composition tells of itself for the accounts' reports;
         // empty: nothing but what the window shows.
@@ -133,6 +142,8 @@ private:
     void addSignInAgainSteps(const QString& name);
     // The two accounts' turns (HALVEX_SMOKE_TOUR_ACCOUNTS).
     void addAccountSteps(const ScreenRegistry& registry);
+    // The empty recording and its notice (HALVEX_SMOKE_TOUR_EMPTY_RECORDING).
+    void addEmptyRecordingSteps();
     // Writes `name`.json: the probe's report and what the window shows.
     void addReportStep(const QString& name);
     // The pages of `routes` (over the shell or modal) close with Escape, down

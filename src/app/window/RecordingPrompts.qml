@@ -99,6 +99,7 @@ Item {
 
     Rectangle {
         id: notice
+        objectName: "recordingNotice"
         visible: prompts.noticeVisible
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
@@ -132,7 +133,7 @@ Item {
                 width: parent.width
                 wrapMode: Text.WordWrap
                 textFormat: Text.PlainText
-                text: prompts.presenter && prompts.presenter.noticeMessage !== "" ? qsTrId(prompts.presenter.noticeMessage) : ""
+                text: prompts.presenter && prompts.presenter.noticeMessage !== "" ? prompts.presenter.filledMessage(qsTrId(prompts.presenter.noticeMessage)) : ""
                 color: "#D0FFFFFF"
                 font.family: Theme.faceNotoSans
                 font.pixelSize: 14

@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
 namespace halvex::app {
 
@@ -26,8 +27,9 @@ signals:
     // Ask which type the session `sessionId` is; a question left unanswered
     // keeps the type the recorder gave it.
     void sessionTypeRequested(const QString& sessionId);
-    // Show a notice: a title and a message, both ready to show.
-    void noticeRequested(const QString& title, const QString& message);
+    // Show a notice: a title and a message, both text keys; `params` fill the
+    // message's placeholders ("@name").
+    void noticeRequested(const QString& title, const QString& message, const QVariantMap& params);
 };
 
 } // namespace halvex::app

@@ -2,8 +2,11 @@
 
 #include "app/logging.h"
 #include "app/widgets/type_choices.h"
+#include "text/placeholders.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace halvex::app {
 
@@ -91,11 +94,28 @@ void RecordingPromptsPresenter::closeQuestion() {
     }
 }
 
-void RecordingPromptsPresenter::showNotice(const QString& title, const QString& message) {
-    notices_.push_back({title, message});
+void RecordingPromptsPresenter::showNotice(const QString& title, const QString& message,
+                                           const QVariantMap& params) {
+    notices_.push_back({title, message, params});
     if (notices_.size() == 1 && !questionOpen()) {
         showHeadNotice();
     }
+}
+
+QString RecordingPromptsPresenter::filledMessage(const QString& text) const {
+    if (notices_.empty() || notices_.front().params.isEmpty()) {
+        return text;
+    }
+    const auto& params = notices_.front().params;
+    std::vector<std::pair<std::string, std::string>> owned;
+    for (auto it = params.begin(); it != params.end(); ++it) {
+        owned.emplace_back(it.key().toStdString(), it.value().toString().toStdString());
+    }
+    std::vector<model::TextParam> filled;
+    for (const auto& [name, value] : owned) {
+        filled.push_back({name, value});
+    }
+    return QString::fromStdString(text::fillPlaceholders(text.toStdString(), filled));
 }
 
 void RecordingPromptsPresenter::dismissNotice() {

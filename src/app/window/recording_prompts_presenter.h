@@ -28,6 +28,7 @@
 #include <QPointer>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 
 namespace halvex::app {
 
@@ -58,6 +59,8 @@ public:
     bool noticeVisible() const { return !notices_.empty() && !questionOpen(); }
     QString noticeTitle() const { return notices_.empty() ? QString() : notices_.front().title; }
     QString noticeMessage() const { return notices_.empty() ? QString() : notices_.front().message; }
+    // The notice's message as translated (`text`), its placeholders filled.
+    Q_INVOKABLE QString filledMessage(const QString& text) const;
     // Notices still to come after the one shown.
     std::size_t waitingNotices() const { return notices_.empty() ? 0 : notices_.size() - 1; }
 
@@ -69,7 +72,8 @@ public:
     Q_INVOKABLE void dismissNotice();
 
     void askSessionType(const QString& sessionId);
-    void showNotice(const QString& title, const QString& message);
+    // `params` fill the message's placeholders ("@name").
+    void showNotice(const QString& title, const QString& message, const QVariantMap& params = {});
 
 signals:
     void questionChanged();
@@ -79,6 +83,7 @@ private:
     struct Notice {
         QString title;
         QString message;
+        QVariantMap params;
     };
 
     void closeQuestion();

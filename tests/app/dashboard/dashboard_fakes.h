@@ -49,8 +49,8 @@ private:
 class FakeDashboardRecording final : public DashboardRecording {
 public:
     bool recordingActive() const override { return active; }
-    void startRecording(std::int64_t lapNumber, std::function<void()> done) override {
-        starts.push_back(lapNumber);
+    void startRecording(std::function<void()> done) override {
+        ++starts;
         pending = [this, done] {
             setActive(true);
             done();
@@ -78,7 +78,7 @@ public:
     }
 
     bool active = false;
-    std::vector<std::int64_t> starts;
+    int starts = 0;
     int stops = 0;
     std::function<void()> pending;
 };

@@ -250,14 +250,13 @@ TEST_F(DashboardPresenterTest, RecordButtonFollowsTheRaceAndTheRecording) {
     EXPECT_FALSE(page->recordButtonVisible());
     source.setRaceOn(true);
     EXPECT_TRUE(page->recordButtonVisible());
-    source.live.lapNumber = 4;
     clock->advance(16ms);
     page->tapRecord();
-    EXPECT_EQ(recording.starts, (std::vector<std::int64_t>{4}));
+    EXPECT_EQ(recording.starts, 1);
     EXPECT_TRUE(page->recordBusy());
     // A second tap while the start runs does nothing.
     page->tapRecord();
-    EXPECT_EQ(recording.starts.size(), 1u);
+    EXPECT_EQ(recording.starts, 1);
     EXPECT_EQ(recording.stops, 0);
     recording.finish();
     EXPECT_FALSE(page->recordBusy());

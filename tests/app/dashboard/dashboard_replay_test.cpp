@@ -81,8 +81,7 @@ TEST_F(DashboardReplay, ThreeSyntheticLapsReachTheFace) {
     EXPECT_DOUBLE_EQ(page->maxRpm(), 8500.5);
 
     page->tapRecord();
-    ASSERT_EQ(recording.starts.size(), 1u);
-    EXPECT_EQ(recording.starts.front(), lap.currentLapNumber);
+    EXPECT_EQ(recording.starts, 1);
 }
 
 } // namespace

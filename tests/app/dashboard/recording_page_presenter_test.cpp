@@ -200,53 +200,6 @@ TEST_F(RecordingPageTest, F1LapsShowFuelInKilograms) {
     EXPECT_EQ(page->rows()[1].texts.fuel, "REFUEL");
 }
 
-struct StartCase {
-    const char* name;
-    GameId game;
-    std::int64_t lapNumber;
-};
-
-class FirstLapNumber : public RecordingPageTest, public ::testing::WithParamInterface<StartCase> {};
-
-// The page and the dashboard start a recording from the same lap: the live
-// engine's, whatever the last datagram's bytes hold.
-TEST_P(FirstLapNumber, TheSameAsTheDashboards) {
-    const auto& c = GetParam();
-    source.raceOnNow = true;
-    source.live.sessionGame = c.game;
-    source.live.lapNumber = c.lapNumber;
-    auto page = open();
-    page->tapRecord();
-    ASSERT_EQ(recording.starts.size(), 1u);
-
-    FakeDashboardSource dashSource;
-    dashSource.live.game = c.game;
-    dashSource.live.lapNumber = c.lapNumber;
-    // A Project Motor Racing datagram's bytes where a Forza lap counter would be.
-    dashSource.packet.assign(331, 0xEE);
-    dashSource.setRaceOn(true);
-    FakeDashboardRecording dashRecording;
-    FakeSound shift;
-    FakeSound boxBox;
-    DashboardPresenter dashboard({.source = &dashSource,
-                                  .recording = &dashRecording,
-                                  .layouts = nullptr,
-                                  .settings = &settings,
-                                  .clock = clock,
-                                  .shiftSound = &shift,
-                                  .boxBoxSound = &boxBox});
-    dashboard.tapRecord();
-    ASSERT_EQ(dashRecording.starts.size(), 1u);
-    EXPECT_EQ(recording.starts.front(), dashRecording.starts.front()) << c.name;
-    EXPECT_EQ(recording.starts.front(), c.lapNumber) << c.name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Games, FirstLapNumber,
-                         ::testing::Values(StartCase{"Forza, first lap", GameId::forzaMotorsport, 1},
-                                           StartCase{"PMR, lap 4", GameId::projectMotorRacing, 4},
-                                           StartCase{"LMU, lap 2", GameId::lmu, 2},
-                                           StartCase{"F1 25, lap 7", GameId::f125, 7}));
-
 TEST_F(RecordingPageTest, RecordButtonIgnoresTapsWhileAStartOrStopRuns) {
     source.raceOnNow = true;
     source.live.lapNumber = 3;
@@ -254,7 +207,7 @@ TEST_F(RecordingPageTest, RecordButtonIgnoresTapsWhileAStartOrStopRuns) {
     page->tapRecord();
     EXPECT_TRUE(page->recordBusy());
     page->tapRecord();
-    EXPECT_EQ(recording.starts.size(), 1u);
+    EXPECT_EQ(recording.starts, 1);
     EXPECT_EQ(recording.stops, 0);
     recording.finish();
     EXPECT_FALSE(page->recordBusy());
@@ -265,7 +218,7 @@ TEST_F(RecordingPageTest, RecordButtonIgnoresTapsWhileAStartOrStopRuns) {
     EXPECT_EQ(recording.stops, 1);
     recording.finish();
     EXPECT_FALSE(page->recording());
-    EXPECT_EQ(recording.starts.size(), 1u);
+    EXPECT_EQ(recording.starts, 1);
 }
 
 TEST_F(RecordingPageTest, APmrSessionsCarComesFromTheFrameOrTheLiveName) {

@@ -250,9 +250,9 @@ TEST(DesktopHomePresenter, TheAnalyseButtonIsOffWhileRecording) {
 
 class FakeRecording final : public RecordingButtonPort {
 public:
-    void startRequested(int firstLap) override { starts.push_back(firstLap); }
+    void startRequested() override { ++starts; }
     void stopRequested() override { ++stops; }
-    std::vector<int> starts;
+    int starts = 0;
     int stops = 0;
 };
 
@@ -346,7 +346,7 @@ TEST(HomeMenuPresenter, TheRecordButtonStartsAtLapZeroAndStops) {
     f.presenter.toggleRecording();
     f.presenter.setRecordingActive(true);
     f.presenter.toggleRecording();
-    EXPECT_EQ(f.recording.starts, std::vector<int>{0});
+    EXPECT_EQ(f.recording.starts, 1);
     EXPECT_EQ(f.recording.stops, 1);
 }
 

@@ -329,7 +329,7 @@ TEST_F(RecordingHotkeysTest, TheOverlaysRecordingCommandStartsAndStopsAsTheKeysD
                                   .setTotalLaps = {},
                                   .recordingActive = control.recordingActive,
                                   .raceOn = control.raceOn,
-                                  .startRecording = [control] { control.startRecording(0); },
+                                  .startRecording = control.startRecording,
                                   .stopRecording = control.stopRecording});
     router.startRecording();
     EXPECT_TRUE(controllers.recording->recordingActive());
@@ -348,21 +348,21 @@ TEST_F(RecordingHotkeysTest, ThePhoneStyleUiRegistersNothing) {
     registry.dispose();
 }
 
-TEST(RecordingHotkeys, AStartAsksForLapNumber0AndAPauseWithoutARecordingStopsNothing) {
+TEST(RecordingHotkeys, AStartStartsARecordingAndAPauseWithoutOneStopsNothing) {
     NullInputActionsRecorder inputs;
     bool recording = false;
-    std::vector<std::int64_t> starts;
+    int starts = 0;
     int stops = 0;
     std::vector<std::string> lines;
     registerMainAppRecordingHotkeyActions(inputs,
                                           {.recordingActive = [&] { return recording; },
                                            .raceOn = [] { return true; },
-                                           .startRecording = [&](std::int64_t lap) { starts.push_back(lap); },
+                                           .startRecording = [&] { ++starts; },
                                            .stopRecording = [&] { ++stops; }},
                                           [&](const std::string& line) { lines.push_back(line); });
     inputs.callbacks.at(model::OverlayAction::pauseRecording)();
     inputs.callbacks.at(model::OverlayAction::startRecording)();
-    EXPECT_THAT(starts, ElementsAre(0));
+    EXPECT_EQ(starts, 1);
     EXPECT_EQ(stops, 0);
     EXPECT_EQ(lines.back(),
               "[DataController] main hotkey startRecording action triggered recording=false raceOn=true");

@@ -150,7 +150,7 @@ TEST_F(StoreFaceBackupsTest, AnUndoableDeletionShowsItsSnackbarAndItsActionBring
 // The update card's neighbours but its backup.
 class NoRecording final : public RecordingButtonPort {
 public:
-    void startRequested(int) override {}
+    void startRequested() override {}
     void stopRequested() override {}
 };
 

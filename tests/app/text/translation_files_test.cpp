@@ -42,7 +42,9 @@ const std::set<std::string> kPlaceholderNames{
     "time", "times", "tireLife", "title", "toGear", "total", "totalItems", "totalLaps", "type", "udp",
     "userName", "value", "version",
     // Texts of the export, import and sync messages.
-    "path", "sessions", "skipped"};
+    "path", "sessions", "skipped",
+    // The senders of the notice of an empty recording.
+    "heardFrom", "takenFrom"};
 
 // The keys whose English text holds a line break.
 const std::set<std::string> kLineBreakKeys{"lapInsightsPositionSubtitle",
@@ -55,13 +57,19 @@ const std::set<std::string> kLineBreakKeys{"lapInsightsPositionSubtitle",
 
 // Keys with placeholders besides those of the given English texts: the
 // export and import messages whose callers pass a path, counts or the reason
-// of a failure, and the input refused on the binding page, which names the
-// action that has it.
-const std::set<std::string> kAddedPlaceholderKeys{
-    "csvExportLapSavedTo",    "csvExportSavedTo",
-    "hxbImportSummary",       "hxbImportSummaryWithSkipped",
-    "hxbExportSessionFailed", "hxbExportLapFailed",
-    "hxbImportFailed",        "inputBindingSettingsAlreadyAssignedMessage"};
+// of a failure, the input refused on the binding page, which names the
+// action that has it, and the notice of an empty recording, which names the
+// senders or the game it heard.
+const std::set<std::string> kAddedPlaceholderKeys{"csvExportLapSavedTo",
+                                                  "csvExportSavedTo",
+                                                  "hxbImportSummary",
+                                                  "hxbImportSummaryWithSkipped",
+                                                  "hxbExportSessionFailed",
+                                                  "hxbExportLapFailed",
+                                                  "hxbImportFailed",
+                                                  "inputBindingSettingsAlreadyAssignedMessage",
+                                                  "recordingNothingOtherSender",
+                                                  "recordingNothingOtherGame"};
 
 std::set<std::string> tableKeys() {
     std::ifstream in(kFixtures / "table_keys.txt");

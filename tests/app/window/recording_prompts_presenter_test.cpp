@@ -82,7 +82,7 @@ TEST_F(RecordingPromptsTest, TheTimeOutClosesTheQuestionOnlyAndTheNoticeWaitsFor
     emit face.sessionTypeRequested("session-a");
     clock->advance(9s);
     // A notice arrives while the question is open, just before its time-out.
-    emit face.noticeRequested("recordingNoticeLmuTitle", "recordingNoticeLmuMessage");
+    emit face.noticeRequested("recordingNoticeLmuTitle", "recordingNoticeLmuMessage", {});
     EXPECT_FALSE(prompts.noticeVisible());
     clock->advance(999ms);
     EXPECT_TRUE(prompts.questionOpen());
@@ -99,7 +99,7 @@ TEST_F(RecordingPromptsTest, TheTimeOutClosesTheQuestionOnlyAndTheNoticeWaitsFor
 
 TEST_F(RecordingPromptsTest, AQuestionHidesTheNoticeShownAndStopsItsTime) {
     QSignalSpy changes(&prompts, &RecordingPromptsPresenter::noticeChanged);
-    emit face.noticeRequested("recordingNoticeFh5Title", "recordingNoticeFh5Message");
+    emit face.noticeRequested("recordingNoticeFh5Title", "recordingNoticeFh5Message", {});
     clock->advance(3s);
     emit face.sessionTypeRequested("session-a");
     EXPECT_FALSE(prompts.noticeVisible());
@@ -134,9 +134,9 @@ TEST_F(RecordingPromptsTest, ADismissedQuestionAnswersNothing) {
 
 TEST_F(RecordingPromptsTest, NoticesWaitInOrderAndNoneIsLost) {
     QSignalSpy changes(&prompts, &RecordingPromptsPresenter::noticeChanged);
-    emit face.noticeRequested("FH5 Dashboard-Only", "first");
-    emit face.noticeRequested("LMU Dashboard-Only", "second");
-    emit face.noticeRequested("FH5 Dashboard-Only", "third");
+    emit face.noticeRequested("FH5 Dashboard-Only", "first", {});
+    emit face.noticeRequested("LMU Dashboard-Only", "second", {});
+    emit face.noticeRequested("FH5 Dashboard-Only", "third", {});
     EXPECT_EQ(prompts.noticeMessage(), "first");
     EXPECT_EQ(prompts.waitingNotices(), 2U);
 
@@ -155,6 +155,19 @@ TEST_F(RecordingPromptsTest, NoticesWaitInOrderAndNoneIsLost) {
     EXPECT_EQ(prompts.noticeTitle(), QString());
     prompts.dismissNotice(); // nothing to close
     EXPECT_EQ(changes.count(), 4);
+}
+
+TEST_F(RecordingPromptsTest, EachNoticeFillsItsMessageWithItsOwnValues) {
+    const QString text = "Data came from @heardFrom; the recording took @takenFrom.";
+    emit face.noticeRequested("recordingNothingTitle", "recordingNothingOtherSender",
+                              {{"heardFrom", "192.168.1.21:5300"}, {"takenFrom", "192.168.1.20:5300"}});
+    emit face.noticeRequested("recordingNothingTitle", "recordingNothingNoData", {});
+    EXPECT_EQ(prompts.filledMessage(text),
+              "Data came from 192.168.1.21:5300; the recording took 192.168.1.20:5300.");
+    prompts.dismissNotice();
+    // A notice without values shows its text as it stands.
+    EXPECT_EQ(prompts.noticeMessage(), "recordingNothingNoData");
+    EXPECT_EQ(prompts.filledMessage(text), text);
 }
 
 TEST_F(RecordingPromptsTest, AnotherFaceNeitherAsksNorHearsTheAnswer) {

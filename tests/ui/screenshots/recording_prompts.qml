@@ -3,10 +3,11 @@ import Halvex.Window
 import Halvex.Widgets
 
 // The recording's prompts over a start-size window: the session-type
-// question (a notice waits until it closes); and a notice alone at the top,
-// from its text keys.
+// question (a notice waits until it closes); a notice alone at the top, from
+// its text keys; and the notice of a recording that stored no lap, its
+// senders filled in.
 Row {
-    width: 1024 * 2
+    width: 1024 * 3
     height: 768
 
     component FakePresenter: QtObject {
@@ -22,6 +23,13 @@ Row {
         property bool noticeVisible: !questionOpen
         property string noticeTitle: "recordingNoticeFh5Title"
         property string noticeMessage: "recordingNoticeFh5Message"
+        property var params: ({})
+        function filledMessage(text) {
+            var filled = text
+            for (var name in params)
+                filled = filled.replace("@" + name, params[name])
+            return filled
+        }
         function chooseSessionType(type) {}
         function dismissQuestion() {}
         function dismissNotice() {}
@@ -45,6 +53,21 @@ Row {
                 questionOpen: false
                 noticeTitle: "recordingNoticeLmuTitle"
                 noticeMessage: "recordingNoticeLmuMessage"
+            }
+        }
+    }
+    Item {
+        width: 1024
+        height: 768
+        LoadingData { anchors.fill: parent; topInset: bar3.height; animate: false }
+        HXTitleBar { id: bar3; anchors.left: parent.left; anchors.right: parent.right }
+        RecordingPrompts {
+            anchors.fill: parent
+            presenter: FakePresenter {
+                questionOpen: false
+                noticeTitle: "recordingNothingTitle"
+                noticeMessage: "recordingNothingOtherSender"
+                params: ({ heardFrom: "192.168.1.21:5300", takenFrom: "192.168.1.20:5300" })
             }
         }
     }

@@ -1721,6 +1721,26 @@ Prüfe, ob dein Lenkrad eingeschaltet und richtig angeschlossen ist.</translatio
         <source>Recording and session features are disabled for FH5. Dashboard, overlay and UDP forward remain available.</source>
         <translation>Aufzeichnung und Session-Funktionen sind für FH5 deaktiviert. Dashboard, Overlay und UDP-Weiterleitung bleiben verfügbar.</translation>
     </message>
+    <message id="recordingNothingTitle">
+        <source>No lap was recorded</source>
+        <translation>Keine Runde aufgezeichnet</translation>
+    </message>
+    <message id="recordingNothingNoData">
+        <source>No telemetry of a race arrived while recording. Check that the game sends telemetry to this PC and port.</source>
+        <translation>Während der Aufzeichnung kam keine Telemetrie eines Rennens an. Prüfe, ob das Spiel Telemetrie an diesen PC und Port sendet.</translation>
+    </message>
+    <message id="recordingNothingNoCompleteLap">
+        <source>No lap was completed while recording: only an out lap or part of a lap was driven.</source>
+        <translation>Während der Aufzeichnung wurde keine Runde beendet: Es wurde nur eine Outlap oder ein Teil einer Runde gefahren.</translation>
+    </message>
+    <message id="recordingNothingOtherSender">
+        <source>Telemetry arrived from @heardFrom, but the recording took @takenFrom only.</source>
+        <translation>Telemetrie kam von @heardFrom, die Aufzeichnung nahm aber nur @takenFrom.</translation>
+    </message>
+    <message id="recordingNothingOtherGame">
+        <source>Only telemetry of @game arrived while recording.</source>
+        <translation>Während der Aufzeichnung kam nur Telemetrie von @game an.</translation>
+    </message>
     <message id="recordingNoticeLmuTitle">
         <source>LMU Dashboard-Only</source>
         <translation>LMU: nur Dashboard</translation>

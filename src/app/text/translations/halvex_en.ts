@@ -1721,6 +1721,26 @@ Make sure your steering wheel is turned on and properly connected.</translation>
         <source>Recording and session features are disabled for FH5. Dashboard, overlay and UDP forward remain available.</source>
         <translation>Recording and session features are disabled for FH5. Dashboard, overlay and UDP forward remain available.</translation>
     </message>
+    <message id="recordingNothingTitle">
+        <source>No lap was recorded</source>
+        <translation>No lap was recorded</translation>
+    </message>
+    <message id="recordingNothingNoData">
+        <source>No telemetry of a race arrived while recording. Check that the game sends telemetry to this PC and port.</source>
+        <translation>No telemetry of a race arrived while recording. Check that the game sends telemetry to this PC and port.</translation>
+    </message>
+    <message id="recordingNothingNoCompleteLap">
+        <source>No lap was completed while recording: only an out lap or part of a lap was driven.</source>
+        <translation>No lap was completed while recording: only an out lap or part of a lap was driven.</translation>
+    </message>
+    <message id="recordingNothingOtherSender">
+        <source>Telemetry arrived from @heardFrom, but the recording took @takenFrom only.</source>
+        <translation>Telemetry arrived from @heardFrom, but the recording took @takenFrom only.</translation>
+    </message>
+    <message id="recordingNothingOtherGame">
+        <source>Only telemetry of @game arrived while recording.</source>
+        <translation>Only telemetry of @game arrived while recording.</translation>
+    </message>
     <message id="recordingNoticeLmuTitle">
         <source>LMU Dashboard-Only</source>
         <translation>LMU Dashboard-Only</translation>

@@ -1721,6 +1721,26 @@ Comprueba que el volante está encendido y bien conectado.</translation>
         <source>Recording and session features are disabled for FH5. Dashboard, overlay and UDP forward remain available.</source>
         <translation>La grabación y las funciones de sesión están desactivadas para FH5. El panel, la superposición y el reenvío UDP siguen disponibles.</translation>
     </message>
+    <message id="recordingNothingTitle">
+        <source>No lap was recorded</source>
+        <translation>No se grabó ninguna vuelta</translation>
+    </message>
+    <message id="recordingNothingNoData">
+        <source>No telemetry of a race arrived while recording. Check that the game sends telemetry to this PC and port.</source>
+        <translation>No llegó telemetría de una carrera durante la grabación. Comprueba que el juego envía telemetría a este PC y puerto.</translation>
+    </message>
+    <message id="recordingNothingNoCompleteLap">
+        <source>No lap was completed while recording: only an out lap or part of a lap was driven.</source>
+        <translation>No se completó ninguna vuelta durante la grabación: solo se condujo una vuelta de salida o parte de una vuelta.</translation>
+    </message>
+    <message id="recordingNothingOtherSender">
+        <source>Telemetry arrived from @heardFrom, but the recording took @takenFrom only.</source>
+        <translation>Llegó telemetría de @heardFrom, pero la grabación solo tomó @takenFrom.</translation>
+    </message>
+    <message id="recordingNothingOtherGame">
+        <source>Only telemetry of @game arrived while recording.</source>
+        <translation>Durante la grabación solo llegó telemetría de @game.</translation>
+    </message>
     <message id="recordingNoticeLmuTitle">
         <source>LMU Dashboard-Only</source>
         <translation>LMU: solo panel</translation>

@@ -1721,6 +1721,26 @@ Vérifiez que votre volant est allumé et correctement branché.</translation>
         <source>Recording and session features are disabled for FH5. Dashboard, overlay and UDP forward remain available.</source>
         <translation>L'enregistrement et les fonctions de session sont désactivés pour FH5. Le tableau de bord, la superposition et le transfert UDP restent disponibles.</translation>
     </message>
+    <message id="recordingNothingTitle">
+        <source>No lap was recorded</source>
+        <translation>Aucun tour enregistré</translation>
+    </message>
+    <message id="recordingNothingNoData">
+        <source>No telemetry of a race arrived while recording. Check that the game sends telemetry to this PC and port.</source>
+        <translation>Aucune télémétrie de course n'est arrivée pendant l'enregistrement. Vérifiez que le jeu envoie la télémétrie à ce PC et à ce port.</translation>
+    </message>
+    <message id="recordingNothingNoCompleteLap">
+        <source>No lap was completed while recording: only an out lap or part of a lap was driven.</source>
+        <translation>Aucun tour n'a été terminé pendant l'enregistrement : seul un tour de sortie ou une partie de tour a été roulé.</translation>
+    </message>
+    <message id="recordingNothingOtherSender">
+        <source>Telemetry arrived from @heardFrom, but the recording took @takenFrom only.</source>
+        <translation>La télémétrie est arrivée de @heardFrom, mais l'enregistrement n'a pris que @takenFrom.</translation>
+    </message>
+    <message id="recordingNothingOtherGame">
+        <source>Only telemetry of @game arrived while recording.</source>
+        <translation>Seule la télémétrie de @game est arrivée pendant l'enregistrement.</translation>
+    </message>
     <message id="recordingNoticeLmuTitle">
         <source>LMU Dashboard-Only</source>
         <translation>LMU : tableau de bord uniquement</translation>

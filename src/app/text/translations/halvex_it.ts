@@ -1721,6 +1721,26 @@ Assicurati che il volante sia acceso e collegato correttamente.</translation>
         <source>Recording and session features are disabled for FH5. Dashboard, overlay and UDP forward remain available.</source>
         <translation>La registrazione e le funzioni di sessione sono disattivate per FH5. Cruscotto, overlay e inoltro UDP restano disponibili.</translation>
     </message>
+    <message id="recordingNothingTitle">
+        <source>No lap was recorded</source>
+        <translation>Nessun giro registrato</translation>
+    </message>
+    <message id="recordingNothingNoData">
+        <source>No telemetry of a race arrived while recording. Check that the game sends telemetry to this PC and port.</source>
+        <translation>Durante la registrazione non è arrivata telemetria di una gara. Controlla che il gioco invii la telemetria a questo PC e a questa porta.</translation>
+    </message>
+    <message id="recordingNothingNoCompleteLap">
+        <source>No lap was completed while recording: only an out lap or part of a lap was driven.</source>
+        <translation>Durante la registrazione non è stato completato alcun giro: è stato percorso solo un giro di uscita o parte di un giro.</translation>
+    </message>
+    <message id="recordingNothingOtherSender">
+        <source>Telemetry arrived from @heardFrom, but the recording took @takenFrom only.</source>
+        <translation>La telemetria è arrivata da @heardFrom, ma la registrazione ha preso solo @takenFrom.</translation>
+    </message>
+    <message id="recordingNothingOtherGame">
+        <source>Only telemetry of @game arrived while recording.</source>
+        <translation>Durante la registrazione è arrivata solo telemetria di @game.</translation>
+    </message>
     <message id="recordingNoticeLmuTitle">
         <source>LMU Dashboard-Only</source>
         <translation>LMU: solo cruscotto</translation>

@@ -1721,6 +1721,26 @@ Verifique se o volante está ligado e conectado corretamente.</translation>
         <source>Recording and session features are disabled for FH5. Dashboard, overlay and UDP forward remain available.</source>
         <translation>A gravação e os recursos de sessão estão desativados para o FH5. Painel, sobreposição e encaminhamento UDP continuam disponíveis.</translation>
     </message>
+    <message id="recordingNothingTitle">
+        <source>No lap was recorded</source>
+        <translation>Nenhuma volta foi gravada</translation>
+    </message>
+    <message id="recordingNothingNoData">
+        <source>No telemetry of a race arrived while recording. Check that the game sends telemetry to this PC and port.</source>
+        <translation>Nenhuma telemetria de corrida chegou durante a gravação. Verifique se o jogo envia telemetria para este PC e porta.</translation>
+    </message>
+    <message id="recordingNothingNoCompleteLap">
+        <source>No lap was completed while recording: only an out lap or part of a lap was driven.</source>
+        <translation>Nenhuma volta foi concluída durante a gravação: apenas uma volta de saída ou parte de uma volta foi percorrida.</translation>
+    </message>
+    <message id="recordingNothingOtherSender">
+        <source>Telemetry arrived from @heardFrom, but the recording took @takenFrom only.</source>
+        <translation>A telemetria chegou de @heardFrom, mas a gravação recebeu apenas @takenFrom.</translation>
+    </message>
+    <message id="recordingNothingOtherGame">
+        <source>Only telemetry of @game arrived while recording.</source>
+        <translation>Durante a gravação chegou apenas telemetria de @game.</translation>
+    </message>
     <message id="recordingNoticeLmuTitle">
         <source>LMU Dashboard-Only</source>
         <translation>LMU: somente painel</translation>

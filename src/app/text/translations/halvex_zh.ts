@@ -1721,6 +1721,26 @@ Make sure your steering wheel is turned on and properly connected.</source>
         <source>Recording and session features are disabled for FH5. Dashboard, overlay and UDP forward remain available.</source>
         <translation>FH5 的记录和场次功能已停用。仪表盘、叠加层和 UDP 转发仍可使用。</translation>
     </message>
+    <message id="recordingNothingTitle">
+        <source>No lap was recorded</source>
+        <translation>未记录到任何一圈</translation>
+    </message>
+    <message id="recordingNothingNoData">
+        <source>No telemetry of a race arrived while recording. Check that the game sends telemetry to this PC and port.</source>
+        <translation>记录期间没有收到比赛遥测数据。请检查游戏是否将遥测数据发送到这台电脑和端口。</translation>
+    </message>
+    <message id="recordingNothingNoCompleteLap">
+        <source>No lap was completed while recording: only an out lap or part of a lap was driven.</source>
+        <translation>记录期间没有完成任何一圈：只跑了出场圈或一圈的一部分。</translation>
+    </message>
+    <message id="recordingNothingOtherSender">
+        <source>Telemetry arrived from @heardFrom, but the recording took @takenFrom only.</source>
+        <translation>遥测数据来自 @heardFrom，但记录只接收 @takenFrom 的数据。</translation>
+    </message>
+    <message id="recordingNothingOtherGame">
+        <source>Only telemetry of @game arrived while recording.</source>
+        <translation>记录期间只收到了 @game 的遥测数据。</translation>
+    </message>
     <message id="recordingNoticeLmuTitle">
         <source>LMU Dashboard-Only</source>
         <translation>LMU 仅限仪表盘</translation>
