@@ -17,6 +17,7 @@
 #include "app/live_views/track_map_geometry.h"
 #include "app/live_views/track_map_painter.h"
 #include "catalog/track_definition.h"
+#include "support/checkout_path.h"
 
 #include <cmath>
 #include <fstream>
@@ -37,7 +38,7 @@ using halvex::app::Offset;
 using halvex::app::TrackPointList;
 
 halvex::catalog::TrackDefinition spa() {
-    std::ifstream file(std::string(HALVEX_TEST_FIXTURES_DIR) + "/tracks/spa_francorchamps.json");
+    std::ifstream file(halvex::test_support::fixturePath("tracks/spa_francorchamps.json"));
     std::stringstream text;
     text << file.rdbuf();
     return halvex::catalog::TrackDefinition::fromJson(nlohmann::ordered_json::parse(text.str()));

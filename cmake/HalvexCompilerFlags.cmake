@@ -7,6 +7,12 @@ if(HALVEX_WERROR)
   add_compile_options(-Werror)
 endif()
 
+# Paths into the checkout are written relative to it in the debug
+# information and in __FILE__, so that nothing the compiler writes names the
+# folder: another checkout of the same commit (CI's clone) builds the same
+# objects, and the compiler cache (tools/ccache-env) hits for it.
+add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=")
+
 # Debian's compiler links with --as-needed, except when a sanitizer is on: then
 # a library nothing calls into stays linked in the test build and is dropped
 # from the release build. Every build links the same way, so the tests see

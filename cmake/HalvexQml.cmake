@@ -93,3 +93,26 @@ std::span<const QmlModuleEntry> qmlModules() {
   target_sources(halvex_app PRIVATE "${file}")
   target_link_libraries(halvex_app PUBLIC ${targets})
 endfunction()
+
+# Puts a wrapper in place of Qt's qmlcachegen (cmake/qmlcachegen.sh.in) that
+# orders what qmlcachegen writes in a run-dependent order, so the compiled
+# QML of one commit is the same C++ in every build and checkout. Called once
+# Qt's QML tools are found, before any module is declared.
+function(halvex_order_qmlcachegen_output)
+  get_target_property(real Qt6::qmlcachegen IMPORTED_LOCATION_RELEASE)
+  if(NOT real)
+    get_target_property(real Qt6::qmlcachegen LOCATION)
+  endif()
+  set(HALVEX_QMLCACHEGEN "${real}")
+  set(HALVEX_QMLCACHEGEN_ORDER "${PROJECT_SOURCE_DIR}/cmake/qmlcachegen_order.awk")
+  # In the wrapper, so that a change of the program runs the compiled QML again.
+  file(SHA256 "${HALVEX_QMLCACHEGEN_ORDER}" HALVEX_QMLCACHEGEN_ORDER_HASH)
+  set(wrapper "${PROJECT_BINARY_DIR}/tools/qmlcachegen")
+  configure_file("${PROJECT_SOURCE_DIR}/cmake/qmlcachegen.sh.in" "${wrapper}" @ONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                  WORLD_READ WORLD_EXECUTE)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${HALVEX_QMLCACHEGEN_ORDER}")
+  foreach(config IN ITEMS "" _RELEASE _RELWITHDEBINFO _MINSIZEREL _DEBUG)
+    set_target_properties(Qt6::qmlcachegen PROPERTIES IMPORTED_LOCATION${config} "${wrapper}")
+  endforeach()
+endfunction()

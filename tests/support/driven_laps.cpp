@@ -1,6 +1,7 @@
 #include "support/driven_laps.h"
 
 #include "model/object_id.h"
+#include "support/checkout_path.h"
 #include "support/forza_datagram.h"
 
 #include <algorithm>
@@ -125,7 +126,7 @@ Offset pointAt(const Track& track, double s) {
 
 const std::vector<Offset>& spaOutline() {
     static const std::vector<Offset> outline = [] {
-        std::ifstream in(HALVEX_TEST_FIXTURES_DIR "/tracks/spa_francorchamps.json");
+        std::ifstream in(test_support::fixturePath("tracks/spa_francorchamps.json"));
         if (!in) {
             throw std::runtime_error("the Spa outline fixture is missing");
         }

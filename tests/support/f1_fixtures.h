@@ -3,6 +3,7 @@
 // The real F1 25 payloads under tests/fixtures/f1 (see SOURCE.md there): the
 // bytes after the 29-byte header, with another decoder's values as JSON.
 
+#include "support/checkout_path.h"
 #include "support/f1_datagram.h"
 
 #include <cstdint>
@@ -17,7 +18,7 @@
 namespace halvex::telemetry::test {
 
 inline std::string f1FixturePath(const std::string& name) {
-    return std::string(HALVEX_TEST_FIXTURES_DIR) + "/f1/" + name;
+    return (test_support::fixturePath("f1") / name).string();
 }
 
 inline std::vector<std::uint8_t> readF1Fixture(const std::string& name) {

@@ -5,6 +5,7 @@
 #include "catalog/track_loader.h"
 #include "core/analysis/insights_fixtures.h"
 #include "model/fm_session.h"
+#include "support/checkout_path.h"
 
 #include <cmath>
 #include <fstream>
@@ -21,8 +22,7 @@ using analysis::Offset;
 using Bytes = std::vector<std::uint8_t>;
 
 std::string spaJson() {
-    std::ifstream in(std::string(HALVEX_TEST_FIXTURES_DIR) + "/tracks/spa_francorchamps.json",
-                     std::ios::binary);
+    std::ifstream in(test_support::fixturePath("tracks/spa_francorchamps.json"), std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

@@ -3,6 +3,7 @@
 #include "app/live_views/track_map_layout.h"
 #include "app/live_views/track_map_paint.h"
 #include "app/live_views/track_map_painter.h"
+#include "support/checkout_path.h"
 
 #include <algorithm>
 #include <cmath>
@@ -341,8 +342,8 @@ TEST(TrackMapPainter, SectorLinesCanBeLeftOut) {
 }
 
 TrackDefinitionValue spa() {
-    return TrackMapData().loadDefinition(
-        QUrl::fromLocalFile(QStringLiteral(HALVEX_TEST_FIXTURES_DIR "/tracks/spa_francorchamps.json")));
+    return TrackMapData().loadDefinition(QUrl::fromLocalFile(
+        QString::fromStdString(test_support::fixturePath("tracks/spa_francorchamps.json").string())));
 }
 
 TEST(EnhancedTrackMapPainter, BandLiesAlongTheRealOutline) {
@@ -545,8 +546,8 @@ TEST(TrackMapData, BuildsListsFromQmlValues) {
               (std::vector<Offset>{{0, 1}, {1, 1}, {1, 0}}));
     EXPECT_TRUE(data.points({QVariantMap{{"x", 1}}}).isEmpty()); // no y
     EXPECT_FALSE(data.loadDefinition(QUrl::fromLocalFile("/no/such/track.json")).valid());
-    EXPECT_FALSE(data.loadDefinition(QUrl::fromLocalFile(
-                                         QStringLiteral(HALVEX_TEST_FIXTURES_DIR "/tracks/truncated.json")))
+    EXPECT_FALSE(data.loadDefinition(QUrl::fromLocalFile(QString::fromStdString(
+                                         test_support::fixturePath("tracks/truncated.json").string())))
                      .valid());
     // Equal lists are the same list, not the same points.
     EXPECT_EQ(unit, unit);

@@ -1,6 +1,7 @@
 // Every key that code in src/ looks up with a literal is in the English table.
 
 #include "lookup_scan.h"
+#include "support/checkout_path.h"
 #include "translation_files_test.h"
 
 #include <algorithm>
@@ -71,7 +72,7 @@ TEST(LookupScan, EveryKeyLookedUpInTheSourcesIsInTheTable) {
     const std::set<std::string> finishedTexts{
         "-", "S1", "S2", "S3", "Track", "Track Data", "Suspension Travel"};
     const auto english = test::readTranslationFile(test::translationsFolder() / "halvex_en.ts");
-    const auto src = std::filesystem::path(HALVEX_SOURCE_DIR) / "src";
+    const auto src = test_support::checkoutPath("src");
     int files = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
         const auto ext = entry.path().extension();

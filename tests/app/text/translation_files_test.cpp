@@ -9,6 +9,7 @@
 #include "catalog/display_tables.h"
 #include "model/enums.h"
 #include "series/channel_table.h"
+#include "support/checkout_path.h"
 #include "text/language_choice.h"
 #include "text/placeholders.h"
 #include "text/text_keys.h"
@@ -31,7 +32,7 @@ namespace {
 using test::Message;
 using test::TranslationFile;
 
-const std::filesystem::path kFixtures = std::filesystem::path(HALVEX_TEST_FIXTURES_DIR) / "text";
+const std::filesystem::path kFixtures = test_support::fixturePath("text");
 
 // The placeholder names texts may hold.
 const std::set<std::string> kPlaceholderNames{

@@ -2,6 +2,8 @@
 
 // Reading the translation files of the source tree for the table's tests.
 
+#include "support/checkout_path.h"
+
 #include <filesystem>
 #include <map>
 #include <set>
@@ -27,7 +29,7 @@ struct TranslationFile {
 };
 
 inline std::filesystem::path translationsFolder() {
-    return std::filesystem::path(HALVEX_SOURCE_DIR) / "src/app/text/translations";
+    return test_support::checkoutPath("src/app/text/translations");
 }
 
 inline TranslationFile readTranslationFile(const std::filesystem::path& path) {

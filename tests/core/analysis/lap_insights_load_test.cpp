@@ -1,5 +1,6 @@
 #include "analysis/lap_insights_load.h"
 #include "insights_fixtures.h"
+#include "support/checkout_path.h"
 
 #include <fstream>
 #include <map>
@@ -15,7 +16,7 @@ namespace {
 using model::GameId;
 
 std::string minimalTrack() {
-    std::ifstream in(std::string(HALVEX_TEST_FIXTURES_DIR) + "/tracks/minimal.json", std::ios::binary);
+    std::ifstream in(test_support::fixturePath("tracks/minimal.json"), std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

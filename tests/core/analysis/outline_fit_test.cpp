@@ -1,5 +1,6 @@
 #include "analysis/outline_fit.h"
 #include "catalog/track_loader.h"
+#include "support/checkout_path.h"
 
 #include <cmath>
 #include <filesystem>
@@ -37,11 +38,11 @@ std::vector<Offset> outlineOf(const std::filesystem::path& file) {
 }
 
 std::vector<Offset> spa() {
-    return outlineOf(std::filesystem::path(HALVEX_TEST_FIXTURES_DIR) / "tracks" / "spa_francorchamps.json");
+    return outlineOf(test_support::fixturePath("tracks/spa_francorchamps.json"));
 }
 
 std::filesystem::path shippedTracks() {
-    return HALVEX_TRACK_ASSETS_DIR;
+    return test_support::checkoutPath("src/app/analysis/tracks");
 }
 
 // A lap over `outline` as a game would record it: resampled densely from

@@ -1,4 +1,5 @@
 #include "catalog/track_loader.h"
+#include "support/checkout_path.h"
 
 #include <algorithm>
 #include <fstream>
@@ -14,7 +15,7 @@ namespace halvex::catalog {
 namespace {
 
 std::string readFixture(const std::string& name) {
-    std::ifstream in(std::string(HALVEX_TEST_FIXTURES_DIR) + "/tracks/" + name, std::ios::binary);
+    std::ifstream in(test_support::fixturePath("tracks") / name, std::ios::binary);
     if (!in) {
         throw std::runtime_error("missing fixture " + name);
     }

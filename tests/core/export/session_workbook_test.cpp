@@ -8,6 +8,7 @@
 #include "model/text_lookup.h"
 #include "series/display_units.h"
 #include "series/stored_lap_decoder.h"
+#include "support/checkout_path.h"
 #include "support/temp_folder.h"
 #include "support/workbook_reader.h"
 
@@ -31,7 +32,7 @@ using series::test::Bytes;
 constexpr model::Timestamp kDate{std::chrono::milliseconds{1741977005123}}; // 2025-03-14T18:30:05.123Z
 
 std::string fixture(const std::string& name) {
-    std::ifstream in(fs::path(HALVEX_TEST_FIXTURES_DIR) / "xlsx" / name, std::ios::binary);
+    std::ifstream in(test_support::fixturePath("xlsx") / name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
 

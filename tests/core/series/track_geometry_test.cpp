@@ -1,5 +1,6 @@
 #include "catalog/track_definition.h"
 #include "series/track_geometry.h"
+#include "support/checkout_path.h"
 
 #include <cmath>
 #include <fstream>
@@ -23,7 +24,7 @@ void expectNear(Offset actual, Offset expected, double tolerance = 1e-12) {
 // The outline of Spa-Francorchamps in metres east and north (a real circuit,
 // see tests/fixtures/tracks/README.md).
 std::vector<Offset> spaOutline() {
-    std::ifstream file(std::string(HALVEX_TEST_FIXTURES_DIR) + "/tracks/spa_francorchamps.json");
+    std::ifstream file(test_support::fixturePath("tracks/spa_francorchamps.json"));
     std::stringstream text;
     text << file.rdbuf();
     const auto definition = catalog::TrackDefinition::fromJson(nlohmann::ordered_json::parse(text.str()));
