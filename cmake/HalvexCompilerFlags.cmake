@@ -10,7 +10,7 @@ endif()
 # Paths into the checkout are written relative to it in the debug
 # information and in __FILE__, so that nothing the compiler writes names the
 # folder: another checkout of the same commit (CI's clone) builds the same
-# objects, and the compiler cache (tools/ccache-env) hits for it.
+# objects, and the compiler cache (set up by tools/build-env) hits for it.
 add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=")
 
 # Debian's compiler links with --as-needed, except when a sanitizer is on: then

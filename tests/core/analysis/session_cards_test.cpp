@@ -262,7 +262,7 @@ TEST(SessionCards, CopiedNumbersReadBackAsTheSameDouble) {
 
 // --- Sessions analysed from packets.
 
-model::FMLap lapOf(std::int64_t number, double lapTime, bool packets, float speed) {
+model::FMLap analysedLap(std::int64_t number, double lapTime, bool packets, float speed) {
     model::FMLap lap(model::ObjectId::generate(), "u1", model::Timestamp{}, "forzaMotorsport");
     lap.lapNumber = number;
     lap.lapTime = lapTime;
@@ -289,7 +289,7 @@ SessionInsightsState analyse(std::vector<model::FMLap> laps) {
 }
 
 TEST(SessionCards, LapsWithoutPacketsMakeNoShares) {
-    const auto state = analyse({lapOf(1, 90.0, false, 0.0f), lapOf(2, 91.0, false, 0.0f)});
+    const auto state = analyse({analysedLap(1, 90.0, false, 0.0f), analysedLap(2, 91.0, false, 0.0f)});
     EXPECT_EQ(shareFigure(averageFullBrake(state.fullBrakeShares)).figure, "--");
     EXPECT_EQ(shareFigure(averageFullThrottle(state.fullThrottleShares)).figure, "--");
     EXPECT_EQ(fuelFigure(GameId::forzaMotorsport, state.fuelPerLap), (CardFigure{"0.0", " %"}));
@@ -301,7 +301,7 @@ TEST(SessionCards, EveryLapTypedLeavesNoMinimumSpeed) {
     std::vector<model::FMLap> laps;
     const model::LapType types[] = {model::LapType::pace, model::LapType::caution, model::LapType::pitstop};
     for (int i = 0; i < 3; ++i) {
-        auto lap = lapOf(i + 1, 90.0 + i, true, 40.0f);
+        auto lap = analysedLap(i + 1, 90.0 + i, true, 40.0f);
         lap.setLapType(types[i]);
         laps.push_back(lap);
     }
