@@ -25,6 +25,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -320,38 +321,88 @@ TEST_F(Smoke, ANewUserSignsInAndReachesEveryScreenOfTheHomeShell) {
         });
     };
 
-    // The dashboard waits for the active game's telemetry on the port its
-    // settings give, before any was sent.
-    const json* dashboard = shotOf("dashboard");
-    ASSERT_NE(dashboard, nullptr) << tour.dump(2);
-    EXPECT_TRUE(shows(*dashboard, std::to_string(gamePort))) << (*dashboard)["texts"].dump(2);
+    // The rail's destinations no screen has landed for yet show their title
+    // only. Replacing one with its screen changes this list, and the screen
+    // then needs its texts below.
+    const std::vector<std::string> placeholders{"strategies", "communities", "leaderboards"};
+    EXPECT_EQ(tour["placeholders"], json(placeholders)) << tour.dump(2);
 
-    // The settings hub's Connection entry opened the connection settings,
-    // its forwarding row the targets list, its plus button the editor; its
-    // Preferences and Backup & Restore entries their screens, and the
-    // preferences' rows each picker in turn, its account and feedback
-    // entries their pages with their rows and hints; My Stats' Track Stats
-    // row the track list, its first track that track's statistics; a lap
-    // recorded from the test's telemetry, opened from the recording page,
-    // shows its figures, not the busy indicator or the failure text; the
-    // session it was recorded in, opened from the sessions list, lists its
-    // laps, and its "Analyze Session" opens the session's analysis.
-    for (const auto& [route, text] :
-         {std::pair{"ConnectionSettings", "Save & Apply"}, std::pair{"UdpTargetsMenu", "No Forward Targets"},
-          std::pair{"EditUdpTarget", "Confirm"}, std::pair{"PreferencesSettings", "Display Language"},
-          std::pair{"SelectRefreshRate", "Refresh Rate"}, std::pair{"SelectLanguage", "Portuguese"},
-          std::pair{"SelectAutoStopRecordingTime", "Select an option"},
-          std::pair{"BackupMenu", "Create Backup"}, std::pair{"NewLapInsights", "Speed Trap"},
-          std::pair{"SelectTrack", "Select a track"}, std::pair{"TrackStats", "Track length"},
-          std::pair{"ManageAccount", "Delete Account"},
-          std::pair{"ReportBug", "Please, describe your problem here:"},
-          std::pair{"SuggestFeature", "What functionality would you like?"},
-          std::pair{"lapsToCompare", "Select a lap"}, std::pair{"compareLaps", "Lap Comparison"},
-          std::pair{"LapsSubMenu", "Laps ("}, std::pair{"sessionInsights", "Session Analysis"}}) {
+    // Each route's own texts: shown on its page, and neither by the window
+    // around every page (as a placeholder's shot shows it) nor by the page it
+    // was opened from, which a modal leaves in view. A page replaced by an
+    // empty one shows none of them. Where the tour recorded something, they
+    // are of what it recorded: the replayed laps of 5 s, the session at Spa.
+    // The dashboard, the recording page and the settings hub name the game's
+    // port (checked apart below).
+    const std::map<std::string, std::vector<std::string>> ownTexts{
+        {"home", {"Welcome smoke_racer", "This Week Stats"}},
+        // Visited before anything was recorded: the user's count of none.
+        {"sessions", {"Sessions (0)"}},
+        {"recording", {"Start a race in the game to receive data."}},
+        // The tuning entry lists the sessions too.
+        {"dyno", {"Sessions (0)"}},
+        {"stats", {"Cars driven", "Tracks driven"}},
+        {"settings", {"Configure your UDP connection", "Backup & Restore"}},
+        {"dashboard", {"Default Dashboard"}},
+        {"NewLapInsights", {"00:05.000", "Spa-Francorchamps", "Speed Trap"}},
+        {"lapsToCompare", {"Select a lap"}},
+        {"compareLaps", {"Sector Times", "Telemetry alignment"}},
+        {"SelectTrack", {"Select a track", "Albert Park Circuit"}},
+        {"TrackStats", {"Track length"}},
+        {"BackupMenu", {"Create Backup", "Restore Backup"}},
+        {"ConnectionSettings", {"Save & Apply", "UDP Port Number"}},
+        {"UdpTargetsMenu", {"No Forward Targets"}},
+        {"EditUdpTarget", {"Confirm"}},
+        {"InputBindingSettings", {"Enable Hotkeys"}},
+        {"ManageAccount", {"Delete Account"}},
+        {"OverlayPreferences", {"Reference Lap"}},
+        {"PreferencesSettings", {"Display Language"}},
+        {"SelectAutoStopRecordingTime", {"Thirty Seconds", "Select an option"}},
+        {"SelectLanguage", {"Portuguese"}},
+        {"SelectRefreshRate", {"30 Hz"}},
+        {"ReportBug", {"Please, describe your problem here:"}},
+        {"ShiftLightsSettings", {"Active Profile"}},
+        {"EditShiftProfile", {"Car Max RPM"}},
+        {"SuggestFeature", {"What functionality would you like?"}},
+        {"LapsSubMenu", {"Laps (2)", "00:05.000", "SPA-FRANCORCHAMPS"}},
+        {"sessionInsights", {"Session Analysis", "Spa-Francorchamps", "#3", "Final race position"}},
+    };
+    const json* around = shotOf(placeholders.back());
+    ASSERT_NE(around, nullptr) << tour.dump(2);
+    for (const auto& routeJson : tour["routes"]) {
+        const std::string route = routeJson.get<std::string>();
+        if (std::find(placeholders.begin(), placeholders.end(), route) != placeholders.end()) {
+            continue;
+        }
+        const auto own = ownTexts.find(route);
+        ASSERT_NE(own, ownTexts.end()) << "the smoke test names no text of " << route << "'s own";
         const json* shot = shotOf(route);
         ASSERT_NE(shot, nullptr) << route << " was not opened\n" << tour.dump(2);
-        EXPECT_TRUE(shows(*shot, text)) << route << (*shot)["texts"].dump(2);
+        const std::string from = tour["openedFrom"].value(route, "");
+        const json* opener = from.empty() ? nullptr : shotOf(from);
+        for (const std::string& text : own->second) {
+            EXPECT_TRUE(shows(*shot, text)) << route << " does not show \"" << text << "\"\n"
+                                            << (*shot)["texts"].dump(2);
+            EXPECT_FALSE(shows(*around, text)) << "\"" << text << "\" is not " << route << "'s own";
+            if (opener != nullptr) {
+                EXPECT_FALSE(shows(*opener, text))
+                    << "\"" << text << "\" is on " << from << ", which " << route << " was opened from";
+            }
+        }
     }
+    for (const auto& [route, texts] : ownTexts) {
+        EXPECT_NE(std::find(tour["routes"].begin(), tour["routes"].end(), route), tour["routes"].end())
+            << route << " is no longer on the tour";
+    }
+
+    // The dashboard waits for the active game's telemetry on the port its
+    // settings give, before any was sent; the recording page names it too.
+    for (const char* route : {"dashboard", "recording"}) {
+        const json* shot = shotOf(route);
+        ASSERT_NE(shot, nullptr) << tour.dump(2);
+        EXPECT_TRUE(shows(*shot, std::to_string(gamePort))) << route << (*shot)["texts"].dump(2);
+    }
+
     // The live dashboard's shift-light button opened the shift lights
     // settings over it.
     EXPECT_NE(std::find(tour["steps"].begin(), tour["steps"].end(),

@@ -60,6 +60,7 @@
 #include "shell/update_rule.h"
 #include "store/database_path_resolver.h"
 #include "store/file_ops.h"
+#include "telemetry/track_lookup.h"
 
 #include <chrono>
 #include <cstdint>
@@ -667,6 +668,11 @@ void AppRoot::registerControllers() {
         d.live.settings = q.preferences.get();
         d.live.reporter = q.crashReports;
         d.live.clock = q.clock;
+        // Track names in the user's language, as a session recorded now is
+        // named: Forza's tracks are text keys.
+        if (q.texts) {
+            d.live.tracks = telemetry::catalogTrackLookup(q.texts->snapshotLookup());
+        }
         // The forwarding worker, the overlay child and the user's database
         // (opened after sign-in off the UI thread), all owned by the data
         // controller; `made` lets their hooks reach it once it exists.

@@ -144,7 +144,8 @@ void collectTexts(const QQuickItem* under, QStringList& texts) {
     if (under == nullptr || !under->isVisible() || under->opacity() <= 0.0) {
         return;
     }
-    if (isClassNamed(under, "QQuickText") || isClassNamed(under, "QQuickTextInput")) {
+    if (isClassNamed(under, "QQuickText") || isClassNamed(under, "QQuickTextInput") ||
+        isClassNamed(under, "QQuickTextEdit")) {
         const QString text = under->property("text").toString();
         if (!text.isEmpty()) {
             texts << text;
@@ -347,6 +348,10 @@ void SmokeTour::addSteps() {
     // The routes the tour walked, for the report.
     for (const RailDestination& destination : registry.rail()) {
         routes_ << destination.route;
+        const ScreenRegistration* screen = registry.find(destination.route.toStdString());
+        if (screen != nullptr && screen->placeholder()) {
+            placeholders_ << destination.route;
+        }
     }
     for (const ScreenRegistration* screen : registry.overShell()) {
         routes_ << QString::fromStdString(screen->route);
@@ -354,6 +359,7 @@ void SmokeTour::addSteps() {
     }
     for (const ScreenRegistration* screen : opened) {
         routes_ << QString::fromStdString(screen->route);
+        openedFrom_.insert(QString::fromStdString(screen->route), QString::fromStdString(screen->openedFrom));
         if (screen->coversShell) {
             overShell_ << QString::fromStdString(screen->route);
         } else if (screen->entry == ScreenEntry::modal) {
@@ -715,6 +721,8 @@ void SmokeTour::finish(bool completed, const QString& failure) {
                              {QStringLiteral("routes"), QJsonArray::fromStringList(routes_)},
                              {QStringLiteral("overShell"), QJsonArray::fromStringList(overShell_)},
                              {QStringLiteral("modals"), QJsonArray::fromStringList(modals_)},
+                             {QStringLiteral("placeholders"), QJsonArray::fromStringList(placeholders_)},
+                             {QStringLiteral("openedFrom"), openedFrom_},
                              {QStringLiteral("screenshots"), shots},
                              {QStringLiteral("warnings"), QJsonArray::fromStringList(warnings())}};
     QSaveFile file(folder_.filePath(QStringLiteral("tour.json")));

@@ -190,6 +190,10 @@ private:
     QStringList routes_;
     QStringList overShell_;
     QStringList modals_;
+    // The rail's destinations that show only their title (no screen has
+    // landed for them), and the route each opened page was opened from.
+    QStringList placeholders_;
+    QJsonObject openedFrom_;
 };
 
 } // namespace halvex::app

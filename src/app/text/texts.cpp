@@ -127,6 +127,15 @@ void Texts::loadTables(const QStringList& folders) {
     }
 }
 
+model::TextLookup Texts::snapshotLookup() const {
+    // The copy shares the languages' texts, which no one changes once
+    // registered, and owns its own chain: reading it races with nothing.
+    auto copy = std::make_shared<const halvex::text::TranslationTable>(table_);
+    return [copy](std::string_view key, std::initializer_list<model::TextParam> params) {
+        return copy->translateParams(key, params);
+    };
+}
+
 QString Texts::language() const {
     const auto& locale = table_.locale();
     return locale ? toQString(locale->language) : QString();

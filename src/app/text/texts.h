@@ -74,6 +74,10 @@ public:
 
     const halvex::text::TranslationTable& table() const { return table_; }
     model::TextLookup lookup() const { return table_.lookup(); }
+    // A lookup over a copy of the tables as they are now, for code that runs
+    // on another thread (the telemetry adapters' track names). It keeps the
+    // language of this moment: a later change does not reach it.
+    model::TextLookup snapshotLookup() const;
 
     // The current locale's language code ("de").
     QString language() const;

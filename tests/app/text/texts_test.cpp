@@ -9,6 +9,8 @@
 #include "support/temp_folder.h"
 
 #include <memory>
+#include <string>
+#include <thread>
 
 #include <QCoreApplication>
 #include <QQmlComponent>
@@ -70,6 +72,24 @@ TEST_F(TextsTest, ADeviceLanguageOutsideTheTableShowsEnglish) {
     // The preferences page shows the raw code: it is no key of the table.
     EXPECT_EQ(texts->translate(QStringLiteral("ja")), QStringLiteral("ja"));
     EXPECT_EQ(texts->translate(QStringLiteral("en")), QStringLiteral("English"));
+}
+
+// What another thread translates with (the telemetry adapters' track names):
+// the tables as they were when it was taken, whatever the user picks after,
+// and readable off the thread that owns the texts.
+TEST_F(TextsTest, ASnapshotKeepsItsLanguageAndAnswersOnAnotherThread) {
+    makePreferences("en_US.UTF-8");
+    const auto texts = makeTexts();
+    const model::TextLookup english = texts->snapshotLookup();
+    texts->changeLanguage(QStringLiteral("de"));
+    const model::TextLookup german = texts->snapshotLookup();
+    EXPECT_EQ(english("userName", {}), "Username");
+    EXPECT_EQ(german("userName", {}), "Benutzername");
+    // Forza's tracks are text keys.
+    EXPECT_EQ(english("track530", {}), "Spa-Francorchamps");
+    std::string answered;
+    std::thread([&] { answered = german("userName", {}); }).join();
+    EXPECT_EQ(answered, "Benutzername");
 }
 
 TEST_F(TextsTest, FillsPlaceholdersAndChoosesPluralsFromQtValues) {
