@@ -273,26 +273,26 @@ TEST_F(SdlGameControllersTest, APadThatIsNotConnectedCannotBeOpened) {
 // default as its events start, and turns them into a quit event nobody
 // reads; the program's own handling (SIGTERM closes the window) must stay.
 TEST(SdlGameControllersSignalsTest, SigintAndSigtermAreLeftAsTheProgramHasThem) {
-    const int signals[] = {SIGINT, SIGTERM};
+    const int handled[] = {SIGINT, SIGTERM};
     struct sigaction saved[2]{};
     struct sigaction byDefault {};
     byDefault.sa_handler = SIG_DFL;
     sigemptyset(&byDefault.sa_mask);
     for (std::size_t i = 0; i < 2; ++i) {
-        ASSERT_EQ(sigaction(signals[i], &byDefault, &saved[i]), 0);
+        ASSERT_EQ(sigaction(handled[i], &byDefault, &saved[i]), 0);
     }
     ASSERT_EQ(SDL_WasInit(SDL_INIT_EVENTS), 0u) << "another SDL user would hide what the backend does";
     {
         const SdlGameControllers sdl;
         ASSERT_NE(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
-        for (const int signal : signals) {
+        for (const int number : handled) {
             struct sigaction now {};
-            ASSERT_EQ(sigaction(signal, nullptr, &now), 0);
-            EXPECT_EQ(now.sa_handler, SIG_DFL) << "signal " << signal;
+            ASSERT_EQ(sigaction(number, nullptr, &now), 0);
+            EXPECT_EQ(now.sa_handler, SIG_DFL) << "signal " << number;
         }
     }
     for (std::size_t i = 0; i < 2; ++i) {
-        sigaction(signals[i], &saved[i], nullptr);
+        sigaction(handled[i], &saved[i], nullptr);
     }
 }
 #endif

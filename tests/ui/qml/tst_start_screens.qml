@@ -31,7 +31,6 @@ Item {
     MainRoot {
         id: root
         anchors.fill: parent
-        focus: true
         showWindowsChrome: false
         screenFlow: flow
         homeScreen: homeWithKeys
