@@ -6,6 +6,7 @@
 
 #include "analysis/comparison_load.h"
 #include "app/analysis/analysis_runner.h"
+#include "app/charts/chart_geometry.h"
 #include "app/comparison/comparison_presenter.h"
 #include "manual_clock.h"
 #include "support/driven_laps.h"
@@ -275,6 +276,54 @@ TEST_F(ComparisonPresenterTest, ShownLoadGivesTheChartsTheirHandles) {
     EXPECT_EQ(presenter.deltaValueText(-0.5), "-0.500s");
     EXPECT_EQ(presenter.deltaValueColor(0.0), QColor(0xF9, 0x17, 0x2B));
     EXPECT_EQ(presenter.deltaValueColor(-0.1), QColor(0x00, 0xFF, 0x15));
+}
+
+// The delta card's time axis over a driven lap: a label every 2.0837 s of
+// lap 1's time, none at 0 or at the lap's end, each the lap time at its
+// place; a zoomed window shows the labels of the same spacing that fall in
+// it (the painter asks the axis for the multiples in its visible span).
+TEST_F(ComparisonPresenterTest, TheDeltaCardLabelsItsTimeAxisEvery2Point0837Seconds) {
+    auto& presenter = openLoaded(forzaEntry());
+    ASSERT_TRUE(presenter.shown());
+    const double maxX = presenter.deltaMaxX();
+    ASSERT_GT(maxX, 61.0) << "a lap of Spa";
+    const ChartAxis axis = presenter.deltaBottomAxis();
+    const auto* spec = axis.spec();
+    ASSERT_NE(spec, nullptr);
+    ASSERT_TRUE(spec->text);
+    const auto labelsIn = [&](double from, double to) {
+        std::vector<std::pair<double, QString>> labels;
+        for (const double x :
+             axisValues({0.0, maxX}, spec->interval, {spec->atMinimum, spec->atMaximum}, from, to)) {
+            if (const auto label = spec->text(x)) {
+                labels.emplace_back(x, label->text);
+            }
+        }
+        return labels;
+    };
+
+    constexpr double kSpacing = 2.0837;
+    const auto whole = labelsIn(0.0, maxX);
+    ASSERT_EQ(whole.size(), static_cast<std::size_t>(std::floor(maxX / kSpacing)));
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        EXPECT_NEAR(whole[i].first, kSpacing * static_cast<double>(i + 1), 1e-9) << i;
+    }
+    EXPECT_EQ(whole[0].second, "00:02.084");
+    EXPECT_EQ(whole[1].second, "00:04.167");
+    EXPECT_EQ(whole[2].second, "00:06.251");
+    EXPECT_EQ(whole[28].second, "01:00.427");
+    EXPECT_LT(whole.back().first, maxX);
+
+    const auto zoomed = labelsIn(10.0, 20.0);
+    ASSERT_EQ(zoomed.size(), 5u);
+    const char* const texts[] = {"00:10.419", "00:12.502", "00:14.586", "00:16.670", "00:18.753"};
+    for (std::size_t i = 0; i < zoomed.size(); ++i) {
+        EXPECT_NEAR(zoomed[i].first, kSpacing * static_cast<double>(i + 5), 1e-9) << i;
+        EXPECT_EQ(zoomed[i].second, texts[i]) << i;
+    }
+    // Past the lap's end the axis has no text.
+    EXPECT_FALSE(spec->text(maxX + kSpacing));
+    EXPECT_FALSE(spec->text(-kSpacing));
 }
 
 TEST_F(ComparisonPresenterTest, TouchSetsTheHoveredPlaceAndLiftingClearsIt) {

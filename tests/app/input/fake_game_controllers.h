@@ -1,8 +1,8 @@
 #pragma once
 
 // A controller service the test drives: the controllers it lists, answers it
-// holds back until the test gives them, listings that fail, and the events,
-// errors and ends of its one stream.
+// holds back until the test gives them, listings and pumps that fail, and the
+// events, errors and ends of its one stream.
 
 #include "app/platform/game_controllers.h"
 
@@ -22,6 +22,7 @@ public:
     bool holdAnswers = false;
     bool failListing = false;
     bool failSubscribing = false;
+    bool failPump = false;
     std::size_t listings = 0;
     std::size_t subscriptions = 0;
     std::size_t pumps = 0;
@@ -43,11 +44,17 @@ public:
         if (failSubscribing) {
             throw platform::GameControllerError("subscribing failed");
         }
+        replaced_ = slot_;
         slot_ = std::make_shared<Slot>(Slot{std::move(subscriber), true});
         return std::make_unique<Subscription>(slot_);
     }
 
-    void pump() override { ++pumps; }
+    void pump() override {
+        ++pumps;
+        if (failPump) {
+            throw platform::GameControllerError("pump failed");
+        }
+    }
 
     // The answers held back, given now with the current list.
     void answerHeld() {
@@ -80,6 +87,19 @@ public:
         }
     }
 
+    // What a backend had queued for the subscription before the last one
+    // replaced it, handed over late: a press, then the stream's end.
+    void pressThroughReplaced(const char* key) {
+        if (replaced_) {
+            replaced_->subscriber.onEvent({1, platform::ControllerEventKind::button, key, 1.0});
+        }
+    }
+    void endReplaced() {
+        if (replaced_) {
+            replaced_->subscriber.onEnd();
+        }
+    }
+
 private:
     struct Slot {
         Subscriber subscriber;
@@ -100,6 +120,7 @@ private:
 
     std::vector<std::function<void(std::vector<platform::GameController>)>> held_;
     std::shared_ptr<Slot> slot_;
+    std::shared_ptr<Slot> replaced_;
 };
 
 } // namespace halvex::app::testing

@@ -261,6 +261,43 @@ TEST_F(GamepadsInputHelperTest, AStartDuringAStopWaitsForItAndBeginsAfresh) {
     EXPECT_EQ(presses_, (std::vector<std::string>{"WHEEL_TRIANGLE_BUTTON", "WHEEL_TRIANGLE_BUTTON"}));
 }
 
+// A start whose controller list comes back after a stop or a hot-plug
+// cool-down began answers that it is not capturing and subscribes to
+// nothing: the stop or the cool-down wins.
+TEST_F(GamepadsInputHelperTest, AListThatComesAfterAStopOrACooldownBeganStartsNothing) {
+    controllers_->holdAnswers = true;
+    {
+        SCOPED_TRACE("a cool-down");
+        const auto started = start();
+        helper_->enterHotplugCooldown();
+        controllers_->answerHeld();
+        EXPECT_EQ(*started, false);
+        EXPECT_FALSE(controllers_->subscribed());
+        EXPECT_FALSE(helper_->isCapturing());
+        clock_->advance(1200ms);
+        ASSERT_FALSE(helper_->isInHotplugCooldown());
+    }
+    {
+        SCOPED_TRACE("a stop");
+        // The first start's answer stops the capture it began; the second
+        // start's list comes during that stop.
+        std::optional<bool> first;
+        helper_->startCapture([](const std::string&) {},
+                              [&](bool running) {
+                                  first = running;
+                                  helper_->stopCapture();
+                              });
+        const auto second = start();
+        controllers_->answerHeld();
+        EXPECT_EQ(first, true);
+        EXPECT_EQ(*second, false);
+        EXPECT_EQ(controllers_->subscriptions, 1U);
+        EXPECT_FALSE(controllers_->subscribed());
+        clock_->advance(500ms);
+        EXPECT_FALSE(helper_->isCapturing());
+    }
+}
+
 TEST_F(GamepadsInputHelperTest, RestartsTwoSecondsAfterTheStreamEndsWhileAControllerIsListed) {
     ASSERT_EQ(*start(), true);
     controllers_->endStream();
@@ -281,6 +318,25 @@ TEST_F(GamepadsInputHelperTest, RestartsTwoSecondsAfterTheStreamEndsWhileAContro
     clock_->advance(2s);
     EXPECT_EQ(controllers_->subscriptions, 2U);
     EXPECT_FALSE(helper_->isCapturing());
+}
+
+// Once a restart has replaced the stream, what the old one still hands over
+// (a press, its end) changes nothing: the new stream captures on.
+TEST_F(GamepadsInputHelperTest, TheReplacedStreamsLateEventsAreIgnored) {
+    ASSERT_EQ(*start(), true);
+    controllers_->endStream();
+    clock_->advance(2s);
+    ASSERT_EQ(controllers_->subscriptions, 2U);
+    ASSERT_TRUE(helper_->isCapturing());
+
+    controllers_->pressThroughReplaced("button0");
+    EXPECT_TRUE(presses_.empty());
+    controllers_->endReplaced();
+    EXPECT_TRUE(helper_->isCapturing());
+    clock_->advance(5s);
+    EXPECT_EQ(controllers_->subscriptions, 2U);
+    controllers_->press("button9");
+    EXPECT_EQ(presses_, std::vector<std::string>{"WHEEL_OPTIONS_BUTTON"});
 }
 
 TEST_F(GamepadsInputHelperTest, NoRestartAfterAStop) {
@@ -306,6 +362,19 @@ TEST_F(GamepadsInputHelperTest, PumpsFastWhileCapturingAndSlowOtherwise) {
     controllers_->pumps = 0;
     clock_->advance(160ms);
     EXPECT_EQ(controllers_->pumps, 10U);
+}
+
+// A pump that fails is reported once, not at every tick, and the pumps and
+// the capture go on.
+TEST_F(GamepadsInputHelperTest, AFailingPumpIsReportedOnceAndThePumpsGoOn) {
+    controllers_->failPump = true;
+    ASSERT_EQ(*start(), true);
+    clock_->advance(160ms);
+    EXPECT_EQ(controllers_->pumps, 10U);
+    EXPECT_EQ(reporter_->reportsWith("gamepads", "step", "pump"), 1U);
+    EXPECT_TRUE(helper_->isCapturing());
+    controllers_->press("button0");
+    EXPECT_EQ(presses_.size(), 1U);
 }
 
 TEST_F(GamepadsInputHelperTest, AnswersNothingOnceGone) {

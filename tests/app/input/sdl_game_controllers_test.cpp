@@ -9,10 +9,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#ifndef _WIN32
+#include <signal.h>
+#endif
 
 // SDL's own main() is not wanted: the program has its entry.
 #define SDL_MAIN_HANDLED
@@ -262,6 +267,35 @@ TEST_F(SdlGameControllersTest, ADetachedWheelLeavesTheListAndOneAttachedLaterIsL
 TEST_F(SdlGameControllersTest, APadThatIsNotConnectedCannotBeOpened) {
     EXPECT_THROW(sdl_->openPad(-5), platform::GameControllerError);
 }
+
+#ifndef _WIN32
+// SDL puts handlers of its own on SIGINT and SIGTERM when they are at their
+// default as its events start, and turns them into a quit event nobody
+// reads; the program's own handling (SIGTERM closes the window) must stay.
+TEST(SdlGameControllersSignalsTest, SigintAndSigtermAreLeftAsTheProgramHasThem) {
+    const int handled[] = {SIGINT, SIGTERM};
+    struct sigaction saved[2]{};
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    for (std::size_t i = 0; i < 2; ++i) {
+        ASSERT_EQ(sigaction(handled[i], &byDefault, &saved[i]), 0);
+    }
+    ASSERT_EQ(SDL_WasInit(SDL_INIT_EVENTS), 0u) << "another SDL user would hide what the backend does";
+    {
+        const SdlGameControllers sdl;
+        ASSERT_NE(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
+        for (const int number : handled) {
+            struct sigaction now {};
+            ASSERT_EQ(sigaction(number, nullptr, &now), 0);
+            EXPECT_EQ(now.sa_handler, SIG_DFL) << "signal " << number;
+        }
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+        sigaction(handled[i], &saved[i], nullptr);
+    }
+}
+#endif
 
 } // namespace
 } // namespace halvex::app

@@ -168,6 +168,34 @@ TEST_F(CsvExportTest, ThePhoneStyleUiSharesFromAnOwnerOnlyFolder) {
     test_support::readWorkbook(shared);
 }
 
+// A link put where the phone-style folder is (to a folder others may read)
+// is neither followed nor made owner-only: the export is refused and told.
+TEST_F(CsvExportTest, APhoneStyleFolderThatIsALinkIsRefused) {
+    open(true);
+    const auto laps = storeForzaSession();
+    actions->exportSessionCsv(session, laps);
+    waitForTheEnd();
+    ASSERT_EQ(share.shared.size(), 1u);
+    const fs::path exports = share.shared.front().first.parent_path();
+    fs::remove_all(exports);
+    const fs::path elsewhere = folder.path() / "elsewhere";
+    fs::create_directories(elsewhere);
+    fs::permissions(elsewhere, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                   fs::perms::others_read | fs::perms::others_exec);
+    const auto opened = fs::status(elsewhere).permissions();
+    fs::create_directory_symlink(elsewhere, exports);
+
+    snackbars.clear();
+    actions->exportSessionCsv(session, laps);
+    waitForTheEnd();
+    EXPECT_EQ(snackbars.message(), "csvExportFailed");
+    EXPECT_EQ(snackbars.tone(), "error");
+    EXPECT_EQ(share.shared.size(), 1u);
+    EXPECT_TRUE(filesIn(elsewhere).empty());
+    EXPECT_EQ(fs::status(elsewhere).permissions(), opened);
+    EXPECT_TRUE(fs::is_symlink(exports));
+}
+
 TEST_F(CsvExportTest, NothingIsWrittenForACancelledPickerOrACancelledExport) {
     open();
     const auto laps = storeForzaSession();

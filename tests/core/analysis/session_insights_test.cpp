@@ -2,11 +2,12 @@
 // and out laps it plans to label (and where it must not), a second run over
 // the labels it wrote, the pit stop's timing (Forza's race distance, F1's
 // pit-lane time), the pit time loss, the F1 fuel rule, the tyre temperatures
-// of an HXF1 lap and of Forza datagrams in a fixed unit, the reductions
-// without data, and the one pit and out-lap rule's option sets over one
-// table of sessions.
+// of an HXF1 lap and of Forza datagrams in a fixed unit, Le Mans Ultimate's
+// pedal shares and each game's suspension, the reductions without data, and
+// the one pit and out-lap rule's option sets over one table of sessions.
 
 #include "analysis/session_insights.h"
+#include "core/series/lap_fixtures.h"
 #include "library/lap_preparation.h"
 #include "live/forza_skip_lap.h"
 #include "model/pit_lap_rule.h"
@@ -14,11 +15,14 @@
 #include "support/driven_laps.h"
 #include "support/f1_session_script.h"
 #include "support/forza_datagram.h"
+#include "support/lmu_maps.h"
 #include "telemetry/f1/f1_packet_readers.h"
 #include "telemetry/f1/f1_recording_packet.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +37,8 @@ using model::FMSession;
 using model::GameId;
 using model::LapType;
 using Bytes = std::vector<std::uint8_t>;
+
+constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
 
 FMSession sessionOf(GameId game, bool merged = false) {
     FMSession session(model::ObjectId::generate(), "u1", model::Timestamp{}, model::Timestamp{},
@@ -364,6 +370,75 @@ TEST(SessionInsights, TyreTemperaturesCountFrom30To270FahrenheitWhateverTheUnit)
     const auto two = analyse(sessionOf(GameId::forzaMotorsport),
                              {lapOf(1, 90.0, {forza(hot)}), lapOf(2, 90.0, {forza(cold)})});
     EXPECT_NEAR(two.avgTireTempFR, (80.0 - 32.0) * 5.0 / 9.0, 1e-4);
+}
+
+// A Le Mans Ultimate lap of one HXLMU1 packet per throttle and brake given,
+// its wheels' suspension deflected by `deflectionM` (m, per wheel).
+FMLap lmuPedalLap(const std::vector<double>& throttles, const std::vector<double>& brakes,
+                  const std::array<double, 4>& deflectionM) {
+    using testing::RacingPlayer;
+    using testing::Rf2Maps;
+    std::vector<Bytes> packets;
+    for (std::size_t i = 0; i < throttles.size(); ++i) {
+        auto maps = testing::racingMaps();
+        const auto t = Rf2Maps::telemetryVehicle(RacingPlayer::kTelemetrySlot);
+        testing::putLe<double>(maps.telemetry, t + 388, throttles[i]);
+        testing::putLe<double>(maps.telemetry, t + 396, brakes[i]);
+        for (std::size_t w = 0; w < 4; ++w) {
+            testing::putLe<double>(maps.telemetry, Rf2Maps::wheel(RacingPlayer::kTelemetrySlot, w),
+                                   deflectionM[w]);
+        }
+        packets.push_back(series::test::lmuLivePacket(maps));
+    }
+    return lapOf(1, 90.0, packets, GameId::lmu);
+}
+
+// A pedal that is no number tells nothing about the lap: the shares count
+// only the samples that have one.
+TEST(SessionInsights, LeMansUltimatePedalSharesLeaveOutSamplesThatAreNoNumber) {
+    const struct {
+        const char* name;
+        std::vector<double> throttles;
+        std::vector<double> brakes;
+        double fullThrottle;
+        double fullBrake;
+    } cases[] = {
+        {"every pedal read", {1.0, 1.0, 0.5, 0.5}, {0.0, 0.0, 0.0, 0.5}, 50.0, 25.0},
+        {"a throttle and a brake that are no number",
+         {1.0, kNoNumber, 1.0, 0.5},
+         {0.5, 0.0, kNoNumber, 0.0},
+         200.0 / 3.0,
+         100.0 / 3.0},
+        {"no pedal read", {kNoNumber, kNoNumber}, {kNoNumber, kNoNumber}, 0.0, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto state = analyse(sessionOf(GameId::lmu), {lmuPedalLap(c.throttles, c.brakes, {})});
+        ASSERT_EQ(state.fullThrottleShares.size(), 1u);
+        EXPECT_NEAR(state.fullThrottleShares[0], c.fullThrottle, 1e-9);
+        ASSERT_EQ(state.fullBrakeShares.size(), 1u);
+        EXPECT_NEAR(state.fullBrakeShares[0], c.fullBrake, 1e-9);
+    }
+}
+
+// The suspension figures come from the two games that send them: Forza's
+// share of travel, Le Mans Ultimate's deflection in metres. A Project Motor
+// Racing lap keeps the "no suspension" figure.
+TEST(SessionInsights, SuspensionComesFromForzasShareAndLeMansUltimatesDeflection) {
+    const auto lmu =
+        analyse(sessionOf(GameId::lmu), {lmuPedalLap({0.5, 0.5}, {0.0, 0.0}, {0.05, 0.06, 0.07, 0.08})});
+    EXPECT_NEAR(lmu.avgSuspensionFL, 0.05, 1e-6);
+    EXPECT_NEAR(lmu.avgSuspensionFR, 0.06, 1e-6);
+    EXPECT_NEAR(lmu.avgSuspensionRL, 0.07, 1e-6);
+    EXPECT_NEAR(lmu.avgSuspensionRR, 0.08, 1e-6);
+
+    const auto forzaLaps = analyse(sessionOf(GameId::forzaMotorsport), {forzaLap(1, 0.5)});
+    EXPECT_NEAR(forzaLaps.avgSuspensionFL, 0.41, 1e-6);
+
+    const auto pmr = analyse(sessionOf(GameId::projectMotorRacing),
+                             {lapOf(1, 90.0, {series::test::pmr1Record()}, GameId::projectMotorRacing)});
+    EXPECT_EQ(pmr.avgSuspensionFL, 1.0);
+    EXPECT_EQ(pmr.avgSuspensionRR, 1.0);
 }
 
 TEST(SessionInsights, NoLapsFillOnlyThePositions) {

@@ -17,6 +17,7 @@
 #include <ctime>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <system_error>
 
 #include <SQLiteCpp/Database.h>
@@ -128,6 +129,7 @@ protected:
     std::vector<std::function<void()>> lapWriterWaits;
     bool lapWriterBusy = false;
     int liveStateReloads = 0;
+    bool liveStateReloadFails = false;
     std::vector<model::UdpTarget> reloadedTargets;
     std::vector<bool> lowStorageSeen;
     model::FMSession mine = makeSession("u1", kDay);
@@ -162,6 +164,9 @@ protected:
                     .reloadLiveState =
                         [this] {
                             ++liveStateReloads;
+                            if (liveStateReloadFails) {
+                                throw std::runtime_error("the live state cannot be read");
+                            }
                             reloadedTargets = harness.services().handle().database().udpTargets();
                         }},
         .log = {},
@@ -523,6 +528,27 @@ TEST_F(BackupsTest, ARestoreReplacesTheRecordsForEveryConnectionAndReloadsTheLiv
     backups.scheduleAutoBackup();
     harness.clock.advance(5s);
     EXPECT_TRUE(fs::exists(autoBackup()));
+}
+
+// Once the backup is copied in, the data is the backup's: a screen's state
+// that cannot be read again afterwards is reported, and the restore still
+// answers that it restored.
+TEST_F(BackupsTest, AReloadThatFailsAfterTheCopyIsReportedAndTheRestoreStillSucceeds) {
+    start();
+    const auto file = harness.root.path() / "picked" / "Halvex_Backup_20240610_120000.hxb";
+    writeBackupFile(file, {"Backup one", "Backup two"});
+    liveStateReloadFails = true;
+
+    const auto result = restore(file);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_TRUE(result->restored) << result->reason;
+    EXPECT_FALSE(backups.restoring());
+    EXPECT_EQ(liveStateReloads, 1);
+    EXPECT_TRUE(harness.services().handle().canUseNow());
+    EXPECT_EQ(harness.services().handle().database().sessionCount(), 2u);
+    EXPECT_EQ(harness.services().filters().filteredSessionCount(), 2u);
+    ASSERT_EQ(harness.reporter->exceptions().size(), 1u);
+    EXPECT_EQ(harness.reporter->exceptions().front().what, "the live state cannot be read");
 }
 
 TEST_F(BackupsTest, ARestoreRefusedBeforeItStartsChangesNothing) {

@@ -7,8 +7,8 @@ import "../screenshots/recording"
 // The home shell as the program composes it over the registered screens:
 // "Start Recording" asks its screen object for a presenter of its own each
 // time its page is made, the dashboard's card and the recording page's link
-// open the dashboard by its route, and a destination without a page shows
-// the empty page.
+// open the dashboard by its route, the recording table takes its size from
+// the window, and a destination without a page shows the empty page.
 Item {
     id: window
     width: 1280
@@ -93,6 +93,31 @@ Item {
             composition.menu.select(2)
             compare(destination.owners.length, 2)
             compare(destination.owners[1], pageShown())
+        }
+
+        function findWithProperty(item, name) {
+            if (item[name] !== undefined)
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = findWithProperty(item.children[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        // Beside the rail the page is narrower than the window; the table's
+        // size follows the window (1280 x 800: 1280 / 900 in the fake's
+        // rule), so the rail takes nothing off it.
+        function test_theRecordingTableIsSizedByTheWindowNotThePageBesideTheRail() {
+            shell.sourceComponent = composed.screen
+            composition.menu.select(2)
+            const page = findWithProperty(pageShown(), "tableWidth")
+            verify(page !== null, "the recording page is shown")
+            verify(page.width < window.width - 50, "the rail takes its place beside the page")
+            fuzzyCompare(page.scaleFactor, window.width / 900, 1e-9)
+            compare(page.sectorColumns, true)
+            fuzzyCompare(page.tableWidth, 7 * 60 * window.width / 900, 1e-6)
         }
 
         // The rail's entry opens the live dashboard, as the user taps it.
