@@ -45,7 +45,9 @@ endfunction()
 # halvex_add_screenshot_sweeps(SIZE <W>x<H> LANGUAGES <code...>)
 #
 # Every case of halvex_add_screenshots once more, in each language at one
-# window size (the case's root item takes the window's size). One ctest per group and language, its cases
+# window size (the case's root item takes the window's size), with every
+# visible text checked to fit its box, its clip and the window
+# (tests/ui/text_fit_check.h). One ctest per group and language, its cases
 # drawn by one process: screenshot.all_<code>.<group> writes
 # build/<preset>/screenshots/all_<code>/<group>/<case>.png. Call it after the
 # last halvex_add_screenshots.

@@ -17,7 +17,10 @@
 //     halvex_screenshot --language <code> --size <W>x<H> --out <folder> <case.qml>...
 //
 // draws several cases in one run, each in a window of that size (the root
-// item takes the window's size) as <folder>/<case>.png.
+// item takes the window's size) as <folder>/<case>.png, and checks every
+// visible text of each picture (text_fit_check.h): a text wider than its box,
+// cut off where it is not meant to elide, or running past a clip or the
+// window fails the run with the case, the language, the text and its widths.
 
 #include "app/screens/qml_modules.h"
 #include "app/text/qm_language_texts.h"
@@ -29,6 +32,7 @@
 #include "overlay_fixtures.h"
 #include "session_insights_fixtures.h"
 #include "session_insights_screen_fixture.h"
+#include "text_fit_check.h"
 #include "text/translation_table.h"
 
 #include <cstdio>
@@ -115,9 +119,10 @@ private:
 // Draws `casePath` in `view` and writes it to `out`; with `size`, the window
 // has that size and the root item takes it, otherwise the root item gives the
 // window its size. Returns the picture's problems (none when it was drawn
-// and written without a QML warning).
+// and written without a QML warning); `checkText` adds the texts that do
+// not fit.
 QStringList shoot(const QString& casePath, const QString& out, const std::optional<QString>& language,
-                  const std::optional<QSize>& size) {
+                  const std::optional<QSize>& size, bool checkText) {
     problems.clear();
     QStringList found;
     QQuickView view;
@@ -191,6 +196,11 @@ QStringList shoot(const QString& casePath, const QString& out, const std::option
     if (image.isNull() || !image.save(out, "PNG")) {
         found << QStringLiteral("cannot write %1").arg(out);
     }
+    if (checkText) {
+        for (const auto& misfit : halvex::app::testing::textsThatDoNotFit(view)) {
+            found << misfit;
+        }
+    }
     if (!problems.isEmpty()) {
         found << QStringLiteral("%1 QML warning(s) while rendering").arg(problems.size());
     }
@@ -203,7 +213,8 @@ int usage() {
     return 2;
 }
 
-// The second form: every case in the language at the size.
+// The second form: every case in the language at the size, each picture's
+// texts checked.
 int shootAll(const QStringList& args) {
     QString code;
     QString folder;
@@ -238,7 +249,7 @@ int shootAll(const QStringList& args) {
     for (const auto& casePath : cases) {
         const QString stem = QFileInfo(casePath).completeBaseName();
         const QString out = folder + QLatin1Char('/') + stem + QStringLiteral(".png");
-        const QStringList found = shoot(casePath, out, code, size);
+        const QStringList found = shoot(casePath, out, code, size, true);
         for (const auto& problem : found) {
             std::fprintf(stderr, "%s [%s]: %s\n", qPrintable(stem), qPrintable(code), qPrintable(problem));
         }
@@ -295,7 +306,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const QStringList found = shoot(args[1], args[2], language ? std::optional<QString>(args[4]) : std::nullopt,
-                                    std::nullopt);
+                                    std::nullopt, false);
     for (const auto& problem : found) {
         std::fprintf(stderr, "%s\n", qPrintable(problem));
     }
