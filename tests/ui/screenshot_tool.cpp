@@ -17,7 +17,8 @@
 //     halvex_screenshot --language <code> --size <W>x<H> --out <folder> <case.qml>...
 //
 // draws several cases in one run, each in a window of that size (the root
-// item takes the window's size) as <folder>/<case>.png, and checks every
+// item takes the window's size; a root with `panels: true`, several panels
+// of a screen side by side, keeps its own) as <folder>/<case>.png, and checks every
 // visible text of each picture (text_fit_check.h): a text wider than its box,
 // cut off where it is not meant to elide, or running past a clip or the
 // window fails the run with the case, the language, the text and its widths.
@@ -42,6 +43,7 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QFile>
@@ -133,12 +135,7 @@ QStringList shoot(const QString& casePath, const QString& out, const std::option
         view.engine()->setUiLanguage(*language);
     }
     view.setColor(QColor(0x1E, 0x1E, 0x1E));
-    if (size) {
-        view.setResizeMode(QQuickView::SizeRootObjectToView);
-        view.resize(*size);
-    } else {
-        view.setResizeMode(QQuickView::SizeViewToRootObject);
-    }
+    view.setResizeMode(QQuickView::SizeViewToRootObject);
     view.setSource(QUrl::fromLocalFile(casePath));
     if (view.status() != QQuickView::Ready || view.rootObject() == nullptr) {
         for (const auto& error : view.errors()) {
@@ -146,6 +143,12 @@ QStringList shoot(const QString& casePath, const QString& out, const std::option
         }
         found << QStringLiteral("the case did not load");
         return found;
+    }
+    // A case whose root sets `panels` shows one screen several times side by
+    // side, each panel at the screen's size: it keeps its own size.
+    if (size && !view.rootObject()->property("panels").toBool()) {
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.resize(*size);
     }
 
     // A case whose root has `settled` (a presenter reading in the
@@ -240,6 +243,10 @@ int shootAll(const QStringList& args) {
     }
     if (code.isEmpty() || folder.isEmpty() || !size || cases.isEmpty()) {
         return usage();
+    }
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "cannot make %s\n", qPrintable(folder));
+        return 1;
     }
     LanguageTables tables;
     if (!tables.load(code)) {

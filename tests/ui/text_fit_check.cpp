@@ -1,6 +1,7 @@
 #include "text_fit_check.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include <QFileInfo>
@@ -16,9 +17,10 @@ namespace {
 // Subpixel rounding between a text's measured and laid-out width.
 constexpr qreal kTolerancePx = 1.0;
 
-// The texts that elide by design: a value whose length the user or the game
-// chooses, in a box the layout cannot grow. Matched by the QML file that
-// declares the Text and, when given, its objectName.
+// The texts that elide by design: a value whose length the user, the game or
+// a device chooses, in a box the layout cannot grow. Matched by the QML file
+// that declares the Text or one of the items around it (a name inside
+// CarName.qml's LabelText), and, when given, the Text's objectName.
 struct MeantToElide {
     std::string_view file;
     std::string_view objectName;
@@ -26,9 +28,21 @@ struct MeantToElide {
 };
 
 constexpr MeantToElide kMeantToElide[] = {
-    {"CarName.qml", "", "a car's name from the game, as long as the game makes it"},
-    {"TrackName.qml", "", "a track's name and layout from the game"},
+    {"CarName.qml", "", "a car's name from the game's tables, at most two lines beside its class badge"},
+    {"TrackName.qml", "", "a track's name and layout as the game names them, beside the flag"},
+    {"ShiftLightsBody.qml", "shiftProfileName", "a shift-light profile's name, as long as the user typed it"},
+    {"ShiftLightsBody.qml", "shiftActiveProfileName", "the active profile's name, at most half the row"},
+    {"BindingRow.qml", "bindingAssignment", "a device's button as the device names it, in a chip of at most "
+                                            "38 % of the row"},
 };
+
+// Items around a text that may still name the file it belongs to: the
+// LabelText inside a CarName, its loader and its root.
+constexpr int kDeclaringAncestors = 3;
+
+QLatin1String latin1(std::string_view text) {
+    return QLatin1String(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 QString declaredIn(const QQuickItem& item) {
     const QQmlContext* context = qmlContext(&item);
@@ -36,13 +50,16 @@ QString declaredIn(const QQuickItem& item) {
 }
 
 bool meantToElide(const QQuickItem& item) {
-    const QString file = declaredIn(item);
     for (const auto& entry : kMeantToElide) {
-        if (file == QLatin1String(entry.file.data(), static_cast<qsizetype>(entry.file.size())) &&
-            (entry.objectName.empty() ||
-             item.objectName() ==
-                 QLatin1String(entry.objectName.data(), static_cast<qsizetype>(entry.objectName.size())))) {
-            return true;
+        if (!entry.objectName.empty() && item.objectName() != latin1(entry.objectName)) {
+            continue;
+        }
+        const QQuickItem* around = &item;
+        for (int level = 0; around != nullptr && level <= kDeclaringAncestors; ++level) {
+            if (declaredIn(*around) == latin1(entry.file)) {
+                return true;
+            }
+            around = around->parentItem();
         }
     }
     return false;
@@ -68,7 +85,9 @@ bool scrollsSideways(const QQuickItem& item) {
     return item.inherits("QQuickFlickable") && item.property("contentWidth").toReal() > item.width() + kTolerancePx;
 }
 
-void checkText(const QQuickItem& item, const QRectF& clip, QStringList& misfits) {
+// `clip` is null inside a sideways-scrolling view: its texts are meant to run
+// past its edges, and so past whatever holds it.
+void checkText(const QQuickItem& item, const std::optional<QRectF>& clip, QStringList& misfits) {
     if (item.property("text").toString().trimmed().isEmpty()) {
         return;
     }
@@ -86,6 +105,9 @@ void checkText(const QQuickItem& item, const QRectF& clip, QStringList& misfits)
         return;
     }
 
+    if (!clip) {
+        return;
+    }
     // The painted line, placed in the box by the alignment.
     const int align = item.property("effectiveHorizontalAlignment").toInt();
     const qreal painted = std::min(content, std::max(box, 0.0));
@@ -96,28 +118,25 @@ void checkText(const QQuickItem& item, const QRectF& clip, QStringList& misfits)
         x = left + (box - painted) / 2;
     }
     const QRectF line = item.mapRectToScene(QRectF(x, 0, painted, std::max(item.height(), 1.0)));
-    if (!line.intersects(clip)) {
+    if (!line.intersects(*clip)) {
         return; // not shown at all: scrolled away, or a page off the window
     }
-    if (line.left() < clip.left() - kTolerancePx || line.right() > clip.right() + kTolerancePx) {
-        misfits << describe(item, line.width(), line.intersected(clip).width(), "passes the clip or the window");
+    if (line.left() < clip->left() - kTolerancePx || line.right() > clip->right() + kTolerancePx) {
+        misfits << describe(item, line.width(), line.intersected(*clip).width(), "passes the clip or the window");
     }
 }
 
-void walk(const QQuickItem& item, QRectF clip, QStringList& misfits) {
+void walk(const QQuickItem& item, std::optional<QRectF> clip, QStringList& misfits) {
     if (!item.isVisible() || item.opacity() <= 0.0) {
         return;
     }
     if (item.inherits("QQuickText")) {
         checkText(item, clip, misfits);
     }
-    if (item.clip() && !scrollsSideways(item)) {
-        clip = clip.intersected(item.mapRectToScene(QRectF(0, 0, item.width(), item.height())));
-    } else if (item.clip()) {
-        // Only the height of a sideways-scrolling view clips what it shows.
-        const QRectF own = item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
-        clip.setTop(std::max(clip.top(), own.top()));
-        clip.setBottom(std::min(clip.bottom(), own.bottom()));
+    if (scrollsSideways(item)) {
+        clip.reset();
+    } else if (item.clip() && clip) {
+        clip = clip->intersected(item.mapRectToScene(QRectF(0, 0, item.width(), item.height())));
     }
     for (const QQuickItem* child : item.childItems()) {
         walk(*child, clip, misfits);

@@ -12,7 +12,8 @@
 //   - its painted line is partly outside a clipping item around it or the
 //     window, across its width. A text wholly outside is not shown and not
 //     reported; a sideways-scrolling Flickable's content is meant to pass
-//     the Flickable's edges, and a text's height is not checked.
+//     the Flickable's edges and the window's, and a text's height is not
+//     checked.
 
 #include <QString>
 #include <QStringList>

@@ -88,19 +88,21 @@ const FitScene kScenes[] = {
     {"WhollyOutsideItsClipIsNotShown",
      R"(Item { width: 60; height: 40; clip: true; Text { y: 50; text: "%1" } })", ""},
     {"ScrolledSidewaysIsMeantToPassTheEdges",
-     R"(Flickable { width: 100; height: 40; clip: true; contentWidth: 600; Text { text: "Best lap and sector times" } })", ""},
+     R"(Flickable { width: 100; height: 40; clip: true; contentWidth: 600; Text { x: 250; text: "%1" } })", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scenes, TextFitCheck, ::testing::ValuesIn(kScenes),
                          [](const ::testing::TestParamInfo<FitScene>& param) { return param.param.name; });
 
 TEST(TextFitCheckMeantToElide, OnlyTheListedFileMayElide) {
-    const QString eliding = QStringLiteral(R"(Text { width: 40; elide: Text.ElideRight; text: "%1" })")
+    // A car's name is cut inside its LabelText, declared in CarName.qml.
+    const QString eliding = QStringLiteral(R"(Item { Text { width: 40; elide: Text.ElideRight; text: "%1" } })")
                                 .arg(QLatin1String(kLongText));
-    EXPECT_TRUE(misfitsOf(eliding, QStringLiteral("SessionName.qml")).isEmpty());
+    EXPECT_TRUE(misfitsOf(eliding, QStringLiteral("CarName.qml")).isEmpty());
+    EXPECT_EQ(misfitsOf(eliding, QStringLiteral("SessionRow.qml")).size(), 1);
     // Meant to elide is not meant to paint past the box.
     const QString wide = QStringLiteral(R"(Text { width: 40; text: "%1" })").arg(QLatin1String(kLongText));
-    EXPECT_EQ(misfitsOf(wide, QStringLiteral("SessionName.qml")).size(), 1);
+    EXPECT_EQ(misfitsOf(wide, QStringLiteral("CarName.qml")).size(), 1);
 }
 
 } // namespace
