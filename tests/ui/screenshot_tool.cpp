@@ -18,10 +18,11 @@
 //
 // draws several cases in one run, each in a window of that size (the root
 // item takes the window's size; a root with `panels: true`, several panels
-// of a screen side by side, keeps its own) as <folder>/<case>.png, and checks every
-// visible text of each picture (text_fit_check.h): a text wider than its box,
-// cut off where it is not meant to elide, or running past a clip or the
-// window fails the run with the case, the language, the text and its widths.
+// of a screen side by side, keeps its own) as <folder>/<case>.png, and
+// checks every visible text of each picture (text_fit_check.h): a text wider
+// than its box, cut off where it is not meant to elide, or running past a
+// clip or the window fails the run with the case, the language, the text
+// and its widths.
 
 #include "app/screens/qml_modules.h"
 #include "app/text/qm_language_texts.h"
@@ -33,8 +34,8 @@
 #include "overlay_fixtures.h"
 #include "session_insights_fixtures.h"
 #include "session_insights_screen_fixture.h"
-#include "text_fit_check.h"
 #include "text/translation_table.h"
+#include "text_fit_check.h"
 
 #include <cstdio>
 #include <memory>
@@ -45,8 +46,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonDocument>
@@ -190,8 +191,8 @@ QStringList shoot(const QString& casePath, const QString& out, const std::option
     view.show();
     loop.exec();
     if (!drawn) {
-        found << QString::asprintf(waits ? "the case did not settle within %d s" : "no frame was drawn within %d s",
-                                   boundMs / 1000);
+        found << QString::asprintf(
+            waits ? "the case did not settle within %d s" : "no frame was drawn within %d s", boundMs / 1000);
         return found;
     }
 
@@ -211,8 +212,9 @@ QStringList shoot(const QString& casePath, const QString& out, const std::option
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: halvex_screenshot <case.qml> <out.png> [--texts <table.json> | --language <code>]\n"
-                         "       halvex_screenshot --language <code> --size <W>x<H> --out <folder> <case.qml>...\n");
+    std::fprintf(stderr,
+                 "usage: halvex_screenshot <case.qml> <out.png> [--texts <table.json> | --language <code>]\n"
+                 "       halvex_screenshot --language <code> --size <W>x<H> --out <folder> <case.qml>...\n");
     return 2;
 }
 
@@ -267,8 +269,8 @@ int shootAll(const QStringList& args) {
         }
     }
     if (failed > 0) {
-        std::fprintf(stderr, "%d of %lld case(s) failed in %s\n", failed, static_cast<long long>(cases.size()),
-                     qPrintable(code));
+        std::fprintf(stderr, "%d of %lld case(s) failed in %s\n", failed,
+                     static_cast<long long>(cases.size()), qPrintable(code));
         return 1;
     }
     return 0;
@@ -312,8 +314,8 @@ int main(int argc, char** argv) {
     if (language && !tables.load(args[4])) {
         return 1;
     }
-    const QStringList found = shoot(args[1], args[2], language ? std::optional<QString>(args[4]) : std::nullopt,
-                                    std::nullopt, false);
+    const QStringList found = shoot(
+        args[1], args[2], language ? std::optional<QString>(args[4]) : std::nullopt, std::nullopt, false);
     for (const auto& problem : found) {
         std::fprintf(stderr, "%s\n", qPrintable(problem));
     }

@@ -32,8 +32,9 @@ constexpr MeantToElide kMeantToElide[] = {
     {"TrackName.qml", "", "a track's name and layout as the game names them, beside the flag"},
     {"ShiftLightsBody.qml", "shiftProfileName", "a shift-light profile's name, as long as the user typed it"},
     {"ShiftLightsBody.qml", "shiftActiveProfileName", "the active profile's name, at most half the row"},
-    {"BindingRow.qml", "bindingAssignment", "a device's button as the device names it, in a chip of at most "
-                                            "38 % of the row"},
+    {"BindingRow.qml", "bindingAssignment",
+     "a device's button as the device names it, in a chip of at most "
+     "38 % of the row"},
 };
 
 // Items around a text that may still name the file it belongs to: the
@@ -70,7 +71,8 @@ QString describe(const QQuickItem& item, qreal needs, qreal has, const char* wha
     if (text.size() > 80) {
         text = text.left(77) + QStringLiteral("...");
     }
-    const QString name = item.objectName().isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(item.objectName());
+    const QString name =
+        item.objectName().isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(item.objectName());
     return QStringLiteral("\"%1\" needs %2 px, has %3 px (%4; %5%6 in %7)")
         .arg(text)
         .arg(needs, 0, 'f', 1)
@@ -82,7 +84,8 @@ QString describe(const QQuickItem& item, qreal needs, qreal has, const char* wha
 }
 
 bool scrollsSideways(const QQuickItem& item) {
-    return item.inherits("QQuickFlickable") && item.property("contentWidth").toReal() > item.width() + kTolerancePx;
+    return item.inherits("QQuickFlickable") &&
+           item.property("contentWidth").toReal() > item.width() + kTolerancePx;
 }
 
 // `clip` is null inside a sideways-scrolling view: its texts are meant to run
@@ -122,7 +125,8 @@ void checkText(const QQuickItem& item, const std::optional<QRectF>& clip, QStrin
         return; // not shown at all: scrolled away, or a page off the window
     }
     if (line.left() < clip->left() - kTolerancePx || line.right() > clip->right() + kTolerancePx) {
-        misfits << describe(item, line.width(), line.intersected(*clip).width(), "passes the clip or the window");
+        misfits << describe(item, line.width(), line.intersected(*clip).width(),
+                            "passes the clip or the window");
     }
 }
 

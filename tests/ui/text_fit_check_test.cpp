@@ -21,7 +21,7 @@ constexpr const char* kLongText = "A label far too long for the narrow box it wa
 
 struct FitScene {
     const char* name;
-    const char* body; // the children of a 300x100 Item
+    const char* body;     // the children of a 300x100 Item
     const char* reported; // part of the one line reported; empty: nothing is
 };
 
@@ -64,8 +64,8 @@ TEST_P(TextFitCheck, ReportsOnlyTheTextsThatDoNotFit) {
     } else {
         ASSERT_EQ(misfits.size(), 1) << misfits.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(misfits[0].contains(QLatin1String(scene.reported))) << misfits[0].toStdString();
-        const QLatin1String shown(std::string_view(scene.body).find("%1") != std::string_view::npos ? kLongText
-                                                                                                     : "Lap time");
+        const QLatin1String shown(
+            std::string_view(scene.body).find("%1") != std::string_view::npos ? kLongText : "Lap time");
         EXPECT_TRUE(misfits[0].contains(shown)) << misfits[0].toStdString();
         EXPECT_TRUE(misfits[0].contains(QLatin1String("FitScene.qml"))) << misfits[0].toStdString();
     }
@@ -74,8 +74,8 @@ TEST_P(TextFitCheck, ReportsOnlyTheTextsThatDoNotFit) {
 const FitScene kScenes[] = {
     {"FitsItsBox", R"(Text { width: 290; text: "Lap time" })", ""},
     {"WiderThanItsBox", R"(Text { width: 40; text: "%1" })", "wider than its box"},
-    {"WiderThanItsBoxLessPadding", R"(Text { width: 60; leftPadding: 30; rightPadding: 25; text: "Lap time" })",
-     "wider than its box"},
+    {"WiderThanItsBoxLessPadding",
+     R"(Text { width: 60; leftPadding: 30; rightPadding: 25; text: "Lap time" })", "wider than its box"},
     {"CutOffWhereItElides", R"(Text { width: 40; elide: Text.ElideRight; text: "%1" })", "cut off"},
     {"WrapsInItsBox", R"(Text { width: 120; wrapMode: Text.WordWrap; text: "%1" })", ""},
     {"InvisibleIsNotChecked", R"(Text { visible: false; width: 40; text: "%1" })", ""},
@@ -84,11 +84,13 @@ const FitScene kScenes[] = {
      "passes the clip"},
     {"PassesTheWindow", R"(Text { x: 200; text: "%1" })", "passes the clip"},
     {"RightAlignedPassesTheWindowsLeft",
-     R"(Text { x: -190; width: 200; horizontalAlignment: Text.AlignRight; text: "Lap time" })", "passes the clip"},
+     R"(Text { x: -190; width: 200; horizontalAlignment: Text.AlignRight; text: "Lap time" })",
+     "passes the clip"},
     {"WhollyOutsideItsClipIsNotShown",
      R"(Item { width: 60; height: 40; clip: true; Text { y: 50; text: "%1" } })", ""},
     {"ScrolledSidewaysIsMeantToPassTheEdges",
-     R"(Flickable { width: 100; height: 40; clip: true; contentWidth: 600; Text { x: 250; text: "%1" } })", ""},
+     R"(Flickable { width: 100; height: 40; clip: true; contentWidth: 600; Text { x: 250; text: "%1" } })",
+     ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scenes, TextFitCheck, ::testing::ValuesIn(kScenes),
@@ -96,8 +98,9 @@ INSTANTIATE_TEST_SUITE_P(Scenes, TextFitCheck, ::testing::ValuesIn(kScenes),
 
 TEST(TextFitCheckMeantToElide, OnlyTheListedFileMayElide) {
     // A car's name is cut inside its LabelText, declared in CarName.qml.
-    const QString eliding = QStringLiteral(R"(Item { Text { width: 40; elide: Text.ElideRight; text: "%1" } })")
-                                .arg(QLatin1String(kLongText));
+    const QString eliding =
+        QStringLiteral(R"(Item { Text { width: 40; elide: Text.ElideRight; text: "%1" } })")
+            .arg(QLatin1String(kLongText));
     EXPECT_TRUE(misfitsOf(eliding, QStringLiteral("CarName.qml")).isEmpty());
     EXPECT_EQ(misfitsOf(eliding, QStringLiteral("SessionRow.qml")).size(), 1);
     // Meant to elide is not meant to paint past the box.
