@@ -178,7 +178,7 @@ GradientScaffold {
                 objectName: "compareLapsCards"
                 visible: !shownBody.phone
                 x: parent.width - width
-                width: Math.max(0.2 * page.width, 0)
+                width: Math.max(0.2 * page.width, 280)
                 height: parent.height
                 contentWidth: width
                 // Scrollable even when the cards are short.

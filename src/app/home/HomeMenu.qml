@@ -335,7 +335,8 @@ GradientScaffold {
                         readonly property QtObject screen: shell.screenOf(modelData.route)
                         objectName: "overShellEntry_" + modelData.route
                         width: 230
-                        height: 52
+                        // Grows with a subtitle that takes two lines.
+                        height: Math.max(52, cardText.implicitHeight + 16)
                         radius: 8
                         color: cardArea.containsMouse ? "#3A3535" : "#2E2A2A"
                         opacity: screen ? 1 : 0.5
@@ -348,6 +349,7 @@ GradientScaffold {
                             source: "qrc:/halvex/qml/Halvex/Home/icons/" + overCard.modelData.icon + ".svg"
                         }
                         Column {
+                            id: cardText
                             anchors.left: cardIcon.right
                             anchors.leftMargin: 20
                             anchors.right: parent.right
@@ -372,7 +374,7 @@ GradientScaffold {
                                 color: "#C4C4C4"
                                 font.family: Theme.faceNotoSans
                                 font.pixelSize: 10
-                                elide: Text.ElideRight
+                                wrapMode: Text.Wrap
                             }
                         }
                         MouseArea {

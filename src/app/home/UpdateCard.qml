@@ -36,7 +36,7 @@ Rectangle {
 
         Text {
             textFormat: Text.PlainText
-            text: card.offered ? "Update Available" : "Update Refused"
+            text: qsTrId(card.offered ? "updateCardAvailable" : "updateCardRefused")
             color: "white"
             font.family: Theme.faceNotoSans
             font.pixelSize: 14
@@ -102,9 +102,9 @@ Rectangle {
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         textFormat: Text.PlainText
-                        text: card.stage === "preparing" ? "Preparing…"
+                        text: card.stage === "preparing" ? qsTrId("updateCardPreparing")
                             : card.stage === "downloading" ? (card.presenter ? card.presenter.downloadText : "")
-                            : card.stage === "restart" ? "Restart" : "Download"
+                            : qsTrId(card.stage === "restart" ? "updateCardRestart" : "updateCardDownload")
                         color: "white"
                         font.family: Theme.faceNotoSans
                         font.pixelSize: 12
@@ -147,7 +147,7 @@ Rectangle {
                     Text {
                         id: tip
                         anchors.centerIn: parent
-                        text: "Release notes"
+                        text: qsTrId("updateCardReleaseNotes")
                         color: "white"
                         font.pixelSize: 11
                     }

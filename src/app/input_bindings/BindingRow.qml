@@ -2,7 +2,7 @@ import QtQuick
 import Halvex.Theme
 
 // One action's row in one input type's section: the action's name and, on
-// one line, its description; what is assigned ("Capturing..." while this
+// up to two lines, its description; what is assigned ("Capturing..." while this
 // row captures, the binding's text, or "Unassigned" in red); the edit button
 // (accent while hotkeys are on, grey with its hint while off, pressable
 // either way) and the delete button (only with a binding).
@@ -17,7 +17,8 @@ Item {
     signal editRequested()
     signal deleteRequested()
 
-    implicitHeight: 64
+    // Grows with a description that takes two lines.
+    implicitHeight: Math.max(64, texts.implicitHeight + 16)
 
     Rectangle {
         visible: row.divider
@@ -27,6 +28,7 @@ Item {
         color: Qt.rgba(1, 1, 1, 0.08)
     }
     Column {
+        id: texts
         anchors.left: parent.left
         anchors.leftMargin: 16
         anchors.right: chip.left
@@ -50,8 +52,9 @@ Item {
             color: "#A8A8A8"
             font.family: Theme.faceNotoSans
             font.pixelSize: 12
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
-            maximumLineCount: 1
         }
     }
     Rectangle {
@@ -70,6 +73,7 @@ Item {
         border.color: Theme.accent
         Text {
             id: label
+            objectName: "bindingAssignment"
             anchors.centerIn: parent
             width: Math.min(implicitWidth, chip.width - (chip.boxed ? 20 : 0))
             horizontalAlignment: Text.AlignHCenter

@@ -230,7 +230,7 @@ GradientScaffold {
                 animate: page.animate
                 visible: shownBody.desktop
                 x: parent.width - width
-                width: Math.max(0.2 * page.width, 0)
+                width: Math.max(0.2 * page.width, 280)
                 height: parent.height
                 // Scrollable even when the cards are short.
                 boundsBehavior: Flickable.DragOverBounds
@@ -280,7 +280,8 @@ GradientScaffold {
                     required property var modelData
                     objectName: "lapInsightsMenu_" + modelData.action
                     width: menuColumn.width
-                    height: modelData.subtitleKey !== "" ? 58 : 44
+                    // Grows with a subtitle that takes two lines.
+                    height: Math.max(modelData.subtitleKey !== "" ? 58 : 44, itemText.implicitHeight + 20)
                     Rectangle {
                         anchors.fill: parent
                         anchors.leftMargin: 4
@@ -297,6 +298,7 @@ GradientScaffold {
                         source: "qrc:/halvex/qml/Halvex/Insights/icons/" + modelData.icon + ".svg"
                     }
                     Column {
+                        id: itemText
                         anchors.left: itemIcon.right
                         anchors.leftMargin: 12
                         anchors.right: parent.right
@@ -315,7 +317,7 @@ GradientScaffold {
                         Text {
                             visible: modelData.subtitleKey !== ""
                             width: parent.width
-                            elide: Text.ElideRight
+                            wrapMode: Text.Wrap
                             textFormat: Text.PlainText
                             text: modelData.subtitleKey !== "" ? qsTrId(modelData.subtitleKey) : ""
                             color: "#9E9E9E"

@@ -187,15 +187,15 @@ private:
 
         const auto best = in_.insights->sessionBestLapTime;
         QVariantList chips;
-        auto chip = [&chips](const char* label, const std::string& value) {
-            chips.append(QVariantMap{{QStringLiteral("label"), QString::fromLatin1(label).toUpper()},
+        auto chip = [this, &chips](std::string_view labelKey, const std::string& value) {
+            chips.append(QVariantMap{{QStringLiteral("label"), text(labelKey).toUpper()},
                                      {QStringLiteral("value"), qs(value)}});
         };
-        chip("Lap Time", catalog::getLapTimeFormat(lap.lapTime));
+        chip("lapInsightsLapTime", catalog::getLapTimeFormat(lap.lapTime));
         if (best) {
-            chip("Best", catalog::getLapTimeFormat(*best));
+            chip("lapInsightsChipBest", catalog::getLapTimeFormat(*best));
         }
-        chip("Gap", analysis::formatGapToBest(lap.lapTime, best));
+        chip("lapInsightsChipGap", analysis::formatGapToBest(lap.lapTime, best));
         info.insert(QStringLiteral("chips"), chips);
         return info;
     }

@@ -81,6 +81,7 @@ Item {
             }
             Text {
                 id: activeName
+                objectName: "shiftActiveProfileName"
                 anchors.right: upDown.left
                 anchors.rightMargin: 6
                 anchors.verticalCenter: parent.verticalCenter
@@ -256,6 +257,7 @@ Item {
                                 color: Qt.rgba(1, 1, 1, 0.08)
                             }
                             Text {
+                                objectName: "shiftProfileName"
                                 anchors.left: parent.left
                                 anchors.leftMargin: 16
                                 anchors.right: trailing.left

@@ -191,7 +191,8 @@ TEST_F(LapInsightsPresenterTest, TheShownLapsCardsAndArrangementsComeWithTheFram
 
     const QVariantList chips = cardValue(presenter, "lapInfoCard", {QStringLiteral("chips")}).toList();
     ASSERT_EQ(chips.size(), 2) << "no session best: no Best chip";
-    EXPECT_EQ(chips[0].toMap().value(QStringLiteral("label")).toString(), "LAP TIME");
+    // Without a text table the label is its key's.
+    EXPECT_EQ(chips[0].toMap().value(QStringLiteral("label")).toString(), "LAPINSIGHTSLAPTIME");
     EXPECT_EQ(chips[0].toMap().value(QStringLiteral("value")).toString(), "01:32.500");
     EXPECT_EQ(chips[1].toMap().value(QStringLiteral("value")).toString(), "--");
     EXPECT_EQ(

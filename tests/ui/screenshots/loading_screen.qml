@@ -6,6 +6,9 @@ import Halvex.Window
 Row {
     width: 1280
     height: 480
+    // Panels side by side, each at its own size: the all-languages runs keep
+    // the case's size.
+    readonly property bool panels: true
     spacing: 0
 
     Repeater {

@@ -7,6 +7,9 @@ import Halvex.Window
 Grid {
     width: 1280
     height: 1200
+    // Panels side by side, each at its own size: the all-languages runs keep
+    // the case's size.
+    readonly property bool panels: true
     columns: 2
 
     component FakePresenter: QtObject {

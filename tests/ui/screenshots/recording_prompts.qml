@@ -9,6 +9,9 @@ import Halvex.Widgets
 Row {
     width: 1024 * 3
     height: 768
+    // Panels side by side, each at its own size: the all-languages runs keep
+    // the case's size.
+    readonly property bool panels: true
 
     component FakePresenter: QtObject {
         property bool questionOpen: true

@@ -9,6 +9,9 @@ import Halvex.Widgets
 Row {
     width: 640 * 4
     height: 400
+    // Panels side by side, each at its own size: the all-languages runs keep
+    // the case's size.
+    readonly property bool panels: true
 
     component FakeHost: QtObject {
         property bool showing: true

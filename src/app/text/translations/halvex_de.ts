@@ -445,6 +445,30 @@
         <source>New update available</source>
         <translation>Neues Update verfügbar</translation>
     </message>
+    <message id="updateCardAvailable">
+        <source>Update Available</source>
+        <translation>Update verfügbar</translation>
+    </message>
+    <message id="updateCardRefused">
+        <source>Update Refused</source>
+        <translation>Update abgelehnt</translation>
+    </message>
+    <message id="updateCardPreparing">
+        <source>Preparing…</source>
+        <translation>Wird vorbereitet…</translation>
+    </message>
+    <message id="updateCardRestart">
+        <source>Restart</source>
+        <translation>Neu starten</translation>
+    </message>
+    <message id="updateCardDownload">
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message id="updateCardReleaseNotes">
+        <source>Release notes</source>
+        <translation>Versionshinweise</translation>
+    </message>
     <message id="homeMenuLeagues">
         <source>Communities</source>
         <translation>Communitys</translation>
@@ -3547,6 +3571,14 @@ Rennen</translation>
     <message id="lapInsightsLapTime">
         <source>Lap Time</source>
         <translation>Rundenzeit</translation>
+    </message>
+    <message id="lapInsightsChipBest">
+        <source>Best</source>
+        <translation>Beste</translation>
+    </message>
+    <message id="lapInsightsChipGap">
+        <source>Gap</source>
+        <translation>Abstand</translation>
     </message>
     <message id="lapInsightsSectorTimes">
         <source>Sector times</source>

@@ -445,6 +445,30 @@
         <source>New update available</source>
         <translation>New update available</translation>
     </message>
+    <message id="updateCardAvailable">
+        <source>Update Available</source>
+        <translation>Update Available</translation>
+    </message>
+    <message id="updateCardRefused">
+        <source>Update Refused</source>
+        <translation>Update Refused</translation>
+    </message>
+    <message id="updateCardPreparing">
+        <source>Preparing…</source>
+        <translation>Preparing…</translation>
+    </message>
+    <message id="updateCardRestart">
+        <source>Restart</source>
+        <translation>Restart</translation>
+    </message>
+    <message id="updateCardDownload">
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message id="updateCardReleaseNotes">
+        <source>Release notes</source>
+        <translation>Release notes</translation>
+    </message>
     <message id="homeMenuLeagues">
         <source>Communities</source>
         <translation>Communities</translation>
@@ -3547,6 +3571,14 @@ the race</translation>
     <message id="lapInsightsLapTime">
         <source>Lap Time</source>
         <translation>Lap Time</translation>
+    </message>
+    <message id="lapInsightsChipBest">
+        <source>Best</source>
+        <translation>Best</translation>
+    </message>
+    <message id="lapInsightsChipGap">
+        <source>Gap</source>
+        <translation>Gap</translation>
     </message>
     <message id="lapInsightsSectorTimes">
         <source>Sector times</source>

@@ -445,6 +445,30 @@
         <source>New update available</source>
         <translation>Nueva actualización disponible</translation>
     </message>
+    <message id="updateCardAvailable">
+        <source>Update Available</source>
+        <translation>Actualización disponible</translation>
+    </message>
+    <message id="updateCardRefused">
+        <source>Update Refused</source>
+        <translation>Actualización rechazada</translation>
+    </message>
+    <message id="updateCardPreparing">
+        <source>Preparing…</source>
+        <translation>Preparando…</translation>
+    </message>
+    <message id="updateCardRestart">
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message id="updateCardDownload">
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message id="updateCardReleaseNotes">
+        <source>Release notes</source>
+        <translation>Notas de la versión</translation>
+    </message>
     <message id="homeMenuLeagues">
         <source>Communities</source>
         <translation>Comunidades</translation>
@@ -3547,6 +3571,14 @@ la carrera</translation>
     <message id="lapInsightsLapTime">
         <source>Lap Time</source>
         <translation>Tiempo de vuelta</translation>
+    </message>
+    <message id="lapInsightsChipBest">
+        <source>Best</source>
+        <translation>Mejor</translation>
+    </message>
+    <message id="lapInsightsChipGap">
+        <source>Gap</source>
+        <translation>Diferencia</translation>
     </message>
     <message id="lapInsightsSectorTimes">
         <source>Sector times</source>

@@ -445,6 +445,30 @@
         <source>New update available</source>
         <translation>Nouvelle mise à jour disponible</translation>
     </message>
+    <message id="updateCardAvailable">
+        <source>Update Available</source>
+        <translation>Mise à jour disponible</translation>
+    </message>
+    <message id="updateCardRefused">
+        <source>Update Refused</source>
+        <translation>Mise à jour refusée</translation>
+    </message>
+    <message id="updateCardPreparing">
+        <source>Preparing…</source>
+        <translation>Préparation…</translation>
+    </message>
+    <message id="updateCardRestart">
+        <source>Restart</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message id="updateCardDownload">
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message id="updateCardReleaseNotes">
+        <source>Release notes</source>
+        <translation>Notes de version</translation>
+    </message>
     <message id="homeMenuLeagues">
         <source>Communities</source>
         <translation>Communautés</translation>
@@ -3547,6 +3571,14 @@ la course</translation>
     <message id="lapInsightsLapTime">
         <source>Lap Time</source>
         <translation>Temps au tour</translation>
+    </message>
+    <message id="lapInsightsChipBest">
+        <source>Best</source>
+        <translation>Meilleur</translation>
+    </message>
+    <message id="lapInsightsChipGap">
+        <source>Gap</source>
+        <translation>Écart</translation>
     </message>
     <message id="lapInsightsSectorTimes">
         <source>Sector times</source>

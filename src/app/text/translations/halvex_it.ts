@@ -445,6 +445,30 @@
         <source>New update available</source>
         <translation>Nuovo aggiornamento disponibile</translation>
     </message>
+    <message id="updateCardAvailable">
+        <source>Update Available</source>
+        <translation>Aggiornamento disponibile</translation>
+    </message>
+    <message id="updateCardRefused">
+        <source>Update Refused</source>
+        <translation>Aggiornamento rifiutato</translation>
+    </message>
+    <message id="updateCardPreparing">
+        <source>Preparing…</source>
+        <translation>Preparazione…</translation>
+    </message>
+    <message id="updateCardRestart">
+        <source>Restart</source>
+        <translation>Riavvia</translation>
+    </message>
+    <message id="updateCardDownload">
+        <source>Download</source>
+        <translation>Scarica</translation>
+    </message>
+    <message id="updateCardReleaseNotes">
+        <source>Release notes</source>
+        <translation>Note di rilascio</translation>
+    </message>
     <message id="homeMenuLeagues">
         <source>Communities</source>
         <translation>Community</translation>
@@ -3547,6 +3571,14 @@ della gara</translation>
     <message id="lapInsightsLapTime">
         <source>Lap Time</source>
         <translation>Tempo sul giro</translation>
+    </message>
+    <message id="lapInsightsChipBest">
+        <source>Best</source>
+        <translation>Migliore</translation>
+    </message>
+    <message id="lapInsightsChipGap">
+        <source>Gap</source>
+        <translation>Distacco</translation>
     </message>
     <message id="lapInsightsSectorTimes">
         <source>Sector times</source>

@@ -445,6 +445,30 @@
         <source>New update available</source>
         <translation>Nova atualização disponível</translation>
     </message>
+    <message id="updateCardAvailable">
+        <source>Update Available</source>
+        <translation>Atualização disponível</translation>
+    </message>
+    <message id="updateCardRefused">
+        <source>Update Refused</source>
+        <translation>Atualização recusada</translation>
+    </message>
+    <message id="updateCardPreparing">
+        <source>Preparing…</source>
+        <translation>Preparando…</translation>
+    </message>
+    <message id="updateCardRestart">
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message id="updateCardDownload">
+        <source>Download</source>
+        <translation>Baixar</translation>
+    </message>
+    <message id="updateCardReleaseNotes">
+        <source>Release notes</source>
+        <translation>Notas da versão</translation>
+    </message>
     <message id="homeMenuLeagues">
         <source>Communities</source>
         <translation>Comunidades</translation>
@@ -3547,6 +3571,14 @@ da corrida</translation>
     <message id="lapInsightsLapTime">
         <source>Lap Time</source>
         <translation>Tempo de volta</translation>
+    </message>
+    <message id="lapInsightsChipBest">
+        <source>Best</source>
+        <translation>Melhor</translation>
+    </message>
+    <message id="lapInsightsChipGap">
+        <source>Gap</source>
+        <translation>Diferença</translation>
     </message>
     <message id="lapInsightsSectorTimes">
         <source>Sector times</source>

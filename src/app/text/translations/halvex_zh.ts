@@ -445,6 +445,30 @@
         <source>New update available</source>
         <translation>有新版本可用</translation>
     </message>
+    <message id="updateCardAvailable">
+        <source>Update Available</source>
+        <translation>有可用更新</translation>
+    </message>
+    <message id="updateCardRefused">
+        <source>Update Refused</source>
+        <translation>更新被拒绝</translation>
+    </message>
+    <message id="updateCardPreparing">
+        <source>Preparing…</source>
+        <translation>正在准备…</translation>
+    </message>
+    <message id="updateCardRestart">
+        <source>Restart</source>
+        <translation>重新启动</translation>
+    </message>
+    <message id="updateCardDownload">
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message id="updateCardReleaseNotes">
+        <source>Release notes</source>
+        <translation>更新说明</translation>
+    </message>
     <message id="homeMenuLeagues">
         <source>Communities</source>
         <translation>社区</translation>
@@ -3547,6 +3571,14 @@ the race</source>
     <message id="lapInsightsLapTime">
         <source>Lap Time</source>
         <translation>圈速</translation>
+    </message>
+    <message id="lapInsightsChipBest">
+        <source>Best</source>
+        <translation>最佳</translation>
+    </message>
+    <message id="lapInsightsChipGap">
+        <source>Gap</source>
+        <translation>差距</translation>
     </message>
     <message id="lapInsightsSectorTimes">
         <source>Sector times</source>

@@ -6,6 +6,9 @@ import Halvex.Sessions
 Row {
     width: 1720
     height: 520
+    // Panels side by side, each at its own size: the all-languages runs keep
+    // the case's size.
+    readonly property bool panels: true
     spacing: 20
     FilterPickerPage {
         width: 410
