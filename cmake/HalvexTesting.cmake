@@ -5,7 +5,7 @@
 # the area's label, so that `ctest -L <area>` runs one area alone. OWN_MAIN: one
 # of the sources has the main function (Qt tests create their application there).
 #
-# With HALVEX_UNITY_TESTS (on by default) the SOURCES are compiled eight to a
+# With HALVEX_UNITY_BUILD (on by default) the SOURCES are compiled eight to a
 # translation unit, which parses the test framework and Qt headers once per
 # batch instead of once per file. SEPARATE sources are compiled on their own:
 # their file-local helpers or fixtures share a name with another file's, which
@@ -27,7 +27,7 @@ function(halvex_add_test name)
   endif()
   # The shared helpers under tests/support (checkout paths, fixtures).
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  if(HALVEX_UNITY_TESTS)
+  if(HALVEX_UNITY_BUILD)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   endif()
   gtest_discover_tests(${name}
