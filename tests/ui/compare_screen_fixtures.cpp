@@ -59,6 +59,33 @@ FMLap storedLapOf(const LapPlan& plan, std::int64_t number) {
     return lap;
 }
 
+// The race's six laps, driven once a process: every fixture database of the
+// screenshot tool's sweeps stores copies of them (driving takes seconds
+// under the sanitizers).
+const std::vector<FMLap>& raceLaps() {
+    static const std::vector<FMLap> laps = [] {
+        // Lap 2 lifts on the way to the Bus Stop; lap 5 brakes later everywhere
+        // and is the best. The laps between are driven at a low rate: only their
+        // first packets are read.
+        using Style = halvex::testing::DrivenLapStyle;
+        const LapPlan plans[] = {
+            {Style{.seed = 11}, 10.0, 2.4, 3.1, 6},
+            {Style{.seed = 12, .liftAtMetres = 4200, .liftMetres = 300}, 60.0, 0.0, 6.0, 5},
+            {Style{.seed = 13}, 10.0, 6.3, 8.9, 5},
+            {Style{.seed = 14}, 10.0, 11.9, 1.4, 9},
+            {Style{.seed = 15, .brakingLaterMetres = 15}, 60.0, 0.0, 4.3, 7},
+            {Style{.seed = 16}, 10.0, 0.6, 7.2, 6},
+        };
+        std::vector<FMLap> driven;
+        std::int64_t number = 1;
+        for (const auto& plan : plans) {
+            driven.push_back(storedLapOf(plan, number++));
+        }
+        return driven;
+    }();
+    return laps;
+}
+
 // Starts the harness over the fixture database and stores the race in it.
 FMSession storeRace(library::testing::ServicesHarness& harness) {
     harness.start(library::testing::signedIn("u1"));
@@ -67,23 +94,7 @@ FMSession storeRace(library::testing::ServicesHarness& harness) {
     race.name = "Spa race";
     race.carClass = "A";
     race.carPerformanceIndex = "700";
-    // Lap 2 lifts on the way to the Bus Stop; lap 5 brakes later everywhere
-    // and is the best. The laps between are driven at a low rate: only their
-    // first packets are read.
-    using Style = halvex::testing::DrivenLapStyle;
-    const LapPlan plans[] = {
-        {Style{.seed = 11}, 10.0, 2.4, 3.1, 6},
-        {Style{.seed = 12, .liftAtMetres = 4200, .liftMetres = 300}, 60.0, 0.0, 6.0, 5},
-        {Style{.seed = 13}, 10.0, 6.3, 8.9, 5},
-        {Style{.seed = 14}, 10.0, 11.9, 1.4, 9},
-        {Style{.seed = 15, .brakingLaterMetres = 15}, 60.0, 0.0, 4.3, 7},
-        {Style{.seed = 16}, 10.0, 0.6, 7.2, 6},
-    };
-    std::vector<FMLap> stored;
-    std::int64_t number = 1;
-    for (const auto& plan : plans) {
-        stored.push_back(storedLapOf(plan, number++));
-    }
+    std::vector<FMLap> stored = raceLaps();
     return library::testing::storeSession(harness.db(), race, stored);
 }
 

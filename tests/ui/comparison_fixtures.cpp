@@ -3,18 +3,26 @@
 #include "series/stored_lap_decoder.h"
 #include "support/driven_laps.h"
 
+#include <map>
+#include <optional>
+
 #include <QtQml/qqml.h>
 
 namespace halvex::app::testing {
 
 namespace {
 
-analysis::ComparisonLoad
-drivenLoad(std::optional<model::GameId> sessionGame = model::GameId::forzaMotorsport) {
+// Lap 1 of both comparisons, driven once.
+const model::FMLap& drivenLap1() {
+    static const auto lap = halvex::testing::forzaStoredLap(halvex::testing::driveSpaLap({.seed = 11}), 7);
+    return lap;
+}
+
+analysis::ComparisonLoad makeDrivenLoad(std::optional<model::GameId> sessionGame) {
     // Lap 2 brakes later into the corners and lifts out of one on the way
-    // to the Bus Stop.
-    const auto lap1 = halvex::testing::forzaStoredLap(halvex::testing::driveSpaLap({.seed = 11}), 7);
-    const auto lap2 = halvex::testing::forzaStoredLap(
+    // to the Bus Stop. Driven once, whatever the session's game.
+    const auto& lap1 = drivenLap1();
+    static const auto lap2 = halvex::testing::forzaStoredLap(
         halvex::testing::driveSpaLap(
             {.seed = 12, .brakingLaterMetres = 15, .liftAtMetres = 4200, .liftMetres = 300}),
         9);
@@ -22,11 +30,24 @@ drivenLoad(std::optional<model::GameId> sessionGame = model::GameId::forzaMotors
         {.lap1 = lap1, .lap2 = lap2, .game = model::GameId::forzaMotorsport, .sessionGame = sessionGame}, {});
 }
 
-std::shared_ptr<const analysis::ComparisonLoad> drivenComparison() {
-    using halvex::testing::DrivenLapStyle;
+// The laps are driven and compared once a process for each session's game
+// (a load takes seconds under the sanitizers, and the screenshot tool's
+// sweeps draw several cases of one process over it); each case changes a
+// copy.
+analysis::ComparisonLoad
+drivenLoad(std::optional<model::GameId> sessionGame = model::GameId::forzaMotorsport) {
+    static std::map<std::optional<model::GameId>, analysis::ComparisonLoad> loads;
+    auto found = loads.find(sessionGame);
+    if (found == loads.end()) {
+        found = loads.emplace(sessionGame, makeDrivenLoad(sessionGame)).first;
+    }
+    return found->second;
+}
+
+std::shared_ptr<const analysis::ComparisonLoad> makeDrivenComparison() {
     // Lap 2 lifts on the way to Eau Rouge and brakes later everywhere: lap 1
     // is ahead at first, then behind.
-    const auto lap1 = halvex::testing::forzaStoredLap(halvex::testing::driveSpaLap({.seed = 11}), 7);
+    const auto& lap1 = drivenLap1();
     const auto lap2 = halvex::testing::forzaStoredLap(
         halvex::testing::driveSpaLap(
             {.seed = 12, .brakingLaterMetres = 15, .liftAtMetres = 150, .liftMetres = 500}),
@@ -37,6 +58,12 @@ std::shared_ptr<const analysis::ComparisonLoad> drivenComparison() {
                                           .sessionGame = model::GameId::forzaMotorsport},
                                          {});
     return std::make_shared<const analysis::ComparisonLoad>(std::move(*load));
+}
+
+// Once a process too; the delta cards only read it.
+std::shared_ptr<const analysis::ComparisonLoad> drivenComparison() {
+    static const auto load = makeDrivenComparison();
+    return load;
 }
 
 } // namespace

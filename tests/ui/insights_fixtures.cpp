@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <numbers>
 #include <sstream>
 
@@ -191,15 +192,7 @@ FixtureLap load(std::vector<Bytes> packets, model::GameId game, double lapTime, 
     return lap;
 }
 
-} // namespace
-
-std::shared_ptr<const catalog::TrackDefinition> spaDefinition() {
-    static const auto definition = std::make_shared<const catalog::TrackDefinition>(
-        catalog::TrackDefinition::fromJson(nlohmann::ordered_json::parse(spaJson())));
-    return definition;
-}
-
-FixtureLap fixtureLap(const std::string& name) {
+FixtureLap makeFixtureLap(const std::string& name) {
     if (name == "f1") {
         return load(f1Packets(1200, 138.4), model::GameId::f125, 138.4, true);
     }
@@ -228,6 +221,26 @@ FixtureLap fixtureLap(const std::string& name) {
         return load(lmuPackets(600, 126.9), model::GameId::lmu, 126.9, false);
     }
     return load({}, model::GameId::forzaMotorsport, 0.0, false);
+}
+
+} // namespace
+
+std::shared_ptr<const catalog::TrackDefinition> spaDefinition() {
+    static const auto definition = std::make_shared<const catalog::TrackDefinition>(
+        catalog::TrackDefinition::fromJson(nlohmann::ordered_json::parse(spaJson())));
+    return definition;
+}
+
+FixtureLap fixtureLap(const std::string& name) {
+    // Each lap is decoded once a process: the screenshot tool's sweeps draw
+    // a lap in several cases, and a decode takes seconds under the
+    // sanitizers. The insights are shared read-only.
+    static std::map<std::string, FixtureLap> laps;
+    auto found = laps.find(name);
+    if (found == laps.end()) {
+        found = laps.emplace(name, makeFixtureLap(name)).first;
+    }
+    return found->second;
 }
 
 FixtureViews viewsOf(const FixtureLap& lap, ChartFrame& frame, LapInsightsCharts::Units units) {

@@ -46,6 +46,7 @@ struct FixtureLap {
     double lapTime = 0.0;
 };
 
+// Decoded once a process; each call gives the same (read-only) insights.
 FixtureLap fixtureLap(const std::string& name);
 // The Spa outline of tests/fixtures/tracks, metres east and north.
 std::shared_ptr<const catalog::TrackDefinition> spaDefinition();

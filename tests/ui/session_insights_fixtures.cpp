@@ -263,8 +263,15 @@ public:
 } // namespace
 
 halvex::testing::ForzaRace fixtureSessionRace(const std::string& name) {
-    const auto spec = gameRaceSpec(name);
-    return spec ? gameRace(*spec) : halvex::testing::forzaRaceAtSpa();
+    // Driven once a process: the screenshot tool's sweeps show one session
+    // in several cases.
+    static std::map<std::string, halvex::testing::ForzaRace> races;
+    auto found = races.find(name);
+    if (found == races.end()) {
+        const auto spec = gameRaceSpec(name);
+        found = races.emplace(name, spec ? gameRace(*spec) : halvex::testing::forzaRaceAtSpa()).first;
+    }
+    return found->second;
 }
 
 const analysis::SessionInsightsState& fixtureRaceState() {

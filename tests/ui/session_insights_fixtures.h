@@ -72,8 +72,8 @@ private:
 const analysis::SessionInsightsState& fixtureSessionState(const std::string& name);
 
 // The driven laps of fixture session `name` with their packets, as the
-// recorder stores them (a new session and laps each call); any name but
-// "f1", "lmu" and "pmr" is the Forza race.
+// recorder stores them (driven once a process: the same session and laps
+// each call); any name but "f1", "lmu" and "pmr" is the Forza race.
 halvex::testing::ForzaRace fixtureSessionRace(const std::string& name);
 
 class SessionCardsFixture : public QObject {

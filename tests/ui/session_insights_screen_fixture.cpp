@@ -15,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <QLocale>
@@ -95,20 +96,36 @@ model::TextLookup installedTexts() {
     };
 }
 
+// The race of a shape's game, laps, pit lap and positions. Each is driven
+// once a process (seconds under the sanitizers): the screenshot tool's
+// sweeps show several pages over one race.
+halvex::testing::ForzaRace raceOfShape(const QVariantMap& shape) {
+    halvex::testing::ForzaRaceSpec spec{.samplesPerLap = 1500};
+    spec.laps = shape.value(QStringLiteral("laps"), 12).toInt();
+    spec.pitLap = shape.value(QStringLiteral("pitLap"), spec.laps >= 6 ? 6 : 0).toInt();
+    const bool positions = shape.value(QStringLiteral("positions"), true).toBool();
+    if (!positions) {
+        spec.startPosition = 0;
+        spec.positions = {0};
+    }
+    const auto game = shape.value(QStringLiteral("game"), QStringLiteral("forza")).toString();
+    if (game != QStringLiteral("forza")) {
+        return fixtureSessionRace(game.toStdString());
+    }
+    static std::map<std::tuple<int, int, bool>, halvex::testing::ForzaRace> races;
+    const auto key = std::tuple(spec.laps, spec.pitLap, positions);
+    auto found = races.find(key);
+    if (found == races.end()) {
+        found = races.emplace(key, halvex::testing::forzaRaceAtSpa(spec)).first;
+    }
+    return found->second;
+}
+
 } // namespace
 
 struct SessionInsightsScreenFixture::Parts {
     explicit Parts(const QVariantMap& shape) {
-        halvex::testing::ForzaRaceSpec spec{.samplesPerLap = 1500};
-        spec.laps = shape.value(QStringLiteral("laps"), 12).toInt();
-        spec.pitLap = shape.value(QStringLiteral("pitLap"), spec.laps >= 6 ? 6 : 0).toInt();
-        if (!shape.value(QStringLiteral("positions"), true).toBool()) {
-            spec.startPosition = 0;
-            spec.positions = {0};
-        }
-        const auto game = shape.value(QStringLiteral("game"), QStringLiteral("forza")).toString();
-        race = game == QStringLiteral("forza") ? halvex::testing::forzaRaceAtSpa(spec)
-                                               : fixtureSessionRace(game.toStdString());
+        race = raceOfShape(shape);
         if (!shape.value(QStringLiteral("sessionType"), true).toBool()) {
             race.session.setSessionType(std::nullopt);
         }
